@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+/// How records are written as JSON and read back. One list of fields serves every dialect.
+struct JsonDialect {
+    bool Indented = false;
+    /// Writes "$type" where a record's type differs from the declared one.
+    bool TypeNames = false;
+    /// Keys maps by an enumeration's numbers instead of its names. Reading accepts both.
+    bool EnumKeysAsNumbers = false;
+    bool OmitEmptyCollections = false;
+    /// Treats every field as if it were marked `OmitDefault`.
+    bool OmitDefaults = false;
+    /// Nulls are not written, and a null that is read leaves its field alone.
+    bool IgnoreNulls = false;
+    /// A key that matches no field exactly may match one in another letter case.
+    bool IgnoreCase = false;
+    /// For hand-written files: an unknown key is an error, and so is a `Ref` left unset unless it is `Optional`.
+    bool Strict = false;
+    /// Gives the key under which a field is stored, where that is not its name.
+    std::string (*RenameKey)(std::string_view name) = nullptr;
+};
+
+/// The dialect of scenes, templates and data assets.
+inline constexpr JsonDialect kAuthoredDialect{.TypeNames = true, .IgnoreCase = true, .Strict = true};
+
+}  // namespace tarnwick
