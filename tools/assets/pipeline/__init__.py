@@ -1,0 +1,1 @@
+"""The asset build; docs/authoring.md describes what it reads."""

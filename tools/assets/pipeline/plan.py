@@ -1,0 +1,60 @@
+"""Decides the steps that fill each archive."""
+
+import re
+from collections import defaultdict
+
+from . import fonts, jsonc, layout, pictures, sounds
+from .steps import AssetError, Step, blame, write_entry
+from .strings import LOCALES, Strings
+
+# The engine reads these with their comments, and its errors then name the author's own lines.
+_ENGINE_JSON = (".scene.json", ".template.json", ".animator.json", ".data.json")
+_PIECE_MARK = re.compile(r"\+[^./]*(?=[^/]*\.json$)")
+
+
+def plan(root):
+    """Maps "resources" and each bundle's id to a list of steps."""
+    found = layout.scan(root)
+    archives = defaultdict(list, {layout.RESOURCES: []})
+    for (archive, name), paths in _assets(found.sources).items():
+        archives[archive].append(_step(name, paths, found.parts))
+
+    strings = Strings()
+    for case, path in found.strings:
+        strings.add_file(case, path)
+    return archives
+
+
+def _assets(sources):
+    """Maps the archive and name of each asset to the files that it is made of."""
+    assets = defaultdict(list)
+    for source in sorted(sources, key=lambda source: source.name.partition(".")[0]):
+        name = _PIECE_MARK.sub("", source.name)
+        for localized in sorted({name.replace("{locale}", locale) for locale in LOCALES}):
+            paths = assets[source.archive, localized]
+            if paths and name == source.name:
+                raise AssetError(f"{source.path}: has the same name as {paths[0]}")
+            paths.append(source.path)
+    return assets
+
+
+def _step(entry, paths, parts):
+    path = paths[0]
+    if path.suffix == ".json":
+        merged = jsonc.load_pieces(paths)
+        verbatim = len(paths) == 1 and entry.endswith(_ENGINE_JSON)
+        return Step(path, write_entry, entry, path.read_bytes() if verbatim else jsonc.dump(merged))
+
+    name = entry.removesuffix(path.suffix)
+    with blame(path):
+        match path.suffix:
+            case ".svg":
+                return pictures.plan(path, name, parts)
+            case ".abc":
+                return Step(path, sounds.render_tune, name, path.read_text("utf-8"))
+            case ".sox":
+                return Step(path, sounds.render_effect, name, path.read_text("utf-8"))
+            case ".font":
+                return Step(path, write_entry, f"{name}.ttf", fonts.read(path.read_text().strip()))
+            case _:
+                return Step(path, write_entry, entry, path.read_bytes())
