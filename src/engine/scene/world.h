@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+/// Every object of the loaded scenes, and the running of their components' hooks: `Engine::Get<World>()`.
+class World : public Tracked {
+public:
+    World();
+
+    /// Adds a detached tree as a root of the current scene. It wakes within this call, parents first.
+    Ref<SceneObject> Adopt(std::unique_ptr<SceneObject> root);
+    /// Adds the roots of a loaded scene, which all exist before any of them wakes.
+    void AddScene(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> roots);
+    /// The same, after destroying every root that is not kept across scenes. The scene becomes the current one.
+    void ReplaceScenes(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> roots);
+    /// Destroys the scene's roots at once.
+    void RemoveScene(std::string_view sceneName);
+    const std::string& CurrentSceneName() const { return _currentSceneName; }
+    /// Destroys everything.
+    void Clear();
+
+    // Searches go through the roots in the order of their arrival, depth first.
+    /// An active object by its name, or by a path that starts with one.
+    Ref<SceneObject> Find(std::string_view nameOrPath) const;
+    std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    Ref<T> FindComponent(Inactive inactive = Inactive::Skip) const {
+        return SceneObject::RefToFirst<T>(Search(&SceneObject::CastTo<T>, inactive, true));
+    }
+    template <class T>
+    std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) const {
+        return SceneObject::RefsTo<T>(Search(&SceneObject::CastTo<T>, inactive, false));
+    }
+
+    /// For walks over the tree, during which nothing may change it.
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    /// Changes whenever an active object or component is added, moved in the tree, switched or removed.
+    std::uint64_t Revision() const { return _revision; }
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    std::vector<SceneObject::Match> Search(SceneObject::Cast cast, Inactive inactive, bool firstOnly) const;
+    void DestroyRoots(const std::function<bool(const SceneObject&)>& shouldGo);
+    void StartPending();
+    void RunHook(void (Component::*hook)());
+    void Notify(const std::function<void(Component&)>& notify);
+    void RemoveDestroyed();
+
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+    std::string _currentSceneName = "Untitled";
+    std::uint64_t _revision = 0;
+    /// In the order of their creation.
+    std::vector<Ref<Component>> _components;
+    std::vector<Ref<SceneObject>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+    std::vector<std::unique_ptr<SceneObject>> _deadObjects;
+    std::vector<std::unique_ptr<Component>> _deadComponents;
+};
+
+/// The first active object with this name, or at a path that starts with it.
+inline Ref<SceneObject> FindObject(std::string_view nameOrPath) {
+    return Engine::Get<World>().Find(nameOrPath);
+}
+
+/// The first component of a class or interface in any loaded scene.
+template <class T>
+Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
+    return Engine::Get<World>().FindComponent<T>(inactive);
+}
+
+template <class T>
+std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
+    return Engine::Get<World>().FindComponents<T>(inactive);
+}
+
+}  // namespace tarnwick
