@@ -41,8 +41,8 @@ std::shared_ptr<FontFace> Font::FaceFor(char32_t codePoint, bool bold, bool ital
 std::shared_ptr<FontFace> Font::InstalledFace(char32_t codePoint, std::size_t variant) {
     const auto [match, isNew] = _matches.try_emplace({codePoint, variant});
     if (isNew) {
-        match->second = Engine::Get<InstalledFonts>().Match(
-            _installedNames, codePoint, (variant & kBold) != 0, (variant & kItalic) != 0);
+        match->second = Engine::Get<InstalledFonts>().Match(_installedNames, codePoint, (variant & kBold) != 0,
+                                                            (variant & kItalic) != 0);
     }
     return match->second;
 }

@@ -35,12 +35,10 @@ void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
 
 GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
-    GlyphBitmap result{glyph.left, glyph.top, static_cast<int>(source.width),
-                       static_cast<int>(source.rows), {}};
+    GlyphBitmap result{glyph.left, glyph.top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
     result.coverage.reserve(std::size_t{source.width} * source.rows);
     for (std::ptrdiff_t row = 0; row < result.height; ++row) {
-        std::copy_n(source.buffer + row * source.pitch, source.width,
-                    std::back_inserter(result.coverage));
+        std::copy_n(source.buffer + row * source.pitch, source.width, std::back_inserter(result.coverage));
     }
     return result;
 }
@@ -59,13 +57,10 @@ struct FontFace::Handles {
         FT_Done_FreeType(library);
     }
 
-    float ToEms(int fontUnits) const {
-        return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM);
-    }
+    float ToEms(int fontUnits) const { return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM); }
 };
 
-FontFace::FontFace(std::string_view name, std::string bytes, int faceIndex)
-    : _handles(std::make_unique<Handles>()) {
+FontFace::FontFace(std::string_view name, std::string bytes, int faceIndex) : _handles(std::make_unique<Handles>()) {
     Handles& handles = *_handles;
     handles.bytes = std::move(bytes);
     if (FT_Init_FreeType(&handles.library) != 0 ||
@@ -74,11 +69,9 @@ FontFace::FontFace(std::string_view name, std::string bytes, int faceIndex)
         !FT_IS_SCALABLE(handles.face)) {
         throw std::runtime_error(fmt::format("{} is not a scalable font", name));
     }
-    const Owned<hb_blob_t, hb_blob_destroy> blob(
-        hb_blob_create(handles.bytes.data(), static_cast<unsigned>(handles.bytes.size()),
-                       HB_MEMORY_MODE_READONLY, nullptr, nullptr));
-    const Owned<hb_face_t, hb_face_destroy> face(
-        hb_face_create(blob.get(), static_cast<unsigned>(faceIndex)));
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
+        handles.bytes.data(), static_cast<unsigned>(handles.bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), static_cast<unsigned>(faceIndex)));
     handles.shaper = hb_font_create(face.get());
 }
 
@@ -96,8 +89,8 @@ bool FontFace::Has(char32_t codePoint) const {
 
 std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view run) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()),
-                        static_cast<int>(run.size()), 0, -1);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), static_cast<int>(run.size()),
+                        0, -1);
     // Lines are laid out from left to right, and must not vary with the process locale.
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
@@ -110,10 +103,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view run) const {
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster,
-                          _handles->ToEms(positions[i].x_advance),
-                          _handles->ToEms(positions[i].x_offset),
-                          _handles->ToEms(positions[i].y_offset)});
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, _handles->ToEms(positions[i].x_advance),
+                          _handles->ToEms(positions[i].x_offset), _handles->ToEms(positions[i].y_offset)});
     }
     return glyphs;
 }

@@ -17,8 +17,7 @@ using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 using FontSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
 
 std::span<FcPattern*> FontsOf(const FcFontSet* set) {
-    return set != nullptr ? std::span(set->fonts, static_cast<std::size_t>(set->nfont))
-                          : std::span<FcPattern*>();
+    return set != nullptr ? std::span(set->fonts, static_cast<std::size_t>(set->nfont)) : std::span<FcPattern*>();
 }
 
 std::string TextOf(const FcPattern* font, const char* property) {
@@ -38,8 +37,7 @@ bool CanDraw(const FcPattern* font, char32_t codePoint) {
 }  // namespace
 
 struct InstalledFonts::Catalogue {
-    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(),
-                                                                 FcConfigDestroy};
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
 };
 
 InstalledFonts::InstalledFonts() = default;
@@ -53,8 +51,8 @@ std::vector<std::string> InstalledFonts::Names() {
     return {names.begin(), names.end()};
 }
 
-std::shared_ptr<FontFace> InstalledFonts::Match(const std::vector<std::string>& families,
-                                                char32_t codePoint, bool bold, bool italic) {
+std::shared_ptr<FontFace> InstalledFonts::Match(const std::vector<std::string>& families, char32_t codePoint, bool bold,
+                                                bool italic) {
     FcConfig* config = GetCatalogue().config.get();
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     for (const std::string& family : families) {
@@ -66,8 +64,7 @@ std::shared_ptr<FontFace> InstalledFonts::Match(const std::vector<std::string>& 
     FcDefaultSubstitute(wanted.get());
 
     FcResult result{};
-    const FontSet candidates(FcFontSort(config, wanted.get(), FcFalse, nullptr, &result),
-                             FcFontSetDestroy);
+    const FontSet candidates(FcFontSort(config, wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
     for (const FcPattern* font : FontsOf(candidates.get())) {
         if (!CanDraw(font, codePoint)) {
             continue;

@@ -20,8 +20,8 @@ public:
     std::vector<std::string> Names();
 
     /// The first of `families` that has the character, else any installed face that has it, else null.
-    std::shared_ptr<FontFace> Match(const std::vector<std::string>& families, char32_t codePoint,
-                                    bool bold, bool italic);
+    std::shared_ptr<FontFace> Match(const std::vector<std::string>& families, char32_t codePoint, bool bold,
+                                    bool italic);
 
 private:
     struct Catalogue;

@@ -13,8 +13,7 @@ std::optional<float> ParseSize(std::string_view text) {
     int size = 0;
     const char* end = text.data() + text.size();
     const bool isNumber = std::from_chars(text.data(), end, size).ptr == end;
-    return isNumber && size > 0 && size <= kLargestSize ? std::optional(static_cast<float>(size))
-                                                        : std::nullopt;
+    return isNumber && size > 0 && size <= kLargestSize ? std::optional(static_cast<float>(size)) : std::nullopt;
 }
 
 std::string_view Unquote(std::string_view value) {

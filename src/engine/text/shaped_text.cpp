@@ -41,25 +41,23 @@ void ShapeRun(std::span<const StyledCharacter> characters, std::size_t begin, st
     for (ShapedGlyph shape : face->Shape(run)) {
         shape.character += begin;
         const StyledCharacter& character = characters[shape.character];
-        const std::size_t sourceStart =
-            shape.character > 0 ? characters[shape.character - 1].sourceEnd : 0;
-        text.glyphs.push_back({face, shape, character.style.tint, character.style.size, sourceStart,
-                               IsSpace(character.codePoint)});
+        const std::size_t sourceStart = shape.character > 0 ? characters[shape.character - 1].sourceEnd : 0;
+        text.glyphs.push_back(
+            {face, shape, character.style.tint, character.style.size, sourceStart, IsSpace(character.codePoint)});
     }
 }
 
 void ShapeRuns(std::span<const StyledCharacter> characters, Font& font, ShapedText& text) {
     const auto faceAt = [&](std::size_t index) {
         const StyledCharacter& character = characters[index];
-        return font.FaceFor(Printable(character.codePoint), character.style.bold,
-                            character.style.italic);
+        return font.FaceFor(Printable(character.codePoint), character.style.bold, character.style.italic);
     };
     for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
         const std::shared_ptr<FontFace> face = faceAt(begin);
         const Markup& style = characters[begin].style;
         // A change of colour ends the run too, or a ligature would swallow it.
-        while (end < characters.size() && faceAt(end) == face &&
-               characters[end].style.size == style.size && characters[end].style.tint == style.tint) {
+        while (end < characters.size() && faceAt(end) == face && characters[end].style.size == style.size &&
+               characters[end].style.tint == style.tint) {
             ++end;
         }
         ShapeRun(characters, begin, end, face, text);

@@ -14,8 +14,7 @@ constexpr float kTolerance = 0.01F;
 /// Fills lines with words, one after the other.
 class LineFiller {
 public:
-    LineFiller(const ShapedText& text, const TextLayoutSettings& settings)
-        : _text(text), _settings(settings) {}
+    LineFiller(const ShapedText& text, const TextLayoutSettings& settings) : _text(text), _settings(settings) {}
 
     TextLayout Fill() && {
         for (const ShapedText::Word& word : _text.words) {
@@ -75,8 +74,7 @@ private:
             size = std::max(size, SizeOf(index));
         }
         TextLine line;
-        line.start = _lineBegin < _text.glyphs.size() ? _text.glyphs[_lineBegin].sourceStart
-                                                      : _text.sourceEnd;
+        line.start = _lineBegin < _text.glyphs.size() ? _text.glyphs[_lineBegin].sourceStart : _text.sourceEnd;
         line.height = size * kLineHeight;
         // Capitals sit in the middle of the line, which centres a label on its button.
         const float baseline = _top + (line.height + size * _text.mainFace->CapHeight()) / 2;
@@ -108,8 +106,7 @@ private:
 };
 
 bool Fits(const TextLayout& layout, Vec2 box) {
-    return !layout.splitsWord && layout.size.x <= box.x + kTolerance &&
-           layout.size.y <= box.y + kTolerance;
+    return !layout.splitsWord && layout.size.x <= box.x + kTolerance && layout.size.y <= box.y + kTolerance;
 }
 
 }  // namespace
@@ -118,8 +115,7 @@ TextLayout LayOutText(const ShapedText& text, const TextLayoutSettings& settings
     return LineFiller(text, settings).Fill();
 }
 
-TextLayout LayOutTextToFit(const ShapedText& text, const TextLayoutSettings& settings, Vec2 box,
-                           float minSize) {
+TextLayout LayOutTextToFit(const ShapedText& text, const TextLayoutSettings& settings, Vec2 box, float minSize) {
     TextLayoutSettings shrunk = settings;
     TextLayout layout = LayOutText(text, shrunk);
     const float smallest = std::max(minSize, 1.0F);

@@ -51,7 +51,6 @@ TextLayout LayOutText(const ShapedText& text, const TextLayoutSettings& settings
 
 /// Uses the largest font size from `settings.fontSize` down to `minSize` at which the text fits the
 /// box with no word split.
-TextLayout LayOutTextToFit(const ShapedText& text, const TextLayoutSettings& settings, Vec2 box,
-                           float minSize);
+TextLayout LayOutTextToFit(const ShapedText& text, const TextLayoutSettings& settings, Vec2 box, float minSize);
 
 }  // namespace tarnwick

@@ -26,8 +26,8 @@ std::string FromIcu(const icu::UnicodeString& text) {
 template <class Number>
 std::string Format(Number number, std::string_view locale, UNumberFormatStyle style) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(
-        icu::Locale::createCanonical(std::string(locale).c_str()), style, status));
+    const std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(icu::Locale::createCanonical(std::string(locale).c_str()), style, status));
     if (U_FAILURE(status)) {
         throw std::invalid_argument("No number format for the locale " + std::string(locale));
     }
