@@ -1,0 +1,100 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace tarnwick {
+namespace {
+
+constexpr PixelSize kSmallestWindow{320, 240};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && (requested == nullptr || requested != driver);
+}
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the quit event that SDL makes of an interrupt.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("Cannot open the display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& options) : Window(options, false) {}
+
+Window::Window(const WindowOptions& options, bool offscreen)
+    : _video(offscreen), _window(nullptr, &SDL_DestroyWindow), _context(nullptr, &SDL_GL_DeleteContext) {
+    if (FellBackOnInvisibleDriver()) {
+        throw std::runtime_error("Cannot open the display: none is available");
+    }
+    _window.reset(OpenWindow(options));
+    if (_window) {
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    }
+    if (!_context) {
+        Fail("OpenGL ES 2 is not available");
+    }
+    SDL_SetWindowMinimumSize(_window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
+}
+
+std::unique_ptr<Window> Window::Offscreen() {
+    const WindowOptions options{.width = kSmallestWindow.width, .height = kSmallestWindow.height};
+    return std::unique_ptr<Window>(new Window(options, true));
+}
+
+PixelSize Window::Size() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.width, &size.height);
+    return size;
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 0;
+    SDL_GetWindowSize(_window.get(), &points, nullptr);
+    return static_cast<float>(Size().width) / static_cast<float>(points);
+}
+
+float Window::Dpi() const {
+    float dpi = 0;
+    return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
+void Window::ShowFrame() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace tarnwick {
+
+/// How the game's window opens. The size is in the desktop's units, which may each cover several pixels.
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+/// A size in whole pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// A resizable, high-density window whose OpenGL ES 2 context is current for as long as it lives.
+class Window {
+public:
+    /// Throws, with a line fit to show the player, when there is no display or no OpenGL.
+    explicit Window(const WindowOptions& options);
+    /// A context that needs no display and shows nothing.
+    static std::unique_ptr<Window> Offscreen();
+
+    PixelSize Size() const;
+    /// How many pixels one unit of a mouse position covers.
+    float PixelsPerPoint() const;
+    /// 0 when the display does not tell.
+    float Dpi() const;
+    void ShowFrame();
+
+private:
+    /// Keeps SDL's video subsystem running.
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Window(const WindowOptions& options, bool offscreen);
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,201 @@
+#include "engine/render/batcher.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "engine/render/render_texture.h"
+
+namespace tarnwick {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr int kIndicesPerQuad = 6;
+
+void StoreQuadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(DrawList::kMaxQuadsPerBatch * kIndicesPerQuad);
+    for (int quad = 0; quad < DrawList::kMaxQuadsPerBatch; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        }
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void PointAt(QuadShader::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// `texels` may be null for a texture that is about to be drawn into.
+void Store(const GlTexture& texture, int width, int height, const Color32* texels) {
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+/// Sizes `texture` for the list and makes it the bound framebuffer's picture.
+void Target(const GlFramebuffer& framebuffer, const GlTexture& texture, const DrawList& list) {
+    Store(texture, list.Width(), list.Height(), nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+}
+
+void Clear(Color32 color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r / 255.0F, color.g / 255.0F, color.b / 255.0F, color.a / 255.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Premultiply(Pixels& pixels) {
+    const auto scale = [](std::uint8_t& channel, int alpha) { channel = (channel * alpha + 127) / 255; };
+    for (Color32& pixel : pixels.Data()) {
+        if (pixel.a != 255) {
+            scale(pixel.r, pixel.a);
+            scale(pixel.g, pixel.a);
+            scale(pixel.b, pixel.a);
+        }
+    }
+}
+
+void Unpremultiply(Pixels& pixels) {
+    const auto scale = [](std::uint8_t& channel, int alpha) { channel = std::min(channel * 255 / alpha, 255); };
+    for (Color32& pixel : pixels.Data()) {
+        if (pixel.a != 255 && pixel.a != 0) {
+            scale(pixel.r, pixel.a);
+            scale(pixel.g, pixel.a);
+            scale(pixel.b, pixel.a);
+        }
+    }
+}
+
+}  // namespace
+
+Batcher::Batcher() : _canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE) {
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    StoreQuadIndices();
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Batcher::DrawToWindow(const DrawList& list) {
+    Upload(list);
+    Draw(list, 0);
+}
+
+Pixels Batcher::DrawToPixels(const DrawList& list) {
+    Upload(list);
+    const GlTexture picture;
+    const GlFramebuffer framebuffer;
+    Target(framebuffer, picture, list);
+    Draw(list, framebuffer.Name());
+
+    Pixels pixels(list.Width(), list.Height());
+    glReadPixels(0, 0, list.Width(), list.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data().data());
+    Unpremultiply(pixels);
+    return pixels;
+}
+
+void Batcher::ReleaseDeadTextures() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+}
+
+void Batcher::Upload(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Upload(batch.picture);
+    }
+}
+
+void Batcher::Upload(const std::shared_ptr<Texture>& texture) {
+    Uploaded& uploaded = _textures[texture];
+    if (uploaded.version == texture->Version()) {
+        return;
+    }
+    uploaded.version = texture->Version();
+    uploaded.hasMipmaps = false;
+
+    if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
+        Upload(rendered->Content());
+        const GlFramebuffer framebuffer;
+        Target(framebuffer, uploaded.object, rendered->Content());
+        Draw(rendered->Content(), framebuffer.Name());
+        return;
+    }
+    Pixels texels = texture->IsReadable() ? texture->_pixels : std::exchange(texture->_pixels, {});
+    Premultiply(texels);
+    Store(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
+}
+
+void Batcher::Draw(const DrawList& list, GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, list.Width(), list.Height());
+    Clear(list.Background());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+
+    std::optional<int> groupWithHolesDrawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.style.blend == BlendMode::Holed && groupWithHolesDrawn != batch.style.holeGroup) {
+            groupWithHolesDrawn = batch.style.holeGroup;
+            DrawHoles(list, batch.style.holeGroup);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        }
+        if (batch.style.blend != BlendMode::Hole) {
+            DrawQuads(list, batch);
+        }
+    }
+}
+
+void Batcher::DrawHoles(const DrawList& list, int group) {
+    const GlFramebuffer framebuffer;
+    glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
+    Target(framebuffer, _holes, list);
+    glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
+    Clear({});
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.style.blend == BlendMode::Hole && batch.style.holeGroup == group) {
+            DrawQuads(list, batch);
+        }
+    }
+}
+
+void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch) {
+    const QuadShader::Features features{.mipmapped = Bind(batch.picture, batch.minified),
+                                        .silhouette = batch.style.silhouette,
+                                        .holed = batch.style.blend == BlendMode::Holed};
+    _shaders.try_emplace(features, features).first->second.Use(list.Width(), list.Height());
+
+    const PixelRect& clip = batch.style.clip;
+    glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
+
+    const std::size_t start = batch.firstVertex * sizeof(Vertex);
+    PointAt(QuadShader::kPosition, 2, GL_FLOAT, start + offsetof(Vertex, x));
+    PointAt(QuadShader::kUv, 2, GL_FLOAT, start + offsetof(Vertex, u));
+    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, tint));
+    glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+}
+
+bool Batcher::Bind(const std::shared_ptr<Texture>& texture, bool minified) {
+    Uploaded& uploaded = _textures[texture];
+    const bool mipmapped = minified && _canMipmap;
+    glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (mipmapped && !uploaded.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        uploaded.hasMipmaps = true;
+    }
+    return mipmapped;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_object.h"
+#include "engine/render/quad_shader.h"
+
+namespace tarnwick {
+
+/// Rasterises draw lists with OpenGL ES 2 and keeps the textures they use uploaded. It must not outlive its context.
+class Batcher {
+public:
+    Batcher();
+
+    void DrawToWindow(const DrawList& list);
+    Pixels DrawToPixels(const DrawList& list);
+    /// Gives back the video memory of textures that no longer exist.
+    void ReleaseDeadTextures();
+
+private:
+    /// A texture's copy in video memory, premultiplied.
+    struct Uploaded {
+        GlTexture object;
+        std::uint64_t version = 0;
+        bool hasMipmaps = false;
+    };
+
+    /// Drawing one list may need others drawn first, so it starts by bringing every texture up to date.
+    void Upload(const DrawList& list);
+    void Upload(const std::shared_ptr<Texture>& texture);
+    void Draw(const DrawList& list, GLuint framebuffer);
+    void DrawHoles(const DrawList& list, int group);
+    void DrawQuads(const DrawList& list, const DrawList::Batch& batch);
+    /// Answers whether the texture will be sampled through mipmaps.
+    bool Bind(const std::shared_ptr<Texture>& texture, bool minified);
+
+    std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _textures;
+    std::map<QuadShader::Features, QuadShader> _shaders;
+    GlBuffer _vertices;
+    GlBuffer _indices;
+    GlTexture _holes;
+    bool _canMipmap;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,102 @@
+#include "engine/render/draw_list.h"
+
+namespace tarnwick {
+namespace {
+
+/// Plain filtering reads four texels; a little more than that for each pixel and it starts to skip some.
+constexpr float kMostTexelsPerPixel = 4.2F;
+
+Color32 Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+float Area(const std::array<Vec2, 4>& quad) {
+    const Vec2 a = quad[2] - quad[0];
+    const Vec2 b = quad[3] - quad[1];
+    return std::abs(a.x * b.y - a.y * b.x) / 2;
+}
+
+PixelRect Rounded(const Rect& rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::lrint(value)); };
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x), whole(rect.max.y)};
+}
+
+}  // namespace
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv, Color tint) {
+    if (!area.IsEmpty()) {
+        AddQuad(texture, area.Corners(), uv.Corners(), tint);
+    }
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
+                       const std::array<Vec2, 4>& uvs, Color tint) {
+    tint = tint * _pen.tint;
+    Color32 color = Premultiplied(_pen.silhouette ? _pen.silhouette->WithAlpha(_pen.silhouette->a * tint.a) : tint);
+    std::array<Vec2, 4> pixels;
+    std::ranges::transform(corners, pixels.begin(), [this](Vec2 corner) { return _pen.toPixels.MapPoint(corner); });
+    if (!texture || color.a == 0 || !Rect::Around(pixels).Overlaps(_visible)) {
+        return;
+    }
+    if (_pen.blend == BlendMode::Additive) {
+        // With premultiplied colours, light that hides nothing behind it is simply added.
+        color.a = 0;
+    }
+
+    Batch& batch = BatchFor(texture);
+    const float texels = Area(uvs) * static_cast<float>(texture->Width()) * static_cast<float>(texture->Height());
+    batch.minified = batch.minified || texels > Area(pixels) * kMostTexelsPerPixel;
+    ++batch.quadCount;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        _vertices.push_back({pixels[i].x, pixels[i].y, uvs[i].x, uvs[i].y, color});
+    }
+}
+
+float DrawList::PixelsPerUnit() const {
+    return std::max(_pen.toPixels.xAxis.Length(), _pen.toPixels.yAxis.Length());
+}
+
+void DrawList::Reset(int width, int height) {
+    _width = width;
+    _height = height;
+    Clear(Color::Clear());
+    SetPen({});
+}
+
+void DrawList::Clear(Color background) {
+    _background = Premultiplied(background);
+    _vertices.clear();
+    _batches.clear();
+}
+
+void DrawList::SetPen(const Pen& pen) {
+    _pen = pen;
+    const Rect whole{{}, Size()};
+    _visible = pen.clip ? pen.clip->Intersection(whole) : whole;
+    _style = {.clip = Rounded(_visible), .silhouette = pen.silhouette.has_value()};
+    if (pen.blend == BlendMode::Hole || pen.blend == BlendMode::Holed) {
+        _style.blend = pen.blend;
+        _style.holeGroup = pen.holeGroup;
+    }
+}
+
+void DrawList::RemoveQuadsOf(const Texture& texture) {
+    std::erase_if(_batches, [&](const Batch& batch) { return batch.picture.get() == &texture; });
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return _width == other._width && _height == other._height && _background == other._background &&
+           _batches == other._batches && _vertices == other._vertices;
+}
+
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture) {
+    if (_batches.empty() || _batches.back().picture != texture || _batches.back().style != _style ||
+        _batches.back().quadCount == kMaxQuadsPerBatch) {
+        _batches.push_back({texture, texture->Version(), _style, _vertices.size()});
+    }
+    return _batches.back();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,107 @@
+#include "engine/render/quad_shader.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* kVertexSource = R"(
+uniform vec2 pixelSize;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 pictureUv;
+varying vec4 tint;
+#if HOLED
+varying vec2 targetUv;
+#endif
+void main() {
+    pictureUv = uv;
+    tint = color;
+#if HOLED
+    targetUv = position * pixelSize;
+#endif
+    gl_Position = vec4(position * pixelSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentSource = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+uniform sampler2D holes;
+varying vec2 pictureUv;
+varying vec4 tint;
+#if HOLED
+varying vec2 targetUv;
+#endif
+void main() {
+#if MIPMAPPED
+    // Leaning towards the larger level keeps small pictures crisp.
+    vec4 texel = texture2D(picture, pictureUv, -0.6);
+#else
+    vec4 texel = texture2D(picture, pictureUv);
+#endif
+#if SILHOUETTE
+    texel = texel.aaaa;
+#endif
+#if HOLED
+    texel *= 1.0 - texture2D(holes, targetUv).a;
+#endif
+    gl_FragColor = texel * tint;
+})";
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void Link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("OpenGL refused a shader: {}", log.data()));
+    }
+}
+
+}  // namespace
+
+QuadShader::QuadShader(Features features) : _program(glCreateProgram()) {
+    const std::string switches = fmt::format("#define MIPMAPPED {:d}\n#define SILHOUETTE {:d}\n#define HOLED {:d}",
+                                             features.mipmapped, features.silhouette, features.holed);
+    Attach(_program, GL_VERTEX_SHADER, switches + kVertexSource);
+    Attach(_program, GL_FRAGMENT_SHADER, switches + kFragmentSource);
+    glBindAttribLocation(_program, kPosition, "position");
+    glBindAttribLocation(_program, kUv, "uv");
+    glBindAttribLocation(_program, kColor, "color");
+    Link(_program);
+
+    glUseProgram(_program);
+    glUniform1i(glGetUniformLocation(_program, "picture"), kPictureUnit);
+    glUniform1i(glGetUniformLocation(_program, "holes"), kHolesUnit);
+    _pixelSize = glGetUniformLocation(_program, "pixelSize");
+}
+
+QuadShader::~QuadShader() {
+    glDeleteProgram(_program);
+}
+
+void QuadShader::Use(int targetWidth, int targetHeight) const {
+    glUseProgram(_program);
+    glUniform2f(_pixelSize, 1.0F / static_cast<float>(targetWidth), 1.0F / static_cast<float>(targetHeight));
+}
+
+}  // namespace tarnwick

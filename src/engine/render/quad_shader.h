@@ -1,0 +1,36 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <compare>
+
+namespace tarnwick {
+
+/// The program that draws textured, tinted quads. Each optional step is compiled in only where it is wanted, because
+/// a machine without a graphics processor pays for it at every pixel.
+class QuadShader {
+public:
+    enum Attribute : GLuint { kPosition, kUv, kColor };
+    enum TextureUnit : GLint { kPictureUnit, kHolesUnit };
+
+    struct Features {
+        bool mipmapped = false;
+        bool silhouette = false;
+        bool holed = false;
+
+        auto operator<=>(const Features&) const = default;
+    };
+
+    explicit QuadShader(Features features);
+    QuadShader(const QuadShader&) = delete;
+    QuadShader& operator=(const QuadShader&) = delete;
+    ~QuadShader();
+
+    void Use(int targetWidth, int targetHeight) const;
+
+private:
+    GLuint _program;
+    GLint _pixelSize;
+};
+
+}  // namespace tarnwick

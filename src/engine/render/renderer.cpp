@@ -1,0 +1,67 @@
+#include "engine/render/renderer.h"
+
+#include "engine/engine.h"
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
+
+namespace tarnwick {
+namespace {
+
+void Compose(DrawList& list) {
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->TargetTexture) {
+            camera->Render();
+        }
+    }
+    const Vec2 size = Engine::Display().size;
+    list.Reset(static_cast<int>(size.x), static_cast<int>(size.y));
+    Engine::Get<Stage>().DrawScreen(list);
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Window& Renderer::OpenWindow(const WindowOptions& options) {
+    if (_window) {
+        throw std::logic_error("The renderer already has an OpenGL context");
+    }
+    Adopt(std::make_unique<Window>(options));
+    Engine::On(FramePhase::Render).Add(this, &Renderer::Present);
+    return *_window;
+}
+
+Pixels Renderer::Screenshot() {
+    DrawList list;
+    Compose(list);
+    return Rasterize(list);
+}
+
+Pixels Renderer::Rasterize(const DrawList& list) {
+    if (!_window) {
+        Adopt(Window::Offscreen());
+    }
+    _batcher->ReleaseDeadTextures();
+    return _batcher->DrawToPixels(list);
+}
+
+void Renderer::Adopt(std::unique_ptr<Window> window) {
+    _window = std::move(window);
+    _batcher = std::make_unique<Batcher>();
+}
+
+void Renderer::Present() {
+    Compose(_next);
+    if (_next == _shown) {
+        return;
+    }
+    std::swap(_next, _shown);
+    _batcher->ReleaseDeadTextures();
+    _batcher->DrawToWindow(_shown);
+    _window->ShowFrame();
+    ++_framesShown;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/event/tracked.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+
+namespace tarnwick {
+
+class Batcher;
+
+/// Turns the stage into pictures: `Engine::Get<Renderer>()`.
+///
+/// With a window it shows each frame that differs from the last. Without one it does nothing, and has no OpenGL
+/// context, until a picture is asked for.
+class Renderer : public Tracked {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// Must come before any picture is asked for. Throws when there is no display or no OpenGL.
+    Window& OpenWindow(const WindowOptions& options);
+    /// Has the next frame drawn even if it is unchanged, as after the window was uncovered.
+    void Invalidate() { _shown = {}; }
+    /// How many frames the window has been given.
+    int FramesShown() const { return _framesShown; }
+
+    /// The screen as it would be drawn now.
+    Pixels Screenshot();
+    Pixels Rasterize(const DrawList& list);
+
+private:
+    void Adopt(std::unique_ptr<Window> window);
+    void Present();
+
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Batcher> _batcher;
+    DrawList _shown;
+    DrawList _next;
+    int _framesShown = 0;
+};
+
+}  // namespace tarnwick

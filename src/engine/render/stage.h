@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+
+namespace tarnwick {
+
+class Camera;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
+class Shadow;
+
+/// Works out where and in which order the world's graphics appear, for drawing and for hits alike, so that the two
+/// cannot disagree.
+class Stage {
+public:
+    /// Every camera without a target texture, then the overlays.
+    void DrawScreen(DrawList& list);
+    void DrawView(const Camera& camera, DrawList& list);
+    std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint);
+
+private:
+    /// What an object inherits from its ancestors and hands down.
+    struct Pose {
+        Affine toWorld;
+        Rect rect;
+        /// In world space.
+        std::optional<Rect> clip;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool hidden = false;
+        int sortingOrder = 0;
+        /// Null outside any canvas.
+        const Canvas* root = nullptr;
+        int rootNumber = 0;
+        /// Null in an overlay.
+        const Camera* camera = nullptr;
+    };
+
+    /// An active object with the components that matter here. The tree is searched again only when it changes.
+    struct Node {
+        const SceneObject* object = nullptr;
+        std::optional<std::size_t> parent;
+        const Canvas* canvas = nullptr;
+        const CanvasGroup* group = nullptr;
+        const Mask* mask = nullptr;
+        std::vector<Graphic*> graphics;
+        std::vector<const Shadow*> effects;
+        Pose pose;
+    };
+
+    void Refresh();
+    void Gather(const SceneObject& object, std::optional<std::size_t> parent);
+    void Place(Node& node, int number);
+    /// A null camera means the overlays.
+    static bool IsSeenBy(const Pose& pose, const Camera* camera);
+    void DrawThrough(const Camera* camera, DrawList& list) const;
+    static void Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list);
+    void CollectHits(const Ref<Camera>& camera, Vec2 screenPoint, std::vector<Ref<Graphic>>& hits) const;
+
+    std::optional<std::uint64_t> _revision;
+    /// Depth first, so parents precede their children.
+    std::vector<Node> _nodes;
+    /// The nodes that show graphics, from back to front.
+    std::vector<const Node*> _shown;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarnwick {
+
+Texture::Texture(Pixels pixels, Access access)
+    : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()), _access(access) {}
+
+Texture::Texture(int width, int height) : _width(width), _height(height), _access(Access::DrawOnly) {}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto kWhite = std::make_shared<Texture>(Pixels(1, 1, {255, 255, 255, 255}));
+    return kWhite;
+}
+
+const Pixels& Texture::GetPixels() const {
+    if (!IsReadable()) {
+        throw std::logic_error("The texture is not readable");
+    }
+    return _pixels;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const Color32 texel = GetPixels().At(std::max(std::min(x, _width - 1), 0), std::max(std::min(y, _height - 1), 0));
+    return {texel.r / 255.0F, texel.g / 255.0F, texel.b / 255.0F, texel.a / 255.0F};
+}
+
+void Texture::SetPixels(Pixels pixels) {
+    _pixels = std::move(pixels);
+    _width = _pixels.Width();
+    _height = _pixels.Height();
+    MarkChanged();
+}
+
+void Texture::SetPixels(int x, int y, const Pixels& block) {
+    const Pixels& whole = GetPixels();
+    if (x < 0 || y < 0 || block.Width() > whole.Width() - x || block.Height() > whole.Height() - y) {
+        throw std::out_of_range("The block does not fit the texture");
+    }
+    if (block.Empty()) {
+        return;
+    }
+    for (int row = 0; row < block.Height(); ++row) {
+        std::ranges::copy(block.Row(row), &_pixels.At(x, y + row));
+    }
+    MarkChanged();
+}
+
+}  // namespace tarnwick

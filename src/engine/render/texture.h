@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/color.h"
+#include "engine/render/pixels.h"
+#include "engine/scene/asset.h"
+
+namespace tarnwick {
+
+/// A picture that can be drawn. It needs no OpenGL context: it is uploaded when it is first seen.
+class Texture : public Asset {
+public:
+    /// Whether the pixels stay in processor memory after the upload, to be read or changed.
+    enum class Access { DrawOnly, Readable };
+
+    explicit Texture(Pixels pixels, Access access = Access::Readable);
+
+    /// One white texel, for plain colour.
+    static const std::shared_ptr<Texture>& White();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsReadable() const { return _access == Access::Readable; }
+
+    /// Throws unless the texture is readable.
+    const Pixels& GetPixels() const;
+    /// The nearest texel; row 0 is the bottom one. Throws unless the texture is readable.
+    Color GetPixel(int x, int y) const;
+    /// Replaces the whole picture, which may change its size.
+    void SetPixels(Pixels pixels);
+    /// Overwrites the block whose bottom left texel is (x, y). Throws unless the texture is readable and it fits.
+    void SetPixels(int x, int y, const Pixels& block);
+
+    /// Grows with every change of the picture.
+    std::uint64_t Version() const { return _version; }
+
+protected:
+    /// A texture whose picture does not come from processor memory.
+    Texture(int width, int height);
+    void MarkChanged() { ++_version; }
+
+private:
+    friend class Batcher;
+
+    Pixels _pixels;
+    int _width;
+    int _height;
+    Access _access;
+    std::uint64_t _version = 1;
+};
+
+}  // namespace tarnwick
