@@ -43,8 +43,14 @@ struct RunningRoutine {
         return current;
     }
 
-    /// Runs up to the next wait, entering and leaving nested routines on the way.
     void Step() {
+        if (const Error error = Advance()) {
+            Log::Error("A routine failed: {}", MessageOf(error));
+        }
+    }
+
+    /// Runs up to the next wait, entering and leaving nested routines on the way. Returns the error that ended it.
+    Error Advance() {
         isStepping = true;
         while (IsRunning() && !outermost->_coroutine.done()) {
             const Routine::Coroutine current = Current();
@@ -56,12 +62,11 @@ struct RunningRoutine {
             }
         }
         isStepping = false;
-        if (const Error error = ErrorOf(*outermost)) {
-            Log::Error("A routine failed: {}", MessageOf(error));
-        }
+        const Error error = ErrorOf(*outermost);
         if (!IsRunning() || outermost->_coroutine.done()) {
             Stop();
         }
+        return error;
     }
 
     static Error ErrorOf(const Routine& routine) { return routine._coroutine.promise().error; }
@@ -195,6 +200,26 @@ RoutineHandle StartRoutine(Routine routine, Lifeline host) {
     Engine::Get<RoutineScheduler>().Add(running);
     running->Step();
     return RoutineHandle(running);
+}
+
+RoutineStepper::RoutineStepper(Routine routine) : _routine(std::make_shared<RunningRoutine>()) {
+    _routine->outermost = std::move(routine);
+}
+
+bool RoutineStepper::Advance() {
+    // The step may destroy this stepper.
+    const auto routine = _routine;
+    if (!routine || !routine->IsRunning()) {
+        return false;
+    }
+    if (const Error error = routine->Advance()) {
+        std::rethrow_exception(error);
+    }
+    return routine->IsRunning();
+}
+
+Wait RoutineStepper::Current() const {
+    return _routine ? _routine->wait : Wait();
 }
 
 RoutineHandle RoutineGroup::Start(Routine routine) {

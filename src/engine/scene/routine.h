@@ -103,6 +103,22 @@ struct Routine::promise_type {
 /// Runs the routine's first step now and the rest in later frames, until it ends or `host` does.
 RoutineHandle StartRoutine(Routine routine, Lifeline host = {});
 
+/// Steps a routine by hand, for a runner of one's own: `while (stepper.Advance()) co_await stepper.Current();`
+class RoutineStepper {
+public:
+    /// Has nothing to step.
+    RoutineStepper() = default;
+    explicit RoutineStepper(Routine routine);
+
+    /// Runs up to the next wait; false when the routine has ended. Its exception passes through.
+    bool Advance();
+    /// What the routine asked to wait for.
+    Wait Current() const;
+
+private:
+    std::shared_ptr<RunningRoutine> _routine;
+};
+
 /// Routines that can be stopped together, and are when the group goes.
 class RoutineGroup {
 public:

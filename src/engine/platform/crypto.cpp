@@ -1,0 +1,139 @@
+#include "engine/platform/crypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace tarnwick {
+namespace {
+
+constexpr std::string_view kGuidPattern = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+void Require(int result) {
+    if (result != 1) {
+        throw std::runtime_error("The cryptography library failed");
+    }
+}
+
+std::string Digest(std::string_view bytes, const EVP_MD* algorithm) {
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(algorithm)), '\0');
+    Require(EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, algorithm, nullptr));
+    return digest;
+}
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+/// One pass of a cipher over one message.
+class Cipher {
+public:
+    Cipher(const EVP_CIPHER* algorithm, Direction direction, std::string_view key, std::string_view iv) {
+        Require(EVP_CipherInit(_context.get(), algorithm, In(key), In(iv), static_cast<int>(direction)));
+    }
+
+    std::string Run(std::string_view input) {
+        std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+        int body = 0;
+        int tail = 0;
+        Require(EVP_CipherUpdate(_context.get(), Out(output), &body, In(input), static_cast<int>(input.size())));
+        if (EVP_CipherFinal_ex(_context.get(), Out(output) + body, &tail) != 1) {
+            throw DecodeError("The data is damaged or was enciphered with another key");
+        }
+        output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
+        return output;
+    }
+
+    std::string Tag() {
+        std::string tag(kTagSize, '\0');
+        Require(EVP_CIPHER_CTX_ctrl(_context.get(), EVP_CTRL_AEAD_GET_TAG, kTagSize, tag.data()));
+        return tag;
+    }
+
+    void ExpectTag(std::string tag) {
+        Require(EVP_CIPHER_CTX_ctrl(_context.get(), EVP_CTRL_AEAD_SET_TAG, kTagSize, tag.data()));
+    }
+
+private:
+    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> _context{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+};
+
+std::string DesCbc(Direction direction, std::string_view bytes, const DesBlock& key, const DesBlock& iv) {
+    // Triple DES with one key thrice is single DES, and needs no legacy provider.
+    const std::string part(key.begin(), key.end());
+    return Cipher(EVP_des_ede3_cbc(), direction, part + part + part, {iv.data(), iv.size()}).Run(bytes);
+}
+
+}  // namespace
+
+std::string Md5(std::string_view bytes) {
+    return Digest(bytes, EVP_md5());
+}
+
+std::string Sha256(std::string_view bytes) {
+    return Digest(bytes, EVP_sha256());
+}
+
+std::string SecureRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    Require(RAND_bytes(Out(bytes), static_cast<int>(count)));
+    return bytes;
+}
+
+std::string NewGuid() {
+    std::string bytes = SecureRandomBytes(16);
+    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // RFC 4122: version 4
+    bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);  // and its variant
+    const std::string digits = ToHex(bytes);
+    std::string guid(kGuidPattern);
+    auto digit = digits.begin();
+    for (char& place : guid) {
+        if (place != '-') {
+            place = *digit++;
+        }
+    }
+    return guid;
+}
+
+bool IsGuid(std::string_view text) {
+    return std::ranges::equal(text, kGuidPattern, [](char actual, char place) {
+        return place == '-' ? actual == '-' : std::isxdigit(static_cast<unsigned char>(actual)) != 0;
+    });
+}
+
+std::string DesCbcEncrypt(std::string_view bytes, const DesBlock& key, const DesBlock& iv) {
+    return DesCbc(Direction::Encrypt, bytes, key, iv);
+}
+
+std::string DesCbcDecrypt(std::string_view bytes, const DesBlock& key, const DesBlock& iv) {
+    return DesCbc(Direction::Decrypt, bytes, key, iv);
+}
+
+std::string Seal(std::string_view bytes, std::string_view secret) {
+    const std::string nonce = SecureRandomBytes(kNonceSize);
+    Cipher cipher(EVP_aes_256_gcm(), Direction::Encrypt, Sha256(secret), nonce);
+    const std::string body = cipher.Run(bytes);
+    return nonce + cipher.Tag() + body;
+}
+
+std::string Unseal(std::string_view sealed, std::string_view secret) {
+    if (sealed.size() < kNonceSize + kTagSize) {
+        throw DecodeError("The sealed data is cut short");
+    }
+    Cipher cipher(EVP_aes_256_gcm(), Direction::Decrypt, Sha256(secret), sealed.substr(0, kNonceSize));
+    cipher.ExpectTag(std::string(sealed.substr(kNonceSize, kTagSize)));
+    return cipher.Run(sealed.substr(kNonceSize + kTagSize));
+}
+
+}  // namespace tarnwick

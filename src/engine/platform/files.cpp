@@ -1,0 +1,164 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+
+#include <array>
+#include <cerrno>
+#include <mutex>
+#include <set>
+
+#include "engine/platform/file_descriptor.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kDefaultMode = 0666;
+constexpr mode_t kOwnerOnlyMode = 0600;
+
+std::mutex interceptorMutex;
+FileInterceptor::Hook interceptorHook;
+
+[[noreturn]] void Fail(const char* what, const fs::path& path, int error) {
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+int InterceptedError(FileOperation operation, const fs::path& path) {
+    const std::lock_guard lock(interceptorMutex);
+    return interceptorHook ? interceptorHook(operation, path) : 0;
+}
+
+/// Makes a system call, again if a signal interrupts it, and throws when it fails.
+template <class Call>
+auto Perform(const char* what, const fs::path& path, Call call) {
+    while (true) {
+        const auto result = call();
+        if (result >= 0) {
+            return result;
+        }
+        if (errno != EINTR) {
+            Fail(what, path, errno);
+        }
+    }
+}
+
+template <class Call>
+auto Perform(FileOperation operation, const char* what, const fs::path& path, Call call) {
+    if (const int error = InterceptedError(operation, path)) {
+        Fail(what, path, error);
+    }
+    return Perform(what, path, call);
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    Perform(FileOperation::Rename, "cannot replace", to, [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+void SyncFolder(const fs::path& folder) {
+    const FileDescriptor handle(
+        Perform("cannot open", folder, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    Perform(FileOperation::SyncFolder, "cannot sync", folder, [&] {
+        // Some file systems cannot sync a folder at all; that is no reason to refuse every save.
+        return ::fsync(handle.Get()) == 0 || errno == EINVAL ? 0 : -1;
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        Fail("cannot open", path, errno);
+    }
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    while (const auto count =
+               Perform("cannot read", path, [&] { return ::read(file.Get(), buffer.data(), buffer.size()); })) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void Files::Write(const fs::path& path, std::string_view bytes, FileAccess access) {
+    FileBatch batch;
+    batch.Stage(path, bytes, access);
+    batch.Commit();
+}
+
+void Files::Move(const fs::path& from, const fs::path& to) {
+    Rename(from, to);
+    SyncFolder(FolderOf(to));
+}
+
+fs::path Files::SetAside(const fs::path& path) {
+    for (int number = 1;; ++number) {
+        fs::path aside = path.string() + ".damaged" + std::to_string(number);
+        if (!fs::exists(aside)) {
+            Move(path, aside);
+            return aside;
+        }
+    }
+}
+
+bool Files::IsStorageFull(const std::exception& error) {
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    return systemError != nullptr && (systemError->code() == std::errc::no_space_on_device ||
+                                      systemError->code() == std::error_condition(EDQUOT, std::generic_category()));
+}
+
+FileBatch::~FileBatch() {
+    for (const StagedFile& file : _staged) {
+        ::unlink(file.Temporary.c_str());
+    }
+}
+
+void FileBatch::Stage(const fs::path& path, std::string_view bytes, FileAccess access) {
+    const fs::path temporary = path.string() + ".writing";
+    std::erase_if(_staged, [&](const StagedFile& file) { return file.Target == path; });
+    _staged.push_back({temporary, path});
+
+    // What a crash left behind may have wider permissions, so it is not reused.
+    ::unlink(temporary.c_str());
+    const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnlyMode : kDefaultMode;
+    const FileDescriptor file(Perform(FileOperation::Create, "cannot create", path, [&] {
+        return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    }));
+    while (!bytes.empty()) {
+        const auto written = Perform(FileOperation::Write, "cannot write", path,
+                                     [&] { return ::write(file.Get(), bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    Perform(FileOperation::Sync, "cannot sync", path, [&] { return ::fsync(file.Get()); });
+}
+
+void FileBatch::Commit() {
+    std::set<fs::path> folders;
+    for (const StagedFile& file : _staged) {
+        Rename(file.Temporary, file.Target);
+        folders.insert(FolderOf(file.Target));
+    }
+    _staged.clear();
+    for (const fs::path& folder : folders) {
+        SyncFolder(folder);
+    }
+}
+
+FileInterceptor::FileInterceptor(Hook hook) {
+    const std::lock_guard lock(interceptorMutex);
+    interceptorHook = std::move(hook);
+}
+
+FileInterceptor::~FileInterceptor() {
+    const std::lock_guard lock(interceptorMutex);
+    interceptorHook = nullptr;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// Whole-file input and output, usable from any thread. Failures throw std::filesystem::filesystem_error.
+namespace Files {
+
+/// The file's bytes, or nothing when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file so that a crash leaves either its old or its new content. The folder must exist.
+void Write(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Default);
+
+/// Renames durably, replacing a file at `to`.
+void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Moves a file that must not be overwritten to the first free name "<name>.damaged<N>", which it returns.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// Whether the error means that the disk or the user's quota is full.
+bool IsStorageFull(const std::exception& error);
+
+}  // namespace Files
+
+/// Replaces several files that belong together: all are written and synced before the first is renamed.
+class FileBatch {
+public:
+    FileBatch() = default;
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+    /// Discards whatever has not been committed.
+    ~FileBatch();
+
+    /// Writes the bytes beside `path`. After a failure the batch must be dropped, not committed.
+    void Stage(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Default);
+    /// Puts the files in place, in the order they were staged.
+    void Commit();
+
+private:
+    struct StagedFile {
+        std::filesystem::path Temporary;
+        std::filesystem::path Target;
+    };
+
+    std::vector<StagedFile> _staged;
+};
+
+enum class FileOperation { Create, Write, Sync, Rename, SyncFolder };
+
+/// While it lives, sees each step of every durable write and may fail it. Tests prove crash safety with it.
+class FileInterceptor {
+public:
+    /// Returns the `errno` with which the step fails, or 0 to let it happen.
+    using Hook = std::function<int(FileOperation, const std::filesystem::path&)>;
+
+    explicit FileInterceptor(Hook hook);
+    FileInterceptor(const FileInterceptor&) = delete;
+    FileInterceptor& operator=(const FileInterceptor&) = delete;
+    ~FileInterceptor();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarnwick {
+
+enum class HttpMethod { Get, Post, Put, Patch, Delete };
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// What a certificate check needs to know of one X.509 certificate.
+struct Certificate {
+    /// The value of every attribute of the subject's name, in the name's order.
+    std::vector<std::string> SubjectValues;
+    /// The DER encoding of the SubjectPublicKeyInfo.
+    std::string PublicKeyInfo;
+    std::chrono::sys_seconds NotAfter;
+};
+
+/// Judges a chain that has passed standard validation, from the server's certificate to the trusted root. It runs on
+/// the transfer's thread for each connection, before any byte of the request is sent; false ends the transfer.
+using CertificateCheck = std::function<bool(const std::string& host, const std::vector<Certificate>& chain)>;
+
+/// A request to an "http" or "https" address.
+struct HttpRequest {
+    std::string Url;
+    HttpMethod Method = HttpMethod::Get;
+    /// "Authorization" does not follow a redirect to another host.
+    HttpHeaders Headers;
+    std::optional<std::string> Body;
+    /// Zero means 20 seconds.
+    std::chrono::milliseconds ConnectTimeout{0};
+    /// Zero means no limit as long as data keeps coming.
+    std::chrono::milliseconds RequestTimeout{0};
+    /// A redirect never leads from "https" to "http".
+    int MaxRedirects = 10;
+    std::size_t MaxResponseBytes = std::size_t{256} << 20;
+    CertificateCheck CheckCertificates;
+};
+
+/// The outcome of a request. Without a complete response the status is 0 and `Error` says why.
+struct HttpResponse {
+    int StatusCode = 0;
+    std::string ReasonPhrase;
+    std::string Body;
+    std::string Error;
+};
+
+/// How requests reach their servers.
+struct HttpRoute {
+    /// The address of an HTTP proxy; empty leaves the choice to the system.
+    std::string Proxy;
+    /// A PEM file that replaces the system's trusted roots.
+    std::filesystem::path TrustedRoots;
+};
+
+/// One request under way in the background. Destroying it cancels the request.
+class HttpTransfer {
+public:
+    HttpTransfer(HttpRequest request, HttpRoute route);
+    HttpTransfer(HttpTransfer&&) noexcept;
+    HttpTransfer& operator=(HttpTransfer&&) noexcept;
+    ~HttpTransfer();
+
+    bool IsDone() const;
+    /// Blocks until the transfer is done, at most for `limit`, and tells whether it is.
+    bool WaitFor(std::chrono::milliseconds limit) const;
+    /// The share of the body received, from 0 to 1; 0 while its length is unknown.
+    float Progress() const;
+    std::size_t BytesReceived() const;
+    /// Throws until the transfer is done.
+    const HttpResponse& Response() const;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> _worker;
+};
+
+/// Sends the run's requests: `Engine::Get<HttpClient>().Send(request)`.
+class HttpClient {
+public:
+    void SetProxy(std::string url) { _route.Proxy = std::move(url); }
+    void SetTrustedRoots(std::filesystem::path pemFile) { _route.TrustedRoots = std::move(pemFile); }
+
+    [[nodiscard]] HttpTransfer Send(HttpRequest request) const { return {std::move(request), _route}; }
+
+private:
+    HttpRoute _route;
+};
+
+}  // namespace tarnwick

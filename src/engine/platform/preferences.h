@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/json.h"
+
+namespace tarnwick {
+
+/// Small values that belong to this device, kept in one file. They are written by `Save` and when the run ends.
+class Preferences {
+public:
+    /// The store in the run's data folder.
+    Preferences();
+    explicit Preferences(std::filesystem::path file);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+    /// A key that is missing, or holds another type, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes what has changed. A failure is logged and answers false; the next call tries again.
+    bool Save();
+
+private:
+    void Load();
+    void Set(std::string_view key, Json value);
+
+    std::filesystem::path _file;
+    Json::Object _values;
+    bool _hasChanges = false;
+};
+
+}  // namespace tarnwick

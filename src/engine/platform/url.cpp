@@ -1,0 +1,44 @@
+#include "engine/platform/url.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace tarnwick {
+namespace {
+
+std::string Take(char* text) {
+    const std::unique_ptr<char, void (*)(void*)> owner(text, curl_free);
+    return text != nullptr ? text : "";
+}
+
+std::string PartOf(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(url, part, &text, CURLU_DEFAULT_PORT);
+    return Take(text);
+}
+
+}  // namespace
+
+std::optional<Url> Url::Parse(const std::string& text) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    const std::string host = PartOf(parsed.get(), CURLUPART_HOST);
+    const std::string port = PartOf(parsed.get(), CURLUPART_PORT);
+    return Url{
+        .Scheme = PartOf(parsed.get(), CURLUPART_SCHEME),
+        .Host = host.starts_with('[') ? host.substr(1, host.size() - 2) : host,
+        .Port = port.empty() ? 0 : std::stoi(port),
+        .Path = PartOf(parsed.get(), CURLUPART_PATH),
+        .Query = PartOf(parsed.get(), CURLUPART_QUERY),
+    };
+}
+
+std::string Url::Escape(std::string_view text) {
+    // A length of 0 would make the library look for a terminator.
+    return text.empty() ? "" : Take(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+}
+
+}  // namespace tarnwick
