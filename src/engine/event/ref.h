@@ -45,6 +45,8 @@ public:
         throw MissingObjectError(TypeName<T>());
     }
 
+    const Lifeline& Life() const { return _life; }
+
     /// The same target as another class or interface; empty if it is not one.
     template <class U>
     Ref<U> As() const {

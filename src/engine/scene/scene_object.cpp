@@ -32,6 +32,14 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
+void SceneObject::WakeTree() const {
+    for (const auto& component : GetComponentsInChildren<Component>()) {
+        if (component && !component->_isCreated) {
+            component->RefreshState();
+        }
+    }
+}
+
 Ref<SceneObject> SceneObject::Root() {
     return _parent ? _parent->Root() : this;
 }

@@ -47,6 +47,9 @@ public:
     /// Deactivating also stops the routines of the object's and its descendants' components.
     void SetActive(bool active);
 
+    /// For a creation hook that relies on the objects below it: runs their creation hooks now if they are still due.
+    void WakeTree() const;
+
     Ref<SceneObject> Parent() const { return _parent; }
     Ref<SceneObject> Root();
     /// A snapshot, so the loop over it may move or destroy children.

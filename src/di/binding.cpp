@@ -1,0 +1,9 @@
+#include "di/binding.h"
+
+namespace tarnwick {
+
+std::shared_ptr<void> detail::Own(void* object, void (*destroy)(void*)) {
+    return {object, destroy};
+}
+
+}  // namespace tarnwick
