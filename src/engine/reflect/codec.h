@@ -9,13 +9,12 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/event/ref.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/reflect/json_io.h"
 
 namespace tarnwick {
 
-template <class T>
-class Ref;
 struct Color;
 struct Rect;
 struct Vec2;
@@ -255,9 +254,9 @@ struct Codec<Ref<T>> {
 
     static void Read(Ref<T>& ref, const Json& json, JsonReader& reader) {
         ref = Ref<T>();
-        reader.ReadTarget(json, typeid(T), [&](auto& candidate) {
+        reader.ReadTarget(json, typeid(T), [&](Tracked& candidate) {
             T* target = dynamic_cast<T*>(&candidate);
-            ref = Ref<T>(target);
+            ref = Ref<T>(target, candidate);
             return target != nullptr;
         });
     }

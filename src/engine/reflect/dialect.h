@@ -10,6 +10,8 @@ struct JsonDialect {
     bool Indented = false;
     /// Writes "$type" where a record's type differs from the declared one.
     bool TypeNames = false;
+    /// Writes "$type" on every record and collection, with a list's items in "$values".
+    bool AllTypeNames = false;
     /// Keys maps by an enumeration's numbers instead of its names. Reading accepts both.
     bool EnumKeysAsNumbers = false;
     bool OmitEmptyCollections = false;

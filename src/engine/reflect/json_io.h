@@ -11,6 +11,7 @@
 
 namespace tarnwick {
 
+class Field;
 class Tracked;
 
 /// Follows the values that stand for something outside the document: "@path" and asset names.
@@ -64,6 +65,8 @@ public:
     LinkResolver* Links() const { return _links; }
 
 private:
+    const Field* Match(const Fields& fields, const std::vector<std::string>& keys, std::string_view key) const;
+
     JsonDialect _dialect;
     LinkResolver* _links;
 };
@@ -82,6 +85,8 @@ public:
     Json WriteFields(FunctionRef<void(Fields&)> describe);
     Json WriteRecord(const std::shared_ptr<Record>& record, const std::type_info& declared);
     Json WriteTarget(Tracked* target);
+    /// Puts "$type" in front of an object's members, unless it is there already.
+    static Json WithTypeName(Json object, const std::type_info& type);
 
     const JsonDialect& Dialect() const { return _dialect; }
 

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/reflect/record.h"
 
 namespace tarnwick {
+
+/// A damaged or wrongly authored file. The message names it.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Something loaded from a bundle or the resources. It is shared, and outlives the bundle it came from.
 ///
@@ -24,7 +31,7 @@ public:
     virtual std::shared_ptr<Asset> Inner() const { return nullptr; }
 
 private:
-    friend class Bundle;
+    friend class AssetLibrary;
 
     std::string _name;
     bool _alive = true;

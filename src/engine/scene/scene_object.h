@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/event/ref.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 
@@ -14,6 +15,7 @@ namespace tarnwick {
 class Component;
 
 enum class Layer { Default, UI, Hit };
+TARNWICK_ENUM(Layer, Default, UI, Hit);
 
 /// Whether a search also looks at objects that are not active in the hierarchy.
 enum class Inactive { Skip, Include };

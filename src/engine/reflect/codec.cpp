@@ -1,0 +1,165 @@
+#include "engine/reflect/codec.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vec.h"
+#include "engine/reflect/named_colors.h"
+#include "engine/reflect/names.h"
+
+namespace tarnwick {
+namespace {
+
+/// One number of a vector, a rectangle or a colour.
+struct Part {
+    std::string_view Name;
+    float* Value;
+};
+
+std::array<Part, 2> PartsOf(Vec2& v) {
+    return {{{"x", &v.x}, {"y", &v.y}}};
+}
+
+std::array<Part, 3> PartsOf(Vec3& v) {
+    return {{{"x", &v.x}, {"y", &v.y}, {"z", &v.z}}};
+}
+
+std::array<Part, 4> PartsOf(Vec4& v) {
+    return {{{"x", &v.x}, {"y", &v.y}, {"z", &v.z}, {"w", &v.w}}};
+}
+
+std::array<Part, 4> PartsOf(Rect& r) {
+    return {{{"xMin", &r.min.x}, {"yMin", &r.min.y}, {"xMax", &r.max.x}, {"yMax", &r.max.y}}};
+}
+
+std::array<Part, 4> PartsOf(Color& c) {
+    return {{{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}};
+}
+
+/// An array may leave out a depth or an opacity, which then keeps its value.
+template <class T>
+void ReadParts(T& value, const Json& json) {
+    const auto parts = PartsOf(value);
+    if (json.IsObject()) {
+        for (const Part& part : parts) {
+            if (const Json* member = json.Find(part.Name)) {
+                *part.Value = member->AsFloat();
+            }
+        }
+        return;
+    }
+    constexpr bool kLastIsOptional = std::is_same_v<T, Vec3> || std::is_same_v<T, Color>;
+    if (json.Size() != parts.size() && !(kLastIsOptional && json.Size() == parts.size() - 1)) {
+        throw json.Mismatch(fmt::format("an array of {} numbers", parts.size()));
+    }
+    for (std::size_t index = 0; index < json.Size(); ++index) {
+        *parts[index].Value = json.Items()[index].AsFloat();
+    }
+}
+
+Color ReadColor(const std::string& text) {
+    std::optional<Color> color;
+    if (text.starts_with('#')) {
+        color = Color::FromHex(text);
+    } else if (const auto& find = Engine::Get<NamedColors>().Find) {
+        color = find(text);
+    }
+    return color ? *color : throw JsonCastError(fmt::format("unknown colour \"{}\"", text));
+}
+
+bool ReadBool(const Json& json) {
+    if (!json.IsString()) {
+        return json.AsBool();
+    }
+    const bool isTrue = detail::SameName(json.AsString(), "true");
+    return isTrue || detail::SameName(json.AsString(), "false") ? isTrue : throw json.Mismatch("true or false");
+}
+
+double ReadDouble(const Json& json) {
+    const auto parsed = json.IsString() ? detail::ParseWhole<double>(json.AsString()) : std::nullopt;
+    return parsed ? *parsed : json.AsDouble();
+}
+
+}  // namespace
+
+template <class T>
+void CompiledCodec<T>::Read(T& value, const Json& json, JsonReader&) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = ReadBool(json);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(ReadDouble(json));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = json.IsArray() || json.IsObject() ? throw json.Mismatch("a string") : json.ToString();
+    } else {
+        if constexpr (std::is_same_v<T, Color>) {
+            if (json.IsString()) {
+                value = ReadColor(json.AsString());
+                return;
+            }
+        }
+        ReadParts(value, json);
+    }
+}
+
+template <class T>
+Json CompiledCodec<T>::Write(const T& value, JsonWriter&) {
+    if constexpr (requires(T& mutableValue) { PartsOf(mutableValue); }) {
+        T copy = value;
+        Json numbers;
+        for (const Part& part : PartsOf(copy)) {
+            numbers.Push(*part.Value);
+        }
+        return numbers;
+    } else {
+        return value;
+    }
+}
+
+template struct CompiledCodec<bool>;
+template struct CompiledCodec<float>;
+template struct CompiledCodec<double>;
+template struct CompiledCodec<std::string>;
+template struct CompiledCodec<Json>;
+template struct CompiledCodec<Vec2>;
+template struct CompiledCodec<Vec3>;
+template struct CompiledCodec<Vec4>;
+template struct CompiledCodec<Rect>;
+template struct CompiledCodec<Color>;
+
+namespace detail {
+
+std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest) {
+    const auto parsed = json.IsString() ? ParseWhole<std::int64_t>(json.AsString()) : std::nullopt;
+    const std::int64_t value = parsed ? *parsed : json.AsInt64();
+    if (value < lowest || std::cmp_greater(value, highest)) {
+        throw json.Mismatch(fmt::format("an integer from {} to {}", lowest, highest));
+    }
+    return value;
+}
+
+std::int64_t ReadEnum(const Json& json, const EnumNames& names) {
+    if (!json.IsString()) {
+        return json.AsInt64();
+    }
+    if (const auto number = names.Parse(json.AsString())) {
+        return *number;
+    }
+    std::vector<std::string_view> known;
+    for (const EnumNames::Entry& entry : names.Entries()) {
+        known.push_back(entry.Name);
+    }
+    throw JsonCastError(fmt::format("\"{}\" is none of [{}]", json.AsString(), fmt::join(known, ", ")));
+}
+
+void ThrowTypeNeeded(const std::type_info& declared) {
+    throw JsonError(fmt::format("\"$type\" must say which kind of {} this is", TypeName(declared)));
+}
+
+}  // namespace detail
+}  // namespace tarnwick

@@ -1,0 +1,66 @@
+#include "engine/scene/archive.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "engine/scene/asset.h"
+
+namespace tarnwick {
+namespace {
+
+std::string ErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+std::uint32_t CrcOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace
+
+Archive::Archive(std::filesystem::path path, std::uint32_t crc) : _path(std::move(path)), _zip(nullptr, &zip_discard) {
+    int code = 0;
+    _zip.reset(zip_open(_path.c_str(), ZIP_RDONLY, &code));
+    if (!_zip) {
+        throw AssetError(fmt::format("{}: {}", _path.string(), ErrorText(code)));
+    }
+    if (crc != 0 && crc != CrcOf(_path)) {
+        throw AssetError(fmt::format("{}: the checksum does not match", _path.string()));
+    }
+    zip_stat_t entry;
+    for (zip_uint64_t index = 0; zip_stat_index(_zip.get(), index, 0, &entry) == 0; ++index) {
+        _entries.emplace(entry.name);
+        _fingerprint = _fingerprint * 1'000'003 + entry.crc;
+    }
+}
+
+std::string Archive::Read(const std::string& entry) const {
+    const std::scoped_lock lock(_mutex);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_zip.get(), entry.c_str(), 0), &zip_fclose);
+    if (!file) {
+        throw std::runtime_error(zip_strerror(_zip.get()));
+    }
+    // Reading to the very end is what makes the library compare the entry's checksum.
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+        if (count < 0) {
+            throw std::runtime_error(zip_file_strerror(file.get()));
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/object_source.h"
+#include "engine/scene/scene_object.h"
+
+namespace tarnwick {
+
+/// Makes the objects, detached and asleep, with every field set. An error names the object and the field.
+std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectSource>& roots, LinkResolver& assets);
+
+/// A detached copy of a live tree, which shares its assets.
+std::unique_ptr<SceneObject> CopyObject(SceneObject& original);
+
+}  // namespace tarnwick

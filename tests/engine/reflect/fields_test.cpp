@@ -1,0 +1,128 @@
+#include "engine/reflect/fields.h"
+
+#include "engine/reflect/type_registry.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Coin { Undefined = -1, Soft, Energy = 3 };
+TARNWICK_ENUM(Coin, Undefined, Soft, Energy);
+
+struct Shape : Record {
+    int sides = 0;
+    void Describe(Fields& fields) override { fields.Add("sides", sides); }
+};
+struct Square : Shape {};
+struct Stranger : Record {};
+
+struct Purse {
+    int level = 0;
+    float fill = 0;
+    std::string owner;
+    std::optional<bool> inGame;
+    OrderedMap<Coin, int> coins;
+    std::vector<std::shared_ptr<Shape>> shapes;
+    std::optional<std::vector<int>> seen;
+
+    void Describe(Fields& fields) {
+        fields.Add("Level", level).Key("cL").Alias("currentLevel").Default(1);
+        fields.Add("fill", fill);
+        fields.Add("owner", owner);
+        fields.Add("in_game", inGame);
+        fields.Add("c", coins);
+        fields.Add("shapes", shapes);
+        fields.Add("seen", seen);
+    }
+};
+
+using FieldsTest = EngineTest;
+
+TEST(JsonTest, KeepsOrderAndKindsOfNumbers) {
+    const Json json = Json::Parse(R"({"z": 1, /* why */ "a": [1.0, 0.1, null, "é\n"], "z": 2})");
+    EXPECT_EQ(json.Dump(), R"({"z":2,"a":[1.0,0.1,null,"é\n"]})");
+    EXPECT_EQ(Json(0.7F).Dump(), "0.7");
+}
+
+TEST(JsonTest, BadTextIsAnErrorWithItsLine) {
+    EXPECT_THAT([] { Json::Parse("{\n\"a\" 1}"); }, ThrowsMessage<JsonError>(HasSubstr("line 2")));
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+    EXPECT_THROW(Json::Parse(""), JsonError);
+}
+
+TEST_F(FieldsTest, OneListServesEveryDialect) {
+    Purse purse;
+    purse.level = 1;
+    purse.inGame = false;
+    purse.coins = {{Coin::Energy, 5}, {Coin::Soft, 0}};
+    EXPECT_EQ(ToJsonText(purse),
+              R"({"cL":1,"fill":0.0,"owner":"","in_game":false,"c":{"Energy":5,"Soft":0},"shapes":[],"seen":null})");
+    EXPECT_EQ(ToJsonText(purse, {.OmitDefaults = true}), R"({"in_game":false,"c":{"Energy":5,"Soft":0},"shapes":[]})");
+    purse.level = 0;
+    EXPECT_EQ(ToJsonText(purse, {.EnumKeysAsNumbers = true, .OmitEmptyCollections = true, .OmitDefaults = true}),
+              R"({"cL":0,"in_game":false,"c":{"3":5,"0":0}})");
+}
+
+TEST_F(FieldsTest, ReadingKeepsWhatIsNotNamed) {
+    Purse purse;
+    purse.owner = "Ada";
+    Populate(purse,
+             Json::Parse(R"({"currentLevel": 4, "OWNER": "x", "c": {"3": 1, "Soft": 2}, "seen": {"$values": [7]}})"));
+    EXPECT_EQ(ToJsonText(purse, {.OmitDefaults = true}),
+              R"({"cL":4,"owner":"Ada","c":{"Energy":1,"Soft":2},"shapes":[],"seen":[7]})");
+
+    Populate(purse, Json::Parse(R"({"OWNER": "Bo", "cl": null})"), {.IgnoreNulls = true, .IgnoreCase = true});
+    EXPECT_EQ(purse.owner, "Bo");
+    EXPECT_EQ(purse.level, 4);
+
+    const auto rename = [](std::string_view key) { return std::string(key == "cL" ? " old" : key); };
+    EXPECT_EQ(FromJsonText<Purse>(R"({" old": 9, "cL": 2})", {.RenameKey = rename}).level, 9);
+}
+
+TEST_F(FieldsTest, TypeNamesOnlyChooseRegisteredTypesThatFit) {
+    Engine::Get<TypeRegistry>().Add<Square, Stranger>();
+    Purse purse;
+    purse.shapes = {std::make_shared<Shape>(), std::make_shared<Square>()};
+    purse.shapes[1]->sides = 4;
+    const Json json = ToJson(purse, {.TypeNames = true});
+    EXPECT_EQ(json["shapes"].Dump(), R"([{"sides":0},{"$type":"Tarnwick.Square, Tarnwick","sides":4}])");
+    EXPECT_EQ(ToJson(FromJson<Purse>(json), {.TypeNames = true}), json);
+
+    for (const char* type : {"Stranger", "Some.Where.Else, Module"}) {
+        const Json shape = Json::Object{{"$type", type}};
+        EXPECT_THAT([&] { FromJson<std::shared_ptr<Shape>>(shape); },
+                    ThrowsMessage<JsonError>(HasSubstr("unknown type")));
+    }
+}
+
+TEST_F(FieldsTest, ErrorsNameThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"shapes": [{}, {"sides": 1.5}]})", "shapes[1].sides: expected an integer"},
+        {R"({"cL": 3000000000})", "cL: expected an integer from"},
+        {R"({"c": {"Gold": 1}})", "c.Gold: \"Gold\" is none of [Undefined, Soft, Energy]"},
+        {R"({"owner": []})", "owner: expected a string"},
+        {R"({"ownr": ""})", "ownr: unknown field"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_THAT([&] { FromJsonText<Purse>(row.first, kAuthoredDialect); },
+                    ThrowsMessage<JsonError>(HasSubstr(row.second)));
+    }
+}
+
+TEST_F(FieldsTest, FieldsAreReachedByName) {
+    Purse purse;
+    const Fields fields = Fields::Of(purse);
+    fields.At("level").Set("12");
+    fields.At("fill").Set("0.5");
+    EXPECT_EQ(fields.At("Level").Get(), 12);
+    EXPECT_EQ(fields.At("fill").As<float>(), &purse.fill);
+    EXPECT_EQ(purse.fill, 0.5F);
+    EXPECT_THROW(fields.At("Level").Set("12x"), JsonCastError);
+    EXPECT_EQ(fields.Find("absent"), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnwick
