@@ -1,11 +1,15 @@
 #include "engine/engine_types.h"
 
 #include "engine/render/render_types.h"
+#include "engine/text/text_types.h"
+#include "engine/ui/layout/layout_types.h"
 
 namespace tarnwick {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
+    RegisterTextTypes(types);
+    RegisterLayoutTypes(types);
 }
 
 }  // namespace tarnwick

@@ -46,6 +46,11 @@ Field& Field::AlwaysWrite() {
     return *this;
 }
 
+Field& Field::ReadFirst() {
+    _readFirst = true;
+    return *this;
+}
+
 Field& Field::Key(std::string_view key) {
     _key = key;
     return *this;

@@ -38,6 +38,8 @@ public:
     Field& Default(Json value);
     /// Written even as an empty collection or with its default, whatever the dialect.
     Field& AlwaysWrite();
+    /// Read before the other fields, which refine what it sets, wherever it stands in the JSON.
+    Field& ReadFirst();
     /// The key in JSON, where that is not the name.
     Field& Key(std::string_view key);
     /// Another key that reading accepts.
@@ -78,6 +80,7 @@ private:
     bool _required = false;
     bool _omitDefault = false;
     bool _alwaysWrite = false;
+    bool _readFirst = false;
 };
 
 /// The list of its data and callable methods that an object gives in `Describe`. Scene loading, copying, every JSON

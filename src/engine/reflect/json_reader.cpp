@@ -20,12 +20,19 @@ void JsonReader::ReadFields(const Json& json, FunctionRef<void(Fields&)> describ
         }
     }
 
+    if (std::ranges::any_of(fields.All(), &Field::_readFirst)) {
+        ReadMembers(json, [&](const std::string& key, const Json& member) {
+            if (const Field* field = Match(fields, keys, key); field && field->_readFirst) {
+                field->Read(member, *this);
+            }
+        });
+    }
     ReadMembers(json, [&](const std::string& key, const Json& member) {
         const Field* field = Match(fields, keys, key);
         if (!field && _dialect.Strict) {
             throw JsonError(fmt::format("unknown field, not one of [{}]", fmt::join(keys, ", ")));
         }
-        if (field && !(member.IsNull() && _dialect.IgnoreNulls)) {
+        if (field && !field->_readFirst && !(member.IsNull() && _dialect.IgnoreNulls)) {
             field->Read(member, *this);
         }
         if (!member.IsNull()) {

@@ -30,6 +30,10 @@ public:
     /// The nearest canvas at or above it.
     Ref<Canvas> GetCanvas() const;
 
+    /// The size that it asks of a layout along an axis.
+    virtual float PreferredSize(int /*axis*/) { return 0; }
+    /// What all its quads are multiplied with.
+    virtual Color Tint() const { return _color; }
     /// Adds quads in the object's own space. Colours, canvas groups and masks are applied by the list.
     virtual void Draw(DrawList& list) = 0;
 

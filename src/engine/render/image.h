@@ -42,6 +42,7 @@ public:
     /// Gives the rectangle the sprite's size, drawing its anchors together. Does nothing without a sprite.
     void SetNativeSize();
 
+    float PreferredSize(int axis) override { return NativeSize()[axis]; }
     void Draw(DrawList& list) override;
 
 private:

@@ -149,7 +149,7 @@ void Stage::DrawThrough(const Camera* camera, DrawList& list) const {
 void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list) {
     const Pose& pose = node.pose;
     DrawList::Pen pen{.toPixels = worldToPixels * pose.toWorld,
-                      .tint = graphic.GetColor() * graphic.RendererColor() * Color::White().WithAlpha(pose.alpha),
+                      .tint = graphic.Tint() * graphic.RendererColor() * Color::White().WithAlpha(pose.alpha),
                       .blend = graphic.Blend,
                       .holeGroup = pose.rootNumber};
     if (pose.clip) {

@@ -2,6 +2,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/uchar.h>
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -50,6 +51,10 @@ std::string ToUpper(std::string_view text) {
 
 std::string ToLower(std::string_view text) {
     return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+}
+
+char32_t ToUpper(char32_t codePoint) {
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(codePoint)));
 }
 
 char32_t Next(std::string_view text, std::size_t& offset) {

@@ -12,6 +12,7 @@ namespace tarnwick::Unicode {
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+char32_t ToUpper(char32_t codePoint);
 
 /// Reads the code point that starts at byte `offset`, and moves `offset` past it.
 char32_t Next(std::string_view text, std::size_t& offset);
