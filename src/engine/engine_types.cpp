@@ -3,6 +3,7 @@
 #include "engine/render/render_types.h"
 #include "engine/text/text_types.h"
 #include "engine/ui/layout/layout_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace tarnwick {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterTextTypes(types);
     RegisterLayoutTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace tarnwick

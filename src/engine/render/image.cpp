@@ -61,7 +61,7 @@ void Image::Draw(DrawList& list) {
     }
     if (Type == ImageType::Simple) {
         list.AddQuad(Picture(), area);
-    } else if (Type == ImageType::Tiled && _sprite) {
+    } else if (Type == ImageType::Tiled && Shown()) {
         DrawTiled(list, area);
     } else if (Type != ImageType::Filled) {
         DrawSliced(list, area, area);
@@ -74,11 +74,11 @@ void Image::Draw(DrawList& list) {
 
 Rect Image::DrawnArea() const {
     const Rect rect = GetTransform().LocalRect();
-    if (!PreserveAspect || !_sprite) {
+    if (!PreserveAspect || !Shown()) {
         return rect;
     }
-    const Vec2 room = rect.Size() / _sprite->Size();
-    const Vec2 size = _sprite->Size() * std::min(room.x, room.y);
+    const Vec2 room = rect.Size() / Shown()->Size();
+    const Vec2 size = Shown()->Size() * std::min(room.x, room.y);
     return Rect::FromSize(-size * GetTransform().pivot, size);
 }
 
@@ -95,13 +95,13 @@ Rect Image::FilledPart(const Rect& area) const {
 }
 
 void Image::DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const {
-    if (!_sprite || _sprite->Border().bottomLeft + _sprite->Border().topRight == Vec2{}) {
+    if (!Shown() || Shown()->Border().bottomLeft + Shown()->Border().topRight == Vec2{}) {
         AddCropped(list, Picture(), area, DrawList::kWholeTexture, shown);
         return;
     }
-    const auto lines = SliceLines(area, _sprite->Border(), BorderScale);
-    const Vec2 size = _sprite->Size();
-    const auto uvs = SliceLines({{}, size}, _sprite->Border(), 1);
+    const auto lines = SliceLines(area, Shown()->Border(), BorderScale);
+    const Vec2 size = Shown()->Size();
+    const auto uvs = SliceLines({{}, size}, Shown()->Border(), 1);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const auto cell = [&](const std::array<Vec2, 4>& grid) {
@@ -113,7 +113,7 @@ void Image::DrawSliced(DrawList& list, const Rect& area, const Rect& shown) cons
 }
 
 void Image::DrawTiled(DrawList& list, const Rect& area) const {
-    const Vec2 tile = _sprite->Size() * BorderScale;
+    const Vec2 tile = Shown()->Size() * BorderScale;
     if (tile.x <= 0 || tile.y <= 0) {
         return;
     }

@@ -33,6 +33,8 @@ public:
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    /// Drawn instead of the sprite while it is set, as a button's pressed look is.
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { _overrideSprite = std::move(sprite); }
     float FillAmount() const { return _fillAmount; }
     /// Kept between 0 and 1.
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
@@ -46,7 +48,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    const std::shared_ptr<Texture>& Picture() const { return _sprite ? _sprite->GetTexture() : Texture::White(); }
+    const std::shared_ptr<Sprite>& Shown() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    const std::shared_ptr<Texture>& Picture() const { return Shown() ? Shown()->GetTexture() : Texture::White(); }
     Rect DrawnArea() const;
     Rect FilledPart(const Rect& area) const;
     void DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const;
@@ -54,6 +57,7 @@ private:
     void DrawRadial(DrawList& list, const Rect& area) const;
 
     std::shared_ptr<Sprite> _sprite;
+    std::shared_ptr<Sprite> _overrideSprite;
     float _fillAmount = 1;
 };
 
