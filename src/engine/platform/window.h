@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/vec.h"
+
 struct SDL_Window;
 
 namespace tarnwick {
@@ -15,23 +17,19 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-/// A size in whole pixels.
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelSize&) const = default;
-};
-
 /// A resizable, high-density window whose OpenGL ES 2 context is current for as long as it lives.
 class Window {
 public:
+    static constexpr int kLeastWidth = 320;
+    static constexpr int kLeastHeight = 240;
+
     /// Throws, with a line fit to show the player, when there is no display or no OpenGL.
     explicit Window(const WindowOptions& options);
     /// A context that needs no display and shows nothing.
     static std::unique_ptr<Window> Offscreen();
 
-    PixelSize Size() const;
+    /// In pixels.
+    Vec2 Size() const;
     /// How many pixels one unit of a mouse position covers.
     float PixelsPerPoint() const;
     /// 0 when the display does not tell.

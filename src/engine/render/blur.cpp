@@ -68,11 +68,4 @@ Pixels GaussianBlur(const Pixels& source, int radius) {
     return BlurRowsIntoColumns(BlurRowsIntoColumns(source, weights), weights);
 }
 
-BlurJob::BlurJob(Pixels source, int radius)
-    : _result(std::async(std::launch::async, GaussianBlur, std::move(source), radius)) {}
-
-bool BlurJob::IsDone() const {
-    return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 }  // namespace tarnwick

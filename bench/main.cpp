@@ -1,0 +1,175 @@
+// Prints what the engine costs as "name ratio" lines, each against bare SDL and OpenGL ES in the same run.
+// Frames are measured in processor time of the whole process, so that other work on the machine matters little.
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+
+#include "bare_loop.h"
+#include "engine/platform/main_loop.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/render/stage.h"
+#include "load.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kFramesPerRound = 20;
+constexpr int kIdleFrameRate = 30;
+
+WindowOptions BenchWindow() {
+    return {.title = "Tarnwick benchmark", .width = load::kWidth, .height = load::kHeight};
+}
+
+/// The seconds that one call takes in the least disturbed round. The first round also warms up.
+double Measure(int callsPerRound, const std::function<void()>& call) {
+    std::clock_t best = std::numeric_limits<std::clock_t>::max();
+    for (int round = 0; round < kRounds; ++round) {
+        const std::clock_t start = std::clock();
+        for (int i = 0; i < callsPerRound; ++i) {
+            call();
+        }
+        best = std::min(best, std::clock() - start);
+    }
+    return static_cast<double>(best) / CLOCKS_PER_SEC / callsPerRound;
+}
+
+/// Includes the rasterising that the frame leaves to the driver's threads.
+double MeasureFrame(const std::function<void()>& frame) {
+    return Measure(kFramesPerRound, [&] {
+        frame();
+        glFinish();
+    });
+}
+
+/// Moves one sprite of the load.
+class Wanderer : public Component {
+public:
+    int number = 0;
+
+protected:
+    void OnUpdate() override {
+        const Rect area = load::SpriteArea(number, static_cast<int>(Engine::Time().frameCount));
+        GetTransform().SetOffsets(area.min, area.max);
+    }
+};
+
+/// Builds the load as scene objects and returns what moves them.
+std::vector<Ref<Wanderer>> BuildScene() {
+    const auto spriteOf = [](Pixels pixels) {
+        return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), Texture::Access::DrawOnly));
+    };
+    const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<Image>()->SetSprite(spriteOf(load::Background()));
+
+    const std::shared_ptr<Sprite> sprite = spriteOf(load::SpritePicture());
+    std::vector<Ref<Wanderer>> wanderers;
+    for (int number = 0; number < load::kSpriteCount; ++number) {
+        const Ref<SceneObject> object = SceneObject::Create("Sprite", canvas);
+        object->transform = {.anchorMin = {}, .anchorMax = {}};
+        object->AddComponent<Image>()->SetSprite(sprite);
+        wanderers.emplace_back(object->AddComponent<Wanderer>())->number = number;
+    }
+    return wanderers;
+}
+
+double BareFrame() {
+    BareLoop loop(BenchWindow());
+    return MeasureFrame([&] { loop.RunFrame(); });
+}
+
+double EngineFrame() {
+    Engine engine({});
+    MainLoop loop(engine, BenchWindow());
+    BuildScene();
+    return MeasureFrame([&] { loop.RunFrame(); });
+}
+
+double LogicFrame() {
+    Engine engine({.screenSize = load::kScreenSize});
+    BuildScene();
+    DrawList list;
+    return Measure(kFramesPerRound, [&] {
+        engine.Step(1.0F / kIdleFrameRate);
+        list.Reset(load::kWidth, load::kHeight);
+        Engine::Get<Stage>().DrawScreen(list);
+    });
+}
+
+double IdleFrame() {
+    Engine engine({});
+    Engine::Time().targetFrameRate = kIdleFrameRate;
+    MainLoop loop(engine, BenchWindow());
+    const std::vector<Ref<Wanderer>> wanderers = BuildScene();
+    loop.RunFrame();
+    for (const Ref<Wanderer>& wanderer : wanderers) {
+        wanderer->SetEnabled(false);
+    }
+    return Measure(kFramesPerRound, [&] {
+        loop.Wait();
+        loop.RunFrame();
+    });
+}
+
+/// The real seconds that a new process needs for `start`, at best. This one must not have loaded OpenGL yet.
+double MeasureStart(void (*start)()) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int round = 0; round < kRounds; ++round) {
+        const auto began = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            start();
+            std::_Exit(EXIT_SUCCESS);
+        }
+        if (int status = 0; child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+            throw std::runtime_error("A process of the start-up measurement failed");
+        }
+        best = std::min(best, std::chrono::steady_clock::now() - began);
+    }
+    return std::chrono::duration<double>(best).count();
+}
+
+void ShowEmptyWindow() {
+    Window window(BenchWindow());
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.ShowFrame();
+    glFinish();
+}
+
+void ShowFirstFrame() {
+    Engine engine({});
+    MainLoop loop(engine, BenchWindow());
+    BuildScene();
+    loop.RunFrame();
+    glFinish();
+}
+
+void Report(std::string_view name, double seconds, double bareSeconds) {
+    fmt::print("{} {:.4f}\n", name, seconds / bareSeconds);
+    fmt::print(stderr, "  {:.3f} ms against {:.3f} ms\n", seconds * 1000, bareSeconds * 1000);
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main() try {
+    using namespace tarnwick;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Report("first_frame", MeasureStart(ShowFirstFrame), MeasureStart(ShowEmptyWindow));
+    const double bareFrame = BareFrame();
+    Report("frame", EngineFrame(), bareFrame);
+    Report("logic", LogicFrame(), bareFrame);
+    Report("idle", IdleFrame(), bareFrame);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tarnwick-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,139 @@
+#include "engine/render/canvas_group.h"
+#include "engine/render/effects.h"
+#include "engine/render/mask.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "support/canvas_test.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Rect kScreen{{0, 0}, {64, 64}};
+
+/// Draws on a small screen and reads the picture back.
+class DrawingTest : public CanvasTest {
+protected:
+    struct Probe {
+        int x;
+        int y;
+        Color32 color;
+    };
+
+    DrawingTest() { Engine::Display().size = kScreen.Size(); }
+
+    static void Expect(const Pixels& picture, std::initializer_list<Probe> probes) {
+        for (const auto& [x, y, wanted] : probes) {
+            const Color32 seen = picture.At(x, y);
+            const int error = std::max({abs(seen.r - wanted.r), abs(seen.g - wanted.g), abs(seen.b - wanted.b)});
+            EXPECT_LE(error, 3) << fmt::format("({}, {}) is {} {} {}", x, y, seen.r, seen.g, seen.b);
+        }
+    }
+
+    void ExpectOnScreen(std::initializer_list<Probe> probes) {
+        Step();
+        Expect(Engine::Get<Renderer>().Screenshot(), probes);
+    }
+
+    /// Twelve texels square: a blue middle in a red border of four.
+    static std::shared_ptr<Sprite> Frame() {
+        const auto texture = std::make_shared<Texture>(Pixels(12, 12, {255, 0, 0, 255}));
+        texture->SetPixels(4, 4, Pixels(4, 4, {0, 0, 255, 255}));
+        return std::make_shared<Sprite>(texture, 1, SliceBorder{{4, 4}, {4, 4}});
+    }
+};
+
+TEST_F(DrawingTest, BlendsColoursGroupsAndMasks) {
+    const Ref<Image> back = AddImage(canvas, {{0, 0}, {32, 32}}, kRed);
+    back->Node().AddComponent<Mask>();
+    const Ref<Image> front = AddImage(back, {{16, 0}, {64, 16}});
+    front->SetRendererColor(kBlue);
+    front->Node().AddComponent<CanvasGroup>()->Alpha = 0.5F;
+    AddImage(back, {{0, 16}, {16, 32}}, kBlue)->Blend = BlendMode::Additive;
+    ExpectOnScreen({{8, 8, {255, 0, 0}}, {24, 8, {127, 0, 128}}, {8, 24, {255, 0, 255}}, {40, 8, {}}, {8, 56, {}}});
+}
+
+TEST_F(DrawingTest, ImageTypesCoverWhatTheyShould) {
+    constexpr Color32 kBorder{255, 0, 0};
+    constexpr Color32 kMiddle{0, 0, 255};
+    const Ref<Image> image = AddImage(canvas, kScreen);
+    image->SetSprite(Frame());
+    ExpectOnScreen({{2, 32, kBorder}, {13, 32, kMiddle}, {32, 61, kBorder}});
+
+    image->Type = ImageType::Tiled;
+    ExpectOnScreen({{6, 6, kMiddle}, {12, 6, kBorder}, {54, 54, kMiddle}});
+
+    image->Type = ImageType::Filled;
+    image->SetFillAmount(0.3F);
+    ExpectOnScreen({{2, 32, kBorder}, {15, 32, kMiddle}, {22, 32, {}}});
+
+    image->FillMethod = ImageFill::Radial;
+    ExpectOnScreen({{62, 62, kBorder}, {62, 28, kBorder}, {62, 10, {}}, {28, 62, {}}});
+
+    image->Type = ImageType::Simple;
+    image->PreserveAspect = true;
+    image->GetTransform().SetSize({64, 32});
+    ExpectOnScreen({{14, 32, {}}, {24, 32, kBorder}, {32, 32, kMiddle}});
+}
+
+TEST_F(DrawingTest, ShrunkenTextureIsAveragedAndFollowsItsChanges) {
+    Pixels stripes(512, 512, {0, 0, 0, 255});
+    for (int y = 0; y < stripes.Height(); y += 4) {
+        std::ranges::fill(stripes.Row(y), Color32{255, 255, 255, 255});
+    }
+    const auto texture = std::make_shared<Texture>(stripes);
+    AddImage(canvas, kScreen)->SetSprite(std::make_shared<Sprite>(texture));
+    ExpectOnScreen({{20, 20, {64, 64, 64}}});
+
+    texture->SetPixels(Pixels(512, 512, {0, 255, 0, 128}));
+    ExpectOnScreen({{20, 20, {0, 128, 0}}});
+}
+
+TEST_F(DrawingTest, HolesCutOnlyHoledGraphicsOfTheirOwnCanvas) {
+    AddImage(canvas, kScreen, kRed);
+    AddImage(canvas, {{0, 0}, {32, 64}})->Blend = BlendMode::Hole;
+    AddImage(canvas, kScreen, kBlue)->Blend = BlendMode::Holed;
+    AddImage(AddCanvas(), {{0, 32}, {64, 64}})->Blend = BlendMode::Holed;
+    ExpectOnScreen({{8, 8, {255, 0, 0}}, {56, 8, {0, 0, 255}}, {8, 56, {255, 255, 255}}});
+}
+
+TEST_F(DrawingTest, OutlineHasItsOwnColourWhateverTheSprites) {
+    const Ref<Image> image = AddImage(canvas, {{16, 16}, {48, 48}});
+    image->SetSprite(Frame());
+    image->Node().AddComponent<Outline>()->EffectColor = {0, 1, 0, 1};
+    ExpectOnScreen({{10, 32, {}}, {13, 32, {0, 255, 0}}, {32, 50, {0, 255, 0}}, {17, 32, {255, 0, 0}}});
+}
+
+TEST_F(DrawingTest, ParticlesFlyFromTheirEmitter) {
+    const Ref<ParticleEmitter> emitter =
+        SceneObject::Create("Sparks", canvas->Object())->AddComponent<ParticleEmitter>();
+    emitter->GetTransform().sizeDelta = {};
+    emitter->DirectionRange = {90, 90};
+    emitter->SizeRange = {8, 8};
+    emitter->SpeedRange = {40, 40};
+    emitter->EndColor = Color::White();
+    RunFor(1);
+    ExpectOnScreen({{32, 52, {255, 255, 255}}, {32, 20, {}}, {48, 52, {}}});
+}
+
+TEST_F(DrawingTest, CameraRendersItsLayersIntoATextureThatCanBeReadAndShown) {
+    const Ref<Camera> camera = AddMainCamera();
+    const auto texture = std::make_shared<RenderTexture>(16, 16);
+    camera->BackgroundColor = kBlue;
+    camera->CullingMask = {Layer::Default};
+    camera->TargetTexture = texture;
+    AddImage(AddCanvas(RenderMode::Camera), {{0, 0}, {32, 32}}, kRed);
+    const Ref<Canvas> culled = AddCanvas(RenderMode::Camera);
+    culled->Node().layer = Layer::UI;
+    AddImage(culled, kScreen);
+    camera->Render();
+    Expect(texture->ReadPixels(), {{4, 4, {255, 0, 0}}, {4, 12, {0, 0, 255}}});
+
+    canvas->Node().AddComponent<RawImage>()->SetTexture(texture);
+    ExpectOnScreen({{16, 16, {255, 0, 0}}, {16, 48, {0, 0, 255}}});
+}
+
+}  // namespace
+}  // namespace tarnwick

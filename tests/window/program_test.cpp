@@ -1,0 +1,63 @@
+#include "support/engine_test.h"
+#include "window/process.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kProgram = TARNWICK_BINARY_DIR "/bin/tarnwick";
+
+/// Starts the game's real program.
+class ProgramTest : public testing::Test {
+protected:
+    std::string Command(const std::string& program = kProgram) const {
+        return fmt::format("'{}' --window 400x300 --data-dir '{}/data'", program, folder.Path().string());
+    }
+
+    static void ExpectRefusal(const std::string& command, const std::string& reason) {
+        Process program("timeout 60 " + command);
+        const std::string output = program.ReadAll();
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(program.ExitCode(), 1) << command;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ProgramTest, AnswersQuestionsAndRejectsBadOptionsWithoutStarting) {
+    const std::tuple<const char*, const char*, bool> cases[] = {{"--help", "--data-dir DIR", true},
+                                                                {"--version", "Tarnwick 1.", true},
+                                                                {"--window 800", "--window", false},
+                                                                {"--window 0x600", "--window", false},
+                                                                {"--cheat", "--cheat", false}};
+    for (const auto& [options, answer, succeeds] : cases) {
+        Process program(fmt::format("timeout 60 '{}' {}", kProgram, options));
+        EXPECT_THAT(program.ReadAll(), HasSubstr(answer));
+        EXPECT_EQ(program.ExitCode() == 0, succeeds) << options;
+    }
+}
+
+TEST_F(ProgramTest, SaysInOneLineWhyItCannotRun) {
+    const std::filesystem::path stray = folder.Path() / "bin/tarnwick";
+    std::filesystem::create_directory(stray.parent_path());
+    std::filesystem::copy_file(kProgram, stray);
+    ExpectRefusal(Command(stray), "assets are missing");
+    ExpectRefusal(fmt::format("'{}' --data-dir /dev/null/data", kProgram), "/dev/null/data");
+    ExpectRefusal("env SDL_VIDEODRIVER=dummy " + Command(), "OpenGL");
+    ExpectRefusal("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/dev/null " + Command(),
+                  "display");
+}
+
+TEST_F(ProgramTest, KeepsASecondCopyOutAndEndsCleanlyWhenAskedToQuit) {
+    const VirtualDisplay display;
+    Process first("env SDL_AUDIODRIVER=none " + Command());
+    ASSERT_EQ(Process("timeout 60 xdotool search --sync --name Tarnwick").ExitCode(), 0);
+    ExpectRefusal(Command(), "already");
+    first.Terminate();
+    EXPECT_EQ(first.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
