@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/render/render_types.h"
 #include "engine/text/text_types.h"
 #include "engine/ui/layout/layout_types.h"
@@ -12,6 +14,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTextTypes(types);
     RegisterLayoutTypes(types);
     RegisterUiTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace tarnwick

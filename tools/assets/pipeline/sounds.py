@@ -9,6 +9,11 @@ from .steps import AssetError, run, write_entry
 
 SOUNDFONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 _RATE = 44100
+# The game plays every file as it is, so the balance is struck here: music under the effects, with room for both.
+_LOOP_PEAK_DB = -13
+_STINGER_PEAK_DB = -9
+# A sound holds one of its event's voices for as long as its file lasts.
+_TRIM_END = ["norm", -3, "reverse", "silence", 1, 0.005, "-56d", "reverse"]
 
 
 def render_tune(folder, name, tune):
@@ -23,8 +28,9 @@ def render_tune(folder, name, tune):
             raise AssetError("; ".join(errors))
         run("fluidsynth", "-niq", "-r", _RATE, "-O", "float", "-F", wave, SOUNDFONT, midi)
         loops = re.search(r"^% *loop *$", tune, re.MULTILINE)
-        inputs, effects = _folded(wave, _seconds_of(midi)) if loops else ([wave], [])
-        _encode(folder, f"{name}.ogg", [*inputs, "-C", 4], [*effects, "norm", -3])
+        inputs, effects = _folded(wave, _seconds_of(midi)) if loops else ([wave], _TRIM_END)
+        peak = _LOOP_PEAK_DB if loops else _STINGER_PEAK_DB
+        _encode(folder, f"{name}.ogg", [*inputs, "-C", 4], [*effects, "norm", peak])
 
 
 def render_effect(folder, name, recipe):
@@ -53,11 +59,11 @@ def _folded(wave, seconds):
 
 
 def _seconds_of(midi):
-    """The time up to the end of the last note, rounded to half a beat."""
+    """The written length, closing rests included. Tracks end a few ticks late, so it is rounded to half a beat."""
     listing = run("mftext", midi).decode(errors="replace")
     beat = int(re.search(r"division=(\d+)", listing)[1])
-    last_note = max(map(int, re.findall(r"Time=(\d+) +Note off", listing)))
-    end = round(last_note * 2 / beat) * beat / 2
+    last_tick = max(map(int, re.findall(r"Time=(\d+)", listing)))
+    end = round(last_tick * 2 / beat) * beat / 2
     changes = re.findall(r"Time=(\d+) +Tempo, microseconds-per-MIDI-quarter-note=(\d+)", listing)
     tempos = sorted({int(tick): int(tempo) for tick, tempo in changes}.items())
     stops = [tick for tick, _ in tempos[1:]] + [end]

@@ -1,0 +1,48 @@
+#include "engine/audio/audio_clip.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+namespace tarnwick {
+namespace {
+
+[[noreturn]] void ThrowDamaged() {
+    throw std::runtime_error("Not a whole WAV or Ogg Vorbis file");
+}
+
+/// The little-endian 32-bit number that lies `offset` bytes after a marker's position.
+std::uint32_t NumberAt(std::string_view file, std::size_t marker, std::size_t offset) {
+    if (marker == std::string_view::npos || marker + offset + 4 > file.size()) {
+        ThrowDamaged();
+    }
+    std::uint32_t number = 0;
+    for (std::size_t index = 0; index < 4; ++index) {
+        number |= std::uint32_t{static_cast<unsigned char>(file[marker + offset + index])} << (8 * index);
+    }
+    return number;
+}
+
+float Duration(std::uint32_t amount, std::uint32_t perSecond) {
+    if (perSecond == 0) {
+        ThrowDamaged();
+    }
+    return static_cast<float>(amount) / static_cast<float>(perSecond);
+}
+
+float SecondsOf(std::string_view file) {
+    if (file.starts_with("RIFF")) {
+        const std::uint32_t bytes = NumberAt(file, file.find("data"), 4);
+        return Duration(bytes, NumberAt(file, file.find("fmt "), 16));
+    }
+    // Each page of an Ogg file counts the samples up to its end.
+    const std::uint32_t samples = NumberAt(file, file.rfind(std::string_view("OggS\0", 5)), 6);
+    return Duration(samples, NumberAt(file, file.find("\x01vorbis"), 12));
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string bytes)
+    : _bytes(std::make_shared<const std::string>(std::move(bytes))), _seconds(SecondsOf(*_bytes)) {}
+
+}  // namespace tarnwick

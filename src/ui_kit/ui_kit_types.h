@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class TypeRegistry;
+
+void RegisterUiKitTypes(TypeRegistry& types);
+
+}  // namespace tarnwick

@@ -1,0 +1,131 @@
+#include "engine/audio/audio.h"
+
+#include <cstdlib>
+
+#include "engine/audio/playlist_controller.h"
+#include "engine/engine_types.h"
+#include "engine/platform/audio_output.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_loading.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+struct RecordingOutput : AudioOutput {
+    void PlayEffect(int voice, const File&) override { voices.insert(voice); }
+    void StopEffect(int voice) override { voices.erase(voice); }
+    void PlayMusic(const File&) override { ++musicChanges; }
+    void SetGains(float effects, float music) override { gains = {effects, music}; }
+
+    std::set<int> voices;
+    int musicChanges = 0;
+    Vec2 gains{1, 1};
+};
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() {
+        RegisterEngineTypes(Engine::Get<TypeRegistry>());
+        Engine::Provide<AudioOutput>(output);
+        LoadScene("CommonAudio", LoadSceneMode::Additive, Open("commonaudio_scene"));
+        controller = Audio::FindPlaylistController("CommonPlaylistController");
+    }
+
+    static std::shared_ptr<Bundle> Open(const std::string& name) {
+        return Bundle::Open(Bundle::StreamingFolder() / "bundle/included" / name);
+    }
+    std::string Tune() const { return controller->CurrentClip() ? controller->CurrentClip()->Name() : ""; }
+
+    std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
+    Audio& audio = Audio::Get();
+    Ref<PlaylistController> controller;
+};
+
+TEST_F(AudioTest, ASoundHoldsOneOfItsVoicesForItsLength) {
+    const SoundHandle ticking = audio.PlaySound("ClockTick");
+    RunFor(4.9F);
+    EXPECT_FALSE(audio.PlaySound("ClockTick").IsPlaying());
+    EXPECT_TRUE(ticking.IsPlaying());
+    EXPECT_EQ(output->voices.size(), 1U);
+    RunFor(0.2F);
+    EXPECT_FALSE(ticking.IsPlaying());
+    EXPECT_TRUE(audio.PlaySound("ClockTick").IsPlaying());
+}
+
+TEST_F(AudioTest, SoundsStopByHandleOrByName) {
+    const SoundHandle first = audio.PlaySound("Click");
+    audio.PlaySound("Click");
+    audio.PlaySound("Click");
+    const SoundHandle other = audio.PlaySound("GetStar");
+    first.Stop();
+    EXPECT_EQ(audio.VoiceCount("Click"), 2);
+    audio.StopAllOfSound("Click");
+    EXPECT_TRUE(other.IsPlaying());
+    EXPECT_EQ(output->voices.size(), 1U);
+}
+
+TEST_F(AudioTest, UnknownNamesAreErrorsThatChangeNothing) {
+    Audio::ChangePlaylist("SagaMap");
+    audio.PlaySound("");
+    audio.PlaySound("Clack");
+    ExpectProblem("Clack");
+    Audio::ChangePlaylist("Polkas");
+    ExpectProblem("Polkas");
+    Audio::TriggerPlaylistClip("Polka");
+    ExpectProblem("Polka");
+    EXPECT_EQ(Tune(), "music/cobbled_streets");
+}
+
+TEST_F(AudioTest, MusicOutlivesScenesAndIsNotRestarted) {
+    Instantiate(Open("sagamap_audio")->Load<Template>("SagaMapAudio"));
+    LoadScene(kBlankScene);
+    Audio::ChangePlaylist("SagaMap");
+    EXPECT_EQ(output->musicChanges, 1);
+    Audio::TriggerPlaylistClip("AccuseSuspectTrack");
+    EXPECT_EQ(controller->PlaylistName(), "MainMenu");
+    EXPECT_EQ(Tune(), "music/one_of_you");
+    controller->ChangePlaylist("ResultScreen", false);
+    EXPECT_EQ(Tune(), "");
+}
+
+TEST_F(AudioTest, ALaterBankReplacesAPlaylistWhileItLives) {
+    Instantiate(Open("dustingcommon_audio")->Load<Template>("DustingCommonAudio"));
+    EXPECT_EQ(Tune(), "music/under_the_glass");
+    LoadScene(kBlankScene);
+    Audio::ChangePlaylist("GameplayMusic");
+    EXPECT_EQ(Tune(), "music/on_tiptoe");
+}
+
+TEST_F(AudioTest, DecibelsBecomeGains) {
+    audio.Mixer().SetVolume("MusicVolume", -80);
+    audio.Mixer().SetVolume("SFXVolume", -20);
+    EXPECT_EQ(output->gains, (Vec2{0.1F, 0}));
+}
+
+TEST_F(AudioTest, AClipsLengthComesFromItsHeaders) {
+    const auto clip = Resources::Load<AudioClip>("music/under_the_glass");
+    EXPECT_NEAR(clip->Seconds(), 40, 0.001F);
+    for (const std::string& damaged : {clip->Bytes()->substr(0, 30), std::string("RIFFdata"), std::string()}) {
+        EXPECT_THROW(AudioClip{damaged}, std::runtime_error);
+    }
+}
+
+TEST_F(AudioTest, TheDeviceDecodesEverySoundAndItsAbsenceIsNoError) {
+    for (const char* driver : {"dummy", "no such driver"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        const auto device = AudioOutput::OpenDevice();
+        for (const SoundEvent& sound : controller->GetComponentInParent<AudioBank>()->Sounds) {
+            device->PlayEffect(1, sound.Clip->Bytes());
+        }
+        device->PlayMusic(Resources::Load<AudioClip>("music/music_hall")->Bytes());
+        device->Update();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("without sound")).Times(1));
+}
+
+}  // namespace
+}  // namespace tarnwick
