@@ -91,6 +91,17 @@ TEST_F(DrawingTest, ShrunkenTextureIsAveragedAndFollowsItsChanges) {
     ExpectOnScreen({{20, 20, {0, 128, 0}}});
 }
 
+TEST_F(DrawingTest, TiltedEdgeIsSmooth) {
+    AddImage(canvas, {{-32, -32}, {96, 32}})->GetTransform().rotation = 3;
+    Step();
+    const Pixels picture = Engine::Get<Renderer>().Screenshot();
+    std::set<int> shades;
+    for (const Color32 pixel : picture.Row(32)) {
+        shades.insert(pixel.r);
+    }
+    EXPECT_GT(shades.size(), 10U);
+}
+
 TEST_F(DrawingTest, HolesCutOnlyHoledGraphicsOfTheirOwnCanvas) {
     AddImage(canvas, kScreen, kRed);
     AddImage(canvas, {{0, 0}, {32, 64}})->Blend = BlendMode::Hole;

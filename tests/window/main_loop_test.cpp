@@ -2,7 +2,10 @@
 
 #include <thread>
 
+#include "engine/platform/input.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "support/canvas_test.h"
 #include "window/process.h"
 
@@ -32,6 +35,25 @@ protected:
 
     MainLoop loop{*engine, {.title = "Probe", .width = 400, .height = 300}};
 };
+
+TEST_F(MainLoopTest, MouseAndKeysReachTheGameAlsoAfterAResize) {
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    int clicks = 0;
+    AddImage(canvas, {{0, 0}, {100, 50}})->Node().AddComponent<Button>()->OnClick.Add([&] { ++clicks; });
+    Perform("mousemove --window %1 50 275 click 1");
+    EXPECT_TRUE(LoopUntil([&] { return clicks == 1; }));
+
+    Perform("windowsize %1 480 360");
+    ASSERT_TRUE(LoopUntil([] { return Engine::Display().size == Vec2{480, 360}; }));
+    Perform("mousemove --window %1 50 335 click 1");
+    EXPECT_TRUE(LoopUntil([&] { return clicks == 2; }));
+
+    const Input& input = Engine::Get<Input>();
+    Perform("click --window 0 4");
+    EXPECT_TRUE(LoopUntil([&] { return input.MouseScrollDelta().y > 0; }));
+    Perform("windowfocus --sync %1 key --window 0 Escape");
+    EXPECT_TRUE(LoopUntil([&] { return input.WasBackPressed(); }));
+}
 
 TEST_F(MainLoopTest, StillPictureIsNotDrawnAgain) {
     const Ref<Image> image = AddImage(canvas, {{0, 0}, {100, 50}});

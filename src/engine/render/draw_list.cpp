@@ -54,6 +54,25 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
     }
 }
 
+void DrawList::SmoothEdges(const std::shared_ptr<Texture>& texture, const Rect& area) {
+    const Affine& axes = _pen.toPixels;
+    if (axes.xAxis.y == 0 || area.IsEmpty() || !axes.Inverse()) {
+        return;
+    }
+    const Vec2 pixel{1 / axes.xAxis.Length(), 1 / axes.yAxis.Length()};
+    const auto inner = area.Corners();
+    const auto outer = Rect{area.min - pixel, area.max + pixel}.Corners();
+    const auto uvs = kWholeTexture.Corners();
+    for (std::size_t from = 0; from < inner.size(); ++from) {
+        const std::size_t to = (from + 1) % inner.size();
+        const std::size_t first = _vertices.size();
+        AddQuad(texture, {outer[from], outer[to], inner[to], inner[from]}, {uvs[from], uvs[to], uvs[to], uvs[from]});
+        if (_vertices.size() > first) {
+            _vertices[first].tint = _vertices[first + 1].tint = {};
+        }
+    }
+}
+
 float DrawList::PixelsPerUnit() const {
     return std::max(_pen.toPixels.xAxis.Length(), _pen.toPixels.yAxis.Length());
 }

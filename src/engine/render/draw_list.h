@@ -92,6 +92,9 @@ public:
     void AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
                  const std::array<Vec2, 4>& uvs, Color tint = Color::White());
 
+    /// Fades a whole texture's edges out over one more pixel if `area` is tilted, where they would look jagged.
+    void SmoothEdges(const std::shared_ptr<Texture>& texture, const Rect& area);
+
     /// From the graphic's own space to the target's pixels.
     const Affine& ToPixels() const { return _pen.toPixels; }
     float PixelsPerUnit() const;

@@ -70,6 +70,9 @@ void Image::Draw(DrawList& list) {
     } else {
         DrawSliced(list, area, FilledPart(area));
     }
+    if (Type == ImageType::Simple || Type == ImageType::Sliced) {
+        list.SmoothEdges(Picture(), area);
+    }
 }
 
 Rect Image::DrawnArea() const {
