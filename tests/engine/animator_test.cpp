@@ -5,7 +5,9 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
+#include "engine/scene/bundle.h"
 #include "engine/scene/template.h"
+#include "support/bundle_file.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -153,14 +155,31 @@ TEST_F(AnimatorTest, MistakesAreReportedAndTheStateStillExits) {
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { Make(fault.first); }, ThrowsMessage<std::exception>(HasSubstr(fault.second)));
     }
-    Make(R"({"A": {"Pannel:x": 1, "events": [[0, "Mork"]]}})");
+    Make(R"({"A": {"Pannel:x": 1, "events": [[0, "Mork"]]}, "C": {"fill": 1}})");
     animator->Play("B");
     ExpectProblem("no state \"B\"");
     animator->Play("A");
     ExpectProblem("Pannel");
     Step();
     ExpectProblem("Mork");
-    EXPECT_EQ(exits, 1);
+    animator->Play("C");
+    Step();
+    ExpectProblem("Image");
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(AnimatorTest, AControllerFileIsSharedAndCanBeAssignedAtRunTime) {
+    WriteBundleFile(dataFolder.Path() / "bundle", {{"Spin.animator.json", R"({"Turn": {"rotation": 90}})"},
+                                                   {"Top.template.json", R"({"Animator": {"states": "Spin"}})"}});
+    const auto bundle = Bundle::Open(dataFolder.Path() / "bundle");
+    const auto copy = Instantiate(Instantiate(bundle->Load<Template>("Top")));
+    const auto controller = copy->GetComponent<Animator>()->Controller();
+    EXPECT_EQ(controller, bundle->Load<AnimatorController>("Spin"));
+
+    animator = SceneObject::Create("Pickup")->AddComponent<Animator>();
+    animator->SetController(controller);
+    animator->Play("Turn");
+    EXPECT_EQ(animator->GetTransform().rotation, 90);
 }
 
 }  // namespace

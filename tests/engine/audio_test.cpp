@@ -91,6 +91,16 @@ TEST_F(AudioTest, MusicOutlivesScenesAndIsNotRestarted) {
     EXPECT_EQ(Tune(), "");
 }
 
+TEST_F(AudioTest, ShuffleStartsWithAnyClip) {
+    controller->Shuffle = true;
+    std::set<std::string> tunes;
+    for (int round = 0; round < 30; ++round) {
+        controller->ChangePlaylist("MainMenu");
+        tunes.insert(Tune());
+    }
+    EXPECT_EQ(tunes.size(), 3U);
+}
+
 TEST_F(AudioTest, ALaterBankReplacesAPlaylistWhileItLives) {
     Instantiate(Open("dustingcommon_audio")->Load<Template>("DustingCommonAudio"));
     EXPECT_EQ(Tune(), "music/under_the_glass");

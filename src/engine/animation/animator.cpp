@@ -155,7 +155,10 @@ void Animator::ShowPose() {
     for (std::size_t index = 0; index < _targets.size() && _playCount == playCount; ++index) {
         if (SceneObject* target = _targets[index].Get()) {
             const Track& track = _state->Tracks[index];
-            track.Apply(*target, _time, _shownByTrack[track.Name()]);
+            // A track that does not fit its object is dropped, so that the state still reaches its exit.
+            if (!Guarded(track.Name(), [&] { track.Apply(*target, _time, _shownByTrack[track.Name()]); })) {
+                _targets.at(index) = nullptr;
+            }
         }
     }
 }
