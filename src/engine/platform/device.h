@@ -10,20 +10,20 @@ namespace tarnwick {
 
 /// A method of a named scene object, which the operating system's side calls with one text.
 struct MessageTarget {
-    std::string ObjectName;
-    std::string Method;
+    std::string objectName;
+    std::string method;
 };
 
-/// A dialog of the operating system. `OnClosed` receives the pressed button's index.
+/// A dialog of the operating system. `onClosed` receives the pressed button's index.
 struct SystemAlert {
-    std::string Title;
-    std::string Body;
+    std::string title;
+    std::string body;
     /// An empty text means no such button.
-    std::vector<std::string> Buttons;
-    MessageTarget OnClosed;
-    bool Cancelable = true;
-    int Style = 0;
-    int KeyboardType = 0;
+    std::vector<std::string> buttons;
+    MessageTarget onClosed;
+    bool cancelable = true;
+    int style = 0;
+    int keyboardType = 0;
 };
 
 /// What a phone offers beyond the screen, the disk and the network: `Engine::Get<Device>()`. This class gives the

@@ -14,11 +14,11 @@ constexpr int kOk = 200;
 HttpResponse ReadLocalFile(const std::string& path) {
     try {
         if (std::optional<std::string> bytes = Files::Read(path)) {
-            return {.StatusCode = kOk, .Body = std::move(*bytes)};
+            return {.statusCode = kOk, .body = std::move(*bytes)};
         }
-        return {.Error = "Couldn't open file " + path};
+        return {.error = "Couldn't open file " + path};
     } catch (const std::filesystem::filesystem_error& error) {
-        return {.Error = error.what()};
+        return {.error = error.what()};
     }
 }
 
@@ -28,7 +28,7 @@ Download::Download(const std::string& url, HttpHeaders headers) {
     if (url.starts_with(kFileScheme)) {
         _localFile = ReadLocalFile(url.substr(kFileScheme.size()));
     } else {
-        _transfer = Engine::Get<HttpClient>().Send({.Url = url, .Headers = std::move(headers)});
+        _transfer = Engine::Get<HttpClient>().Send({.url = url, .headers = std::move(headers)});
     }
 }
 
@@ -41,7 +41,7 @@ float Download::Progress() const {
 }
 
 std::size_t Download::BytesDownloaded() const {
-    return _transfer ? _transfer->BytesReceived() : _localFile.Body.size();
+    return _transfer ? _transfer->BytesReceived() : _localFile.body.size();
 }
 
 std::string Download::Error() const {
@@ -49,14 +49,14 @@ std::string Download::Error() const {
         return "";
     }
     const HttpResponse& response = Response();
-    if (response.StatusCode == 0) {
-        return response.Error;
+    if (response.statusCode == 0) {
+        return response.error;
     }
-    return response.StatusCode / 100 == 2 ? "" : fmt::format("{} {}", response.StatusCode, response.ReasonPhrase);
+    return response.statusCode / 100 == 2 ? "" : fmt::format("{} {}", response.statusCode, response.reasonPhrase);
 }
 
 const std::string& Download::Bytes() const {
-    return Response().Body;
+    return Response().body;
 }
 
 const HttpResponse& Download::Response() const {

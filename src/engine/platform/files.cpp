@@ -116,13 +116,13 @@ bool Files::IsStorageFull(const std::exception& error) {
 
 FileBatch::~FileBatch() {
     for (const StagedFile& file : _staged) {
-        ::unlink(file.Temporary.c_str());
+        ::unlink(file.temporary.c_str());
     }
 }
 
 void FileBatch::Stage(const fs::path& path, std::string_view bytes, FileAccess access) {
     const fs::path temporary = path.string() + ".writing";
-    std::erase_if(_staged, [&](const StagedFile& file) { return file.Target == path; });
+    std::erase_if(_staged, [&](const StagedFile& file) { return file.target == path; });
     _staged.push_back({temporary, path});
 
     // What a crash left behind may have wider permissions, so it is not reused.
@@ -142,8 +142,8 @@ void FileBatch::Stage(const fs::path& path, std::string_view bytes, FileAccess a
 void FileBatch::Commit() {
     std::set<fs::path> folders;
     for (const StagedFile& file : _staged) {
-        Rename(file.Temporary, file.Target);
-        folders.insert(FolderOf(file.Target));
+        Rename(file.temporary, file.target);
+        folders.insert(FolderOf(file.target));
     }
     _staged.clear();
     for (const fs::path& folder : folders) {

@@ -48,8 +48,8 @@ public:
 
 private:
     struct StagedFile {
-        std::filesystem::path Temporary;
-        std::filesystem::path Target;
+        std::filesystem::path temporary;
+        std::filesystem::path target;
     };
 
     std::vector<StagedFile> _staged;

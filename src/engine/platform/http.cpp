@@ -81,52 +81,52 @@ private:
             Transfer();
             return std::move(_response);
         } catch (const std::exception& error) {
-            return {.Error = error.what()};
+            return {.error = error.what()};
         }
     }
 
     void ConfigureConnection() {
-        const std::optional<Url> url = Url::Parse(_request.Url);
+        const std::optional<Url> url = Url::Parse(_request.url);
         if (!url) {
             throw std::runtime_error("Malformed URL");
         }
-        Set(CURLOPT_URL, _request.Url.c_str());
+        Set(CURLOPT_URL, _request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, url->Scheme == "https" ? "https" : "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, url->scheme == "https" ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, long{_request.MaxRedirects});
+        Set(CURLOPT_MAXREDIRS, long{_request.maxRedirects});
         // Later versions of the protocol have no reason phrase.
         Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         Set(CURLOPT_NOSIGNAL, 1L);
         // Cancelling must not wait for a name lookup that hangs.
         Set(CURLOPT_QUICK_EXIT, 1L);
 
-        const auto connectTimeout = _request.ConnectTimeout > 0ms ? _request.ConnectTimeout : kDefaultConnectTimeout;
+        const auto connectTimeout = _request.connectTimeout > 0ms ? _request.connectTimeout : kDefaultConnectTimeout;
         Set(CURLOPT_CONNECTTIMEOUT_MS, long{connectTimeout.count()});
-        Set(CURLOPT_TIMEOUT_MS, long{_request.RequestTimeout.count()});
+        Set(CURLOPT_TIMEOUT_MS, long{_request.requestTimeout.count()});
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
 
-        if (!_route.Proxy.empty()) {
-            Set(CURLOPT_PROXY, _route.Proxy.c_str());
+        if (!_route.proxy.empty()) {
+            Set(CURLOPT_PROXY, _route.proxy.c_str());
             Set(CURLOPT_NOPROXY, "");
-        } else if (IsLoopbackHost(url->Host)) {
+        } else if (IsLoopbackHost(url->host)) {
             Set(CURLOPT_PROXY, "");
         }
-        if (!_route.TrustedRoots.empty()) {
-            Set(CURLOPT_CAINFO, _route.TrustedRoots.c_str());
+        if (!_route.trustedRoots.empty()) {
+            Set(CURLOPT_CAINFO, _route.trustedRoots.c_str());
             Set(CURLOPT_CAPATH, nullptr);
         }
     }
 
     void ConfigureMessage() {
-        if (_request.Method != HttpMethod::Get) {
-            const std::string& body = _request.Body ? *_request.Body : _request.Body.emplace();
+        if (_request.method != HttpMethod::Get) {
+            const std::string& body = _request.body ? *_request.body : _request.body.emplace();
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
             Set(CURLOPT_POSTFIELDS, body.c_str());
             Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
-            if (_request.Method != HttpMethod::Post) {
-                Set(CURLOPT_CUSTOMREQUEST, MethodName(_request.Method));
+            if (_request.method != HttpMethod::Post) {
+                Set(CURLOPT_CUSTOMREQUEST, MethodName(_request.method));
             }
         }
         Set(CURLOPT_ACCEPT_ENCODING, "gzip");
@@ -135,7 +135,7 @@ private:
         for (const char* unwanted : {"Accept", "Content-Type", "Expect"}) {
             AddHeader(unwanted, "");
         }
-        for (const auto& [name, value] : _request.Headers) {
+        for (const auto& [name, value] : _request.headers) {
             AddHeader(name, value);
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
@@ -155,7 +155,7 @@ private:
         Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
         Set(CURLOPT_WRITEDATA, this);
-        if (_request.CheckCertificates) {
+        if (_request.checkCertificates) {
             Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
             Set(CURLOPT_SSL_CTX_DATA, this);
         }
@@ -177,7 +177,7 @@ private:
         }
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        _response.StatusCode = static_cast<int>(status);
+        _response.statusCode = static_cast<int>(status);
         _progress = 1;
     }
 
@@ -193,7 +193,7 @@ private:
         curl_off_t total = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
         curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        _progress = total > 0 ? std::min(1.0f, static_cast<float>(received) / static_cast<float>(total)) : 0.0f;
+        _progress = total > 0 ? std::min(1.0F, static_cast<float>(received) / static_cast<float>(total)) : 0.0F;
     }
 
     bool AcceptsChain(X509_STORE_CTX* validation) const noexcept {
@@ -202,7 +202,7 @@ private:
             char* address = nullptr;
             curl_easy_getinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &address);
             const std::optional<Url> url = Url::Parse(address);
-            return url && _request.CheckCertificates(url->Host, ValidatedChain(validation));
+            return url && _request.checkCertificates(url->host, ValidatedChain(validation));
         } catch (const std::exception&) {
             return false;
         }
@@ -210,15 +210,15 @@ private:
 
     static std::size_t OnHeader(char* data, std::size_t /*one*/, std::size_t size, void* self) {
         if (const std::string_view line(data, size); line.starts_with("HTTP/")) {
-            static_cast<Worker*>(self)->_response.ReasonPhrase = ReasonPhraseOf(line);
+            static_cast<Worker*>(self)->_response.reasonPhrase = ReasonPhraseOf(line);
         }
         return size;
     }
 
     static std::size_t OnBody(char* data, std::size_t /*one*/, std::size_t size, void* self) {
         Worker& worker = *static_cast<Worker*>(self);
-        std::string& body = worker._response.Body;
-        if (body.size() + size > worker._request.MaxResponseBytes) {
+        std::string& body = worker._response.body;
+        if (body.size() + size > worker._request.maxResponseBytes) {
             return 0;
         }
         worker._bytesReceived = body.append(data, size).size();

@@ -20,10 +20,10 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// What a certificate check needs to know of one X.509 certificate.
 struct Certificate {
     /// The value of every attribute of the subject's name, in the name's order.
-    std::vector<std::string> SubjectValues;
+    std::vector<std::string> subjectValues;
     /// The DER encoding of the SubjectPublicKeyInfo.
-    std::string PublicKeyInfo;
-    std::chrono::sys_seconds NotAfter;
+    std::string publicKeyInfo;
+    std::chrono::sys_seconds notAfter;
 };
 
 /// Judges a chain that has passed standard validation, from the server's certificate to the trusted root. It runs on
@@ -32,35 +32,35 @@ using CertificateCheck = std::function<bool(const std::string& host, const std::
 
 /// A request to an "http" or "https" address.
 struct HttpRequest {
-    std::string Url;
-    HttpMethod Method = HttpMethod::Get;
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
     /// "Authorization" does not follow a redirect to another host.
-    HttpHeaders Headers;
-    std::optional<std::string> Body;
+    HttpHeaders headers;
+    std::optional<std::string> body;
     /// Zero means 20 seconds.
-    std::chrono::milliseconds ConnectTimeout{0};
+    std::chrono::milliseconds connectTimeout{0};
     /// Zero means no limit as long as data keeps coming.
-    std::chrono::milliseconds RequestTimeout{0};
+    std::chrono::milliseconds requestTimeout{0};
     /// A redirect never leads from "https" to "http".
-    int MaxRedirects = 10;
-    std::size_t MaxResponseBytes = std::size_t{256} << 20;
-    CertificateCheck CheckCertificates;
+    int maxRedirects = 10;
+    std::size_t maxResponseBytes = std::size_t{256} << 20;
+    CertificateCheck checkCertificates;
 };
 
-/// The outcome of a request. Without a complete response the status is 0 and `Error` says why.
+/// The outcome of a request. Without a complete response the status is 0 and `error` says why.
 struct HttpResponse {
-    int StatusCode = 0;
-    std::string ReasonPhrase;
-    std::string Body;
-    std::string Error;
+    int statusCode = 0;
+    std::string reasonPhrase;
+    std::string body;
+    std::string error;
 };
 
 /// How requests reach their servers.
 struct HttpRoute {
     /// The address of an HTTP proxy; empty leaves the choice to the system.
-    std::string Proxy;
+    std::string proxy;
     /// A PEM file that replaces the system's trusted roots.
-    std::filesystem::path TrustedRoots;
+    std::filesystem::path trustedRoots;
 };
 
 /// One request under way in the background. Destroying it cancels the request.
@@ -88,8 +88,8 @@ private:
 /// Sends the run's requests: `Engine::Get<HttpClient>().Send(request)`.
 class HttpClient {
 public:
-    void SetProxy(std::string url) { _route.Proxy = std::move(url); }
-    void SetTrustedRoots(std::filesystem::path pemFile) { _route.TrustedRoots = std::move(pemFile); }
+    void SetProxy(std::string url) { _route.proxy = std::move(url); }
+    void SetTrustedRoots(std::filesystem::path pemFile) { _route.trustedRoots = std::move(pemFile); }
 
     [[nodiscard]] HttpTransfer Send(HttpRequest request) const { return {std::move(request), _route}; }
 

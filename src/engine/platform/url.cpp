@@ -28,11 +28,11 @@ std::optional<Url> Url::Parse(const std::string& text) {
     const std::string host = PartOf(parsed.get(), CURLUPART_HOST);
     const std::string port = PartOf(parsed.get(), CURLUPART_PORT);
     return Url{
-        .Scheme = PartOf(parsed.get(), CURLUPART_SCHEME),
-        .Host = host.starts_with('[') ? host.substr(1, host.size() - 2) : host,
-        .Port = port.empty() ? 0 : std::stoi(port),
-        .Path = PartOf(parsed.get(), CURLUPART_PATH),
-        .Query = PartOf(parsed.get(), CURLUPART_QUERY),
+        .scheme = PartOf(parsed.get(), CURLUPART_SCHEME),
+        .host = host.starts_with('[') ? host.substr(1, host.size() - 2) : host,
+        .port = port.empty() ? 0 : std::stoi(port),
+        .path = PartOf(parsed.get(), CURLUPART_PATH),
+        .query = PartOf(parsed.get(), CURLUPART_QUERY),
     };
 }
 

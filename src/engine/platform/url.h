@@ -14,14 +14,14 @@ struct Url {
     static std::string Escape(std::string_view text);
 
     /// In lower case.
-    std::string Scheme;
+    std::string scheme;
     /// An IPv6 address comes without its brackets.
-    std::string Host;
+    std::string host;
     /// The scheme's usual port when none is written; 0 when it has none.
-    int Port = 0;
-    std::string Path;
+    int port = 0;
+    std::string path;
     /// Without the question mark.
-    std::string Query;
+    std::string query;
 };
 
 }  // namespace tarnwick

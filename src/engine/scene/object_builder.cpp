@@ -134,10 +134,14 @@ public:
     std::unique_ptr<SceneObject> Copy(SceneObject& original) {
         auto copy = CopyTree(original);
         for (const auto& [from, to] : _components) {
-            const Json fields = JsonWriter({.TypeNames = true}, this).Write(*from);
-            JsonReader({}, this).Read(*to, fields);
+            CopyFields(*from, *to);
         }
         return copy;
+    }
+
+    void CopyFields(const Component& from, Component& to) {
+        const Json fields = JsonWriter({.TypeNames = true}, this).Write(from);
+        JsonReader({}, this).Read(to, fields);
     }
 
     Json LinkToTarget(Tracked& target) override {
@@ -199,6 +203,10 @@ std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectS
 
 std::unique_ptr<SceneObject> CopyObject(SceneObject& original) {
     return ObjectCopier().Copy(original);
+}
+
+void CopyFields(const Component& from, Component& to) {
+    ObjectCopier().CopyFields(from, to);
 }
 
 }  // namespace tarnwick

@@ -14,4 +14,7 @@ std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectS
 /// A detached copy of a live tree, which shares its assets.
 std::unique_ptr<SceneObject> CopyObject(SceneObject& original);
 
+/// Copies what a component lists in `Describe` to another of its class. References keep their targets.
+void CopyFields(const Component& from, Component& to);
+
 }  // namespace tarnwick

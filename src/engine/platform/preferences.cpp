@@ -1,0 +1,76 @@
+#include "engine/platform/preferences.h"
+
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/files.h"
+
+namespace tarnwick {
+
+Preferences::Preferences() : Preferences(Engine::Options().dataFolder / "preferences.json") {}
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    try {
+        Load();
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("Cannot read the preferences: {}", error.what());
+    }
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+void Preferences::Load() {
+    try {
+        if (const auto text = Files::Read(_file)) {
+            _values = Json::Parse(*text).Members();
+        }
+    } catch (const JsonError& error) {
+        Log::Warning("The preferences are damaged ({}); kept as {}", error.what(), Files::SetAside(_file).string());
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const Json* value = _values.Find(key);
+    return value != nullptr && value->IsInteger() && std::in_range<int>(value->AsInt64()) ? value->AsInt() : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const Json* value = _values.Find(key);
+    return value != nullptr && value->IsNumber() ? value->AsFloat() : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const Json* value = _values.Find(key);
+    return value != nullptr && value->IsString() ? value->AsString() : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _hasChanges = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    _hasChanges |= _values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    _values.clear();
+    _hasChanges = true;
+}
+
+bool Preferences::Save() {
+    try {
+        if (_hasChanges) {
+            Files::Write(_file, Json(_values).DumpIndented(), FileAccess::OwnerOnly);
+            _hasChanges = false;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save the preferences: {}", error.what());
+    }
+    return !_hasChanges;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,99 @@
+#include "engine/platform/credential_store.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+using PreferencesTest = EngineTest;
+using CredentialStoreTest = EngineTest;
+
+TEST_F(PreferencesTest, ValuesOutliveTheRunAndKeepTheirType) {
+    Engine::Get<Preferences>().SetInt("age", 31);
+    Engine::Get<Preferences>().SetFloat("progress", 0.1F);
+    Engine::Get<Preferences>().SetString("name", "Zoë");
+    Engine::Get<Preferences>().SetString("gone", "x");
+    RestartEngine();
+    Engine::Get<Preferences>().DeleteKey("gone");
+    RestartEngine();
+
+    const Preferences& preferences = Engine::Get<Preferences>();
+    EXPECT_EQ(preferences.GetInt("age"), 31);
+    EXPECT_EQ(preferences.GetFloat("progress"), 0.1F);
+    EXPECT_EQ(preferences.GetString("name"), "Zoë");
+    EXPECT_EQ(preferences.GetInt("name", 7), 7);
+    EXPECT_FALSE(preferences.HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndAFailedSaveIsTriedAgain) {
+    const fs::path file = dataFolder.Path() / "store";
+    Files::Write(file, R"({"age": 3)");
+    Preferences preferences(file);
+    ExpectProblem("damaged");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged1"));
+
+    preferences.SetInt("age", 4);
+    {
+        const FileInterceptor full([](auto&&...) { return ENOSPC; });
+        EXPECT_FALSE(preferences.Save());
+        ExpectProblem("No space");
+    }
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(Preferences(file).GetInt("age"), 4);
+}
+
+TEST_F(CredentialStoreTest, WithoutAKeyringSecretsAreEncryptedAndPrivate) {
+    Engine::Get<CredentialStore>().Put("../account", "bearer-token");
+    RestartEngine();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+        EXPECT_EQ(entry.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << entry;
+        if (entry.is_regular_file()) {
+            EXPECT_THAT(*Files::Read(entry), testing::Not(testing::HasSubstr("bearer")));
+        }
+    }
+    EXPECT_EQ(Engine::Get<CredentialStore>().Get("../account"), "bearer-token");
+    Engine::Get<CredentialStore>().Delete("../account");
+    RestartEngine();
+    EXPECT_EQ(Engine::Get<CredentialStore>().Get("../account"), std::nullopt);
+}
+
+TEST_F(CredentialStoreTest, ALostMasterKeyReadsAsAbsent) {
+    Engine::Get<CredentialStore>().Put("account", "token");
+    RestartEngine();
+    fs::remove(dataFolder.Path() / "credentials/master.key");
+    EXPECT_EQ(Engine::Get<CredentialStore>().Get("account"), std::nullopt);
+    ExpectProblem("Ignoring a stored credential");
+}
+
+/// Holds one secret, and only while it is unlocked.
+struct FakeKeyring : Keyring {
+    FakeKeyring(std::optional<std::string>& held, bool isUnlocked) : held(held), isUnlocked(isUnlocked) {}
+
+    bool Store(const std::string&, const std::string& secret) override { return isUnlocked && (held = secret); }
+    std::optional<std::string> Find(const std::string&) override { return isUnlocked ? held : std::nullopt; }
+    void Remove(const std::string&) override { held.reset(); }
+
+    std::optional<std::string>& held;
+    bool isUnlocked;
+};
+
+TEST_F(CredentialStoreTest, TheLatestValueWinsWhenTheKeyringComesAndGoes) {
+    std::optional<std::string> held;
+    const auto store = [&](bool isUnlocked) {
+        return CredentialStore(dataFolder.Path(), std::make_unique<FakeKeyring>(held, isUnlocked));
+    };
+    store(true).Put("account", "first");
+    EXPECT_TRUE(fs::is_empty(dataFolder.Path()));
+    store(false).Put("account", "second");
+    EXPECT_EQ(store(true).Get("account"), "second");
+    store(true).Put("account", "third");
+    EXPECT_EQ(store(true).Get("account"), "third");
+    store(true).Delete("account");
+    EXPECT_EQ(held, std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "loopback/test_certificate.h"
+
+namespace tarnwick {
+
+/// A web server on a free loopback port that answers every request with one handler, on its own threads.
+class LoopbackServer {
+public:
+    using Handler = httplib::Server::Handler;
+
+    /// With certificates it speaks TLS: the first is its own, and the others are sent along.
+    explicit LoopbackServer(const Handler& handler, const std::vector<TestCertificate>& certificates = {});
+    ~LoopbackServer();
+
+    int Port() const { return _port; }
+    /// An address under the host name "localhost".
+    std::string Url(const std::string& path = "") const;
+
+private:
+    std::unique_ptr<httplib::Server> _server;
+    std::string _scheme;
+    int _port;
+    std::thread _thread;
+};
+
+}  // namespace tarnwick
