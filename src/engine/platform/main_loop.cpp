@@ -140,6 +140,11 @@ void MainLoop::MeasureScreen() {
     if (const float dpi = _window.Dpi(); dpi > 0) {
         screen.dpi = dpi;
     }
+    if (!Window::HasTouchScreen()) {
+        // The game asks for pinches on screens of up to ten inches, which a mouse cannot give.
+        constexpr float kSmallestMouseScreenInches = 11;
+        screen.dpi = std::min(screen.dpi, screen.size.Length() / kSmallestMouseScreenInches);
+    }
 }
 
 }  // namespace tarnwick

@@ -97,6 +97,15 @@ float Window::Dpi() const {
     return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
 }
 
+bool Window::HasTouchScreen() {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(index)) == SDL_TOUCH_DEVICE_DIRECT) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Window::ShowFrame() {
     SDL_GL_SwapWindow(_window.get());
 }

@@ -34,6 +34,8 @@ public:
     float PixelsPerPoint() const;
     /// 0 when the display does not tell.
     float Dpi() const;
+    /// A touch pad does not count.
+    static bool HasTouchScreen();
     void ShowFrame();
 
 private:

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-/// Mixes each pixel with those up to `radius` pixels away; the edges repeat outwards. It suits a `WorkerJob`.
+/// Mixes each pixel with those up to `radius` pixels away; the edges repeat outwards. It suits `BackgroundWork`.
 Pixels GaussianBlur(const Pixels& source, int radius);
 
 }  // namespace tarnwick
