@@ -4,6 +4,7 @@ import re
 from collections import defaultdict
 
 from . import fonts, jsonc, layout, pictures, sounds
+from .crime_scene import outputs as crime_scenes
 from .steps import AssetError, Step, blame, write_entry
 from .strings import LOCALES, Strings
 
@@ -22,6 +23,9 @@ def plan(root):
     strings = Strings()
     for case, path in found.strings:
         strings.add_file(case, path)
+    for case, folder in sorted(found.crime_scenes):
+        for bundle, step in crime_scenes.plan(case, folder, found.parts, strings).items():
+            archives[bundle].append(step)
     return archives
 
 

@@ -1,0 +1,1 @@
+"""Crime scenes; docs/crime_scenes.md describes what an author writes."""
