@@ -4,21 +4,10 @@
 #include "engine/platform/input.h"
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/event_system.h"
 
 namespace tarnwick {
-namespace {
-
-bool StartsCodePoint(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
-
-void EraseLastCodePoint(std::string& text) {
-    const auto last = std::find_if(text.rbegin(), text.rend(), StartsCodePoint);
-    text.erase(last == text.rend() ? text.begin() : std::prev(last.base()), text.end());
-}
-
-}  // namespace
 
 void InputField::Describe(Fields& fields) {
     Selectable::Describe(fields);
@@ -44,10 +33,10 @@ void InputField::OnUpdateSelected() {
     const std::size_t enter = typed.find('\n');
     std::string edited = _value;
     for (const char byte : typed.substr(0, enter)) {
-        if (byte == '\b') {
-            EraseLastCodePoint(edited);
-        } else {
+        if (byte != '\b') {
             edited += byte;
+        } else if (!edited.empty()) {
+            edited.resize(Unicode::Prefix(edited, Unicode::CodePointCount(edited) - 1).size());
         }
     }
     SetValue(std::move(edited));
@@ -57,8 +46,8 @@ void InputField::OnUpdateSelected() {
 }
 
 void InputField::SetValue(std::string value) {
-    while (CharacterLimit > 0 && std::ranges::count_if(value, StartsCodePoint) > CharacterLimit) {
-        EraseLastCodePoint(value);
+    if (CharacterLimit > 0) {
+        value.resize(Unicode::Prefix(value, static_cast<std::size_t>(CharacterLimit)).size());
     }
     if (value != _value) {
         _value = std::move(value);

@@ -1,0 +1,15 @@
+#include "driver/commands/commands.h"
+
+namespace tarnwick {
+
+CommandTable AllCommands() {
+    CommandTable commands;
+    AddWaitCommands(commands);
+    AddTouchCommands(commands);
+    AddDeviceCommands(commands);
+    AddInspectionCommands(commands);
+    AddMonkeyCommand(commands);
+    return commands;
+}
+
+}  // namespace tarnwick

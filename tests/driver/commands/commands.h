@@ -1,0 +1,17 @@
+#pragma once
+
+#include "driver/command_table.h"
+
+namespace tarnwick {
+
+/// Every command that scripts can use.
+CommandTable AllCommands();
+
+// One for each file of this folder.
+void AddWaitCommands(CommandTable& commands);
+void AddTouchCommands(CommandTable& commands);
+void AddDeviceCommands(CommandTable& commands);
+void AddInspectionCommands(CommandTable& commands);
+void AddMonkeyCommand(CommandTable& commands);
+
+}  // namespace tarnwick

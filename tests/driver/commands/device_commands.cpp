@@ -1,0 +1,22 @@
+#include "driver/commands/commands.h"
+#include "driver/game_driver.h"
+
+namespace tarnwick {
+
+void AddDeviceCommands(CommandTable& commands) {
+    commands.Add("pause", [](GameDriver& game, const ScriptStep&) { game.SetPaused(true); });
+    commands.Add("resume", [](GameDriver& game, const ScriptStep&) {
+        game.SetPaused(false);
+        game.Step();
+    });
+    commands.Add("skip-time SECONDS", [](GameDriver& game, const ScriptStep& step) { game.SkipTime(step.Number(0)); });
+    commands.Add("window WxH", [](GameDriver& game, const ScriptStep& step) {
+        Engine::Display().size = ParseScreenSize(step.Word(0));
+        game.Step(2);
+    });
+    commands.Add("dpi DOTS", [](GameDriver&, const ScriptStep& step) {
+        Engine::Display().dpi = static_cast<float>(step.Number(0));
+    });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,46 @@
+#include "driver/commands/commands.h"
+#include "driver/game_driver.h"
+#include "driver/object_query.h"
+
+namespace tarnwick {
+namespace {
+
+void ExpectBlocked(GameDriver& game, const ScriptStep& step) {
+    const std::string& name = step.Word(0);
+    game.WaitFor(name);
+    const auto isReachable = [](const Ref<SceneObject>& object) { return ReachOf(object).Point.has_value(); };
+    if (std::ranges::any_of(FindObjects(name), isReachable)) {
+        throw DriveError(name + " can be pressed");
+    }
+}
+
+void ExpectCount(GameDriver& game, const ScriptStep& step) {
+    const auto count = [&] { return FindObjects(step.Word(0)).size(); };
+    if (!game.RunUntil([&] { return static_cast<double>(count()) == step.Number(1); }, game.Timeout)) {
+        throw DriveError(fmt::format("there are {}", count()));
+    }
+}
+
+}  // namespace
+
+void AddWaitCommands(CommandTable& commands) {
+    commands.Add("wait SECONDS", [](GameDriver& game, const ScriptStep& step) { game.Wait(step.Number(0)); });
+    commands.Add("wait-for NAME", [](GameDriver& game, const ScriptStep& step) { game.WaitFor(step.Word(0)); });
+    commands.Add("wait-gone NAME", [](GameDriver& game, const ScriptStep& step) { game.WaitGone(step.Word(0)); });
+    commands.Add("wait-tappable NAME", [](GameDriver& game, const ScriptStep& step) { game.Aim(step.Word(0)); });
+    commands.Add("timeout SECONDS", [](GameDriver& game, const ScriptStep& step) { game.Timeout = step.Number(0); });
+
+    commands.Add("expect-text NAME TEXT...",
+                 [](GameDriver& game, const ScriptStep& step) { game.ExpectText(step.Word(0), step.Rest(1)); });
+    commands.Add("expect-count NAME COUNT", ExpectCount);
+    commands.Add("expect-blocked NAME", ExpectBlocked);
+    commands.Add("expect-quit", [](GameDriver& game, const ScriptStep&) {
+        game.WaitUntil(Engine::IsQuitRequested, "the game to quit");
+    });
+    commands.Add("expect-log TEXT...",
+                 [](GameDriver& game, const ScriptStep& step) { game.Logs().Expect(step.Rest(0)); });
+    commands.Add("allow-log TEXT...",
+                 [](GameDriver& game, const ScriptStep& step) { game.Logs().Allow(step.Rest(0)); });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,149 @@
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_types.h"
+#include "driver/commands/commands.h"
+#include "driver/object_query.h"
+#include "driver/script_runner.h"
+#include "driver/tree_report.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Script Parse(const std::string& text) {
+    std::istringstream stream(text);
+    return ParseScript(stream, "test.play");
+}
+
+/// Each button hides itself when it is clicked.
+void StartMenu() {
+    RegisterGameTypes();
+    Instantiate(Template::Parse(R"({"name": "Menu", "Canvas": {}, "EventSystem": {}, "children": [
+        {"name": "Play", "Image": {}, "Button": {}, "children": [{"name": "Label", "Text": {"text": "<b>Play</b> for 150"}}]},
+        {"name": "Peeping", "Image": {}, "Button": {}, "rect": {"pos": [200, 0]}},
+        {"name": "Covered", "Image": {}, "Button": {}, "rect": {"pos": [300, 0]}},
+        {"name": "Cover", "Image": {}, "rect": {"pos": [280, 0], "size": [200, 200]}},
+        {"name": "Locked", "Image": {}, "Button": {"Interactable": false}, "rect": {"pos": [-200, 0]}}]})"));
+    for (const Ref<Button>& button : FindComponents<Button>()) {
+        button->OnClick.Add([button] { button->SetActive(false); });
+    }
+}
+
+class DriverTest : public testing::Test {
+protected:
+    void Play(const std::string& text) {
+        for (const ScriptStep& step : Parse("timeout 1\n" + text)) {
+            AllCommands().Run(game, step);
+        }
+    }
+
+    TemporaryFolder data;
+    GameDriver game{{.DataFolder = data.Path(), .Start = StartMenu}};
+};
+
+TEST_F(DriverTest, NamesMatchTheEndsOfPaths) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"Label", 1},       {"Menu/Play/Label", 1}, {"Menu/Label", 0}, {"Menu/**/Label", 1},        {"lay/Label", 0},
+        {"Menu(Clone)", 1}, {"Cover*", 2},          {"Cover*@2", 1},   {"Play/text=Play for *", 1}, {"Cover*@3", 0}};
+    for (const auto& [name, count] : cases) {
+        EXPECT_EQ(FindObjects(name).size(), count) << name;
+    }
+}
+
+TEST_F(DriverTest, TapsReachWhatAFingerCould) {
+    Play(
+        "expect-text Play Play for 150\n tap Label\n wait-gone Play\n tap Peeping\n wait-gone Peeping\n tap-if Covered "
+        "1");
+    EXPECT_THAT(DescribeWorld(), AllOf(HasSubstr("{inactive: Play, Peeping}"),
+                                       HasSubstr("  Locked [390,310 100x100] Image Button <not tappable")));
+}
+
+TEST_F(DriverTest, WhatAPlayerCouldNotDoFailsWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {{"tap Covered", "lands on Menu(Clone)/Cover"},
+                                                         {"tap Locked", "not interactable"},
+                                                         {"tap Nothing", "no active object"},
+                                                         {"expect-text Play 15", "Play for 150"},
+                                                         {"expect-blocked Play", "can be pressed"},
+                                                         {"wait soon", "not a number"},
+                                                         {"tap", "usage: tap NAME"}};
+    for (const auto& failure : cases) {
+        EXPECT_THAT([&] { Play(failure.first); }, ThrowsMessage<DriveError>(HasSubstr(failure.second)));
+    }
+    EventSystem::Current()->SetEnabled(false);
+    EXPECT_THAT([&] { Play("tap Play"); }, ThrowsMessage<DriveError>(HasSubstr("input is blocked")));
+}
+
+TEST_F(DriverTest, ATapWaitsForItsTargetToStop) {
+    const Ref<SceneObject> play = game.WaitFor("Play");
+    float& y = play->transform.anchoredPosition.y = 300;
+    Engine::On(FramePhase::Update).Add(play.Get(), [&] { y -= play->IsActiveSelf() && y > 0 ? 20 : 0; });
+    Play("tap Play\n wait-gone Play");
+    EXPECT_EQ(y, 0);
+}
+
+TEST_F(DriverTest, OnlyAnnouncedProblemsAreTolerated) {
+    Log::Warning("a surprise");
+    EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<DriveError>(HasSubstr("a surprise")));
+
+    Play("expect-log no signal\n expect-log never");
+    Log::Error("there is no signal here");
+    EXPECT_THAT([&] { game.Quit(); }, ThrowsMessage<DriveError>(HasSubstr("never logged \"never\"")));
+}
+
+TEST_F(DriverTest, TheMonkeyFindsTheLiveControls) {
+    Play("monkey 10");
+    EXPECT_TRUE(LiveControls().empty());
+    EXPECT_FALSE(FindObjects("Covered").empty());
+}
+
+TEST(ScriptTest, ReadsQuotesCommentsAndIncludes) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "outer.play") << "# A comment\n\ninclude inner.play\nback\n";
+    std::ofstream(folder.Path() / "inner.play") << "expect-text \"A b\" \"#1\" c  # why";
+    std::ofstream(folder.Path() / "loop.play") << "include loop.play";
+
+    const Script script = ReadScript(folder.Path() / "outer.play");
+    ASSERT_EQ(script.size(), 2);
+    EXPECT_THAT(script[0].Arguments, ElementsAre("A b", "#1", "c"));
+    EXPECT_THAT(script[1].Place, testing::EndsWith("outer.play:4"));
+    EXPECT_THROW(ReadScript(folder.Path() / "loop.play"), DriveError);
+    EXPECT_THROW(Parse("tap \"Play"), DriveError);
+}
+
+TEST(ScriptRunnerTest, ARestartKeepsTheDataAndTheCalendarAndACrashNamesItsLine) {
+    CommandTable commands = AllCommands();
+    commands.Add("crash", [](GameDriver&, const ScriptStep&) { std::raise(SIGKILL); });
+    commands.Add("remember", [](GameDriver&, const ScriptStep&) { Engine::Get<Preferences>().SetInt("Kept", 1); });
+    commands.Add("recall", [](GameDriver&, const ScriptStep&) {
+        if (Engine::Get<Preferences>().GetInt("Kept") != 1 ||
+            Engine::Get<Clock>().UtcNow() < Clock::kManualStart + std::chrono::hours(1)) {
+            throw DriveError("forgotten");
+        }
+    });
+    const TemporaryFolder data;
+    const auto run = [&](const std::string& text) {
+        return RunScript(Parse(text), commands, {.DataFolder = data.Path(), .Start = StartMenu},
+                         data.Path() / "failed.png");
+    };
+
+    EXPECT_TRUE(run("tap Play\n remember\n skip-time 3600\n restart\n recall\n tap Play"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(run("wait 1\n restart\n crash\n wait 1"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr("test.play:3"), HasSubstr("crashed")));
+}
+
+}  // namespace
+}  // namespace tarnwick

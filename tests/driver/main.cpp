@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "driver/commands/commands.h"
+#include "driver/script_runner.h"
+#include "engine/platform/data_folder.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+int Drive(int argc, char** argv) {
+    const CommandTable commands = AllCommands();
+    const TemporaryFolder scratch;
+    DriverOptions options{.DataFolder = scratch.Path()};
+    std::filesystem::path scriptPath;
+    std::string window = "1280x720";
+    bool verbose = false;
+
+    CLI::App program("Plays Tarnwick from a script, without a window and the same way on every run.", "tarnwick-drive");
+    program.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
+    program.add_option("--data-dir", options.DataFolder, "The game's data folder (default: a temporary one)");
+    program.add_option("--window", window, "The screen's size, as WxH")->capture_default_str();
+    program.add_option("--seed", options.Seed, "The seed of everything random")->capture_default_str();
+    program.add_flag("--verbose", verbose, "Print each command and the game's whole log");
+    program.footer("Commands (see docs/testing.md):\n" + commands.Usage() + "  include FILE\n  restart");
+    CLI11_PARSE(program, argc, argv);
+
+    Log::SetVerbose(verbose);
+    options.ScreenSize = ParseScreenSize(window);
+    const Script script = scriptPath == "-" ? ParseScript(std::cin, "stdin") : ReadScript(scriptPath);
+    const std::string name = scriptPath == "-" ? "stdin" : scriptPath.stem().string();
+    const DataFolderLock lock(options.DataFolder);
+    return RunScript(script, commands, options, GameDriver::BuildFolder() / "screenshots" / (name + ".failed.png"))
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    try {
+        return tarnwick::Drive(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "tarnwick-drive: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace tarnwick {
+
+/// The active objects that a script's NAME stands for, in the order of the tree. docs/testing.md gives the forms.
+std::vector<Ref<SceneObject>> FindObjects(const std::string& name);
+
+/// In screen pixels from the bottom left.
+Rect ScreenRectOf(const SceneObject& object);
+
+/// What the active texts on and under an object say, without their markup.
+std::vector<std::string> TextsOf(const SceneObject& object);
+
+/// The accepted point of a grid over the on-screen part of `area` that is nearest to its middle.
+std::optional<Vec2> FindPoint(const Rect& area, const std::function<bool(Vec2)>& accepts);
+
+/// Where a finger can press an object, or else why it cannot.
+struct Reach {
+    std::optional<Vec2> Point;
+    std::string Obstacle;
+};
+
+Reach ReachOf(const Ref<SceneObject>& object);
+
+/// The objects with a control or another press handler that a finger could reach now.
+std::vector<Ref<SceneObject>> LiveControls();
+
+}  // namespace tarnwick
