@@ -68,9 +68,9 @@ void ScrollRectBase::OnBeginDrag(PointerEventData& event) {
         return;
     }
     UpdateBounds();
-    _dragStartCursor = ScreenToLocal(ViewRect(), event.Position, event.PressEventCamera()).value_or(Vec2{});
-    _dragStartPosition = ContentPosition();
-    _isHeld = true;
+    _pointerStartLocalCursor = ScreenToLocal(ViewRect(), event.Position, event.PressEventCamera()).value_or(Vec2{});
+    _contentStartPosition = ContentPosition();
+    _dragging = true;
 }
 
 void ScrollRectBase::OnDrag(PointerEventData& event) {
@@ -78,12 +78,12 @@ void ScrollRectBase::OnDrag(PointerEventData& event) {
     if (!IsActive() || !cursor) {
         return;
     }
-    if (!_isHeld) {
+    if (!_dragging) {
         // It was switched on, or off and on, under a finger that is already dragging.
         ScrollRectBase::OnBeginDrag(event);
     }
     UpdateBounds();
-    Vec2 position = _dragStartPosition + *cursor - _dragStartCursor;
+    Vec2 position = _contentStartPosition + *cursor - _pointerStartLocalCursor;
     const Vec2 offset = CalculateOffset(position - ContentPosition());
     position += offset;
     if (MovementType == ScrollMovement::Elastic) {
@@ -93,7 +93,7 @@ void ScrollRectBase::OnDrag(PointerEventData& event) {
 }
 
 void ScrollRectBase::OnEndDrag(PointerEventData&) {
-    _isHeld = false;
+    _dragging = false;
 }
 
 void ScrollRectBase::OnScroll(PointerEventData& event) {
@@ -156,7 +156,7 @@ void ScrollRectBase::OnDisabled() {
     ListenToScrollbars({});
     StopMovement();
     // A disabled view does not hear its drag end.
-    _isHeld = false;
+    _dragging = false;
 }
 
 void ScrollRectBase::OnLateUpdate() {
@@ -171,10 +171,10 @@ void ScrollRectBase::OnLateUpdate() {
 
     const float seconds = Engine::Time().unscaledDelta;
     Vec2 offset = CalculateOffset({});
-    if (!_isHeld && (offset != Vec2{} || Velocity != Vec2{})) {
+    if (!_dragging && (offset != Vec2{} || Velocity != Vec2{})) {
         offset = Coast(offset, seconds);
     }
-    if (_isHeld && Inertia && seconds > 0) {
+    if (_dragging && Inertia && seconds > 0) {
         Velocity =
             Lerp(Velocity, (ContentPosition() - _previous.Position) / seconds, Clamp01(seconds * kVelocityResponse));
     }

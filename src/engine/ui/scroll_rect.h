@@ -124,9 +124,9 @@ private:
     Rect _viewBounds;
     Snapshot _previous;
     Vec2 _ownSize;
-    Vec2 _dragStartCursor;
-    Vec2 _dragStartPosition;
-    bool _isHeld = false;
+    Vec2 _pointerStartLocalCursor;
+    Vec2 _contentStartPosition;
+    bool _dragging = false;
     bool _hasRebuiltLayout = false;
     std::array<Ref<Scrollbar>, 2> _heardScrollbars;
 };

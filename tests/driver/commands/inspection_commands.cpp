@@ -52,7 +52,11 @@ void Show(GameDriver& game, const ScriptStep& step) {
     if (!source) {
         throw DriveError("there is no such template");
     }
-    Instantiate(source, NewShowcase());
+    const Ref<SceneObject> shown = Instantiate(source, NewShowcase());
+    if (shown->GetComponent<Canvas>()) {
+        // A whole screen, which as a root would have sized itself.
+        shown->transform.Stretch();
+    }
     game.Step(2);
 }
 
