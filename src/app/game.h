@@ -1,8 +1,12 @@
 #pragma once
 
+
 namespace tarnwick {
 
-/// Starts the game in the running engine: registers its types and loads its first scene.
+/// Makes the game's types and application-wide bindings known to the running engine.
+void PrepareGame();
+
+/// Prepares the game and loads its first scene.
 void StartGame();
 
 }  // namespace tarnwick

@@ -92,6 +92,16 @@ void ReadInjectionBindings(std::string_view text, Injector& injector) {
     }
 }
 
+std::vector<TypeId> CrossContextKeysOf(std::string_view text) {
+    std::vector<TypeId> keys;
+    for (const Json records = Json::Parse(text); const Json& json : records.Items()) {
+        if (const BindingRecord record(json, {"ToSingleton", "CrossContext"}); record.HasOption("CrossContext")) {
+            std::ranges::transform(record.Keys(), std::back_inserter(keys), &Entry::type);
+        }
+    }
+    return keys;
+}
+
 void ReadMediationBindings(std::string_view text, MediationBinder& mediations) {
     for (const Json records = Json::Parse(text); const Json& json : records.Items()) {
         const BindingRecord record(json, {});

@@ -12,6 +12,9 @@ namespace tarnwick {
 /// Also "ToName". Options: "ToSingleton", "CrossContext", "Weak". Without "To", the key is bound to itself.
 void ReadInjectionBindings(std::string_view text, Injector& injector);
 
+/// The keys that an injection text marks "CrossContext".
+std::vector<TypeId> CrossContextKeysOf(std::string_view text);
+
 /// "BindView" and "ToMediator" may stand for the two. "ToAbstraction" is only checked: any base of a view can be
 /// injected.
 void ReadMediationBindings(std::string_view text, MediationBinder& mediations);

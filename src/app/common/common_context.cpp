@@ -1,0 +1,59 @@
+#include "app/common/common_context.h"
+
+#include "app/common/common_bindings.h"
+#include "core/tasks/routine_helper.h"
+#include "frame/contexts/base_context.h"
+
+namespace tarnwick {
+
+namespace {
+
+class CommonContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        // The first scene's context, the root so far, will go with its scene.
+        BecomeRoot();
+        BaseContext::MapBindings();
+        BindCommonMediators(Mediations());
+
+        // Signals come before their chains, which would otherwise get signals of this context alone.
+        BindSignals(Injections());
+        BindServices(Injections());
+        BindBackend(Injections(), View()->Node());
+
+        BindStartupChains(Commands());
+        BindLandingChains(Commands());
+        BindCaseChains(Commands());
+        BindSaveChains(Commands());
+        BindRequestChains(Commands());
+    }
+};
+
+class CommonViewsContext : public BaseContext {
+public:
+    explicit CommonViewsContext(Ref<ContextView> view) : BaseContext(std::move(view), Launching::ByHand) {}
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        BindCommonViewsMediators(Mediations());
+    }
+};
+
+}  // namespace
+
+void CommonContextView::OnCreated() {
+    Node().KeepAcrossScenes();
+    RoutineHelper::Instance()->Node().SetParent(Object());
+    StartContext<CommonContext>();
+}
+
+void CommonViewsContextView::OnCreated() {
+    Node().KeepAcrossScenes();
+    StartContext<CommonViewsContext>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace tarnwick {
+
+class TypeRegistry;
+
+void RegisterFrameTypes(TypeRegistry& types);
+
+}  // namespace tarnwick
