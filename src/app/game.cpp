@@ -2,12 +2,58 @@
 
 #include "app/game_types.h"
 #include "engine/engine.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_loading.h"
+#include "engine/scene/world.h"
+#include "frame/contexts/base_context.h"
+#include "frame/logging/abstract_logger.h"
+#include "frame/logging/game_logger.h"
+#include "frame/services/runners.h"
+#include "frame/services/service_runner.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr int kTargetFrameRate = 30;
+
+void BindApplicationServices(Injector& injector) {
+    injector.Bind<AbstractLogger>().ToSingleton<GameLogger>().CrossContext();
+    injector.Bind<IUpdateRunner, IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>().CrossContext();
+}
+
+void BindMediatorsOfEveryContext(MediationBinder&) {}
+
+/// The settings of a run, applied once the first scene has woken.
+class TarnwickInitialization {
+public:
+    static void Init() {
+        Engine::Time().targetFrameRate = kTargetFrameRate;
+        Engine::Get<Input>().MultiTouchEnabled = false;
+        FixDepthBuffer();
+    }
+
+private:
+    static void FixDepthBuffer() {
+        const auto object = SceneObject::Create("DepthBufferFixer");
+        object->KeepAcrossScenes();
+        const auto camera = object->AddComponent<Camera>();
+        camera->ClearMode = CameraClear::Depth;
+        camera->CullingMask.clear();
+    }
+};
+
+}  // namespace
+
+void PrepareGame() {
+    RegisterGameTypes();
+    Engine::Get<ApplicationBindings>() = {BindApplicationServices, BindMediatorsOfEveryContext};
+}
 
 void StartGame() {
-    RegisterGameTypes();
-    Engine::Time().targetFrameRate = 30;
+    PrepareGame();
+    LoadScene("Startup");
+    TarnwickInitialization::Init();
 }
 
 }  // namespace tarnwick

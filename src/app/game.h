@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tarnwick {
 
 /// Makes the game's types and application-wide bindings known to the running engine.

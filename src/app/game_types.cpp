@@ -1,16 +1,26 @@
 #include "app/game_types.h"
 
+#include "app/common/common_context.h"
+#include "app/startup/startup_context.h"
+#include "di/bindable_types.h"
 #include "engine/engine.h"
 #include "engine/engine_types.h"
 #include "engine/reflect/type_registry.h"
+#include "frame/contexts/base_context.h"
+#include "frame/frame_types.h"
 #include "ui_kit/ui_kit_types.h"
 
 namespace tarnwick {
 
 void RegisterGameTypes() {
-    TypeRegistry& types = Engine::Get<TypeRegistry>();
+    auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
+    RegisterFrameTypes(types);
     RegisterUiKitTypes(types);
+    types.Add<StartupContextView, CommonContextView, CommonViewsContextView>();
+
+    auto& bindables = Engine::Get<BindableTypes>();
+    bindables.Add<StartSignal>();
 }
 
 }  // namespace tarnwick

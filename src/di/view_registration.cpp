@@ -23,7 +23,8 @@ std::shared_ptr<Context> FindContext(const Component& view, bool mustFind) {
         return root;
     }
     const char* reason = ancestor ? "A view couldn't find a context. Loop limit reached."
-                                  : "A view was added with no context. Views must be added into the hierarchy of their ContextView lest all hell break loose.";
+                                  : "A view was added with no context. Views must be added into the hierarchy of their "
+                                    "ContextView lest all hell break loose.";
     throw MediationError(fmt::format("{}\nView: {}", reason, view.Node().Path()));
 }
 

@@ -4,8 +4,12 @@
 
 namespace tarnwick {
 
-std::string FileUtils::GetBundleIdForScene(const std::string& sceneId) { return Unicode::ToLower(sceneId) + "_scene"; }
+std::string FileUtils::GetBundleIdForScene(const std::string& sceneId) {
+    return Unicode::ToLower(sceneId) + "_scene";
+}
 
-std::string FileUtils::GetAudioBundleIdForScene(const std::string& sceneId) { return Unicode::ToLower(sceneId) + "_audio"; }
+std::string FileUtils::GetAudioBundleIdForScene(const std::string& sceneId) {
+    return Unicode::ToLower(sceneId) + "_audio";
+}
 
 }  // namespace tarnwick

@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
-void RegisterFrameTypes(TypeRegistry& types) { types.Add<ApplicationCallbacksManager, BaseView, MediatedView, Startup>(); }
+void RegisterFrameTypes(TypeRegistry& types) {
+    types.Add<ApplicationCallbacksManager, BaseView, MediatedView, Startup>();
+}
 
 }  // namespace tarnwick

@@ -46,7 +46,9 @@ public:
         }
     }
     template <class... Callback>
-    void Unregister(Callback... callback) { std::erase(_observers, Observer(std::move(callback)...)); }
+    void Unregister(Callback... callback) {
+        std::erase(_observers, Observer(std::move(callback)...));
+    }
 
     /// Resets the value without a word, and drops the context and the observers. It stays usable.
     void Dispose() {

@@ -42,6 +42,8 @@ public:
     /// True unless a camera reports that it has no light.
     virtual bool HasTorch() const { return true; }
 
+    /// Works without any asset, and returns once the player has read it.
+    virtual void ShowFatalError(const std::string& title, const std::string& text);
     virtual void ShowAlert(const SystemAlert& /*alert*/) {}
     virtual void WatchMusicEvents(const MessageTarget& /*listener*/) {}
     virtual void SetAudioFocus(bool /*hasFocus*/) {}

@@ -28,11 +28,17 @@ void BaseContextView::OnCreated() {
     }
 }
 
-void Startup::OnStart() { Engine::Get<CommonStartup>().DoCommonStartup(); }
+void Startup::OnStart() {
+    Engine::Get<CommonStartup>().DoCommonStartup();
+}
 
-void InvokeCommonStartupCommand::Execute() { ReleaseOrFailWith(Engine::Get<CommonStartup>().DoCommonStartup()); }
+void InvokeCommonStartupCommand::Execute() {
+    ReleaseOrFailWith(Engine::Get<CommonStartup>().DoCommonStartup());
+}
 
-void CommonStartupCompletedCommand::Execute() { Engine::Get<CommonStartup>().SetCommonStartupIsCompleted(true); }
+void CommonStartupCompletedCommand::Execute() {
+    Engine::Get<CommonStartup>().SetCommonStartupIsCompleted(true);
+}
 
 void WaitForCommonStartupCompleteCommand::Execute() {
     if (auto& startup = Engine::Get<CommonStartup>(); !startup.CommonStartupIsCompleted()) {

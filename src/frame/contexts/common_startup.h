@@ -28,7 +28,8 @@ protected:
     void OnCreated() override;
 };
 
-/// The context view of a scene that needs nothing but its context: `class MapContextView : public ContextViewOf<MapContext> {};`.
+/// The context view of a scene that needs nothing but its context: `class MapContextView : public
+/// ContextViewOf<MapContext> {};`.
 template <class SceneContext>
 class ContextViewOf : public BaseContextView {
     void CreateContext() override { StartContext<SceneContext>(); }

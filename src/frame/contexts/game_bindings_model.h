@@ -15,7 +15,8 @@ public:
     virtual void RemoveBindingsContext(const std::string& contextId) = 0;
     virtual void AddBindings(const std::string& contextId, const std::string& bindingsKey, std::string bindings) = 0;
     /// In the order in which they were added.
-    virtual std::vector<std::string> GetBindings(const std::string& contextId, const std::string& bindingsKey) const = 0;
+    virtual std::vector<std::string> GetBindings(const std::string& contextId,
+                                                 const std::string& bindingsKey) const = 0;
 };
 
 /// Loads a scene's binding texts into the model.
@@ -23,7 +24,8 @@ class IGameBindingsProvider {
 public:
     virtual ~IGameBindingsProvider() = default;
     /// Never fails: a text that cannot be loaded is skipped.
-    virtual Promise<> LoadBindings(const std::string& contextId, const std::string& bundleId, const std::vector<std::string>& bindingIds) = 0;
+    virtual Promise<> LoadBindings(const std::string& contextId, const std::string& bundleId,
+                                   const std::vector<std::string>& bindingIds) = 0;
 };
 
 /// The binding texts by context and kind.

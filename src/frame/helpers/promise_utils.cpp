@@ -1,6 +1,5 @@
 #include "frame/helpers/promise_utils.h"
 
-
 namespace tarnwick {
 
 PromisesWrapper::PromisesWrapper(const std::vector<PromiseBase>& promises) {
@@ -21,13 +20,16 @@ PromisesWrapper::PromisesWrapper(const std::vector<PromiseBase>& promises) {
     }
     const auto join = std::make_shared<Join>(Join{*this, promises.size(), nullptr});
     for (const PromiseBase& promise : promises) {
-        promise.WhenSettled([join] { join->CountOne(); }, [join](const Error& error) {
-            join->latestException = error;
-            join->CountOne();
-        });
+        promise.WhenSettled([join] { join->CountOne(); },
+                            [join](const Error& error) {
+                                join->latestException = error;
+                                join->CountOne();
+                            });
     }
 }
 
-Routine PromiseUtils::WaitForPromises(std::vector<PromiseBase> promises) { co_await PromisesWrapper(promises); }
+Routine PromiseUtils::WaitForPromises(std::vector<PromiseBase> promises) {
+    co_await PromisesWrapper(promises);
+}
 
 }  // namespace tarnwick

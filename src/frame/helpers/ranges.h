@@ -26,7 +26,9 @@ struct Range {
 
     bool IsValid() const { return Minimum <= Maximum; }
     bool ContainsValue(const T& value) const { return Minimum <= value && value <= Maximum; }
-    bool ContainsRange(const Range& other) const { return other.IsValid() && ContainsValue(other.Minimum) && ContainsValue(other.Maximum); }
+    bool ContainsRange(const Range& other) const {
+        return other.IsValid() && ContainsValue(other.Minimum) && ContainsValue(other.Maximum);
+    }
     bool IsInsideRange(const Range& other) const { return other.ContainsRange(*this); }
     std::string ToString() const { return fmt::format("[{} - {}]", Minimum, Maximum); }
 };

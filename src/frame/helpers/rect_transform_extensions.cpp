@@ -9,9 +9,12 @@ Vec2 ClampAllComponents(Vec2 vector, float min, float max) {
     return {clamp(vector.x), clamp(vector.y)};
 }
 
-bool AreAlmostEqual(Vec2 vector, Vec2 to, float threshold) { return (vector - to).SquaredLength() < threshold; }
+bool AreAlmostEqual(Vec2 vector, Vec2 to, float threshold) {
+    return (vector - to).SquaredLength() < threshold;
+}
 
-Vec2 ZoomAroundPivot(Transform& target, const Ref<Camera>& camera, Vec2 screenPivot, float zoomDelta, float minZoom, float maxZoom, bool autoTranslate) {
+Vec2 ZoomAroundPivot(Transform& target, const Ref<Camera>& camera, Vec2 screenPivot, float zoomDelta, float minZoom,
+                     float maxZoom, bool autoTranslate) {
     const Vec2 scale = target.scale;
     const Vec2 newScale = ClampAllComponents(scale + Vec2{zoomDelta, zoomDelta}, minZoom, maxZoom);
     const auto local = ScreenToLocal(target, screenPivot, camera);

@@ -13,7 +13,8 @@ bool AreAlmostEqual(Vec2 vector, Vec2 to, float threshold);
 
 /// Changes the target's scale by `zoomDelta`, within the limits, and returns the anchored position that keeps the
 /// content under `screenPivot` where it is. With `autoTranslate` it also moves there. An empty camera means an overlay.
-Vec2 ZoomAroundPivot(Transform& target, const Ref<Camera>& camera, Vec2 screenPivot, float zoomDelta, float minZoom, float maxZoom, bool autoTranslate);
+Vec2 ZoomAroundPivot(Transform& target, const Ref<Camera>& camera, Vec2 screenPivot, float zoomDelta, float minZoom,
+                     float maxZoom, bool autoTranslate);
 /// Fills the parent but for the four margins.
 void SetStretched(Transform& target, float left, float right, float top, float bottom);
 /// The target's rectangle in the space of `space`.

@@ -16,11 +16,17 @@ std::string TarnwickUtils::CreateMD5(std::string_view input) {
     return Unicode::ToUpper(ToHex(Md5(ascii)));
 }
 
-float TarnwickUtils::GetDeviceDiagonalSizeInInches() { return (Engine::Display().size / Engine::Display().dpi).Length(); }
+float TarnwickUtils::GetDeviceDiagonalSizeInInches() {
+    return (Engine::Display().size / Engine::Display().dpi).Length();
+}
 
-void PlayerPrefsUtils::SetBool(std::string_view key, bool value) { Engine::Get<Preferences>().SetInt(key, value ? 1 : 0); }
+void PlayerPrefsUtils::SetBool(std::string_view key, bool value) {
+    Engine::Get<Preferences>().SetInt(key, value ? 1 : 0);
+}
 
-bool PlayerPrefsUtils::GetBool(std::string_view key, bool defaultValue) { return Engine::Get<Preferences>().GetInt(key, defaultValue ? 1 : 0) != 0; }
+bool PlayerPrefsUtils::GetBool(std::string_view key, bool defaultValue) {
+    return Engine::Get<Preferences>().GetInt(key, defaultValue ? 1 : 0) != 0;
+}
 
 Json GetPropValue(const Fields& fields, std::string_view path) {
     std::size_t dot = path.find('.');

@@ -13,7 +13,9 @@ namespace TarnwickUtils {
 std::string CreateMD5(std::string_view input);
 float GetDeviceDiagonalSizeInInches();
 /// No platform that the game runs on withholds a permission that it needs.
-inline bool HasGrantedAllPermissions() { return true; }
+inline bool HasGrantedAllPermissions() {
+    return true;
+}
 
 }  // namespace TarnwickUtils
 

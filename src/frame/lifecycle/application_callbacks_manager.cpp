@@ -26,11 +26,15 @@ void ApplicationCallbacksManager::PostConstruct() {
 }
 
 void ApplicationCallbacksManager::ShowAlert(const NativeAlertPayload& payload) {
-    NativeBridge::ShowAlert(payload.Title, payload.Body, payload.Button1, payload.Button2, payload.Button3, Node().name, kAlertClosedMessage, payload.Cancelable,
-                            static_cast<NativeBridge::UIAlertViewStyle>(payload.UiAlertViewStyle), static_cast<NativeBridge::UIKeyboardType>(payload.UiKeyboardType));
+    NativeBridge::ShowAlert(payload.Title, payload.Body, payload.Button1, payload.Button2, payload.Button3, Node().name,
+                            kAlertClosedMessage, payload.Cancelable,
+                            static_cast<NativeBridge::UIAlertViewStyle>(payload.UiAlertViewStyle),
+                            static_cast<NativeBridge::UIKeyboardType>(payload.UiKeyboardType));
 }
 
-void ApplicationCallbacksManager::OnDeviceMusicEvent() { _musicPlayingSignal->Dispatch(NativeBridge::IsDeviceMusicPlaying()); }
+void ApplicationCallbacksManager::OnDeviceMusicEvent() {
+    _musicPlayingSignal->Dispatch(NativeBridge::IsDeviceMusicPlaying());
+}
 
 void ApplicationCallbacksManager::NativeAlertClosedCallback(const std::string& button) {
     int index = -1;

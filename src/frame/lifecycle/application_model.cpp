@@ -1,6 +1,5 @@
 #include "frame/lifecycle/application_model.h"
 
-
 namespace tarnwick {
 
 void ApplicationModel::FinishInitializationProcess() {

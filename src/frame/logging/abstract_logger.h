@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-
 #ifndef LOGGING_INFO
 #define LOGGING_INFO 1
 #endif
@@ -29,7 +28,8 @@ namespace tarnwick {
 template <class... Args>
 struct LogFormatOf {
     template <class Text>
-    consteval LogFormatOf(const Text& text, std::source_location where = std::source_location::current()) : format(text), caller(where) {}
+    consteval LogFormatOf(const Text& text, std::source_location where = std::source_location::current())
+        : format(text), caller(where) {}
 
     fmt::format_string<const Args&...> format;
     std::source_location caller;
@@ -49,27 +49,44 @@ public:
     virtual void SetLogColour(std::string colour) = 0;
 
     template <class... Args>
-    void LogInfo(LogFormat<Args...> message, const Args&... args) { LogInfoColour({}, message, args...); }
+    void LogInfo(LogFormat<Args...> message, const Args&... args) {
+        LogInfoColour({}, message, args...);
+    }
     template <class... Args>
-    void LogDebug(LogFormat<Args...> message, const Args&... args) { LogDebugColour({}, message, args...); }
+    void LogDebug(LogFormat<Args...> message, const Args&... args) {
+        LogDebugColour({}, message, args...);
+    }
     template <class... Args>
-    void LogError(LogFormat<Args...> message, const Args&... args) { LogErrorColour({}, message, args...); }
+    void LogError(LogFormat<Args...> message, const Args&... args) {
+        LogErrorColour({}, message, args...);
+    }
     template <class... Args>
-    void LogWarn(LogFormat<Args...> message, const Args&... args) { LogWarnColour({}, message, args...); }
+    void LogWarn(LogFormat<Args...> message, const Args&... args) {
+        LogWarnColour({}, message, args...);
+    }
 
     // The colour holds for the one line.
     template <class... Args>
-    void LogInfoColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) { LogIf<LOGGING_INFO>(LogLevel::Info, colour, message, args...); }
+    void LogInfoColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) {
+        LogIf<LOGGING_INFO>(LogLevel::Info, colour, message, args...);
+    }
     template <class... Args>
-    void LogDebugColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) { LogIf<LOGGING_DEBUG>(LogLevel::Debug, colour, message, args...); }
+    void LogDebugColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) {
+        LogIf<LOGGING_DEBUG>(LogLevel::Debug, colour, message, args...);
+    }
     template <class... Args>
-    void LogErrorColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) { LogIf<LOGGING_ERROR>(LogLevel::Error, colour, message, args...); }
+    void LogErrorColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) {
+        LogIf<LOGGING_ERROR>(LogLevel::Error, colour, message, args...);
+    }
     template <class... Args>
-    void LogWarnColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) { LogIf<LOGGING_WARNING>(LogLevel::Warning, colour, message, args...); }
+    void LogWarnColour(std::string_view colour, LogFormat<Args...> message, const Args&... args) {
+        LogIf<LOGGING_WARNING>(LogLevel::Warning, colour, message, args...);
+    }
 
 protected:
     /// An empty colour means the current one.
-    virtual void Write(LogLevel level, std::string_view colour, const std::source_location& caller, fmt::string_view format, fmt::format_args args) = 0;
+    virtual void Write(LogLevel level, std::string_view colour, const std::source_location& caller,
+                       fmt::string_view format, fmt::format_args args) = 0;
 
 private:
     template <bool kIsOn, class... Args>

@@ -29,12 +29,16 @@ std::pair<std::string_view, std::string_view> SplitCaller(std::string_view signa
 
 }  // namespace
 
-void GameLogger::Write(LogLevel level, std::string_view colour, const std::source_location& caller, fmt::string_view format, fmt::format_args args) {
+void GameLogger::Write(LogLevel level, std::string_view colour, const std::source_location& caller,
+                       fmt::string_view format, fmt::format_args args) {
     if constexpr (TARNWICK_GAME_LOGGER_ENABLED) {
         const auto [type, method] = SplitCaller(caller.function_name());
         const FrameTime& time = Engine::Time();
-        const auto channel = level == LogLevel::Error ? tarnwick::LogLevel::Error : level == LogLevel::Warning ? tarnwick::LogLevel::Warning : tarnwick::LogLevel::Info;
-        Log::Write(channel, fmt::format(kLogStringFormat, colour.empty() ? _colour : colour, type, method, time.frameCount, time.realTime, fmt::vformat(format, args)));
+        const auto channel = level == LogLevel::Error     ? tarnwick::LogLevel::Error
+                             : level == LogLevel::Warning ? tarnwick::LogLevel::Warning
+                                                          : tarnwick::LogLevel::Info;
+        Log::Write(channel, fmt::format(kLogStringFormat, colour.empty() ? _colour : colour, type, method,
+                                        time.frameCount, time.realTime, fmt::vformat(format, args)));
     }
 }
 

@@ -10,7 +10,8 @@ public:
     void SetLogColour(std::string colour) override { _colour = std::move(colour); }
 
 private:
-    void Write(LogLevel level, std::string_view colour, const std::source_location& caller, fmt::string_view format, fmt::format_args args) override;
+    void Write(LogLevel level, std::string_view colour, const std::source_location& caller, fmt::string_view format,
+               fmt::format_args args) override;
 
     std::string _colour = "lightblue";
 };

@@ -7,7 +7,9 @@ namespace tarnwick {
 
 namespace {
 
-int WholeRealSeconds() { return static_cast<int>(Engine::Time().realTime); }
+int WholeRealSeconds() {
+    return static_cast<int>(Engine::Time().realTime);
+}
 
 }  // namespace
 

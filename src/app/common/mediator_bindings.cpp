@@ -1,0 +1,9 @@
+#include "app/common/common_bindings.h"
+
+namespace tarnwick {
+
+void BindCommonMediators(MediationBinder&) {}
+
+void BindCommonViewsMediators(MediationBinder&) {}
+
+}  // namespace tarnwick

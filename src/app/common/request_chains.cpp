@@ -1,0 +1,7 @@
+#include "app/common/common_bindings.h"
+
+namespace tarnwick {
+
+void BindRequestChains(CommandBinder&) {}
+
+}  // namespace tarnwick

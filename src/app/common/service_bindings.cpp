@@ -1,0 +1,23 @@
+#include "app/common/common_bindings.h"
+
+#include "frame/contexts/game_bindings_model.h"
+#include "frame/lifecycle/application_model.h"
+#include "frame/logging/abstract_logger.h"
+#include "frame/logging/game_logger.h"
+
+namespace tarnwick {
+
+void BindServices(Injector& injector) {
+    injector.Bind<AbstractLogger>("NullLogger").ToSingleton<NullLogger>().CrossContext();
+
+    injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
+
+    injector.ShareSingletons<ApplicationModel>();
+
+    // Only the common context sees these, so the save buffer must first be asked for here.
+    injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
+}
+
+void BindBackend(Injector&, const SceneObject&) {}
+
+}  // namespace tarnwick

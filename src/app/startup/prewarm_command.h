@@ -1,0 +1,23 @@
+#pragma once
+
+#include "di/command.h"
+#include "frame/contexts/game_bindings_model.h"
+#include "frame/lifecycle/application_model.h"
+#include "frame/logging/abstract_logger.h"
+#include "frame/services/runners.h"
+
+namespace tarnwick {
+
+/// Has the services that need no scene created, in this order and in the common context, by being injected with them.
+class PrewarmIndependantServiceCommand : public Command {
+public:
+    void Execute() override {}
+
+private:
+    Inject<AbstractLogger> _abstractLogger{this};
+    Inject<IGameBindingsModel> _gameBindingsModel{this};
+    Inject<ApplicationModel> _applicationModel{this};
+    Inject<IUpdateRunner> _updateRunner{this};
+};
+
+}  // namespace tarnwick
