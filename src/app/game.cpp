@@ -11,6 +11,7 @@
 #include "frame/logging/game_logger.h"
 #include "frame/services/runners.h"
 #include "frame/services/service_runner.h"
+#include "frame/time/time_format_utils.h"
 
 namespace tarnwick {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kTargetFrameRate = 30;
 void BindApplicationServices(Injector& injector) {
     injector.Bind<AbstractLogger>().ToSingleton<GameLogger>().CrossContext();
     injector.Bind<IUpdateRunner, IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>().CrossContext();
+    injector.Bind<ITimeFormatUtils>().ToSingleton<TimeFormatUtils>().CrossContext();
 }
 
 void BindMediatorsOfEveryContext(MediationBinder&) {}

@@ -1,12 +1,23 @@
 #include "app/common/common_bindings.h"
 
+#include "app/startup/prewarm_command.h"
+#include "backend/synchronization.h"
 #include "frame/contexts/base_context.h"
+#include "frame/contexts/common_startup.h"
+#include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/recovery_commands.h"
 
 namespace tarnwick {
 
 void BindStartupChains(CommandBinder& commands) {
     Chain& start = commands.Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>();
+    start.To<CompleteSynchronizationProcessCommand>();
+
+    commands.Bind<SynchronizationCompletedSignal>()
+        .InSequence()
+        .Once()
+        .OnFailure<AbortStartupCommand>()
+        .To<PrewarmIndependantServiceCommand, CommonStartupCompletedCommand, FinishAppInitialization>();
 }
 
 }  // namespace tarnwick
