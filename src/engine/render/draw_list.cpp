@@ -54,6 +54,12 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
     }
 }
 
+void DrawList::AvoidMipmaps(const std::shared_ptr<Texture>& texture) {
+    if (!_batches.empty() && _batches.back().picture == texture) {
+        _batches.back().minified = false;
+    }
+}
+
 void DrawList::SmoothEdges(const std::shared_ptr<Texture>& texture, const Rect& area) {
     const Affine& axes = _pen.toPixels;
     if (axes.xAxis.y == 0 || area.IsEmpty() || !axes.Inverse()) {

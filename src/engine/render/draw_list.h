@@ -91,6 +91,8 @@ public:
     /// The same for any convex shape. Repeating a corner makes a triangle.
     void AddQuad(const std::shared_ptr<Texture>& texture, const std::array<Vec2, 4>& corners,
                  const std::array<Vec2, 4>& uvs, Color tint = Color::White());
+    /// Samples the quads just added from `texture` at full detail, however much they are squeezed.
+    void AvoidMipmaps(const std::shared_ptr<Texture>& texture);
 
     /// Fades a whole texture's edges out over one more pixel if `area` is tilted, where they would look jagged.
     void SmoothEdges(const std::shared_ptr<Texture>& texture, const Rect& area);

@@ -113,6 +113,8 @@ void Image::DrawSliced(DrawList& list, const Rect& area, const Rect& shown) cons
             AddCropped(list, Picture(), cell(lines), {cell(uvs).min / size, cell(uvs).max / size}, shown);
         }
     }
+    // A squeezed middle would get a blurrier level than the corners beside it, and show seams.
+    list.AvoidMipmaps(Picture());
 }
 
 void Image::DrawTiled(DrawList& list, const Rect& area) const {
