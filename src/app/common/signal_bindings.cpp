@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "content/content_signals.h"
 #include "frame/lifecycle/application_signals.h"
 
 namespace tarnwick {
@@ -11,6 +12,9 @@ void BindSignals(Injector& injector) {
         ApplicationQuitSignal,
         ApplicationFocusSignal,
         ReloadLandingMenuSignal>();
+
+    // Content delivery and assets
+    injector.ShareSingletons<LoadSceneFromBundleWithDefaultTransitionSignal>();
 
     // Screen flow, popups and settings
     injector.ShareSingletons<NativeMusicPlayingNotificationSignal, ShowNativeAlertSignal, NativeAlertClosedSignal>();

@@ -64,17 +64,17 @@ void Bundle::Unload(bool destroyAssets) {
 }
 
 std::shared_ptr<Asset> Bundle::Load(const std::shared_ptr<AssetLibrary>& library, std::string_view name,
-                                    TypeTest fits) {
+                                    AssetType type) {
     std::shared_ptr<Record> found;
-    const auto take = [&](const std::shared_ptr<Record>& candidate) { return fits(*(found = candidate)); };
+    const auto take = [&](const std::shared_ptr<Record>& candidate) { return type.Fits(*(found = candidate)); };
     return library && library->FindOwnAsset(name, take) ? Keep(std::static_pointer_cast<Asset>(found)) : nullptr;
 }
 
-Promise<std::shared_ptr<Asset>> Bundle::LoadAsync(std::string_view name, TypeTest fits) {
+Promise<std::shared_ptr<Asset>> Bundle::LoadAsync(std::string_view name, AssetType type) {
     const auto files = _library ? _library->FilesNamed(name) : std::vector<std::string>();
     return LoadWhenPrepared(_library.get(), files,
-                            [self = shared_from_this(), library = _library, name = std::string(name), fits] {
-                                return self->Load(library, name, fits);
+                            [self = shared_from_this(), library = _library, name = std::string(name), type] {
+                                return self->Load(library, name, type);
                             });
 }
 

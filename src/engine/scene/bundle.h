@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/event/promise.h"
-#include "engine/scene/asset.h"
+#include "engine/scene/asset_type.h"
 
 namespace tarnwick {
 
@@ -30,17 +30,14 @@ public:
 
     template <class T>
     std::shared_ptr<T> Load(std::string_view name) {
-        return std::dynamic_pointer_cast<T>(Load(_library, name, &Is<T>));
+        return std::dynamic_pointer_cast<T>(Load(_library, name, AssetType::Of<T>()));
     }
 
     template <class T>
     Promise<std::shared_ptr<T>> LoadAsync(std::string_view name) {
-        const Promise<std::shared_ptr<T>> typed;
-        LoadAsync(name, &Is<T>)
-            .Then([typed](const std::shared_ptr<Asset>& asset) { typed.Resolve(std::dynamic_pointer_cast<T>(asset)); })
-            .Fail([typed](const Error& error) { typed.Reject(error); });
-        return typed;
+        return AssetPromiseAs<T>(LoadAsync(name, AssetType::Of<T>()));
     }
+    Promise<std::shared_ptr<Asset>> LoadAsync(std::string_view name, AssetType type);
 
     Promise<std::vector<std::shared_ptr<Asset>>> LoadAllAsync();
 
@@ -56,15 +53,7 @@ public:
     const std::shared_ptr<AssetLibrary>& Library() const { return _library; }
 
 private:
-    using TypeTest = bool (*)(const Record&);
-
-    template <class T>
-    static bool Is(const Record& record) {
-        return dynamic_cast<const T*>(&record) != nullptr;
-    }
-
-    std::shared_ptr<Asset> Load(const std::shared_ptr<AssetLibrary>& library, std::string_view name, TypeTest fits);
-    Promise<std::shared_ptr<Asset>> LoadAsync(std::string_view name, TypeTest fits);
+    std::shared_ptr<Asset> Load(const std::shared_ptr<AssetLibrary>& library, std::string_view name, AssetType type);
     std::shared_ptr<Asset> Keep(std::shared_ptr<Asset> asset);
 
     std::shared_ptr<AssetLibrary> _library;
