@@ -2,6 +2,7 @@
 
 #include "content/content_signals.h"
 #include "frame/lifecycle/application_signals.h"
+#include "localization/localization_signals.h"
 
 namespace tarnwick {
 
@@ -12,6 +13,9 @@ void BindSignals(Injector& injector) {
         ApplicationQuitSignal,
         ApplicationFocusSignal,
         ReloadLandingMenuSignal>();
+
+    // Configuration, static data and localization
+    injector.ShareSingletons<LocalizationUpdatedSignal>();
 
     // Content delivery and assets
     injector.ShareSingletons<LoadSceneFromBundleWithDefaultTransitionSignal>();
