@@ -12,6 +12,7 @@
 #include "frame/services/runners.h"
 #include "frame/services/service_runner.h"
 #include "frame/time/time_format_utils.h"
+#include "screens/widgets/text_os_font_enforcer.h"
 
 namespace tarnwick {
 namespace {
@@ -32,10 +33,17 @@ public:
     static void Init() {
         Engine::Time().targetFrameRate = kTargetFrameRate;
         Engine::Get<Input>().MultiTouchEnabled = false;
+        SetupRequiredOSFontLanguages();
         FixDepthBuffer();
     }
 
 private:
+    static void SetupRequiredOSFontLanguages() {
+        using enum SystemLanguage;
+        TextOSFontEnforcer::OSFontRequiredLanguages() =
+            {Chinese, ChineseSimplified, ChineseTraditional, Korean, Japanese};
+    }
+
     static void FixDepthBuffer() {
         const auto object = SceneObject::Create("DepthBufferFixer");
         object->KeepAcrossScenes();

@@ -8,6 +8,7 @@
 #include "engine/reflect/type_registry.h"
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
+#include "screens/screen_types.h"
 #include "ui_kit/ui_kit_types.h"
 
 namespace tarnwick {
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
     RegisterFrameTypes(types);
+    RegisterScreenTypes(types);
     RegisterUiKitTypes(types);
     types.Add<StartupContextView, CommonContextView, CommonViewsContextView>();
 

@@ -3,14 +3,22 @@
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "screens/flow/flow_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
 
 namespace tarnwick {
 
 void BindLandingChains(CommandBinder& commands) {
+    commands.Bind<LandingPlaySignal>()
+        .InSequence()
+        .OnFailure<ReturnToLandingMenuCommand>()
+        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand>();
+
     commands.Bind<ReloadLandingMenuSignal>()
         .InSequence()
         .OnFailure<AbortStartupCommand>()
-        .To<CancelCommandActiveCommand>();
+        .To<CancelCommandActiveCommand, EnableGlobalInputBlockingCommand, TransitionOutCommand>();
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,31 @@
 #include "app/common/common_bindings.h"
 
+#include "content/content_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/flow/transition_signals.h"
+#include "screens/input/input_commands.h"
+#include "screens/input/input_signals.h"
+
 namespace tarnwick {
 
-void BindRequestChains(CommandBinder&) {}
+void BindRequestChains(CommandBinder& commands) {
+    commands.Bind<LoadSceneFromBundleWithDefaultTransitionSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand,
+            TransitionOutIfNeededCommand,
+            TransitionInIfNeededCommand,
+            DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<TransitionInSignal>().InSequence().To<TransitionInCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<TransitionOutSignal>().InSequence().To<EnableGlobalInputBlockingCommand, TransitionOutCommand>();
+
+    commands.Bind<EnableMultiTouchSignal>().Pooled().To<EnableMultiTouchCommand>();
+    commands.Bind<DisableMultiTouchSignal>().Pooled().To<DisableMultitouchCommand>();
+    commands.Bind<EnableGlobalInputBlockingSignal>().To<EnableGlobalInputBlockingCommand>();
+    commands.Bind<DisableGlobalInputBlockingSignal>().To<DisableGlobalInputBlockingCommand>();
+    commands.Bind<AddEmptyBackButtonListenerSignal>().To<AddEmptyBackButtonListenerCommand>();
+    commands.Bind<RemoveEmptyBackButtonListenerSignal>().To<RemoveEmptyBackButtonListenerCommand>();
+}
 
 }  // namespace tarnwick

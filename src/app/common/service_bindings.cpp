@@ -4,6 +4,7 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/logging/game_logger.h"
+#include "screens/age_gate/age_gate_model.h"
 
 namespace tarnwick {
 
@@ -12,7 +13,7 @@ void BindServices(Injector& injector) {
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
 
-    injector.ShareSingletons<ApplicationModel>();
+    injector.ShareSingletons<ApplicationModel, AgeGateModel>();
 
     // Only the common context sees these, so the save buffer must first be asked for here.
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);

@@ -1,8 +1,14 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/onboarding_funnel.h"
 #include "content/content_signals.h"
+#include "economy/call_to_action_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_signals.h"
+#include "onboarding/onboarding_signals.h"
+#include "screens/flow/flow_signals.h"
+#include "screens/input/input_signals.h"
+#include "social/social_signals.h"
 
 namespace tarnwick {
 
@@ -21,10 +27,30 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<LoadSceneFromBundleWithDefaultTransitionSignal>();
 
     // Screen flow, popups and settings
-    injector.ShareSingletons<NativeMusicPlayingNotificationSignal, ShowNativeAlertSignal, NativeAlertClosedSignal>();
+    injector.ShareSingletons<
+        NativeMusicPlayingNotificationSignal,
+        LandingPlaySignal,
+        EnableGlobalInputBlockingSignal,
+        DisableGlobalInputBlockingSignal,
+        InputBlockingChangeSignal,
+        ShowNativeAlertSignal,
+        NativeAlertClosedSignal,
+        EnableMultiTouchSignal,
+        DisableMultiTouchSignal,
+        AddEmptyBackButtonListenerSignal,
+        RemoveEmptyBackButtonListenerSignal>();
 
     // Economy and store
-    injector.ShareSingletons<OrvaneReferralStoreClosedSignal>();
+    injector.ShareSingletons<OrvaneReferralStoreClosedSignal, CallToActionStartSignal>();
+
+    // Onboarding
+    injector.ShareSingletons<LaunchOnboardingSignal>();
+
+    // Analytics and social
+    injector.ShareSingletons<
+        FacebookConfigureLandingLoginSignal,
+        AnalyticsOnboardingSignal,
+        AnalyticsOnboardingPlayPressedSignal>();
 }
 
 }  // namespace tarnwick

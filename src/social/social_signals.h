@@ -1,0 +1,9 @@
+#pragma once
+
+#include "di/signal.h"
+
+namespace tarnwick {
+
+struct FacebookConfigureLandingLoginSignal : Signal<> {};
+
+}  // namespace tarnwick
