@@ -3,6 +3,7 @@
 #include "app/common/common_context.h"
 #include "app/startup/startup_context.h"
 #include "di/bindable_types.h"
+#include "economy/economy_types.h"
 #include "engine/engine.h"
 #include "engine/engine_types.h"
 #include "engine/reflect/type_registry.h"
@@ -16,6 +17,7 @@ namespace tarnwick {
 void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
+    RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
     RegisterScreenTypes(types);
     RegisterUiKitTypes(types);

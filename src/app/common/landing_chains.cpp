@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "economy/bar/economy_bar_commands.h"
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
@@ -13,12 +14,15 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<LandingPlaySignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand>();
+        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HideEconomyBarAndWaitCommand>();
 
     commands.Bind<ReloadLandingMenuSignal>()
         .InSequence()
         .OnFailure<AbortStartupCommand>()
-        .To<CancelCommandActiveCommand, EnableGlobalInputBlockingCommand, TransitionOutCommand>();
+        .To<CancelCommandActiveCommand,
+            EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            HideEconomyBarAndWaitCommand>();
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "app/common/common_bindings.h"
 
 #include "content/content_signals.h"
+#include "economy/economy_signals.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/flow/transition_signals.h"
 #include "screens/input/input_commands.h"
@@ -19,6 +20,14 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<TransitionInSignal>().InSequence().To<TransitionInCommand, DisableGlobalInputBlockingCommand>();
 
     commands.Bind<TransitionOutSignal>().InSequence().To<EnableGlobalInputBlockingCommand, TransitionOutCommand>();
+
+    commands.Bind<CurrencyTransactionSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<MissingCurrencySignal>().To<DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<AddMopubAdErrorPopupSignal>().InSequence().To<DisableGlobalInputBlockingCommand>();
 
     commands.Bind<EnableMultiTouchSignal>().Pooled().To<EnableMultiTouchCommand>();
     commands.Bind<DisableMultiTouchSignal>().Pooled().To<DisableMultitouchCommand>();

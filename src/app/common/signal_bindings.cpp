@@ -1,8 +1,11 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/analytics_signals.h"
 #include "analytics/onboarding_funnel.h"
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
+#include "economy/economy_signals.h"
+#include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_signals.h"
 #include "onboarding/onboarding_signals.h"
@@ -40,8 +43,45 @@ void BindSignals(Injector& injector) {
         AddEmptyBackButtonListenerSignal,
         RemoveEmptyBackButtonListenerSignal>();
 
+    // Minigame frame and hidden-object game
+    injector.ShareSingletons<TriggerResultsCurrencyAnimationSignal, SetEconomyBarCurrencyResultsValue>();
+
     // Economy and store
-    injector.ShareSingletons<OrvaneReferralStoreClosedSignal, CallToActionStartSignal>();
+    injector.ShareSingletons<
+        OrvaneReferralStoreClosedSignal,
+        TimerCompletedSignal,
+        ShowMopubAdSignal,
+        ShowAdsContainerSignal,
+        HideAdsContainerSignal,
+        AdPreloadCompleteSignal,
+        MopubAdCollectRewardSignal,
+        CaseCompletePopupSignal_WendrixKeldrove,
+        CancelCurrencyAnimationSignal,
+        CurrencyTransactionSignal,
+        CheckForIAPsSignal,
+        ShowMoreOrvaneSignal,
+        SetEconomyBarButtonsInteractivitySignal,
+        SetEconomyBarVisibleSignal,
+        EconomyBarVisibilityChangedSignal,
+        SetEconomyBarCurrencyViewVisibleSignal,
+        SetEconomyBarCurrencyViewButtonsInteractivitySignal,
+        OpenStoreSignal,
+        CloseStoreSignal,
+        StoreClosedSignal,
+        NewRewardPopupSignal,
+        NewMedalPopupSignal,
+        AddMopubAdErrorPopupSignal,
+        NewMedalPopupDismissedSignal,
+        RegisterPopupPayloadForMedalTypeSignal,
+        RegisterPopupPayloadForRewardDataSignal,
+        MoveCurrencyToPointSignal,
+        MissingCurrencySignal,
+        CurrencySpentSignal,
+        SetTimerSignal,
+        CollectTimerSignal,
+        CurrencyAssetLoadCompleteSignal,
+        CurrencyAnimationCompleteSignal,
+        CallToActionStartSignal>();
 
     // Onboarding
     injector.ShareSingletons<LaunchOnboardingSignal>();
@@ -49,8 +89,12 @@ void BindSignals(Injector& injector) {
     // Analytics and social
     injector.ShareSingletons<
         FacebookConfigureLandingLoginSignal,
+        AchievementWatchVideoAdSignal,
+        AnalyticsUIStoreOpenSignal,
+        AnalyticsUISignal,
         AnalyticsOnboardingSignal,
-        AnalyticsOnboardingPlayPressedSignal>();
+        AnalyticsOnboardingPlayPressedSignal,
+        AnalyticsKVXInAppCurrencySignal>();
 }
 
 }  // namespace tarnwick

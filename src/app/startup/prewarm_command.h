@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/command.h"
+#include "economy/ledger/purchase_ledger.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
@@ -18,6 +19,7 @@ private:
     Inject<IGameBindingsModel> _gameBindingsModel{this};
     Inject<ApplicationModel> _applicationModel{this};
     Inject<IUpdateRunner> _updateRunner{this};
+    Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "di/signal.h"
+#include "economy/currency_type.h"
+
+namespace tarnwick {
+
+/// The button with which the player opened a section.
+enum class UserInputUI { Settings, Map, Tablet, CrimeScenes, Forensic, Laboratory, Suspects };
+
+/// Whether the game or the player opened a store.
+enum class ActivationType { Auto, Manual };
+
+enum class CurrencyAcquisitionType { Earn, Buy, Use };
+
+/// One movement of a currency, for the publisher's analytics.
+struct AnalyticsCurrencyData {
+    CurrencyType currencyType = CurrencyType::Undefined;
+    int amount = 0;
+    CurrencyAcquisitionType acquisitionType = CurrencyAcquisitionType::Earn;
+    std::string transactionExtra;
+};
+
+struct AnalyticsUISignal : Signal<UserInputUI> {};
+struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
+struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
+struct AchievementWatchVideoAdSignal : Signal<> {};
+
+}  // namespace tarnwick

@@ -1,0 +1,19 @@
+#include "economy/bar/economy_bar_commands.h"
+
+#include "economy/economy_signals.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick {
+
+void SetEconomyBarVisibleCommand::Execute() {
+    if (_wait == Waiting::UntilSettled && FindObject("EconomyBar")) {
+        ReleaseOn(*_economyBarVisibilityChangedSignal);
+    }
+    _setEconomyBarVisibleSignal->Dispatch(_visible);
+}
+
+void SetEconomyBarCurrencyViewVisibleCommand::Execute() {
+    _setEconomyBarCurrencyViewVisibleSignal->Dispatch(_currencyType, _visible);
+}
+
+}  // namespace tarnwick

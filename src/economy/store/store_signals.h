@@ -1,0 +1,17 @@
+#pragma once
+
+#include "analytics/analytics_signals.h"
+#include "di/signal.h"
+#include "engine/reflect/enum_names.h"
+
+namespace tarnwick {
+
+enum class StoreType { None, Energy, SoftCurrency, HardCurrency };
+TARNWICK_ENUM(StoreType, None, Energy, SoftCurrency, HardCurrency);
+
+struct OpenStoreSignal : Signal<StoreType> {};
+struct CloseStoreSignal : Signal<> {};
+struct StoreClosedSignal : Signal<StoreType> {};
+struct CheckForIAPsSignal : Signal<ActivationType> {};  // opens the bucks store after a connection check
+
+}  // namespace tarnwick
