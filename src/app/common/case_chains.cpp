@@ -1,7 +1,28 @@
 #include "app/common/common_bindings.h"
 
+#include "case/case_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+
 namespace tarnwick {
 
-void BindCaseChains(CommandBinder&) {}
+void BindCaseChains(CommandBinder& commands) {
+    commands.Bind<LaunchCutSceneWithCaseProgressionSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand,
+            TransitionOutIfNeededCommand,
+            TransitionInCommand,
+            DisableGlobalInputBlockingCommand,
+            AddEmptyBackButtonListenerCommand,
+            RemoveEmptyBackButtonListenerCommand,
+            EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            TransitionInCommand,
+            DisableGlobalInputBlockingCommand,
+            EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            TransitionInIfNeededCommand,
+            DisableGlobalInputBlockingCommand>();
+}
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "case/case_signals.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
@@ -15,6 +16,11 @@ void BindLandingChains(CommandBinder& commands) {
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
         .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HideEconomyBarAndWaitCommand>();
+
+    commands.Bind<CurrentCaseUnloadedSignal>()
+        .InSequence()
+        .OnFailure<ReturnToLandingMenuCommand>()
+        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand>();
 
     commands.Bind<ReloadLandingMenuSignal>()
         .InSequence()

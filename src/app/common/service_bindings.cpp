@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "case/model/game_model.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
@@ -14,7 +15,7 @@ void BindServices(Injector& injector) {
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
 
-    injector.ShareSingletons<ApplicationModel, AgeGateModel, InAppPurchaseTransactionModel>();
+    injector.ShareSingletons<ApplicationModel, AgeGateModel, GameModel, InAppPurchaseTransactionModel>();
 
     // Only the common context sees these, so the save buffer must first be asked for here.
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);

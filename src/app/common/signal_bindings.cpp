@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_signals.h"
 #include "analytics/onboarding_funnel.h"
+#include "case/case_signals.h"
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
@@ -43,8 +44,19 @@ void BindSignals(Injector& injector) {
         AddEmptyBackButtonListenerSignal,
         RemoveEmptyBackButtonListenerSignal>();
 
+    // Case model and progression
+    injector.ShareSingletons<
+        StartCaseSignal,
+        CurrentCaseLoadedSignal,
+        CurrentCaseUnloadedSignal,
+        UnloadCurrentCaseSignal,
+        LaunchCutSceneSignal>();
+
     // Minigame frame and hidden-object game
     injector.ShareSingletons<TriggerResultsCurrencyAnimationSignal, SetEconomyBarCurrencyResultsValue>();
+
+    // Saga map
+    injector.ShareSingletons<GoToSagaMapSignal>();
 
     // Economy and store
     injector.ShareSingletons<

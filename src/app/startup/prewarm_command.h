@@ -1,5 +1,6 @@
 #pragma once
 
+#include "case/model/game_model.h"
 #include "di/command.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "frame/contexts/game_bindings_model.h"
@@ -18,6 +19,7 @@ private:
     Inject<AbstractLogger> _abstractLogger{this};
     Inject<IGameBindingsModel> _gameBindingsModel{this};
     Inject<ApplicationModel> _applicationModel{this};
+    Inject<GameModel> _gameModel{this};
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
 };

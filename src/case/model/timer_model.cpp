@@ -1,0 +1,43 @@
+#include "case/model/timer_model.h"
+
+#include "frame/time/time_utils.h"
+
+namespace tarnwick {
+
+bool TimerModel::IsComplete() const {
+    return Timestamp > 0 && (Completed || TimeElapsed() >= 0);
+}
+
+int TimerModel::TimeRemaining() const {
+    return IsComplete() || Timestamp < -1 ? 0 : -TimeElapsed();
+}
+
+int TimerModel::TimeElapsed() const {
+    return TimeUtils::GetCurrentEpochTime() - Timestamp;
+}
+
+void TimerModel::Reset(int timestamp) {
+    Completed = false;
+    Timestamp = timestamp;
+}
+
+void TimerModel::Update(int epoch) {
+    if (!Completed && epoch >= Timestamp) {
+        SetComplete();
+    }
+}
+
+void TimerModel::SetComplete() {
+    Completed = true;
+    if (OnCompleted.HasListeners()) {
+        OnCompleted.Dispatch();
+    }
+}
+
+void TimerModel::Dispose() {
+    OnStarted.Clear();
+    OnCompleted.Clear();
+    OnCollected.Clear();
+}
+
+}  // namespace tarnwick
