@@ -3,6 +3,7 @@
 #include "case/case_signals.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
+#include "screens/popups/popup_commands.h"
 
 namespace tarnwick {
 
@@ -14,6 +15,7 @@ void BindCaseChains(CommandBinder& commands) {
             TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             AddEmptyBackButtonListenerCommand,
+            ShowAndWaitForQueuedPopupsCommand,
             RemoveEmptyBackButtonListenerCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,

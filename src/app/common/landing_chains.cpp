@@ -8,6 +8,8 @@
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
+#include "screens/pools/pool_commands.h"
+#include "screens/popups/popup_commands.h"
 
 namespace tarnwick {
 
@@ -28,7 +30,9 @@ void BindLandingChains(CommandBinder& commands) {
         .To<CancelCommandActiveCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
-            HideEconomyBarAndWaitCommand>();
+            CleanupPopupManagerQueue,
+            HideEconomyBarAndWaitCommand,
+            ReleaseAllPoolsCommand>();
 }
 
 }  // namespace tarnwick

@@ -7,6 +7,9 @@
 #include "frame/logging/abstract_logger.h"
 #include "frame/logging/game_logger.h"
 #include "screens/age_gate/age_gate_model.h"
+#include "screens/pools/object_pool.h"
+#include "screens/popups/popup_manager.h"
+#include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
@@ -14,6 +17,8 @@ void BindServices(Injector& injector) {
     injector.Bind<AbstractLogger>("NullLogger").ToSingleton<NullLogger>().CrossContext();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
+    injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
+    injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
 
     injector.ShareSingletons<ApplicationModel, AgeGateModel, GameModel, InAppPurchaseTransactionModel>();
 

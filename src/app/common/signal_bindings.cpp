@@ -12,6 +12,9 @@
 #include "onboarding/onboarding_signals.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/input/input_signals.h"
+#include "screens/notifications/notification_signals.h"
+#include "screens/popups/popup_signals.h"
+#include "screens/settings/leave_app_signals.h"
 #include "social/social_signals.h"
 
 namespace tarnwick {
@@ -34,6 +37,12 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<
         NativeMusicPlayingNotificationSignal,
         LandingPlaySignal,
+        QuitApplicationConfirmationSignal,
+        ClosePopupWithGameObjectSignal,
+        ClosePopupWithAssetIDSignal,
+        LeaveAppWithUrlSignal,
+        LeaveAppConfirmSignal,
+        LeaveAppCancelSignal,
         EnableGlobalInputBlockingSignal,
         DisableGlobalInputBlockingSignal,
         InputBlockingChangeSignal,
@@ -42,7 +51,8 @@ void BindSignals(Injector& injector) {
         EnableMultiTouchSignal,
         DisableMultiTouchSignal,
         AddEmptyBackButtonListenerSignal,
-        RemoveEmptyBackButtonListenerSignal>();
+        RemoveEmptyBackButtonListenerSignal,
+        NotificationPermissionsSignal>();
 
     // Case model and progression
     injector.ShareSingletons<

@@ -6,6 +6,7 @@
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "screens/popups/popup_commands.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,10 @@ void BindStartupChains(CommandBinder& commands) {
         .InSequence()
         .Once()
         .OnFailure<AbortStartupCommand>()
-        .To<PrewarmIndependantServiceCommand, CommonStartupCompletedCommand, FinishAppInitialization>();
+        .To<PrewarmIndependantServiceCommand,
+            CommonStartupCompletedCommand,
+            PreloadGenericPopupCommand,
+            FinishAppInitialization>();
 }
 
 }  // namespace tarnwick

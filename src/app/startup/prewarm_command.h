@@ -7,6 +7,8 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/services/runners.h"
+#include "screens/pools/object_pool.h"
+#include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
@@ -16,11 +18,13 @@ public:
     void Execute() override {}
 
 private:
+    Inject<IObjectPool> _objectPool{this};
     Inject<AbstractLogger> _abstractLogger{this};
     Inject<IGameBindingsModel> _gameBindingsModel{this};
     Inject<ApplicationModel> _applicationModel{this};
     Inject<GameModel> _gameModel{this};
     Inject<IUpdateRunner> _updateRunner{this};
+    Inject<IPopupManager> _popupManager{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
 };
 
