@@ -5,6 +5,8 @@
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "profile/player_progression_service.h"
+#include "profile/profile_signals.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
@@ -30,9 +32,15 @@ void BindLandingChains(CommandBinder& commands) {
         .To<CancelCommandActiveCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            LockPlayerProgressionCommand,
             CleanupPopupManagerQueue,
             HideEconomyBarAndWaitCommand,
-            ReleaseAllPoolsCommand>();
+            ReleaseAllPoolsCommand,
+            UnlockPlayerProgressionCommand>();
+
+    commands.Bind<InitializePlayerProfileFailedSignal>()
+        .InSequence()
+        .To<TransitionInCommand, DisableGlobalInputBlockingCommand>();
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,10 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/logging/game_logger.h"
+#include "profile/player_model.h"
+#include "profile/player_progression_service.h"
+#include "profile/player_progression_strategies.h"
+#include "profile/saving/save_buffer.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager.h"
@@ -17,10 +21,25 @@ void BindServices(Injector& injector) {
     injector.Bind<AbstractLogger>("NullLogger").ToSingleton<NullLogger>().CrossContext();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
+    injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
+    injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
 
-    injector.ShareSingletons<ApplicationModel, AgeGateModel, GameModel, InAppPurchaseTransactionModel>();
+    injector.Bind<IPlayerProgressionReaderStrategy>("PlainTextPlayerProgressionStrategy")
+        .ToSingleton<PlainTextPlayerProgressionStrategy>()
+        .CrossContext();
+    injector.Bind<IPlayerProgressionReaderStrategy>("CompressedPlayerProgressionStrategy")
+        .ToSingleton<CompressedPlayerProgressionStrategy>()
+        .CrossContext();
+
+    injector.ShareSingletons<
+        ApplicationModel,
+        PlayerProgressionService,
+        PlayerModel,
+        AgeGateModel,
+        GameModel,
+        InAppPurchaseTransactionModel>();
 
     // Only the common context sees these, so the save buffer must first be asked for here.
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);

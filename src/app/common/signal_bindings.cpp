@@ -10,6 +10,7 @@
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_signals.h"
 #include "onboarding/onboarding_signals.h"
+#include "profile/profile_signals.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/input/input_signals.h"
 #include "screens/notifications/notification_signals.h"
@@ -32,6 +33,27 @@ void BindSignals(Injector& injector) {
 
     // Content delivery and assets
     injector.ShareSingletons<LoadSceneFromBundleWithDefaultTransitionSignal>();
+
+    // Player profile, save and backend
+    injector.ShareSingletons<
+        MigratePlayerProfileSignal,
+        StartPlayerProfileMigrationSignal,
+        EndPlayerProfileMigrationSignal,
+        InitializePlayerProfileFailedSignal,
+        SavePlayerProfileFireAndForgetSignal,
+        SavePlayerProfileWaitForBackendSignal,
+        SavePlayerProfileOnPendrelSucceededSignal,
+        SavePlayerProfileOnPendrelFailedSignal,
+        SavePlayerProfileSucceededSignal,
+        SavePlayerProfileFailedSignal,
+        OverwritePlayerProfileOnPendrelSucceededSignal,
+        OverwritePlayerProfileOnPendrelFailedSignal,
+        SavePlayerProfileWithBackendSignal,
+        ResetPlayerSaveBackendTimerSignal,
+        EnableAutoSaveWithBackendSignal,
+        DisableAutoSaveWithBackendSignal,
+        ResetPlayerSignal,
+        RequestSaveSignal>();
 
     // Screen flow, popups and settings
     injector.ShareSingletons<

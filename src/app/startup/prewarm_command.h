@@ -7,6 +7,8 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/services/runners.h"
+#include "profile/player_model.h"
+#include "profile/saving/save_buffer.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
@@ -22,10 +24,12 @@ private:
     Inject<AbstractLogger> _abstractLogger{this};
     Inject<IGameBindingsModel> _gameBindingsModel{this};
     Inject<ApplicationModel> _applicationModel{this};
+    Inject<PlayerModel> _playerModel{this};
     Inject<GameModel> _gameModel{this};
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
+    Inject<ISaveBuffer> _saveBuffer{this};
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "case/model/timer_model.h"
 
+#include "engine/reflect/fields.h"
 #include "frame/time/time_utils.h"
 
 namespace tarnwick {
@@ -38,6 +39,11 @@ void TimerModel::Dispose() {
     OnStarted.Clear();
     OnCompleted.Clear();
     OnCollected.Clear();
+}
+
+void TimerModel::Describe(Fields& fields) {
+    fields.Add("Timestamp", Timestamp).Key("t_ts");
+    fields.Add("Completed", Completed).Key("t_cd");
 }
 
 }  // namespace tarnwick

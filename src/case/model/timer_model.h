@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+class Fields;
+
 /// A countdown in the player's profile. The time service starts, ticks and collects it.
 class TimerModel {
 public:
@@ -37,6 +39,8 @@ public:
     std::shared_ptr<TimerModel> Clone() const { return std::make_shared<TimerModel>(Id, Timestamp, Completed); }
     /// Drops the listeners.
     void Dispose();
+
+    void Describe(Fields& fields);
 };
 
 }  // namespace tarnwick

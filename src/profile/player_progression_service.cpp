@@ -1,0 +1,68 @@
+#include "profile/player_progression_service.h"
+
+#include "frame/helpers/tarnwick_utils.h"
+#include "frame/logging/abstract_logger.h"
+#include "profile/player_progression_strategies.h"
+
+namespace tarnwick {
+
+std::optional<std::string> PlayerProgressionService::Read(const std::optional<std::string>& transcodedString,
+                                                          const IPlayerProgressionFormatDescriptor& descriptor) const {
+    const IPlayerProgressionReaderStrategy* reader = ReaderOf(descriptor.GetFormattingType());
+    return transcodedString && reader ? std::optional(reader->Read(*transcodedString)) : std::nullopt;
+}
+
+std::string PlayerProgressionService::Write(std::string_view untranscodedString) const {
+    return _writer->Write(untranscodedString);
+}
+
+std::string PlayerProgressionService::GetWriteFormattingType() const {
+    return _writer->GetWriteFormattingType();
+}
+
+std::vector<int> PlayerProgressionService::UpgradeFormat(InventoryEntryList& entries,
+                                                         IPlayerProgressionFormatDescriptor& descriptor) const {
+    const std::string format = descriptor.GetFormattingType();
+    const IPlayerProgressionReaderStrategy* reader = ReaderOf(format);
+    if (format == GetWriteFormattingType() || (!reader && !format.empty())) {
+        return {};
+    }
+
+    std::vector<int> changedIds;
+    for (InventoryEntry& entry : entries) {
+        InventoryEntryProperties& stored = entry.Properties;
+        // A crash between the two files of a save can leave new entries beside a profile that names the old format.
+        if (reader && !stored.Progression.starts_with(CompressedPlayerProgressionStrategy::kSignature)) {
+            stored.Progression = Write(reader->Read(stored.Progression));
+            // Only a new checksum makes a merge replace the backend's copy, which is still in the old format.
+            stored.CheckSum = TarnwickUtils::CreateMD5(stored.Progression);
+            changedIds.push_back(entry.Id);
+        }
+    }
+    descriptor.SetFormattingType(GetWriteFormattingType());
+    return changedIds;
+}
+
+void PlayerProgressionService::Lock(LockId id) {
+    if (!IsLocked()) {
+        _logger->LogDebug("Service -> LOCKED");
+    }
+    _locks.insert(id);
+}
+
+void PlayerProgressionService::Unlock(LockId id) {
+    if (_locks.erase(id) > 0 && !IsLocked()) {
+        _logger->LogDebug("Service -> UNLOCKED");
+    }
+}
+
+const IPlayerProgressionReaderStrategy* PlayerProgressionService::ReaderOf(std::string_view formattingType) const {
+    for (const IPlayerProgressionReaderStrategy* reader : {_plainTextReader.Get(), _compressedReader.Get()}) {
+        if (reader->CanReadFormattingType(formattingType)) {
+            return reader;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "di/command.h"
+#include "profile/inventory_model.h"
+#include "profile/player_progression_format_descriptor.h"
+
+namespace tarnwick {
+
+class AbstractLogger;
+class IPlayerProgressionReaderStrategy;
+class IPlayerProgressionWriterStrategy;
+
+/// Encodes case progressions and the purchase ledger for the inventory, and decodes them.
+class PlayerProgressionService : public Injectable {
+public:
+    enum class LockId { AnimationModel, FromCommand, SaveBuffer, Onboarding };
+
+    /// Follows the format that the descriptor records. Nothing for no text or an unknown format; throws `DecodeError`
+    /// for a damaged text.
+    std::optional<std::string> Read(const std::optional<std::string>& transcodedString,
+                                    const IPlayerProgressionFormatDescriptor& descriptor) const;
+    std::string Write(std::string_view untranscodedString) const;
+    std::string GetWriteFormattingType() const;
+    bool CanReadFormattingType(std::string_view formattingType) const { return ReaderOf(formattingType) != nullptr; }
+
+    /// Brings a player's entries to the format that `Write` uses, and gives the ids of those that it changed.
+    /// Data in an unknown format is left alone.
+    std::vector<int> UpgradeFormat(InventoryEntryList& entries, IPlayerProgressionFormatDescriptor& descriptor) const;
+
+    // A lock marks a phase in which progression must not be disturbed. It does not block reading or writing.
+    void Lock(LockId id);
+    void Unlock(LockId id);
+    bool IsLocked() const { return !_locks.empty(); }
+
+private:
+    const IPlayerProgressionReaderStrategy* ReaderOf(std::string_view formattingType) const;
+
+    Inject<IPlayerProgressionReaderStrategy> _plainTextReader{this, "PlainTextPlayerProgressionStrategy"};
+    Inject<IPlayerProgressionReaderStrategy> _compressedReader{this, "CompressedPlayerProgressionStrategy"};
+    Inject<IPlayerProgressionWriterStrategy> _writer{this};
+    Inject<AbstractLogger> _logger{this};
+    std::set<LockId> _locks;
+};
+
+/// Opens a phase in which progression must not be disturbed.
+class LockPlayerProgressionCommand : public Command {
+public:
+    void Execute() override { _playerProgressionService->Lock(PlayerProgressionService::LockId::FromCommand); }
+
+private:
+    Inject<PlayerProgressionService> _playerProgressionService{this};
+};
+
+/// Ends the phase that `LockPlayerProgressionCommand` opened.
+class UnlockPlayerProgressionCommand : public Command {
+public:
+    void Execute() override { _playerProgressionService->Unlock(PlayerProgressionService::LockId::FromCommand); }
+
+private:
+    Inject<PlayerProgressionService> _playerProgressionService{this};
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "di/signal.h"
+
+namespace tarnwick {
+
+/// Where a save is to go.
+struct SaveInfo {
+    bool SaveLocally = true;
+    bool SaveRemotely = false;
+};
+
+/// Asks for a save, by default on the device only.
+struct DefaultRequestSaveSignal : Signal<SaveInfo> {
+    void Dispatch(SaveInfo saveInfo = {}) { Signal::Dispatch(saveInfo); }
+};
+
+/// The usual way to save: the requests of one frame become one save at its end.
+struct RequestSaveSignal : DefaultRequestSaveSignal {};
+/// Saves at once, past the buffer.
+struct SavePlayerProfileFireAndForgetSignal : DefaultRequestSaveSignal {};
+struct SavePlayerProfileOnBufferReadySignal : Signal<SaveInfo> {};
+struct SavePlayerProfileWithBackendSignal : Signal<> {};
+struct SavePlayerProfileWaitForBackendSignal : Signal<> {};
+
+struct SavePlayerProfileSucceededSignal : Signal<> {};
+struct SavePlayerProfileFailedSignal : Signal<> {};
+struct SavePlayerProfileOnPendrelSucceededSignal : Signal<> {};
+struct SavePlayerProfileOnPendrelFailedSignal : Signal<> {};
+struct OverwritePlayerProfileOnPendrelSucceededSignal : Signal<> {};
+struct OverwritePlayerProfileOnPendrelFailedSignal : Signal<> {};
+
+struct EnableAutoSaveWithBackendSignal : Signal<> {};
+struct DisableAutoSaveWithBackendSignal : Signal<> {};
+struct ResetPlayerSaveBackendTimerSignal : Signal<> {};
+
+struct InitializePlayerProfileFailedSignal : Signal<> {};
+struct ResetPlayerSignal : Signal<> {};
+
+struct MigratePlayerProfileSignal : Signal<> {};
+struct StartPlayerProfileMigrationSignal : Signal<> {};
+struct EndPlayerProfileMigrationSignal : Signal<> {};
+
+}  // namespace tarnwick

@@ -1,0 +1,89 @@
+#include "profile/storage/save_folder.h"
+
+#include "engine/engine.h"
+#include "engine/platform/credential_store.h"
+#include "engine/platform/files.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathOf(const std::string& key) {
+    if (!SaveFolder::IsFileName(key)) {
+        throw std::invalid_argument("The player id cannot be part of a file name");
+    }
+    return SaveFolder::ProfileSaveFolderPath() / key;
+}
+
+template <class Operation>
+auto WithoutFileNames(const char* what, Operation operation) {
+    try {
+        return operation();
+    } catch (const fs::filesystem_error& error) {
+        throw std::system_error(error.code(), what);
+    }
+}
+
+}  // namespace
+
+PlayerKeys::PlayerKeys(const std::string& playerId)
+    : Account(kPlayerAccountKey + ("_" + playerId)),
+      Profile(kPlayerProfileKey + ("_" + playerId)),
+      Inventory(kPlayerInventoryKey + ("_" + playerId)) {}
+
+fs::path SaveFolder::ProfileSaveFolderPath() {
+    return Engine::Options().dataFolder / "Save";
+}
+
+bool SaveFolder::IsFileName(std::string_view text) {
+    using namespace std::string_view_literals;
+    return text.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+std::optional<std::string> SaveFolder::Read(const std::string& key) {
+    return WithoutFileNames("Cannot read a save file", [&] { return Files::Read(PathOf(key)); });
+}
+
+void SaveFolder::Write(const std::vector<SaveFile>& files) {
+    WithoutFileNames("Cannot write a save file", [&] {
+        fs::create_directories(ProfileSaveFolderPath());
+        FileBatch batch;
+        for (const SaveFile& file : files) {
+            batch.Stage(PathOf(file.Key), file.Content);
+        }
+        batch.Commit();
+    });
+}
+
+bool SaveFolder::SetAside(const std::string& key) {
+    return WithoutFileNames("Cannot set a save file aside", [&] {
+        if (!fs::exists(PathOf(key))) {
+            return false;
+        }
+        Files::SetAside(PathOf(key));
+        return true;
+    });
+}
+
+bool SaveFolder::Rename(const std::string& fromKey, const std::string& toKey) {
+    return WithoutFileNames("Cannot rename a save file", [&] {
+        if (!fs::exists(PathOf(fromKey))) {
+            return false;
+        }
+        SetAside(toKey);
+        Files::Move(PathOf(fromKey), PathOf(toKey));
+        return true;
+    });
+}
+
+void SaveFolder::Delete(const PlayerKeys& keys) {
+    WithoutFileNames("Cannot delete a save file", [&] {
+        for (const std::string& key : {keys.Account, keys.Inventory, keys.Profile}) {
+            fs::remove(PathOf(key));
+        }
+        Engine::Get<CredentialStore>().Delete(keys.Account);
+    });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+/// The keys, and so the file names, under which one player's three records are saved.
+struct PlayerKeys {
+    static constexpr const char* kPlayerAccountKey = "PlayerAccount";
+    static constexpr const char* kPlayerProfileKey = "PlayerProfile";
+    static constexpr const char* kPlayerInventoryKey = "PlayerInventory";
+
+    explicit PlayerKeys(const std::string& playerId);
+
+    std::string Account;
+    std::string Profile;
+    std::string Inventory;
+};
+
+/// One file of the save folder.
+struct SaveFile {
+    std::string Key;
+    std::string Content;
+};
+
+/// The folder that holds the save files. A key that is no plain file name throws std::invalid_argument. A disk error
+/// throws std::system_error without the file's name, which contains the guest identifier and must stay out of logs.
+namespace SaveFolder {
+
+std::filesystem::path ProfileSaveFolderPath();
+/// False for a text that could steer a path out of the folder.
+bool IsFileName(std::string_view text);
+
+/// Nothing when there is no such file.
+std::optional<std::string> Read(const std::string& key);
+/// Writes and syncs all the files before it replaces any, so a failure leaves each one old or new, never torn.
+void Write(const std::vector<SaveFile>& files);
+/// Keeps a file under another name, so that nothing overwrites it. False when there is no such file.
+bool SetAside(const std::string& key);
+/// False when there is no such file. A file in the way is set aside.
+bool Rename(const std::string& fromKey, const std::string& toKey);
+/// Deletes a player's files and account token. A missing file is no error.
+void Delete(const PlayerKeys& keys);
+
+}  // namespace SaveFolder
+}  // namespace tarnwick
