@@ -9,7 +9,6 @@
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
-#include "profile/saving/save_buffer.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager.h"
@@ -22,7 +21,6 @@ void BindServices(Injector& injector) {
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
-    injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
 

@@ -8,7 +8,6 @@
 #include "frame/logging/abstract_logger.h"
 #include "frame/services/runners.h"
 #include "profile/player_model.h"
-#include "profile/saving/save_buffer.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
@@ -29,7 +28,6 @@ private:
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
-    Inject<ISaveBuffer> _saveBuffer{this};
 };
 
 }  // namespace tarnwick

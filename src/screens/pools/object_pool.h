@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/reflect/enum_names.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/component.h"
 
 namespace tarnwick {
 
