@@ -1,6 +1,7 @@
 #include "app/common/common_bindings.h"
 
 #include "screens/input/global_input_blocker.h"
+#include "screens/widgets/timer_view.h"
 
 namespace tarnwick {
 
@@ -8,6 +9,8 @@ void BindCommonMediators(MediationBinder& mediations) {
     mediations.Bind<GlobalInputBlockerView, GlobalInputBlockerMediator>();
 }
 
-void BindCommonViewsMediators(MediationBinder&) {}
+void BindCommonViewsMediators(MediationBinder& mediations) {
+    mediations.Bind<TimerView, TimerMediator>();
+}
 
 }  // namespace tarnwick

@@ -10,6 +10,9 @@
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
 #include "screens/age_gate/age_gate_model.h"
+#include "screens/audio/audio_settings.h"
+#include "screens/audio/audio_settings_service.h"
+#include "screens/input/back_button.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/popup_manager_interfaces.h"
@@ -22,6 +25,8 @@ void BindServices(Injector& injector) {
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
+    injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
+    injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
 
     injector.Bind<IPlayerProgressionReaderStrategy>("PlainTextPlayerProgressionStrategy")

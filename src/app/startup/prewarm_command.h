@@ -8,6 +8,8 @@
 #include "frame/logging/abstract_logger.h"
 #include "frame/services/runners.h"
 #include "profile/player_model.h"
+#include "screens/audio/audio_settings.h"
+#include "screens/input/back_button.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
@@ -27,6 +29,8 @@ private:
     Inject<GameModel> _gameModel{this};
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IPopupManager> _popupManager{this};
+    Inject<IAudioSettingsService> _audioSettingsService{this};
+    Inject<IBackButtonPressedService> _backButtonPressedService{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
 };
 
