@@ -2,6 +2,7 @@
 
 #include "app/common/common_context.h"
 #include "app/startup/startup_context.h"
+#include "backend/backend_types.h"
 #include "di/bindable_types.h"
 #include "economy/economy_types.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@ namespace tarnwick {
 void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
+    RegisterBackendTypes(types);
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
     RegisterScreenTypes(types);

@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "backend/failure_popups.h"
 #include "case/case_signals.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "frame/contexts/tarnwick_command_binder.h"
@@ -40,7 +41,7 @@ void BindLandingChains(CommandBinder& commands) {
 
     commands.Bind<InitializePlayerProfileFailedSignal>()
         .InSequence()
-        .To<TransitionInCommand, DisableGlobalInputBlockingCommand>();
+        .To<TransitionInCommand, DisableGlobalInputBlockingCommand, AddPlayerProfileInitializationFailedPopupCommand>();
 }
 
 }  // namespace tarnwick

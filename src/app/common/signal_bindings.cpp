@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_signals.h"
 #include "analytics/onboarding_funnel.h"
+#include "backend/backend_signals.h"
 #include "case/case_signals.h"
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
@@ -39,6 +40,8 @@ void BindSignals(Injector& injector) {
         MigratePlayerProfileSignal,
         StartPlayerProfileMigrationSignal,
         EndPlayerProfileMigrationSignal,
+        NoBackendAuthorizationSignal,
+        DisableBackendSignal,
         InitializePlayerProfileFailedSignal,
         SavePlayerProfileFireAndForgetSignal,
         SavePlayerProfileWaitForBackendSignal,
@@ -52,6 +55,9 @@ void BindSignals(Injector& injector) {
         ResetPlayerSaveBackendTimerSignal,
         EnableAutoSaveWithBackendSignal,
         DisableAutoSaveWithBackendSignal,
+        GoodInternetConnectionSignal,
+        BadInternetConnectionSignal,
+        SlowInternetConnectionSignal,
         ResetPlayerSignal,
         RequestSaveSignal>();
 
@@ -139,6 +145,9 @@ void BindSignals(Injector& injector) {
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
         AnalyticsKVXInAppCurrencySignal>();
+
+    // The updater popups belong to the common context alone.
+    injector.BindSingletons<ShowUpdaterPopupSignal, HideUpdaterPopupSignal, UpdaterProgressSignal, ForceUpdateSignal>();
 }
 
 }  // namespace tarnwick

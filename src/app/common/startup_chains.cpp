@@ -1,7 +1,8 @@
 #include "app/common/common_bindings.h"
 
 #include "app/startup/prewarm_command.h"
-#include "backend/synchronization.h"
+#include "backend/backend_signals.h"
+#include "backend/network/synchronization.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
@@ -18,7 +19,8 @@ void BindStartupChains(CommandBinder& commands) {
         .InSequence()
         .Once()
         .OnFailure<AbortStartupCommand>()
-        .To<PrewarmIndependantServiceCommand,
+        .To<HideUpdaterUICommand,
+            PrewarmIndependantServiceCommand,
             CommonStartupCompletedCommand,
             PreloadGenericPopupCommand,
             FinishAppInitialization>();

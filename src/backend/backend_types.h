@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class TypeRegistry;
+
+void RegisterBackendTypes(TypeRegistry& types);
+
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#include "backend/failure_popups.h"
+
+#include "backend/backend_signals.h"
+#include "frame/lifecycle/application_signals.h"
+#include "localization/localization_manager_interfaces.h"
+#include "screens/popups/generic_popup_model.h"
+#include "screens/popups/popup_asset_references.h"
+
+namespace tarnwick {
+namespace {
+
+/// A popup that is shown once at a time and closes only by its button.
+PopupRequest MakeNotice(std::string id, std::string description, std::shared_ptr<GenericPopupButtonModel> button) {
+    const auto model = std::make_shared<GenericPopupModel>("", std::move(description), PopupButtons{std::move(button)});
+    model->ShowCloseButton = false;
+    return MakePopup({.AssetReference = PopupAssetReferences::GenericPopup, .Data = model, .Id = std::move(id), .Unique = true});
+}
+
+}  // namespace
+
+void BadInternetConnectionCommand::Execute() {
+    const auto text = [this](const std::string& key, const char* usualKey) {
+        return _localizationManager->GetString(key.empty() ? usualKey : key);
+    };
+    Retain();
+    _popupManager->PopupsCount().Register(this, &BadInternetConnectionCommand::OnPopupsCountChanged);
+    _popupManager->ShowNow(MakeMessagePopup(text(_model->PopupTitleKey, "ID_ERROR_CONNECTIONPROBLEM_TITLE"),
+                                            text(_model->PopupMessageKey, "ID_ERROR_CONNECTIONPROBLEM_BODY"),
+                                            {ClosingButton(text(_model->PopupButtonTextKey, "ID_OK"))}));
+}
+
+void BadInternetConnectionCommand::OnPopupsCountChanged() {
+    _popupManager->PopupsCount().Unregister(this, &BadInternetConnectionCommand::OnPopupsCountChanged);
+    Release();
+}
+
+PopupRequest AddNoBackendAuthorizationPopupCommand::GetPayload() {
+    const auto button = ClosingButton(Localized("ID_OK"));
+    button->SignalToDispatch = _reloadLandingMenuSignal.Shared();
+    return MakeNotice("NoBackendAuthorization", Localized("ID_NO_BACKEND_AUTHORIZATION"), button);
+}
+
+PopupRequest AddPlayerProfileInitializationFailedPopupCommand::GetPayload() {
+    return MakeMessagePopup("", Localized("ID_PLAYER_PROFILE_INITIALIZED_FAILED"), {ClosingButton(Localized("ID_OK"))});
+}
+
+PopupRequest DisableBackendPopupCommand::GetPayload() {
+    return MakeNotice("BackendDisabled", Localized("ID_BACKEND_DISABLE"), ClosingButton(Localized("ID_OK")));
+}
+
+}  // namespace tarnwick

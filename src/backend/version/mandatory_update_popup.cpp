@@ -1,0 +1,32 @@
+#include "backend/version/mandatory_update_popup.h"
+
+#include "backend/backend_signals.h"
+#include "engine/engine.h"
+#include "engine/platform/device.h"
+#include "engine/reflect/fields.h"
+#include "engine/ui/button.h"
+
+namespace tarnwick {
+
+void MandatoryUpdatePopupView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("UpdateButton", UpdateButton);
+}
+
+void MandatoryUpdatePopupMediator::PostConstruct() {
+    _forceUpdateSignal->AddOnce(this, &MandatoryUpdatePopupMediator::OnForceUpdate);
+    _view->SetActive(false);
+}
+
+void MandatoryUpdatePopupMediator::OnForceUpdate(const std::string& storeUrl) {
+    _updateURL = storeUrl;
+    _view->UpdateButton->SetActive(!_updateURL.empty());
+    _view->UpdateButton->OnClick.Add(this, &MandatoryUpdatePopupMediator::OnUpdatePressed);
+    _view->SetActive(true);
+}
+
+void MandatoryUpdatePopupMediator::OnUpdatePressed() const {
+    
+}
+
+}  // namespace tarnwick
