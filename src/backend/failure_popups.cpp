@@ -13,7 +13,8 @@ namespace {
 PopupRequest MakeNotice(std::string id, std::string description, std::shared_ptr<GenericPopupButtonModel> button) {
     const auto model = std::make_shared<GenericPopupModel>("", std::move(description), PopupButtons{std::move(button)});
     model->ShowCloseButton = false;
-    return MakePopup({.AssetReference = PopupAssetReferences::GenericPopup, .Data = model, .Id = std::move(id), .Unique = true});
+    return MakePopup(
+        {.AssetReference = PopupAssetReferences::GenericPopup, .Data = model, .Id = std::move(id), .Unique = true});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/common/common_bindings.h"
 
+#include "backend/network/updater_popup.h"
+#include "backend/version/mandatory_update_popup.h"
 #include "screens/input/global_input_blocker.h"
 #include "screens/widgets/timer_view.h"
 
@@ -7,6 +9,8 @@ namespace tarnwick {
 
 void BindCommonMediators(MediationBinder& mediations) {
     mediations.Bind<GlobalInputBlockerView, GlobalInputBlockerMediator>();
+    mediations.Bind<UpdaterPopupView, UpdaterPopupMediator>();
+    mediations.Bind<MandatoryUpdatePopupView, MandatoryUpdatePopupMediator>();
 }
 
 void BindCommonViewsMediators(MediationBinder& mediations) {

@@ -1,5 +1,11 @@
 #include "app/common/common_bindings.h"
 
+#include "backend/backend_signals.h"
+#include "backend/client/backend.h"
+#include "backend/client/backend_context.h"
+#include "backend/player/backend_player_data_strategy.h"
+#include "backend/player/backend_request_strategy.h"
+#include "backend/version/version_service.h"
 #include "case/model/game_model.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "frame/contexts/game_bindings_model.h"
@@ -9,6 +15,7 @@
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
+#include "profile/player_strategies.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/audio/audio_settings_service.h"
@@ -40,6 +47,7 @@ void BindServices(Injector& injector) {
         ApplicationModel,
         PlayerProgressionService,
         PlayerModel,
+        BadInternetConnectionModel,
         AgeGateModel,
         GameModel,
         InAppPurchaseTransactionModel>();
@@ -48,6 +56,18 @@ void BindServices(Injector& injector) {
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
 }
 
-void BindBackend(Injector&, const SceneObject&) {}
+void BindBackend(Injector& injector, const SceneObject& root) {
+    const auto backendContext = root.GetComponentInChildren<BackendContext>();
+    if (!backendContext) {
+        return;
+    }
+    injector.Bind<BackendContext>().ToValue(backendContext).CrossContext();
+    injector.ShareSingletons<Backend, BackendModel, PendrelBackendRequestStrategy>();
+    injector.Bind<IPlayerProfileDataStrategy>("PendrelBackendPlayerDataStrategy")
+        .ToSingleton<PendrelBackendPlayerDataStrategy>()
+        .CrossContext();
+    injector.Bind<IPlayerAccountMigrationStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
+    injector.Bind<IPlayerFacebookAccountStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
+}
 
 }  // namespace tarnwick

@@ -57,7 +57,8 @@ public:
 
     /// Builds the request now and sends it at the task's first step, which never ends the task.
     template <class ResponseT>
-    BackendTask<ResponseT> ExecuteRequest(const BackendRoute& route, const std::optional<RequestData>& data = {}) const {
+    BackendTask<ResponseT> ExecuteRequest(const BackendRoute& route,
+                                          const std::optional<RequestData>& data = {}) const {
         return Typed<ResponseT>(Send(route, data, [](std::string_view body) { return Deserialize<ResponseT>(body); }));
     }
     /// The same for a route whose answer has nothing to read.

@@ -23,7 +23,8 @@ Promise<Response> PendrelBackendPlayerDataStrategy::Call(const BackendRoute& rou
                         ToRequestException);
 }
 
-Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializePlayerProfile(const InitPlayerRequest& request) {
+Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializePlayerProfile(
+    const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
     Call<InitPlayerProfileResponse>(route, request)
@@ -38,19 +39,23 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     return promise;
 }
 
-Promise<SavePlayerProfileResponse> PendrelBackendPlayerDataStrategy::SavePlayerProfile(const SavePlayerProfileRequest& request) {
+Promise<SavePlayerProfileResponse> PendrelBackendPlayerDataStrategy::SavePlayerProfile(
+    const SavePlayerProfileRequest& request) {
     return Call<SavePlayerProfileResponse>(Authorized(HttpMethod::Patch, "player"), request);
 }
 
-Promise<OverwritePlayerProfileResponse> PendrelBackendPlayerDataStrategy::OverwritePlayerProfile(const OverwritePlayerProfileRequest& request) {
+Promise<OverwritePlayerProfileResponse> PendrelBackendPlayerDataStrategy::OverwritePlayerProfile(
+    const OverwritePlayerProfileRequest& request) {
     return Call<OverwritePlayerProfileResponse>(Authorized(HttpMethod::Put, "player"), request);
 }
 
-Promise<DefaultMigratePlayerAccountResponse> PendrelBackendPlayerDataStrategy::MigratePlayerAccount(const DefaultMigratePlayerAccountRequest& request) {
+Promise<DefaultMigratePlayerAccountResponse> PendrelBackendPlayerDataStrategy::MigratePlayerAccount(
+    const DefaultMigratePlayerAccountRequest& request) {
     return Call<DefaultMigratePlayerAccountResponse>(Authorized(HttpMethod::Put, "player/migrate"), request);
 }
 
-Promise<FacebookAccountExistResponse> PendrelBackendPlayerDataStrategy::FacebookAccountExist(const FacebookAccountExistRequest& request) {
+Promise<FacebookAccountExistResponse> PendrelBackendPlayerDataStrategy::FacebookAccountExist(
+    const FacebookAccountExistRequest& request) {
     return Call<FacebookAccountExistResponse>(Authorized(HttpMethod::Post, "player/exists"), request);
 }
 

@@ -20,10 +20,12 @@ public:
     /// Resolves only with an account, its token and a profile.
     Promise<InitPlayerProfileResponse> InitializePlayerProfile(const InitPlayerRequest& request) override;
     Promise<SavePlayerProfileResponse> SavePlayerProfile(const SavePlayerProfileRequest& request) override;
-    Promise<OverwritePlayerProfileResponse> OverwritePlayerProfile(const OverwritePlayerProfileRequest& request) override;
+    Promise<OverwritePlayerProfileResponse> OverwritePlayerProfile(
+        const OverwritePlayerProfileRequest& request) override;
     /// Also drops the client's authorization, which died with the player.
     Promise<> ResetPlayerProfile() override;
-    Promise<DefaultMigratePlayerAccountResponse> MigratePlayerAccount(const DefaultMigratePlayerAccountRequest& request) override;
+    Promise<DefaultMigratePlayerAccountResponse> MigratePlayerAccount(
+        const DefaultMigratePlayerAccountRequest& request) override;
     Promise<FacebookAccountExistResponse> FacebookAccountExist(const FacebookAccountExistRequest& request) override;
 
 private:

@@ -10,8 +10,17 @@
 
 namespace tarnwick {
 
-enum class PendrelBackendRequestType { None, InitPlayer, SavePlayerProfile, OverwritePlayerProfile, MigratePlayerAccount, ResetPlayerProfile, FacebookAccountExist };
-TARNWICK_ENUM(PendrelBackendRequestType, None, InitPlayer, SavePlayerProfile, OverwritePlayerProfile, MigratePlayerAccount, ResetPlayerProfile, FacebookAccountExist);
+enum class PendrelBackendRequestType {
+    None,
+    InitPlayer,
+    SavePlayerProfile,
+    OverwritePlayerProfile,
+    MigratePlayerAccount,
+    ResetPlayerProfile,
+    FacebookAccountExist
+};
+TARNWICK_ENUM(PendrelBackendRequestType, None, InitPlayer, SavePlayerProfile, OverwritePlayerProfile,
+              MigratePlayerAccount, ResetPlayerProfile, FacebookAccountExist);
 
 namespace {
 
@@ -67,12 +76,15 @@ bool PendrelBackendRequestStrategy::IsPendrelBackendLastessSave(const InitPlayer
     if (!_playerModel->GetPlayerProfile()) {
         return false;
     }
-    const auto standing = [this](std::string_view side, const PlayerProfileProperties& properties, const InventoryEntryList& entries) {
+    const auto standing = [this](std::string_view side, const PlayerProfileProperties& properties,
+                                 const InventoryEntryList& entries) {
         const int xp = properties.Balance(CurrencyType::Xp);
-        _logger->LogDebugColour(kLogColour, "Request - {0} -> Xp:[{1}] LastSaveDate:[{2}] InventoryEntries:[{3}]", side, xp, properties.LastSaveDate, entries.size());
+        _logger->LogDebugColour(kLogColour, "Request - {0} -> Xp:[{1}] LastSaveDate:[{2}] InventoryEntries:[{3}]", side,
+                                xp, properties.LastSaveDate, entries.size());
         return std::tuple(xp, properties.LastSaveDate, entries.size());
     };
-    const auto local = standing("Local", _playerModel->Properties(), _playerModel->GetInventoryModel()->InventoryEntries);
+    const auto local =
+        standing("Local", _playerModel->Properties(), _playerModel->GetInventoryModel()->InventoryEntries);
     return local < standing("Backend", response.Profile->Properties, response.Inventory);
 }
 
@@ -81,7 +93,8 @@ void PendrelBackendRequestStrategy::Dispatch(const CallPtr& call) {
 }
 
 template <class Record>
-void PendrelBackendRequestStrategy::Await(const CallPtr& call, const Promise<Record>& answer, std::optional<Record> PendrelBackendResponse::*place) {
+void PendrelBackendRequestStrategy::Await(const CallPtr& call, const Promise<Record>& answer,
+                                          std::optional<Record> PendrelBackendResponse::*place) {
     answer.Then(this, [this, call, place](const Record& record) {
         PendrelBackendResponse response;
         response.*place = record;
@@ -98,32 +111,37 @@ void PendrelBackendRequestStrategy::Send(const CallPtr& call, const ResetPlayerP
 }
 
 void PendrelBackendRequestStrategy::Send(const CallPtr& call, const InitPlayerRequest&) {
-    _logger->LogDebugColour(kLogColour, "Request - InitializationWithBackend{0}", _authorizedWithBackend ? "" : " - New Init Request");
+    _logger->LogDebugColour(kLogColour, "Request - InitializationWithBackend{0}",
+                            _authorizedWithBackend ? "" : " - New Init Request");
     InitializeWithBackend(call);
 }
 
 void PendrelBackendRequestStrategy::Send(const CallPtr& call, const SavePlayerProfileRequest& request) {
     _logger->LogDebugColour(kLogColour, "Request - SavePlayerProfile");
     call->Type = PendrelBackendRequestType::SavePlayerProfile;
-    Await(call, _pendrelBackendPlayerDataStrategy->SavePlayerProfile(request), &PendrelBackendResponse::SavePlayerProfileResponse);
+    Await(call, _pendrelBackendPlayerDataStrategy->SavePlayerProfile(request),
+          &PendrelBackendResponse::SavePlayerProfileResponse);
 }
 
 void PendrelBackendRequestStrategy::Send(const CallPtr& call, const OverwritePlayerProfileRequest& request) {
     _logger->LogDebugColour(kLogColour, "Request - OverridePlayerProfile");
     call->Type = PendrelBackendRequestType::OverwritePlayerProfile;
-    Await(call, _pendrelBackendPlayerDataStrategy->OverwritePlayerProfile(request), &PendrelBackendResponse::OverwritePlayerProfileResponse);
+    Await(call, _pendrelBackendPlayerDataStrategy->OverwritePlayerProfile(request),
+          &PendrelBackendResponse::OverwritePlayerProfileResponse);
 }
 
 void PendrelBackendRequestStrategy::Send(const CallPtr& call, const DefaultMigratePlayerAccountRequest& request) {
     _logger->LogDebugColour(kLogColour, "Request - MigratePlayerAccount");
     call->Type = PendrelBackendRequestType::MigratePlayerAccount;
-    Await(call, _playerAccountMigrationStrategy->MigratePlayerAccount(request), &PendrelBackendResponse::MigratePlayerAccountResponse);
+    Await(call, _playerAccountMigrationStrategy->MigratePlayerAccount(request),
+          &PendrelBackendResponse::MigratePlayerAccountResponse);
 }
 
 void PendrelBackendRequestStrategy::Send(const CallPtr& call, const FacebookAccountExistRequest& request) {
     _logger->LogDebugColour(kLogColour, "Request - FacebookAccountExist");
     call->Type = PendrelBackendRequestType::FacebookAccountExist;
-    Await(call, _playerFacebookAccountStrategy->FacebookAccountExist(request), &PendrelBackendResponse::FacebookAccountExistResponse);
+    Await(call, _playerFacebookAccountStrategy->FacebookAccountExist(request),
+          &PendrelBackendResponse::FacebookAccountExistResponse);
 }
 
 void PendrelBackendRequestStrategy::InitializeWithBackend(const CallPtr& call) {
@@ -175,7 +193,8 @@ void PendrelBackendRequestStrategy::HandleRequestErrors(const Call& call, const 
         _authorizedWithBackend = false;
         _backend->Authorization.clear();
     }
-    _logger->LogError("RequestErrors [type:{0}]: ({1}) {2}", EnumName(call.Type), refusal->StatusCode, Explain(*refusal, call.Type));
+    _logger->LogError("RequestErrors [type:{0}]: ({1}) {2}", EnumName(call.Type), refusal->StatusCode,
+                      Explain(*refusal, call.Type));
 }
 
 }  // namespace tarnwick

@@ -40,7 +40,8 @@ private:
     void Send(const CallPtr& call, const DefaultMigratePlayerAccountRequest& request);
     void Send(const CallPtr& call, const FacebookAccountExistRequest& request);
     template <class Record>
-    void Await(const CallPtr& call, const Promise<Record>& answer, std::optional<Record> PendrelBackendResponse::*place);
+    void Await(const CallPtr& call, const Promise<Record>& answer,
+               std::optional<Record> PendrelBackendResponse::*place);
 
     void InitializeWithBackend(const CallPtr& call);
     void OnInitialized(const CallPtr& call, const InitPlayerProfileResponse& response);

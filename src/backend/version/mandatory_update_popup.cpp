@@ -25,8 +25,6 @@ void MandatoryUpdatePopupMediator::OnForceUpdate(const std::string& storeUrl) {
     _view->SetActive(true);
 }
 
-void MandatoryUpdatePopupMediator::OnUpdatePressed() const {
-    
-}
+void MandatoryUpdatePopupMediator::OnUpdatePressed() const {}
 
 }  // namespace tarnwick

@@ -16,7 +16,8 @@ void DefaultGetVersionDataResponse::Describe(Fields& fields) {
 
 Promise<> VersionService::CheckHealth() {
     const Promise<> health;
-    GetVersionData().WhenSettled([health] { health.Resolve(); }, [health](const Error& error) { health.Reject(error); });
+    GetVersionData().WhenSettled([health] { health.Resolve(); },
+                                 [health](const Error& error) { health.Reject(error); });
     return health;
 }
 
