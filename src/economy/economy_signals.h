@@ -13,7 +13,7 @@
 
 namespace tarnwick {
 
-class PopupPayload;
+struct PopupPayload;
 class PriceData;
 class RewardData;
 

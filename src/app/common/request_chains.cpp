@@ -6,6 +6,8 @@
 #include "screens/flow/transition_signals.h"
 #include "screens/input/input_commands.h"
 #include "screens/input/input_signals.h"
+#include "screens/popups/popup_signals.h"
+#include "screens/popups/quit_confirmation.h"
 
 namespace tarnwick {
 
@@ -35,6 +37,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<DisableGlobalInputBlockingSignal>().To<DisableGlobalInputBlockingCommand>();
     commands.Bind<AddEmptyBackButtonListenerSignal>().To<AddEmptyBackButtonListenerCommand>();
     commands.Bind<RemoveEmptyBackButtonListenerSignal>().To<RemoveEmptyBackButtonListenerCommand>();
+    commands.Bind<QuitApplicationConfirmationSignal>().To<QuitApplicationConfirmationPopupCommand>();
 }
 
 }  // namespace tarnwick
