@@ -10,6 +10,7 @@
 #include "engine/reflect/type_registry.h"
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
+#include "screens/popups/popup_types.h"
 #include "screens/screen_types.h"
 #include "ui_kit/ui_kit_types.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterBackendTypes(types);
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
+    RegisterPopupTypes(types);
     RegisterScreenTypes(types);
     RegisterUiKitTypes(types);
     types.Add<StartupContextView, CommonContextView, CommonViewsContextView>();

@@ -3,6 +3,9 @@
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
 #include "screens/input/global_input_blocker.h"
+#include "screens/popups/generic_popup.h"
+#include "screens/popups/generic_popup_button.h"
+#include "screens/popups/popup_layer.h"
 #include "screens/widgets/timer_view.h"
 
 namespace tarnwick {
@@ -14,7 +17,10 @@ void BindCommonMediators(MediationBinder& mediations) {
 }
 
 void BindCommonViewsMediators(MediationBinder& mediations) {
+    mediations.Bind<PopupManagerView, PopupManagerMediator>();
     mediations.Bind<TimerView, TimerMediator>();
+    mediations.Bind<GenericPopupView, GenericPopupMediator>();
+    mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
 }
 
 }  // namespace tarnwick

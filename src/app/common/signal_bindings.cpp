@@ -10,6 +10,7 @@
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_signals.h"
+#include "minigames/pause_signals.h"
 #include "onboarding/onboarding_signals.h"
 #include "profile/profile_signals.h"
 #include "screens/flow/flow_signals.h"
@@ -91,7 +92,11 @@ void BindSignals(Injector& injector) {
         LaunchCutSceneSignal>();
 
     // Minigame frame and hidden-object game
-    injector.ShareSingletons<TriggerResultsCurrencyAnimationSignal, SetEconomyBarCurrencyResultsValue>();
+    injector.ShareSingletons<
+        TriggerResultsCurrencyAnimationSignal,
+        PauseGameSignal,
+        ResumeGameSignal,
+        SetEconomyBarCurrencyResultsValue>();
 
     // Saga map
     injector.ShareSingletons<GoToSagaMapSignal>();
