@@ -1,6 +1,9 @@
 #include "app/game.h"
 
 #include "app/game_types.h"
+#include "content/asset_provider.h"
+#include "content/provider/bundle_asset_provider.h"
+#include "content/provider/bundle_loader.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -20,6 +23,9 @@ namespace {
 constexpr int kTargetFrameRate = 30;
 
 void BindApplicationServices(Injector& injector) {
+    // Not shared: the asset provider, its only user, is first asked for in the context that runs this.
+    injector.Bind<IBundleLoader>().ToSingleton<ContentManagerWrapper>();
+    injector.Bind<IAssetProvider>().ToSingleton<AssetProvider>().CrossContext();
     injector.Bind<AbstractLogger>().ToSingleton<GameLogger>().CrossContext();
     injector.Bind<IUpdateRunner, IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>().CrossContext();
     injector.Bind<ITimeFormatUtils>().ToSingleton<TimeFormatUtils>().CrossContext();

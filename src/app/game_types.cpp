@@ -3,6 +3,7 @@
 #include "app/common/common_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
+#include "content/content_types.h"
 #include "di/bindable_types.h"
 #include "economy/economy_types.h"
 #include "engine/engine.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
     RegisterBackendTypes(types);
+    RegisterContentTypes(types);
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
     RegisterPopupTypes(types);
@@ -29,6 +31,7 @@ void RegisterGameTypes() {
 
     auto& bindables = Engine::Get<BindableTypes>();
     bindables.Add<StartSignal>();
+    RegisterContentBindables(bindables);
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "app/common/common_context.h"
 
 #include "app/common/common_bindings.h"
+#include "content/library/content_manager.h"
 #include "core/tasks/routine_helper.h"
 #include "frame/contexts/base_context.h"
 
@@ -48,6 +49,7 @@ private:
 void CommonContextView::OnCreated() {
     Node().KeepAcrossScenes();
     RoutineHelper::Instance()->Node().SetParent(Object());
+    ContentManager::Instance()->Node().SetParent(Object());
     StartContext<CommonContext>();
 }
 

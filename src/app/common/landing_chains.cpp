@@ -2,10 +2,12 @@
 
 #include "backend/failure_popups.h"
 #include "case/case_signals.h"
+#include "content/commands/bundle_commands.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "onboarding/onboarding_signals.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
 #include "screens/flow/flow_signals.h"
@@ -21,6 +23,16 @@ void BindLandingChains(CommandBinder& commands) {
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
         .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HideEconomyBarAndWaitCommand>();
+
+    commands.Bind<GoToSagaMapFromLandingMenuSignal>()
+        .InSequence()
+        .OnFailure<ReturnToLandingMenuCommand>()
+        .To<UnloadLandingMenuAssetsCommand>();
+
+    commands.Bind<LaunchOnboardingSignal>()
+        .InSequence()
+        .OnFailure<ReturnToLandingMenuCommand>()
+        .To<UnloadLandingMenuAssetsCommand>();
 
     commands.Bind<CurrentCaseUnloadedSignal>()
         .InSequence()

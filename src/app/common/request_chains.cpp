@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
 #include "economy/economy_signals.h"
 #include "screens/flow/transition_commands.h"
@@ -12,10 +13,12 @@
 namespace tarnwick {
 
 void BindRequestChains(CommandBinder& commands) {
+    commands.Bind<LoadSceneFromBundleSignal>().To<LoadSceneFromBundleCommand>();
     commands.Bind<LoadSceneFromBundleWithDefaultTransitionSignal>()
         .InSequence()
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutIfNeededCommand,
+            LoadSceneFromBundleCommand,
             TransitionInIfNeededCommand,
             DisableGlobalInputBlockingCommand>();
 

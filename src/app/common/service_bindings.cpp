@@ -7,6 +7,9 @@
 #include "backend/player/backend_request_strategy.h"
 #include "backend/version/version_service.h"
 #include "case/model/game_model.h"
+#include "content/asset_cache.h"
+#include "content/game_bindings_provider.h"
+#include "content/provider/bundle_asset_provider.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
@@ -27,9 +30,13 @@
 namespace tarnwick {
 
 void BindServices(Injector& injector) {
-    injector.Bind<AbstractLogger>("NullLogger").ToSingleton<NullLogger>().CrossContext();
+    injector.Bind<AbstractLogger>("NullLogger")
+        .ToSingleton<NullLogger>()
+        .CrossContext()
+        .SupplyTo<AssetProvider, AssetCache, GameBindingsProvider>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
+    injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
@@ -45,6 +52,7 @@ void BindServices(Injector& injector) {
 
     injector.ShareSingletons<
         ApplicationModel,
+        AssetCache,
         PlayerProgressionService,
         PlayerModel,
         BadInternetConnectionModel,

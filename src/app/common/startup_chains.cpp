@@ -3,6 +3,8 @@
 #include "app/startup/prewarm_command.h"
 #include "backend/backend_signals.h"
 #include "backend/network/synchronization.h"
+#include "content/commands/bundle_commands.h"
+#include "content/commands/set_up_commands.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
@@ -13,13 +15,16 @@ namespace tarnwick {
 
 void BindStartupChains(CommandBinder& commands) {
     Chain& start = commands.Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>();
+    start.To<ClearAssetBundlesCacheCommand, ConfigureContentServicesCommand, InitializeContentManagerCommand>();
     start.To<CompleteSynchronizationProcessCommand>();
 
     commands.Bind<SynchronizationCompletedSignal>()
         .InSequence()
         .Once()
         .OnFailure<AbortStartupCommand>()
-        .To<HideUpdaterUICommand,
+        .To<PreloadCommonAssetsCommand,
+            HideUpdaterUICommand,
+            LoadStaticDataBundleCommand,
             PrewarmIndependantServiceCommand,
             CommonStartupCompletedCommand,
             PreloadGenericPopupCommand,

@@ -24,6 +24,7 @@ private:
     Inject<IObjectPool> _objectPool{this};
     Inject<AbstractLogger> _abstractLogger{this};
     Inject<IGameBindingsModel> _gameBindingsModel{this};
+    Inject<IGameBindingsProvider> _gameBindingsProvider{this};
     Inject<ApplicationModel> _applicationModel{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<GameModel> _gameModel{this};

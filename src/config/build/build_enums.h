@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 enum class ServiceId { WendrixTesselPull, QuilloryGameGateway, QuilloryGameKillswitch, SVN, Plenk };
+TARNWICK_ENUM(ServiceId, WendrixTesselPull, QuilloryGameGateway, QuilloryGameKillswitch, SVN, Plenk);
 
 enum class ConfiguredItem { app, bundle, configuration, data, media, server, asset, none };
 TARNWICK_ENUM(ConfiguredItem, app, bundle, configuration, data, media, server, asset, none);

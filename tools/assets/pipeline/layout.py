@@ -24,6 +24,7 @@ class Layout:
     sources: list = field(default_factory=list)
     parts: dict = field(default_factory=dict)
     strings: list = field(default_factory=list)  # (case or None, path)
+    bundles: set = field(default_factory=set)  # built even if they hold nothing
     crime_scenes: set = field(default_factory=set)  # (case, folder)
 
 
@@ -32,6 +33,7 @@ def scan(root):
     for path in sorted(root.rglob("[!.]*")):
         if path.is_file():
             _classify(path, path.relative_to(root).parts, layout)
+    layout.bundles = {f"included/{mark.parent.name}" for mark in root.rglob("included/*/.gitkeep")}
     return layout
 
 
@@ -42,6 +44,8 @@ def _classify(path, names, layout):
         in_subfolder = len(below) > 1
         if folder == RESOURCES:
             layout.sources.append(Source(path, RESOURCES, "/".join(below)))
+            if path.suffix == ".svg":
+                _add_part(path, names[depth:], layout)
         elif folder == "included" and in_subfolder:
             layout.sources.append(Source(path, f"included/{below[0]}", path.name))
         elif folder == "bundles" and in_subfolder and case:
@@ -51,10 +55,14 @@ def _classify(path, names, layout):
         elif folder == "strings":
             layout.strings.append((case, path))
         elif folder == "parts":
-            name = "/".join(below).removesuffix(".svg")
-            if layout.parts.setdefault(name, path) != path:
-                raise AssetError(f'{path}: the part "{name}" is also {layout.parts[name]}')
+            _add_part(path, below, layout)
         else:
             continue
         return
     raise AssetError(f"{path}: lies in no folder that the build reads; see docs/authoring.md")
+
+
+def _add_part(path, names, layout):
+    name = "/".join(names).removesuffix(".svg")
+    if layout.parts.setdefault(name, path) != path:
+        raise AssetError(f'{path}: the part "{name}" is also {layout.parts[name]}')

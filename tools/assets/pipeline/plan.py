@@ -16,7 +16,7 @@ _PIECE_MARK = re.compile(r"\+[^./]*(?=[^/]*\.json$)")
 def plan(root):
     """Maps "resources" and each bundle's id to a list of steps."""
     found = layout.scan(root)
-    archives = defaultdict(list, {layout.RESOURCES: []})
+    archives = defaultdict(list, {name: [] for name in (layout.RESOURCES, *found.bundles)})
     for (archive, name), paths in _assets(found.sources).items():
         archives[archive].append(_step(name, paths, found.parts))
 

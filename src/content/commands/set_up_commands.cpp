@@ -1,0 +1,47 @@
+#include "content/commands/set_up_commands.h"
+
+#include "content/library/content_manager.h"
+#include "content/library/content_service_info.h"
+#include "frame/lifecycle/application_model.h"
+#include "frame/services/runners.h"
+
+namespace tarnwick {
+namespace {
+
+std::shared_ptr<ContentServiceInfo> ServiceOf(ConfiguredItem item) {
+    return std::make_shared<ContentServiceInfo>(ContentServiceInfo{ServiceId::WendrixTesselPull, item});
+}
+
+}  // namespace
+
+void ConfigureContentServicesCommand::Execute() {
+    Serializer::SetJsonSerializationAdapter(std::make_shared<TypedJsonAdapter>());
+
+    ApplicationModel& application = *_applicationModel;
+    application.BundleServiceInfo = ServiceOf(ConfiguredItem::bundle);
+    application.DataServiceInfo = ServiceOf(ConfiguredItem::data);
+    application.ContentServiceInfoList = {application.DataServiceInfo, application.BundleServiceInfo};
+    application.ContentDeviceRequirementsList.clear();
+}
+
+void InitializeContentManagerCommand::Execute() {
+    Retain();
+    _routineRunner->StartRoutine(Initialize());
+}
+
+Routine InitializeContentManagerCommand::Initialize() {
+    co_await ContentManager::Instance()->Init().Run();
+    Release();
+}
+
+void AbstractSynchronizeRequiredAssetsCommand::Execute() {
+    Retain();
+    _routineRunner->StartRoutine(SynchronizeAndRelease());
+}
+
+Routine AbstractSynchronizeRequiredAssetsCommand::SynchronizeAndRelease() {
+    co_await Synchronize();
+    Release();
+}
+
+}  // namespace tarnwick
