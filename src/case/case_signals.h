@@ -37,7 +37,7 @@ struct ActiveTaskCompletedSignal : Signal<std::shared_ptr<TaskModel>> {};
 struct RemoveActiveTaskSignal : Signal<std::shared_ptr<TaskModel>> {};
 struct UnlockNewChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
 struct AdditionalInvestigationCompletedSignal : Signal<> {};
-struct CaseProgressionChangedSignal : Signal<> {};
+struct CaseProgressionChangedSignal : Signal<std::shared_ptr<ICaseModel>> {};
 struct ForceModelNofiticationSignal : Signal<std::shared_ptr<ICaseComponentModel>> {};
 struct ForceNestedModelNofiticationSignal  // parent, child
     : Signal<std::shared_ptr<ICaseComponentModel>, std::shared_ptr<ICaseComponentModel>> {};

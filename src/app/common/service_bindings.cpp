@@ -6,6 +6,7 @@
 #include "backend/player/backend_player_data_strategy.h"
 #include "backend/player/backend_request_strategy.h"
 #include "backend/version/version_service.h"
+#include "case/model/cases_database.h"
 #include "case/model/game_model.h"
 #include "content/asset_cache.h"
 #include "content/game_bindings_provider.h"
@@ -19,6 +20,7 @@
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
 #include "profile/player_strategies.h"
+#include "profile/saving/save_buffer.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/audio/audio_settings_service.h"
@@ -38,10 +40,12 @@ void BindServices(Injector& injector) {
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
+    injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
+    injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
 
     injector.Bind<IPlayerProgressionReaderStrategy>("PlainTextPlayerProgressionStrategy")
         .ToSingleton<PlainTextPlayerProgressionStrategy>()

@@ -8,6 +8,7 @@
 #include "frame/logging/abstract_logger.h"
 #include "frame/services/runners.h"
 #include "profile/player_model.h"
+#include "profile/saving/save_buffer.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/input/back_button.h"
 #include "screens/pools/object_pool.h"
@@ -33,6 +34,7 @@ private:
     Inject<IAudioSettingsService> _audioSettingsService{this};
     Inject<IBackButtonPressedService> _backButtonPressedService{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
+    Inject<ISaveBuffer> _saveBuffer{this};
 };
 
 }  // namespace tarnwick

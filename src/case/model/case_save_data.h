@@ -6,7 +6,7 @@
 
 #include "case/model/case_counters.h"
 #include "case/model/evidence_model_interfaces.h"
-#include "economy/currency_type.h"
+#include "economy/currency/currency_stack.h"
 #include "economy/medal_type.h"
 
 // The records of a case's two progress documents. Defaults are left out, and empty collections are written.
@@ -67,16 +67,8 @@ struct CrimeSceneModelSaveData : ComponentSaveData, CrimeSceneResults {
 
 /// A reward that is yet to be granted.
 struct RewardSaveData {
-    /// One currency of it.
-    struct Line {
-        CurrencyType currencyType{};
-        int amount = 0;
-
-        void Describe(Fields& fields);
-    };
-
     std::optional<std::string> Id;
-    std::vector<Line> currencyRewards;
+    std::vector<TransactionItemVO> currencyRewards;
 
     void Describe(Fields& fields);
 };

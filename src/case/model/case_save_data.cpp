@@ -1,0 +1,166 @@
+#include "case/model/case_save_data.h"
+
+#include "engine/reflect/fields.h"
+#include "engine/reflect/type_registry.h"
+
+namespace tarnwick {
+namespace {
+
+/// A field is written under its short key. Legacy documents hold it under its name.
+template <class T>
+void Store(Fields& fields, std::string_view key, std::string_view name, T& member) {
+    fields.Add(name, member).Key(key).Alias(name).OmitDefault();
+}
+
+constexpr std::string_view kLegacyPrefix = R"({"$type":)";
+constexpr std::array<std::string_view, 10> kLegacyRecordTypes{
+    "CaseModel",           "ChapterModel", "CrimeSceneModel", "CutsceneModel", "ForensicsClueModel",
+    "LaboratoryClueModel", "SuspectModel", "TraitModel",      "RewardData",    "TransactionItemVO"};
+constexpr std::array<std::string_view, 3> kLegacyMaps{"ActiveTasksStates", "HardCurrencyUsedToSkipForTimer",
+                                                      "PlayCountByStar"};
+
+/// Gives a legacy record, and those in it, the nesting of today's. Type names are only checked, never followed.
+Json UpgradeLegacy(Json value) {
+    if (const Json* items = value.Find("$values")) {
+        value = *items;
+    }
+    if (value.IsArray()) {
+        std::ranges::transform(value.Items(), value.Items().begin(), UpgradeLegacy);
+    }
+    if (!value.IsObject()) {
+        return value;
+    }
+
+    const Json* type = value.Find("$type");
+    if (type && std::ranges::count(kLegacyRecordTypes, TypeRegistry::ShortName(type->AsString())) == 0) {
+        throw JsonError(fmt::format("\"{}\" is no record of a case", type->AsString()));
+    }
+    for (auto& [key, member] : value.Members()) {
+        if (std::ranges::count(kLegacyMaps, key) == 0) {
+            member = UpgradeLegacy(member);
+        }
+    }
+    // A model's progress, and a clue's record, lay beside its other properties.
+    if (value.Contains("CaseComponentVOIdentifier")) {
+        for (const std::string_view nestedKey : {"Prog", "CM"}) {
+            Json nested = value;
+            value[nestedKey] = std::move(nested);
+        }
+    }
+    return value;
+}
+
+Json ParseDocument(std::string_view text) {
+    Json document = Json::Parse(text);
+    return text.starts_with(kLegacyPrefix) ? UpgradeLegacy(std::move(document)) : document;
+}
+
+}  // namespace
+
+void CaseComponentProgressionSaveData::Describe(Fields& fields) {
+    Store(fields, "Id", "CaseComponentVOIdentifier", CaseComponentVOIdentifier);
+    Store(fields, "Val", "StateValue", StateValue);
+    Store(fields, "Unlck", "UnlockTimestamp", UnlockTimestamp);
+}
+
+void ComponentSaveData::Describe(Fields& fields) {
+    Store(fields, "Prog", "CaseComponentProgression", CaseComponentProgression);
+}
+
+void ClueModelSaveData::Describe(Fields& fields) {
+    ComponentSaveData::Describe(fields);
+    Store(fields, "ResCM", "ResultCutsceneModels", ResultCutsceneModels);
+}
+
+void WrappedClueSaveData::Describe(Fields& fields) {
+    Store(fields, "CM", "ClueModel", ClueModel);
+}
+
+void SuspectModelSaveData::Describe(Fields& fields) {
+    ComponentSaveData::Describe(fields);
+    Store(fields, "CICM", "CastedInterrogationCutsceneModels", CastedInterrogationCutsceneModels);
+    Store(fields, "CTM", "CastedTraitModels", CastedTraitModels);
+}
+
+void CrimeSceneModelSaveData::Describe(Fields& fields) {
+    ComponentSaveData::Describe(fields);
+    Store(fields, "Scr", "Score", Score);
+    Store(fields, "HiScr", "HighScore", HighScore);
+    Store(fields, "SAtt", "StarsAttained", StarsAttained);
+    Store(fields, "ParNF", "PartialStarFill", PartialStarFill);
+    Store(fields, "PTNS", "PointsToNextStar", PointsToNextStar);
+    Store(fields, "PCBS", "PlayCountByStar", PlayCountByStar);
+    Store(fields, "CFCM", "CastedForensicsClueModels", CastedForensicsClueModels);
+    Store(fields, "CLCM", "CastedLaboratoryClueModels", CastedLaboratoryClueModels);
+}
+
+void RewardSaveData::Describe(Fields& fields) {
+    fields.Add("Id", Id);
+    fields.Add("currencyRewards", currencyRewards);
+}
+
+void CaseProgressionSaveData::Describe(Fields& fields) {
+    ComponentSaveData::Describe(fields);
+    Store(fields, "Ver", "CaseVersion", CaseVersion);
+    Store(fields, "HMO", "HighestMedalObtained", HighestMedalObtained);
+    Store(fields, "SAtt", "StarsAttainedValue", StarsAttainedValue);
+    Store(fields, "Strtd", "IsStarted", IsStarted);
+}
+
+void CaseProgressionDetailsSaveData::Describe(Fields& fields) {
+    Store(fields, "SpdRn", "SpeedRunModeActivated", SpeedRunModeActivated);
+    Store(fields, "SAcc", "StarsAccumulated", StarsAccumulated);
+    Store(fields, "1Strt", "IsCaseStartedForTheFirstTime", IsCaseStartedForTheFirstTime);
+    Store(fields, "CulAr", "IsCulpritArrestedValue", IsCulpritArrestedValue);
+    Store(fields, "NCU", "IsNextCaseUnlockedValue", IsNextCaseUnlockedValue);
+    Store(fields, "FCTC", "FulfilledCaseTrackerConsumablesValue", FulfilledCaseTrackerConsumablesValue);
+    Store(fields, "CCrSM", "CastedCrimeSceneModels", CastedCrimeSceneModels);
+    Store(fields, "CCuSM", "CastedCutsceneModels", CastedCutsceneModels);
+    Store(fields, "CFCM", "CastedForensicsClueModels", CastedForensicsClueModels);
+    Store(fields, "CLCM", "CastedLaboratoryClueModels", CastedLaboratoryClueModels);
+    Store(fields, "CSM", "CastedSuspectModels", CastedSuspectModels);
+    Store(fields, "CTM", "CastedTraitModels", CastedTraitModels);
+    Store(fields, "CChM", "CastedChapterModels", CastedChapterModels);
+    Store(fields, "PUPId", "PendingUnlockPopupVOIds", PendingUnlockPopupVOIds);
+    Store(fields, "PMedP", "PendingMedalPopups", PendingMedalPopups);
+    Store(fields, "PRwdP", "PendingRewardPopups", PendingRewardPopups);
+    Store(fields, "ATsk", "ActiveTasksStates", ActiveTasksStates);
+    Store(fields, "TStmp", "SessionTimestamp", SessionTimestamp);
+    Store(fields, "AccST", "AccumulatedSessionTime", AccumulatedSessionTime);
+    Store(fields, "NbPla", "NbPlays", NbPlays);
+    Store(fields, "NRJCo", "EnergyPacksCollected", EnergyPacksCollected);
+    Store(fields, "NRJUs", "EnergyPacksUsed", EnergyPacksUsed);
+    Store(fields, "NRJEa", "EnergyPacksEarned", EnergyPacksEarned);
+    Store(fields, "ConSU", "ConsumablesSmallUsed", ConsumablesSmallUsed);
+    Store(fields, "ConMU", "ConsumablesMediumUsed", ConsumablesMediumUsed);
+    Store(fields, "ConLU", "ConsumablesLargeUsed", ConsumablesLargeUsed);
+    Store(fields, "NRJU", "EnergyUsed", EnergyUsed);
+    Store(fields, "NRJR", "EnergyReceived", EnergyReceived);
+    Store(fields, "SCU", "SoftCurrencyUsed", SoftCurrencyUsed);
+    Store(fields, "HCU", "HardCurrencyUsed", HardCurrencyUsed);
+    Store(fields, "HCE", "HardCurrencyEarned", HardCurrencyEarned);
+    Store(fields, "BHU", "BoosterHintUsed", BoosterHintUsed);
+    Store(fields, "TmSkp", "TimersSkipped", TimersSkipped);
+    Store(fields, "NEEC", "NotEnoughEnergyCounter", NotEnoughEnergyCounter);
+    Store(fields, "NbAcc", "NbAccusations", NbAccusations);
+    Store(fields, "HCUST", "HardCurrencyUsedToSkipForTimer", HardCurrencyUsedToSkipForTimer);
+    Store(fields, "CUlkT", "CaseUnlockType", CaseUnlockType);
+}
+
+std::string CaseProgressionSaveData::Serialize() const {
+    return ToJsonText(*this);
+}
+
+CaseProgressionSaveData CaseProgressionSaveData::Parse(std::string_view text) {
+    return FromJson<CaseProgressionSaveData>(ParseDocument(text));
+}
+
+std::string CaseProgressionDetailsSaveData::Serialize() const {
+    return ToJsonText(*this);
+}
+
+CaseProgressionDetailsSaveData CaseProgressionDetailsSaveData::Parse(std::string_view text) {
+    return FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text));
+}
+
+}  // namespace tarnwick
