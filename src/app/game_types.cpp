@@ -11,8 +11,10 @@
 #include "engine/reflect/type_registry.h"
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
+#include "screens/notifications/notifications_popup.h"
 #include "screens/popups/popup_types.h"
 #include "screens/screen_types.h"
+#include "screens/settings/settings_popup.h"
 #include "ui_kit/ui_kit_types.h"
 
 namespace tarnwick {
@@ -24,8 +26,10 @@ void RegisterGameTypes() {
     RegisterContentTypes(types);
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
+    RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
     RegisterScreenTypes(types);
+    RegisterSettingsTypes(types);
     RegisterUiKitTypes(types);
     types.Add<StartupContextView, CommonContextView, CommonViewsContextView>();
 

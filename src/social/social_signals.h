@@ -5,5 +5,7 @@
 namespace tarnwick {
 
 struct FacebookConfigureLandingLoginSignal : Signal<> {};
+struct FacebookConfigureSettingsLoginSignal : Signal<> {};
+struct FacebookPreLogoutSignal : Signal<> {};
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "screens/input/input_commands.h"
 #include "screens/pools/pool_commands.h"
 #include "screens/popups/popup_commands.h"
+#include "social/social_signals.h"
 
 namespace tarnwick {
 
@@ -51,9 +52,16 @@ void BindLandingChains(CommandBinder& commands) {
             ReleaseAllPoolsCommand,
             UnlockPlayerProgressionCommand>();
 
+    commands.Bind<FacebookPreLogoutSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand, DisableGlobalInputBlockingCommand>();
+
     commands.Bind<InitializePlayerProfileFailedSignal>()
         .InSequence()
-        .To<TransitionInCommand, DisableGlobalInputBlockingCommand, AddPlayerProfileInitializationFailedPopupCommand>();
+        .To<TransitionInCommand,
+            DisableGlobalInputBlockingCommand,
+            AddPlayerProfileInitializationFailedPopupCommand,
+            ShowAndWaitForQueuedPopupsCommand>();
 }
 
 }  // namespace tarnwick

@@ -3,9 +3,12 @@
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
 #include "screens/input/global_input_blocker.h"
+#include "screens/notifications/notifications_popup.h"
 #include "screens/popups/generic_popup.h"
 #include "screens/popups/generic_popup_button.h"
 #include "screens/popups/popup_layer.h"
+#include "screens/settings/options.h"
+#include "screens/settings/settings_popup.h"
 #include "screens/widgets/timer_view.h"
 
 namespace tarnwick {
@@ -19,8 +22,11 @@ void BindCommonMediators(MediationBinder& mediations) {
 void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<PopupManagerView, PopupManagerMediator>();
     mediations.Bind<TimerView, TimerMediator>();
+    mediations.Bind<SettingsView, SettingsMediator>();
+    mediations.Bind<OptionsView, OptionsMediator>();
     mediations.Bind<GenericPopupView, GenericPopupMediator>();
     mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
+    mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();
 }
 
 }  // namespace tarnwick

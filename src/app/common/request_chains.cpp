@@ -3,12 +3,17 @@
 #include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
 #include "economy/economy_signals.h"
+#include "economy/store/store_signals.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/flow/transition_signals.h"
 #include "screens/input/input_commands.h"
 #include "screens/input/input_signals.h"
+#include "screens/notifications/notification_commands.h"
+#include "screens/notifications/notification_signals.h"
 #include "screens/popups/popup_signals.h"
 #include "screens/popups/quit_confirmation.h"
+#include "screens/settings/leave_app_command.h"
+#include "screens/settings/leave_app_signals.h"
 
 namespace tarnwick {
 
@@ -34,6 +39,10 @@ void BindRequestChains(CommandBinder& commands) {
 
     commands.Bind<AddMopubAdErrorPopupSignal>().InSequence().To<DisableGlobalInputBlockingCommand>();
 
+    commands.Bind<RestorePurchasesSucceededSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand, DisableGlobalInputBlockingCommand>();
+
     commands.Bind<EnableMultiTouchSignal>().Pooled().To<EnableMultiTouchCommand>();
     commands.Bind<DisableMultiTouchSignal>().Pooled().To<DisableMultitouchCommand>();
     commands.Bind<EnableGlobalInputBlockingSignal>().To<EnableGlobalInputBlockingCommand>();
@@ -41,6 +50,8 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<AddEmptyBackButtonListenerSignal>().To<AddEmptyBackButtonListenerCommand>();
     commands.Bind<RemoveEmptyBackButtonListenerSignal>().To<RemoveEmptyBackButtonListenerCommand>();
     commands.Bind<QuitApplicationConfirmationSignal>().To<QuitApplicationConfirmationPopupCommand>();
+    commands.Bind<LeaveAppWithUrlSignal>().To<LeaveAppWithUrlCommand>();
+    commands.Bind<NotificationPermissionsSignal>().To<NotificationPermissionsCommand>();
 }
 
 }  // namespace tarnwick

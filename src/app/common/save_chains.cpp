@@ -10,6 +10,8 @@ namespace tarnwick {
 void BindSaveChains(CommandBinder& commands) {
     commands.Bind<FacebookConfigureLandingLoginSignal>().InSequence().To<EnableGlobalInputBlockingCommand>();
 
+    commands.Bind<FacebookConfigureSettingsLoginSignal>().InSequence().To<EnableGlobalInputBlockingCommand>();
+
     commands.Bind<NoBackendAuthorizationSignal>()
         .InSequence()
         .To<DisableGlobalInputBlockingCommand, AddNoBackendAuthorizationPopupCommand>();

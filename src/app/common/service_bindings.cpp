@@ -25,9 +25,13 @@
 #include "screens/audio/audio_settings.h"
 #include "screens/audio/audio_settings_service.h"
 #include "screens/input/back_button.h"
+#include "screens/notifications/local_notification_database.h"
+#include "screens/notifications/local_notification_service.h"
+#include "screens/notifications/local_notification_service_interface.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/popup_manager_interfaces.h"
+#include "screens/settings/settings_model.h"
 
 namespace tarnwick {
 
@@ -35,7 +39,7 @@ void BindServices(Injector& injector) {
     injector.Bind<AbstractLogger>("NullLogger")
         .ToSingleton<NullLogger>()
         .CrossContext()
-        .SupplyTo<AssetProvider, AssetCache, GameBindingsProvider>();
+        .SupplyTo<AssetProvider, AssetCache, GameBindingsProvider, LocalNotificationDatabase>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
@@ -43,6 +47,7 @@ void BindServices(Injector& injector) {
     injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
+    injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
     injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
@@ -60,7 +65,9 @@ void BindServices(Injector& injector) {
         PlayerProgressionService,
         PlayerModel,
         BadInternetConnectionModel,
+        LocalNotificationDatabase,
         AgeGateModel,
+        SettingsModel,
         GameModel,
         InAppPurchaseTransactionModel>();
 

@@ -114,6 +114,8 @@ void BindSignals(Injector& injector) {
         CancelCurrencyAnimationSignal,
         CurrencyTransactionSignal,
         CheckForIAPsSignal,
+        RequestRestoreInAppPurchasesSignal,
+        RestorePurchasesSucceededSignal,
         ShowMoreOrvaneSignal,
         SetEconomyBarButtonsInteractivitySignal,
         SetEconomyBarVisibleSignal,
@@ -144,6 +146,8 @@ void BindSignals(Injector& injector) {
     // Analytics and social
     injector.ShareSingletons<
         FacebookConfigureLandingLoginSignal,
+        FacebookConfigureSettingsLoginSignal,
+        FacebookPreLogoutSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
         AnalyticsUISignal,

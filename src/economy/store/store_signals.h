@@ -13,5 +13,7 @@ struct OpenStoreSignal : Signal<StoreType> {};
 struct CloseStoreSignal : Signal<> {};
 struct StoreClosedSignal : Signal<StoreType> {};
 struct CheckForIAPsSignal : Signal<ActivationType> {};  // opens the bucks store after a connection check
+struct RequestRestoreInAppPurchasesSignal : Signal<> {};
+struct RestorePurchasesSucceededSignal : Signal<int> {};  // how many
 
 }  // namespace tarnwick

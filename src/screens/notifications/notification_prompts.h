@@ -10,6 +10,7 @@ class GameModel;
 class IExtendedLocalizationManager;
 class IPopupManager;
 class PlayerModel;
+struct CaseUnlockPayload;
 struct NotificationPermissionsSignal;
 struct NotificationsRequestPopupAcceptedSignal;
 struct NotificationsRequestPopupRefusedSignal;
@@ -61,6 +62,16 @@ private:
 class TryNotificationPermissionsSagaMapCommand : public TryNotificationPermissionsCommand {
 protected:
     bool CanShowNotificationPrompt() override;
+};
+
+/// Asks when a case is unlocked, but for the one that follows the tutorial.
+class TryNotificationPermissionsUnlockCaseCommand : public TryNotificationPermissionsCommand {
+protected:
+    bool CanShowNotificationPrompt() override;
+
+private:
+    Inject<CaseUnlockPayload> _payload{this};
+    Inject<GameModel> _gameModel{this};
 };
 
 /// Asks on request, and reports the answer by signal.

@@ -1,0 +1,46 @@
+#include "screens/settings/leave_app_command.h"
+
+#include "frame/lifecycle/application_signals.h"
+#include "localization/localization_manager_interfaces.h"
+#include "screens/popups/generic_popup_model.h"
+#include "screens/popups/popup_asset_references.h"
+#include "screens/popups/popup_manager_interfaces.h"
+#include "screens/popups/popup_signals.h"
+#include "screens/settings/leave_app_signals.h"
+
+namespace tarnwick {
+
+void LeaveAppWithUrlCommand::Execute() {
+    Retain();
+    _leaveAppConfirmSignal->AddOnce(this, &LeaveAppWithUrlCommand::OnConfirm);
+    _leaveAppCancelSignal->AddOnce(this, &LeaveAppWithUrlCommand::Finish);
+
+    const IExtendedLocalizationManager& texts = *_localizationManager;
+    PopupButtons buttons{
+        std::make_shared<GenericPopupButtonModel>(texts.GetString("ID_OK"), _leaveAppConfirmSignal.Shared(), false),
+        std::make_shared<GenericPopupButtonModel>(texts.GetString("ID_CANCEL"), _leaveAppCancelSignal.Shared(), true),
+    };
+    const PopupRequest warning =
+        MakeMessagePopup(texts.GetString("ID_LEAVEAPP_TITLE"), texts.GetString("ID_LEAVEAPP_BODY"), std::move(buttons));
+    _popupManager->ShowNow(warning).Then(this, &LeaveAppWithUrlCommand::Finish);
+}
+
+void LeaveAppWithUrlCommand::OnConfirm() {
+    _applicationPauseSignal->Add(this, &LeaveAppWithUrlCommand::OnApplicationPause);
+}
+
+void LeaveAppWithUrlCommand::OnApplicationPause(bool paused) {
+    if (!paused) {
+        _closePopupWithAssetIDSignal->Dispatch(PopupAssetReferences::GenericPopup.AssetID());
+        Finish();
+    }
+}
+
+void LeaveAppWithUrlCommand::Finish() {
+    _leaveAppConfirmSignal->RemoveAll(this);
+    _leaveAppCancelSignal->RemoveAll(this);
+    _applicationPauseSignal->RemoveAll(this);
+    Release();
+}
+
+}  // namespace tarnwick
