@@ -15,6 +15,9 @@
 #include "frame/services/runners.h"
 #include "frame/services/service_runner.h"
 #include "frame/time/time_format_utils.h"
+#include "localization/extended_localization_manager.h"
+#include "localization/localization_manager_interfaces.h"
+#include "localization/localized_texts.h"
 #include "screens/widgets/text_os_font_enforcer.h"
 
 namespace tarnwick {
@@ -28,10 +31,15 @@ void BindApplicationServices(Injector& injector) {
     injector.Bind<IAssetProvider>().ToSingleton<AssetProvider>().CrossContext();
     injector.Bind<AbstractLogger>().ToSingleton<GameLogger>().CrossContext();
     injector.Bind<IUpdateRunner, IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>().CrossContext();
+    injector.Bind<ILocalizationManager, IExtendedLocalizationManager>()
+        .ToValue(std::make_shared<ExtendedLocalizationManager>())
+        .CrossContext();
     injector.Bind<ITimeFormatUtils>().ToSingleton<TimeFormatUtils>().CrossContext();
 }
 
-void BindMediatorsOfEveryContext(MediationBinder&) {}
+void BindMediatorsOfEveryContext(MediationBinder& mediations) {
+    mediations.Bind<LocalizationComponentView, LocalizationComponentMediator>();
+}
 
 /// The settings of a run, applied once the first scene has woken.
 class TarnwickInitialization {

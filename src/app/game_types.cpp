@@ -3,6 +3,7 @@
 #include "app/common/common_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
+#include "config/config_types.h"
 #include "content/content_types.h"
 #include "di/bindable_types.h"
 #include "economy/economy_types.h"
@@ -11,6 +12,7 @@
 #include "engine/reflect/type_registry.h"
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
+#include "localization/localized_texts.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/popups/popup_types.h"
 #include "screens/screen_types.h"
@@ -23,9 +25,11 @@ void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
     RegisterBackendTypes(types);
+    RegisterConfigTypes(types);
     RegisterContentTypes(types);
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
+    RegisterLocalizationTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
     RegisterScreenTypes(types);

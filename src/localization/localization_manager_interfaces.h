@@ -43,7 +43,7 @@ public:
 };
 
 /// The game's localization manager, which also knows the markup of dialog lines and the device's country.
-class IExtendedLocalizationManager : public ILocalizationManager {
+class IExtendedLocalizationManager : public virtual ILocalizationManager {
 public:
     /// The key's text after `FindDelimiters`.
     virtual std::string GetStringWithBalise(const std::string& key,

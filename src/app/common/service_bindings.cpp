@@ -3,11 +3,21 @@
 #include "backend/backend_signals.h"
 #include "backend/client/backend.h"
 #include "backend/client/backend_context.h"
+#include "backend/network/connection_utility.h"
 #include "backend/player/backend_player_data_strategy.h"
 #include "backend/player/backend_request_strategy.h"
 #include "backend/version/version_service.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
+#include "config/game/case_config_commands.h"
+#include "config/game/game_config_database.h"
+#include "config/game_config_database_interface.h"
+#include "config/remote/swrve_override_game_config_database.h"
+#include "config/static_data/load_static_data_command.h"
+#include "config/tables/config_database.h"
+#include "config/tables/config_database_interface.h"
+#include "config/tables/dusting_data.h"
+#include "config/tables/laboratory_analysis_cost_data.h"
 #include "content/asset_cache.h"
 #include "content/game_bindings_provider.h"
 #include "content/provider/bundle_asset_provider.h"
@@ -39,16 +49,30 @@ void BindServices(Injector& injector) {
     injector.Bind<AbstractLogger>("NullLogger")
         .ToSingleton<NullLogger>()
         .CrossContext()
-        .SupplyTo<AssetProvider, AssetCache, GameBindingsProvider, LocalNotificationDatabase>();
+        .SupplyTo<
+            AssetProvider,
+            AssetCache,
+            GameConfigDatabase,
+            GameBindingsProvider,
+            LoadHiddenObjectGameConfigCommand,
+            SwrveOverrideGameConfigDatabase,
+            LocalNotificationDatabase,
+            LaboratoryAnalysisCostDatabase>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
+    injector.Bind<StaticDatabases>().ToValue(StaticDatabases::Of<LocalNotificationDatabase>()).CrossContext();
+    injector.Bind<IGameConfigDatabase>().ToSingleton<SwrveOverrideGameConfigDatabase>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
     injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
+    injector.Bind<IConfigDatabase<LaboratoryAnalysisCostData>>()
+        .ToSingleton<LaboratoryAnalysisCostDatabase>()
+        .CrossContext();
+    injector.Bind<IConfigDatabase<DustingData>>().ToSingleton<ConfigDatabase<DustingData>>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
     injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
 
@@ -62,6 +86,7 @@ void BindServices(Injector& injector) {
     injector.ShareSingletons<
         ApplicationModel,
         AssetCache,
+        ConnectionUtility,
         PlayerProgressionService,
         PlayerModel,
         BadInternetConnectionModel,
@@ -87,6 +112,7 @@ void BindBackend(Injector& injector, const SceneObject& root) {
         .CrossContext();
     injector.Bind<IPlayerAccountMigrationStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
     injector.Bind<IPlayerFacebookAccountStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
+    injector.Bind<IVersionService>().ToSingleton<VersionService>().CrossContext();
 }
 
 }  // namespace tarnwick

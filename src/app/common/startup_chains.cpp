@@ -2,7 +2,10 @@
 
 #include "app/startup/prewarm_command.h"
 #include "backend/backend_signals.h"
+#include "backend/client/backend_context.h"
 #include "backend/network/synchronization.h"
+#include "backend/version/version_commands.h"
+#include "config/build/build_tooling.h"
 #include "content/commands/bundle_commands.h"
 #include "content/commands/set_up_commands.h"
 #include "frame/contexts/base_context.h"
@@ -16,6 +19,9 @@ namespace tarnwick {
 void BindStartupChains(CommandBinder& commands) {
     Chain& start = commands.Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>();
     start.To<ClearAssetBundlesCacheCommand, ConfigureContentServicesCommand, InitializeContentManagerCommand>();
+    if (BuildInfo::BackendCommunicationEnabled()) {
+        start.To<ProxyRequestCommand, VerifyIfAppUpdateIsRequiredCommand>();
+    }
     start.To<CompleteSynchronizationProcessCommand>();
 
     commands.Bind<SynchronizationCompletedSignal>()

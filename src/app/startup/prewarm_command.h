@@ -1,12 +1,14 @@
 #pragma once
 
 #include "case/model/game_model.h"
+#include "config/game_config_database_interface.h"
 #include "di/command.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/services/runners.h"
+#include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
 #include "profile/saving/save_buffer.h"
 #include "screens/audio/audio_settings.h"
@@ -29,7 +31,9 @@ private:
     Inject<ApplicationModel> _applicationModel{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<GameModel> _gameModel{this};
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<IUpdateRunner> _updateRunner{this};
+    Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<IAudioSettingsService> _audioSettingsService{this};
     Inject<IBackButtonPressedService> _backButtonPressedService{this};

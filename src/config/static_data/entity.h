@@ -14,6 +14,9 @@ namespace tarnwick {
 /// through which its table is read, and its `Describe` calls this one.
 class ComponentBase : public Record {
 public:
+    /// Throws unless the name is that of a registered component type.
+    static std::shared_ptr<ComponentBase> Create(std::string_view typeName);
+
     void Describe(Fields& fields) override;
 
     std::string Id;

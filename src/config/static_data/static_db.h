@@ -4,7 +4,6 @@
 
 #include "config/static_data/entity.h"
 #include "engine/reflect/dialect.h"
-#include "engine/reflect/ordered_map.h"
 
 namespace tarnwick {
 
@@ -15,16 +14,20 @@ JsonDialect SerializerSettings();
 
 }  // namespace DatabaseSerialization
 
-/// The components of the static data, one table for each type.
-class ComponentTableCollection {
-public:
-    void Describe(Fields& fields);
-    /// Null for a type that has no table.
-    Entity::ComponentList* TableOf(const ComponentBase& component);
-    Entity::ComponentList All() const;
+/// The components of one type.
+struct ComponentTable {
+    std::string_view Name;
+    /// The type is known by its name alone, because it belongs to the feature that uses it.
+    std::string_view ComponentType;
+    Entity::ComponentList Rows;
+};
 
-private:
-    OrderedMap<std::string_view, Entity::ComponentList> _tablesByTypeName;
+/// The components of the static data, one table for each type.
+struct ComponentTableCollection {
+    ComponentTableCollection();
+    void Describe(Fields& fields);
+
+    std::vector<ComponentTable> Tables;
 };
 
 /// The static data as it is authored: entities that name their components by id.

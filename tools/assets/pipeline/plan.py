@@ -3,7 +3,7 @@
 import re
 from collections import defaultdict
 
-from . import fonts, jsonc, layout, pictures, sounds
+from . import fonts, jsonc, layout, pictures, sounds, tables
 from .crime_scene import outputs as crime_scenes
 from .steps import AssetError, Step, blame, write_entry
 from .strings import LOCALES, Strings
@@ -13,7 +13,7 @@ _ENGINE_JSON = (".scene.json", ".template.json", ".animator.json", ".data.json")
 _PIECE_MARK = re.compile(r"\+[^./]*(?=[^/]*\.json$)")
 
 
-def plan(root):
+def plan(root, table_tool=None):
     """Maps "resources" and each bundle's id to a list of steps."""
     found = layout.scan(root)
     archives = defaultdict(list, {name: [] for name in (layout.RESOURCES, *found.bundles)})
@@ -26,6 +26,9 @@ def plan(root):
     for case, folder in sorted(found.crime_scenes):
         for bundle, step in crime_scenes.plan(case, folder, found.parts, strings).items():
             archives[bundle].append(step)
+    if table_tool:
+        for domain in strings.domains.values():
+            archives[domain.bundle].append(tables.plan(domain, table_tool))
     return archives
 
 

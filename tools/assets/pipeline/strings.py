@@ -21,11 +21,17 @@ class Domain:
     texts: dict = field(default_factory=dict)
 
 
+def _bundle_of(name):
+    shared = name in _SHARED_DOMAINS
+    return f"included/localization_{name}_assets" if shared else f"{name}/localization_case"
+
+
 class Strings:
     """Every domain. No key may be defined twice among the tables that can be loaded together."""
 
     def __init__(self):
-        self.domains = {}
+        # Start-up asks for every shared table, even one without texts.
+        self.domains = {name: Domain(name, _bundle_of(name)) for name in _SHARED_DOMAINS}
         self._definitions = {}
 
     def add_file(self, case, path):
@@ -45,5 +51,4 @@ class Strings:
                 if shared or other_name == name or other_name in _SHARED_DOMAINS:
                     raise AssetError(f"{source}: {key} is also defined in {other_source}")
             self._definitions.setdefault(key, []).append((name, source))
-        bundle = f"included/localization_{name}_assets" if shared else f"{name}/localization_case"
-        self.domains.setdefault(name, Domain(name, bundle)).texts.update(texts)
+        self.domains.setdefault(name, Domain(name, _bundle_of(name))).texts.update(texts)

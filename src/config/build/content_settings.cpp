@@ -1,0 +1,86 @@
+#include "config/build/build_keys.h"
+
+namespace tarnwick::BuildInfo {
+namespace {
+
+using namespace detail;
+
+std::string ContentManagerKey(const std::string& rest) {
+    return AppKey("submodule.quill-vendric-contentmanager." + rest);
+}
+
+}  // namespace
+
+std::vector<ConfiguredItemStorageId> ConfiguredItemStorageIdList(ConfiguredItem item) {
+    return MembersNamed<ConfiguredItemStorageId>(PlatformList(ItemKey(item, "{}.ConfiguredItemStorageIdOrderList")));
+}
+
+std::string ConfiguredItemPackageUseProvider(ConfiguredItem item) {
+    return PlatformString(ItemKey(item, "package.{}.UseProvider"));
+}
+
+std::optional<std::string> ConfiguredItemManifestFileName(ConfiguredItem item) {
+    const std::string provider = ConfiguredItemPackageUseProvider(item);
+    if (provider == "ContentManager") {
+        return EnumName(item) + ".manifest.json.txt";
+    }
+    return provider == "Vendric" ? std::optional(EnumName(item)) : std::nullopt;
+}
+
+ConfiguredItemPackageCompressionType ConfiguredItemBuildPackageCompressionType(ConfiguredItem item) {
+    return MemberNamed(PlatformString(ItemKey(item, "build.{}.PackageCompressionType")),
+                       ConfiguredItemPackageCompressionType::none, "CompressionType");
+}
+
+AssetBundleCompressionType ConfiguredItemBuildAssetBundleCompressionType(ConfiguredItem /*item*/) {
+    return MemberNamed(PlatformString(ItemKey(ConfiguredItem::bundle, "build.{}.AssetBundleCompressionType")),
+                       AssetBundleCompressionType::uncompressed, "AssetBundleCompressionType");
+}
+
+bool ConfiguredItemPushNeedsBranching(ConfiguredItem item) {
+    return PlatformBool(ItemKey(item, "push.{}.NeedsBranching"));
+}
+
+bool ConfiguredItemPushNeedsPlatformTargetSubtarget(ConfiguredItem item) {
+    return PlatformBool(ItemKey(item, "push.{}.NeedsPlatformTargetSubtarget"));
+}
+
+bool ConfiguredItemPushNeedsActiveVersion(ConfiguredItem item) {
+    return PlatformBool(ItemKey(item, "push.{}.NeedsActiveVersion"));
+}
+
+bool ConfiguredItemPushNeedsVersioning(ConfiguredItem item) {
+    return PlatformBool(ItemKey(item, "push.{}.NeedsVersioning"));
+}
+
+std::string AppBuildTargetPlatformSubPath(ConfiguredItem item) {
+    std::string path = AppEnvId();
+    if (ConfiguredItemPushNeedsBranching(item)) {
+        path += "/" + AppBranchId();
+    }
+    path += "/" + EnumName(item) + "/" + EnumName(AppBuildTargetPlatform());
+    if (ConfiguredItemPushNeedsPlatformTargetSubtarget(item)) {
+        path += "/" + EnumName(AppBuildTargetPlatformSubtarget());
+    }
+    const std::string version =
+        ConfiguredItemPushNeedsActiveVersion(item) ? "active" : ConfiguredItemVersionBuildId(item);
+    return ConfiguredItemPushNeedsVersioning(item) ? path + "/" + version : path;
+}
+
+int AppContentManagerDownloadConcurrentCount() {
+    return PlatformInt(ContentManagerKey("download.{}.ConcurrentCount"));
+}
+
+int AppContentManagerDownloadRetryCount() {
+    return PlatformInt(ContentManagerKey("download.{}.RetryCount"));
+}
+
+bool AppContentManagerDownloadUseDownloadedFileSize() {
+    return PlatformBool(ContentManagerKey("download.{}.UseDownloadedFileSizeCheck"));
+}
+
+bool AppContentManagerShouldDeleteOutdatedOptionalAssets() {
+    return PlatformBool(ContentManagerKey("{}.ShouldDeleteOutdatedOptionalAssets"));
+}
+
+}  // namespace tarnwick::BuildInfo

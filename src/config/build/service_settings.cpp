@@ -1,0 +1,104 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "config/build_info.h"
+#include "core/extensions/string_extensions.h"
+
+namespace tarnwick::BuildInfo {
+namespace {
+
+/// By `ServiceId`.
+constexpr std::array kServiceWords{"wendrix-tessel-pull", "quillory-game-gateway", "quillory-game-killswitch", "svn",
+                                   "plenk"};
+
+std::string ServiceKey(ServiceId service, ConfiguredItem item, std::string_view rest) {
+    return fmt::format("service.{}.{}.{}", kServiceWords.at(static_cast<std::size_t>(service)), EnumName(item), rest);
+}
+
+std::string ConnectionKey(ServiceId service, ConfiguredItem item, const std::string& connectId,
+                          std::string_view section, std::string_view name) {
+    const std::string id = connectId.empty() ? ServiceConnectIdList(service, item).at(0) : connectId;
+    return ServiceKey(service, item, fmt::format("{}.{}.{}", section, id, name));
+}
+
+int GetTimeoutValue(const std::string& name) {
+    const std::string text = ServiceDataValueAsString(ServiceId::QuilloryGameGateway, ConfiguredItem::app, name);
+    return std::max(StringExtensions::TryParseInt(text).value_or(0), 0);
+}
+
+}  // namespace
+
+TextList ServiceConnectIdList(ServiceId service, ConfiguredItem item) {
+    return GetEnumerable(ServiceKey(service, item, "connect.IdList"));
+}
+
+std::string BuildServiceConnectProtocol(ServiceId service, ConfiguredItem item, const std::string& connectId) {
+    return GetString(ConnectionKey(service, item, connectId, "connect", "Protocol"));
+}
+
+std::string BuildServiceConnectHostId(ServiceId service, ConfiguredItem item, const std::string& connectId) {
+    return GetString(ConnectionKey(service, item, connectId, "connect", "HostId"));
+}
+
+std::string BuildServiceConnectHostPort(ServiceId service, ConfiguredItem item, const std::string& connectId) {
+    return GetString(ConnectionKey(service, item, connectId, "connect", "HostPort"));
+}
+
+std::string BuildServiceConnectRootPath(ServiceId service, ConfiguredItem item, const std::string& connectId) {
+    return GetString(ConnectionKey(service, item, connectId, "connect", "RootPath"));
+}
+
+std::string ServiceAppBasedConnectRootUrl(ServiceId service, ConfiguredItem item, const std::string& connectId) {
+    const std::string port = BuildServiceConnectHostPort(service, item, connectId);
+    return fmt::format("{}://{}{}{}", BuildServiceConnectProtocol(service, item, connectId),
+                       BuildServiceConnectHostId(service, item, connectId), port.empty() ? "" : ":" + port,
+                       BuildServiceConnectRootPath(service, item, connectId));
+}
+
+std::string ServiceFileBasedConnectRootUrl(ServiceId service, ConfiguredItem item, const std::string& connectId) {
+    return ServiceAppBasedConnectRootUrl(service, item, connectId) + "/" + AppName() + "/" +
+           AppBuildTargetPlatformSubPath(item);
+}
+
+std::string ServiceFileBasedConnectRootManifestUrl(ServiceId service, ConfiguredItem item,
+                                                   const std::string& connectId) {
+    return ServiceFileBasedConnectRootUrl(service, item, connectId) + "/" +
+           ConfiguredItemManifestFileName(item).value_or("");
+}
+
+std::string ServiceDataValueAsString(ServiceId service, ConfiguredItem item, const std::string& dataKey,
+                                     const std::string& connectId) {
+    return GetString(ConnectionKey(service, item, connectId, "data", dataKey));
+}
+
+bool ServiceDataValueAsBool(ServiceId service, ConfiguredItem item, const std::string& dataKey,
+                            const std::string& connectId) {
+    return GetBool(ConnectionKey(service, item, connectId, "data", dataKey));
+}
+
+TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem item, const std::string& dataKey,
+                                            const std::string& connectId) {
+    return GetEnumerable(ConnectionKey(service, item, connectId, "data", dataKey));
+}
+
+TextList QuilloryGameGatewayCertificatePinningInfo() {
+    return ServiceDataValueAsStringEnumerable(ServiceId::QuilloryGameGateway, ConfiguredItem::app,
+                                              "CertificatePinningInfo");
+}
+
+bool QuilloryGameGatewayEnableCertificateExpirationCheck() {
+    return ServiceDataValueAsBool(ServiceId::QuilloryGameGateway, ConfiguredItem::app,
+                                  "EnableCertificateExpirationCheck");
+}
+
+int QuilloryGameGatewayRequestTimeoutMs() {
+    return GetTimeoutValue("RequestTimeoutMs");
+}
+
+int QuilloryGameGatewayConnectTimeoutMs() {
+    return GetTimeoutValue("ConnectTimeoutMs");
+}
+
+}  // namespace tarnwick::BuildInfo

@@ -1,0 +1,122 @@
+#include "config/game/game_config_database.h"
+
+#include "config/game/game_config.h"
+#include "core/extensions/string_extensions.h"
+#include "frame/json/tarnwick_json_adapter.h"
+#include "frame/logging/abstract_logger.h"
+
+namespace tarnwick {
+
+void GameConfigDatabase::SaveConfigData(const std::string& key, std::string value) {
+    _configsData[key] = std::move(value);
+}
+
+std::string GameConfigDatabase::GetConfigData(const std::string& key) const {
+    return _configsData.contains(key) ? _configsData.at(key) : "";
+}
+
+void GameConfigDatabase::LoadCommonConfig(const std::string& json) {
+    CommonConfig = LoadConfig<CommonVO>(json);
+    OnConfigLoaded(GameConfigs::Common);
+}
+
+void GameConfigDatabase::LoadTextConfig(const std::string& json) {
+    TextConfig = LoadConfig<TextVO>(json);
+    OnConfigLoaded(GameConfigs::Text);
+}
+
+void GameConfigDatabase::LoadAnimationsConfig(const std::string& json) {
+    AnimationsConfig = LoadConfig<AnimationsVO>(json);
+    OnConfigLoaded(GameConfigs::Animations);
+}
+
+void GameConfigDatabase::LoadLevelingConfig(const std::string& json) {
+    LevelingConfig = LoadConfig<LevelingVO>(json);
+    OnConfigLoaded(GameConfigs::Leveling);
+}
+
+void GameConfigDatabase::LoadRateThisAppConfig(const std::string& json) {
+    RateThisAppConfig = LoadConfig<RateThisAppVO>(json);
+    OnConfigLoaded(GameConfigs::RateThisApp);
+}
+
+void GameConfigDatabase::LoadLumiraConcertConfig(const std::string& json) {
+    LumiraConcertConfig = LoadConfig<LumiraConcertVO>(json);
+    OnConfigLoaded(GameConfigs::LumiraConcert);
+}
+
+void GameConfigDatabase::LoadStarterPackConfig(const std::string& json) {
+    StarterPackConfig = LoadConfig<StarterPackVO>(json);
+    OnConfigLoaded(GameConfigs::StarterPack);
+}
+
+void GameConfigDatabase::LoadMinigamesConfig(const std::string& json, MinigameModeType modeType,
+                                             const std::string& caseId) {
+    MinigamesConfig = LoadConfig<MinigamesVO>(json, {EnumName(modeType), caseId});
+    OnConfigLoaded(GameConfigs::Minigames);
+}
+
+void GameConfigDatabase::LoadGameConfig(const std::string& json, GameplayModeType modeType, const std::string& caseId) {
+    HiddenObjectGameConfig = LoadConfig<HiddenObjectGameVO>(json, {EnumName(modeType), caseId});
+    OnConfigLoaded(GameConfigs::HiddenObjectGame);
+}
+
+void GameConfigDatabase::LoadLoadingTipsConfig(const std::string& json) {
+    LoadingTipsConfig = LoadConfig<LoadingTipsVO>(json);
+    for (const int retiredTip : {1, 10, 12, 13, 14}) {
+        LoadingTipsConfig->Ids =
+            StringExtensions::ReplaceAll(LoadingTipsConfig->Ids, fmt::format("ID_LOADINGTIPS_TIP{},", retiredTip), "");
+    }
+}
+
+template <class T>
+std::shared_ptr<T> GameConfigDatabase::LoadConfig(const std::string& json, const Tags& tags) const {
+    auto config = std::make_shared<T>();
+    Fill(Fields::Of(*config), json, tags);
+    return config;
+}
+
+void GameConfigDatabase::Fill(const Fields& target, const std::string& json, const Tags& tags) const {
+    const auto document = TarnwickJsonAdapter().JsonDecode<std::optional<GameConfig>>(json);
+    if (!document) {
+        throw JsonError("the document is not a game configuration");
+    }
+    for (const GameConfigProperty& property : document->ConfigProperties) {
+        const std::string value = ChooseValue(property, tags);
+        const Field* field = target.Find(property.Id);
+        if (!field || field->Name() != property.Id) {
+            _logger->LogError(
+                "ERROR: Trying to override non-existant property: {0} [ Consider removing this from Swrve ]",
+                property.Id);
+            continue;
+        }
+        SetPropertyValue(*field, value);
+        _logger->LogDebug("[Basic Data Type] > Set Value [ {0} ] for Attribute Property [ {1} ], type {2}", value,
+                          property.Id, TypeName(field->Type()));
+    }
+}
+
+// A match by mode beats a match by case alone; within each kind the last one wins, however general it is.
+std::string GameConfigDatabase::ChooseValue(const GameConfigProperty& property, const Tags& tags) const {
+    std::string primaryChoice;
+    std::string secondaryChoice;
+    for (const GameConfigOverride& candidate : property.Overrides) {
+        const bool isForThisCase = candidate.SecondaryTag == tags.Secondary;
+        if (candidate.PrimaryTag == tags.Primary && (isForThisCase || candidate.SecondaryTag.empty())) {
+            primaryChoice = candidate.Value;
+        } else if (candidate.PrimaryTag.empty() && isForThisCase) {
+            secondaryChoice = candidate.Value;
+        }
+    }
+    const auto choose = [&](const std::string& value, const char* origin) {
+        _logger->LogDebug("PropertyId: {0} | Value: {1} [{2}]", property.Id, value, origin);
+        return value;
+    };
+    if (!primaryChoice.empty()) {
+        return choose(primaryChoice, "PRIMARY TAG OVERRIDE");
+    }
+    return secondaryChoice.empty() ? choose(property.Value, "DEFAULT VALUE")
+                                   : choose(secondaryChoice, "SECONDARY TAG OVERRIDE");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,40 @@
+#include "localization/localization_commands.h"
+
+#include "case/model/case_model_interface.h"
+#include "content/asset_provider.h"
+#include "core/extensions/string_extensions.h"
+#include "engine/text/unicode.h"
+#include "localization/localization_manager_interfaces.h"
+#include "localization/localization_signals.h"
+
+namespace tarnwick {
+
+void LoadLocalizationCommand::LoadTable(const std::string& name, const std::string& bundleId) {
+    const auto loading =
+        _assetProvider->LoadAsset<TextAsset>(_extendedLocalizationManager->GetLocale() + "_" + name, bundleId);
+    loading.Then(this, [this](const std::shared_ptr<TextAsset>& asset) {
+        OnLoaded(_extendedLocalizationManager->Load(asset, ""));
+        _localizationUpdatedSignal->Dispatch();
+    });
+    ReleaseAfter(loading);
+}
+
+void LoadLocalizationCommand::LoadIncludedTable(const std::string& domain) {
+    LoadTable(domain, "included/localization_" + domain + "_assets");
+}
+
+void LoadCaseLocalizationCommand::Execute() {
+    const auto folderAndName = StringExtensions::Split(Unicode::ToLower(_caseModel->VO().BundleName), "/");
+    LoadTable(_caseModel->VO().AssetPrefix, folderAndName.at(0) + "/localization_" + folderAndName.at(1));
+}
+
+void LoadCaseLocalizationCommand::OnLoaded(const std::string& fileKey) {
+    _caseModel->LocalizationFileKey = fileKey;
+}
+
+void UnloadCaseLocalizationCommand::Execute() {
+    _extendedLocalizationManager->UnLoad(_caseModel->LocalizationFileKey);
+    _localizationUpdatedSignal->Dispatch();
+}
+
+}  // namespace tarnwick
