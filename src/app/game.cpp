@@ -1,14 +1,17 @@
 #include "app/game.h"
 
 #include "app/game_types.h"
+#include "config/build/build_tooling.h"
 #include "content/asset_provider.h"
 #include "content/provider/bundle_asset_provider.h"
 #include "content/provider/bundle_loader.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "engine/ui/selectable.h"
 #include "frame/contexts/base_context.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/logging/game_logger.h"
@@ -18,7 +21,9 @@
 #include "localization/extended_localization_manager.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/localized_texts.h"
+#include "screens/audio/sound_event_names.h"
 #include "screens/widgets/text_os_font_enforcer.h"
+#include "ui_kit/tween/tween.h"
 
 namespace tarnwick {
 namespace {
@@ -49,6 +54,8 @@ public:
         Engine::Get<Input>().MultiTouchEnabled = false;
         SetupRequiredOSFontLanguages();
         FixDepthBuffer();
+        Tween::UseLibrary(BuildInfo::AppTweenLibId());
+        Selectable::OnClickSound().Add([] { Audio::Get().PlaySound(SoundEventNames::ButtonTapSuccess); });
     }
 
 private:

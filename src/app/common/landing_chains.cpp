@@ -10,9 +10,11 @@
 #include "onboarding/onboarding_signals.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
+#include "screens/flow/common_scene_commands.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
+#include "screens/landing/landing_commands.h"
 #include "screens/pools/pool_commands.h"
 #include "screens/popups/popup_commands.h"
 #include "social/social_signals.h"
@@ -23,7 +25,7 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<LandingPlaySignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HideEconomyBarAndWaitCommand>();
+        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HideEconomyBarAndWaitCommand, LandingPlayCommand>();
 
     commands.Bind<GoToSagaMapFromLandingMenuSignal>()
         .InSequence()
@@ -50,7 +52,11 @@ void BindLandingChains(CommandBinder& commands) {
             CleanupPopupManagerQueue,
             HideEconomyBarAndWaitCommand,
             ReleaseAllPoolsCommand,
-            UnlockPlayerProgressionCommand>();
+            UnloadCommonViewsSceneCommand,
+            LoadCommonViewsCommand,
+            UnlockPlayerProgressionCommand,
+            LoadBlankSceneCommand,
+            LoadLandingMenuSceneCommand>();
 
     commands.Bind<FacebookPreLogoutSignal>()
         .InSequence()

@@ -3,6 +3,7 @@
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
 #include "screens/input/global_input_blocker.h"
+#include "screens/loading/loading_screen.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/popups/generic_popup.h"
 #include "screens/popups/generic_popup_button.h"
@@ -20,6 +21,7 @@ void BindCommonMediators(MediationBinder& mediations) {
 }
 
 void BindCommonViewsMediators(MediationBinder& mediations) {
+    mediations.Bind<MainLoadingView, MainLoadingMediator>();
     mediations.Bind<PopupManagerView, PopupManagerMediator>();
     mediations.Bind<TimerView, TimerMediator>();
     mediations.Bind<SettingsView, SettingsMediator>();

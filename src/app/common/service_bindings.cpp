@@ -11,6 +11,7 @@
 #include "case/model/game_model.h"
 #include "config/game/case_config_commands.h"
 #include "config/game/game_config_database.h"
+#include "config/game/load_config_commands.h"
 #include "config/game_config_database_interface.h"
 #include "config/remote/swrve_override_game_config_database.h"
 #include "config/static_data/load_static_data_command.h"
@@ -30,11 +31,11 @@
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
 #include "profile/player_strategies.h"
-#include "profile/saving/save_buffer.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/audio/audio_settings_service.h"
 #include "screens/input/back_button.h"
+#include "screens/loading/loading_tips.h"
 #include "screens/notifications/local_notification_database.h"
 #include "screens/notifications/local_notification_service.h"
 #include "screens/notifications/local_notification_service_interface.h"
@@ -54,6 +55,7 @@ void BindServices(Injector& injector) {
             AssetCache,
             GameConfigDatabase,
             GameBindingsProvider,
+            LoadCommonGameConfigCommand,
             LoadHiddenObjectGameConfigCommand,
             SwrveOverrideGameConfigDatabase,
             LocalNotificationDatabase,
@@ -64,7 +66,6 @@ void BindServices(Injector& injector) {
     injector.Bind<StaticDatabases>().ToValue(StaticDatabases::Of<LocalNotificationDatabase>()).CrossContext();
     injector.Bind<IGameConfigDatabase>().ToSingleton<SwrveOverrideGameConfigDatabase>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
-    injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
@@ -91,6 +92,7 @@ void BindServices(Injector& injector) {
         PlayerModel,
         BadInternetConnectionModel,
         LocalNotificationDatabase,
+        LoadingScreenTipsProvider,
         AgeGateModel,
         SettingsModel,
         GameModel,

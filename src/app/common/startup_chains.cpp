@@ -6,19 +6,28 @@
 #include "backend/network/synchronization.h"
 #include "backend/version/version_commands.h"
 #include "config/build/build_tooling.h"
+#include "config/game/load_config_commands.h"
+#include "config/static_data/load_static_data_command.h"
+#include "config/tables/load_table_commands.h"
 #include "content/commands/bundle_commands.h"
 #include "content/commands/set_up_commands.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "localization/localization_commands.h"
+#include "screens/flow/common_scene_commands.h"
 #include "screens/popups/popup_commands.h"
 
 namespace tarnwick {
 
 void BindStartupChains(CommandBinder& commands) {
     Chain& start = commands.Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>();
-    start.To<ClearAssetBundlesCacheCommand, ConfigureContentServicesCommand, InitializeContentManagerCommand>();
+    start
+        .To<ClearAssetBundlesCacheCommand,
+            ConfigureContentServicesCommand,
+            InitializeContentManagerCommand,
+            LoadUpdaterLocalizationCommand>();
     if (BuildInfo::BackendCommunicationEnabled()) {
         start.To<ProxyRequestCommand, VerifyIfAppUpdateIsRequiredCommand>();
     }
@@ -30,9 +39,25 @@ void BindStartupChains(CommandBinder& commands) {
         .OnFailure<AbortStartupCommand>()
         .To<PreloadCommonAssetsCommand,
             HideUpdaterUICommand,
+            LoadLoadingScreenCommand,
+            LoadCommonViewsCommand,
+            LoadLaboratoryAnalysisCostDataCommand,
+            LoadDustingDataCommand,
+            LoadTextConfigCommand,
+            LoadCommonGameConfigCommand,
+            LoadRateThisAppConfigCommand,
+            LoadLumiraConcertConfigCommand,
+            LoadStarterPackConfigCommand,
+            LoadLoadingTipsConfigCommand,
+            LoadAnimationsConfigCommand,
+            LoadLevelingConfigCommand,
             LoadStaticDataBundleCommand,
+            LoadEntityComponentSystemDataCommand,
+            LoadCommonAudioCommand,
             PrewarmIndependantServiceCommand,
             CommonStartupCompletedCommand,
+            LoadCommonLocalizationCommand,
+            LoadCreditsLocalizationCommand,
             PreloadGenericPopupCommand,
             FinishAppInitialization>();
 }

@@ -10,9 +10,9 @@
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
-#include "profile/saving/save_buffer.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/input/back_button.h"
+#include "screens/loading/loading_tips.h"
 #include "screens/pools/object_pool.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
@@ -37,8 +37,8 @@ private:
     Inject<IPopupManager> _popupManager{this};
     Inject<IAudioSettingsService> _audioSettingsService{this};
     Inject<IBackButtonPressedService> _backButtonPressedService{this};
+    Inject<LoadingScreenTipsProvider> _loadingScreenTipsProvider{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
-    Inject<ISaveBuffer> _saveBuffer{this};
 };
 
 }  // namespace tarnwick

@@ -3,8 +3,11 @@
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "screens/age_gate/age_gate_commands.h"
+#include "screens/flow/common_scene_commands.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
+#include "screens/landing/splash_screen.h"
 
 namespace tarnwick {
 namespace {
@@ -17,6 +20,7 @@ public:
 private:
     void MapBindings() override {
         BaseContext::MapBindings();
+        Mediations().Bind<SplashScreenView, SplashScreenMediator>();
         Injections().Bind<LoadAgeGateSceneSignal>().ToSingleton().Weak();
         Injections().Bind<LoadLandingMenuSceneSignal>().ToSingleton().Weak();
         BindChains(Commands());
@@ -24,14 +28,25 @@ private:
     }
 
     static void BindChains(CommandBinder& commands) {
-        commands.Bind<StartSignal>().OnFailure<AbortStartupCommand>().To<InvokeCommonStartupCommand>();
+        commands.Bind<LoadAgeGateSceneSignal>().Once().OnFailure<AbortStartupCommand>().To<LoadAgeGateSceneCommand>();
+        commands.Bind<LoadLandingMenuSceneSignal>()
+            .Once()
+            .OnFailure<AbortStartupCommand>()
+            .To<LoadLandingMenuSceneCommand>();
+
+        commands.Bind<StartSignal>()
+            .OnFailure<AbortStartupCommand>()
+            .To<LoadLoadingScreenCommand, InvokeCommonStartupCommand>();
 
         // The transition needs the loading screen, so the first step waits for its load if that is still running.
         commands.Bind<SplashScreenCompletedSignal>()
             .InSequence()
             .Once()
             .OnFailure<AbortStartupCommand>()
-            .To<TransitionOutCommand, WaitForCommonStartupCompleteCommand>();
+            .To<LoadLoadingScreenCommand,
+                TransitionOutCommand,
+                WaitForCommonStartupCompleteCommand,
+                InitAgeGateCommand>();
     }
 };
 

@@ -1,0 +1,80 @@
+#include "screens/landing/landing_menu.h"
+
+#include "config/build_info.h"
+#include "content/commands/bundle_commands.h"
+#include "economy/call_to_action_signals.h"
+#include "engine/reflect/fields.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "frame/contexts/base_context.h"
+#include "frame/lifecycle/recovery_commands.h"
+#include "profile/player_model.h"
+#include "screens/age_gate/age_gate_model.h"
+#include "screens/flow/flow_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+#include "screens/landing/landing_commands.h"
+#include "social/social_signals.h"
+
+namespace tarnwick {
+
+namespace {
+
+class LandingMenuContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        Mediations().Bind<LandingMenuView, LandingMenuMediator>();
+        // clang-format off
+        Commands().Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>().To<
+            PreloadLandingMenuAssetsCommand,
+            LoadLandingLogoCommand,
+            LoadLandingMenuAudioCommand,
+            TransitionInCommand,
+            DisableGlobalInputBlockingCommand,
+            TryNotificationPermissionsLandingMenuCommand>();
+        // clang-format on
+    }
+};
+
+}  // namespace
+
+void LandingMenuContextView::CreateContext() {
+    StartContext<LandingMenuContext>();
+}
+
+void LandingMenuView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("playButton", playButton);
+    fields.Add("facebookButton", facebookButton);
+    fields.Add("moreOrvaneButton", moreOrvaneButton).Optional();
+    fields.Add("playButtonLabel", playButtonLabel);
+    fields.Add("socialButtonLabel", socialButtonLabel);
+    fields.Add("tarnwickLogo", tarnwickLogo);
+}
+
+void LandingMenuMediator::OnRegister() {
+    _view->Init();
+    _callToActionStartSignal->Dispatch(_view->playButton->Object());
+
+    const bool offersLogin = _ageGateModel->IsAboveAgeGate() && BuildInfo::FacebookEnabled();
+    const bool wasLoggedIn =
+        offersLogin && _playerModel->GetPlayerAccount() && !_playerModel->CachedFacebookAccessToken().empty();
+    _view->playButton->OnClick.Add(this, wasLoggedIn ? &LandingMenuMediator::LogIn : &LandingMenuMediator::Play);
+    _view->facebookButton->OnClick.Add(this, &LandingMenuMediator::LogIn);
+    _view->facebookButton->SetActive(offersLogin && !wasLoggedIn);
+}
+
+void LandingMenuMediator::Play() {
+    _landingPlaySignal->Dispatch();
+}
+
+void LandingMenuMediator::LogIn() {
+    _facebookConfigureLandingLoginSignal->Dispatch();
+}
+
+}  // namespace tarnwick

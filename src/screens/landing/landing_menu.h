@@ -1,0 +1,54 @@
+#pragma once
+
+#include "di/mediator.h"
+#include "frame/contexts/common_startup.h"
+#include "frame/views/mediated_view.h"
+
+namespace tarnwick {
+
+class AgeGateModel;
+class Button;
+class Image;
+class PlayerModel;
+class Text;
+struct CallToActionStartSignal;
+struct FacebookConfigureLandingLoginSignal;
+struct LandingPlaySignal;
+
+/// The root of the "LandingMenu" scene.
+class LandingMenuContextView : public BaseContextView {
+    void CreateContext() override;
+};
+
+/// The game's front door.
+class LandingMenuView : public MediatedView {
+public:
+    Ref<Button> playButton;
+    Ref<Button> facebookButton;
+    /// The publisher's other games, of which this edition offers none.
+    Ref<Button> moreOrvaneButton;
+    Ref<Text> playButtonLabel;
+    Ref<Text> socialButtonLabel;
+    Ref<Image> tarnwickLogo;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Starts play, as a guest or, where that is allowed, through the social login.
+class LandingMenuMediator : public Mediator {
+public:
+    void OnRegister() override;
+
+private:
+    void Play();
+    void LogIn();
+
+    InjectView<LandingMenuView> _view{this};
+    Inject<CallToActionStartSignal> _callToActionStartSignal{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<LandingPlaySignal> _landingPlaySignal{this};
+    Inject<FacebookConfigureLandingLoginSignal> _facebookConfigureLandingLoginSignal{this};
+    Inject<AgeGateModel> _ageGateModel{this};
+};
+
+}  // namespace tarnwick

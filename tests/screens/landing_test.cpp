@@ -1,0 +1,102 @@
+#include "analytics/onboarding_funnel.h"
+#include "config/build_info.h"
+#include "driver/object_query.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/image.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "profile/player_model.h"
+#include "screens/age_gate/age_gate_model.h"
+#include "screens/flow/common_scene_commands.h"
+#include "screens/flow/flow_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/landing/splash_screen.h"
+#include "social/social_signals.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+
+namespace {
+
+class LandingTest : public GameTest {
+protected:
+    /// As a player who has been asked about notifications before.
+    void StartAged(int age) {
+        Start();
+        Engine::Get<Preferences>().SetInt("age", age);
+        Engine::Get<Preferences>().SetString("hasSeenNotifPromptOnLanding", "ok");
+        BuildInfo::UpdateData(std::string_view(R"({"client.vendric.app.FacebookEnabled": true})"));
+    }
+
+    /// What a tap on the button starts, without starting it.
+    std::string FlowOf(const std::string& button) {
+        std::string flow;
+        const Tracked listener;
+        Shared<LandingPlaySignal>().BoundChains().Clear();
+        Shared<LandingPlaySignal>().Add(&listener, [&] { flow += "play"; });
+        Shared<FacebookConfigureLandingLoginSignal>().BoundChains().Clear();
+        Shared<FacebookConfigureLandingLoginSignal>().Add(&listener, [&] { flow += "login"; });
+        game->Tap(button);
+        return flow;
+    }
+
+    void Press(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            game->Tap(button);
+        }
+    }
+};
+
+TEST_F(LandingTest, TheSocialLoginIsOfferedFromThirteenAndReplacesPlayForWhoeverUsedItBefore) {
+    StartAged(12);
+    EXPECT_EQ(FlowOf("Buttons/Play"), "play");
+    EXPECT_THAT(FindObjects("Menu/SignIn"), testing::IsEmpty());
+
+    StartAged(13);
+    EXPECT_EQ(FlowOf("Buttons/Play"), "play");
+    EXPECT_EQ(FlowOf("Menu/SignIn"), "login");
+
+    Shared<PlayerModel>().SetPlayerAccount(std::make_shared<PlayerAccount>());
+    Shared<PlayerModel>().SetCachedFacebookAccessToken("token");
+    WaitFor(RunCommands<LoadLandingMenuSceneCommand>());
+    EXPECT_EQ(FlowOf("Buttons/Play"), "login");
+    EXPECT_THAT(FindObjects("Menu/SignIn"), testing::IsEmpty());
+}
+
+TEST_F(LandingTest, TheAgeGateTakesThreeDigitsAndOnlyABelievableAge) {
+    StartAtLandingMenu();
+    RunCommands<TransitionOutCommand, LoadAgeGateSceneCommand>();
+
+    Press({"Form/**/Confirm", "Error/Panel/Close", "Key1", "Form/**/Confirm", "Error/Panel/Close", "Key5", "Key1",
+           "Key9"});
+    game->ExpectText("Field/Age", "151");
+    Press({"Form/**/Confirm", "Error/Panel/Close", "Erase", "Erase", "Erase", "Erase", "Key0", "Key0", "Key7"});
+    EXPECT_EQ(Shared<AgeGateModel>().PlayerAge(), 0);
+
+    game->Tap("Form/**/Confirm");
+    WaitForLandingMenu();
+    EXPECT_EQ(Engine::Get<Preferences>().GetInt("age"), 7);
+}
+
+TEST_F(LandingTest, ASplashShowsEachOfItsPicturesBeforeItCompletes) {
+    StartAtLandingMenu();
+    const auto splash = Instantiate(Template::Parse(R"({"use": "screens/splash", "set": {"Stage/Picture": {
+        "SplashScreenView": {"splashScreens": ["icons/coin", "icons/star"]}}}})"))
+                            ->GetComponentInChildren<SplashScreenView>();
+    bool isComplete = false;
+    splash->OnSplashComplete.Add([&] { isComplete = true; });
+    splash->Play();
+
+    std::set<std::shared_ptr<Sprite>> shown;
+    game->WaitUntil(
+        [&] {
+            shown.insert(splash->GetComponent<Image>()->GetSprite());
+            return isComplete;
+        },
+        "the splash's end");
+    EXPECT_EQ(shown.size(), 3);
+}
+
+}  // namespace
+
+}  // namespace tarnwick

@@ -1,0 +1,94 @@
+#include <set>
+
+#include "config/game_config_database_interface.h"
+#include "driver/object_query.h"
+#include "engine/scene/world.h"
+#include "profile/player_model.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/loading/transition_views.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+
+namespace {
+
+using enum TransitionDirection;
+
+class LoadingScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartAtLandingMenu();
+        Shared<StartTransitionSignal>().Add(
+            [this](TransitionType, TransitionDirection direction, bool) { requests.push_back(direction); });
+    }
+
+    /// Closes the cover and opens it again, and answers the tip that it showed.
+    std::string NextTip() {
+        WaitFor(RunCommands<TransitionOutCommand>());
+        const auto tips = FindObjects("Cover/Content/Tip");
+        std::string tip = tips.empty() ? "" : TextsOf(*tips[0]).at(0);
+        WaitFor(RunCommands<TransitionInCommand>());
+        return tip;
+    }
+
+    std::vector<TransitionDirection> requests;
+};
+
+TEST_F(LoadingScreenTest, TransitionsWaitTheirTurnAndSkipWhatIsDoneAlready) {
+    EXPECT_TRUE(RunCommands<TransitionInCommand>().IsResolved());
+
+    const Promise<> covered = RunCommands<TransitionOutCommand>();
+    game->Step(2);
+    const Promise<> revealed = RunCommands<TransitionOutCommand, TransitionInCommand>();
+    EXPECT_FALSE(ReachOf(FindObjects("Buttons/Play").at(0)).Point);
+    WaitFor(covered);
+    EXPECT_THAT(requests, testing::ElementsAre(Out));
+
+    WaitFor(revealed);
+    EXPECT_THAT(requests, testing::ElementsAre(Out, In));
+    WaitForLandingMenu();
+}
+
+TEST_F(LoadingScreenTest, AnInstantCoverWinsOverARunningReveal) {
+    WaitFor(RunCommands<TransitionOutCommand>());
+    game->Step();
+    RunCommands<TransitionInCommand>();
+    game->Step(2);
+
+    const Promise<> covered = RunCommands<TransitionOutInstantaneouslyCommand>();
+    game->Step();
+    EXPECT_TRUE(covered.IsResolved());
+    game->Wait(1);
+    EXPECT_EQ(game->WaitFor("Cover/Content/Lens")->transform.scale.x, 0);
+    game->ExpectText("MainLoading/Loading", "Loading");
+    EXPECT_FALSE(ReachOf(FindObjects("Buttons/Play").at(0)).Point);
+}
+
+TEST_F(LoadingScreenTest, AFailedFadeIsLoggedAndCountsAsCompleted) {
+    FindComponent<MaskTransitionView>()->fadeOutKey = "Missing";
+    game->Logs().Expect("Invalid animation key: Missing");
+
+    WaitFor(RunCommands<TransitionOutCommand, TransitionInCommand>());
+    WaitForLandingMenu();
+    game->Quit();
+}
+
+TEST_F(LoadingScreenTest, AfterTheTutorialEveryTipIsDealtBeforeAnyComesAgain) {
+    EXPECT_EQ(NextTip(), "");
+    Shared<PlayerModel>().SetPlayerProfile(std::make_shared<PlayerProfile>());
+    EXPECT_EQ(NextTip(), "");
+
+    Shared<PlayerModel>().Properties().LastCompletedTutorialStep = TutorialSteps::Completed;
+    const auto count = std::ranges::count(Shared<IGameConfigDatabase>().LoadingTipsConfig->Ids, ',') + 1;
+    std::set<std::string> tips;
+    for (int i = 0; i < count; ++i) {
+        tips.insert(NextTip());
+    }
+    EXPECT_EQ(std::ssize(tips), count);
+    EXPECT_FALSE(tips.contains(""));
+    EXPECT_TRUE(tips.contains(NextTip()));
+}
+
+}  // namespace
+
+}  // namespace tarnwick
