@@ -31,8 +31,7 @@ namespace {
 constexpr int kTargetFrameRate = 30;
 
 void BindApplicationServices(Injector& injector) {
-    // Not shared: the asset provider, its only user, is first asked for in the context that runs this.
-    injector.Bind<IBundleLoader>().ToSingleton<ContentManagerWrapper>();
+    injector.Bind<IBundleLoader>().ToSingleton<ContentManagerWrapper>().CrossContext();
     injector.Bind<IAssetProvider>().ToSingleton<AssetProvider>().CrossContext();
     injector.Bind<AbstractLogger>().ToSingleton<GameLogger>().CrossContext();
     injector.Bind<IUpdateRunner, IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>().CrossContext();

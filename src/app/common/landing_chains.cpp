@@ -8,8 +8,12 @@
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "onboarding/onboarding_signals.h"
+#include "profile/migration/migration_commands.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
+#include "profile/reset_player_commands.h"
+#include "profile/saving/save_buffer_commands.h"
+#include "profile/saving/save_with_backend_service.h"
 #include "screens/flow/common_scene_commands.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
@@ -25,7 +29,13 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<LandingPlaySignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HideEconomyBarAndWaitCommand, LandingPlayCommand>();
+        .To<EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            HandleSaveVersion,
+            RequestSaveCommand,
+            HideEconomyBarAndWaitCommand,
+            LandingPlayCommand,
+            EnableAutoSaveWithBackendCommand>();
 
     commands.Bind<GoToSagaMapFromLandingMenuSignal>()
         .InSequence()
@@ -40,15 +50,18 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<CurrentCaseUnloadedSignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand>();
+        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HandleSaveVersion>();
 
     commands.Bind<ReloadLandingMenuSignal>()
         .InSequence()
         .OnFailure<AbortStartupCommand>()
         .To<CancelCommandActiveCommand,
+            DisableAutoSaveWithBackendCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            DisableAutoSaveWithBackendCommand,
             LockPlayerProgressionCommand,
+            ResetPlayerAccountAndProfileCommand,
             CleanupPopupManagerQueue,
             HideEconomyBarAndWaitCommand,
             ReleaseAllPoolsCommand,

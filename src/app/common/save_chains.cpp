@@ -2,6 +2,12 @@
 
 #include "backend/backend_signals.h"
 #include "backend/failure_popups.h"
+#include "profile/migration/migration_commands.h"
+#include "profile/profile_signals.h"
+#include "profile/reset_player_commands.h"
+#include "profile/saving/save_buffer_commands.h"
+#include "profile/saving/save_profile_commands.h"
+#include "profile/saving/save_with_backend_service.h"
 #include "screens/input/input_commands.h"
 #include "social/social_signals.h"
 
@@ -10,7 +16,27 @@ namespace tarnwick {
 void BindSaveChains(CommandBinder& commands) {
     commands.Bind<FacebookConfigureLandingLoginSignal>().InSequence().To<EnableGlobalInputBlockingCommand>();
 
-    commands.Bind<FacebookConfigureSettingsLoginSignal>().InSequence().To<EnableGlobalInputBlockingCommand>();
+    commands.Bind<FacebookConfigureSettingsLoginSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand, DisableAutoSaveWithBackendCommand, DisableSaveBufferCommand>();
+
+    commands.Bind<RequestSaveSignal>().To<RequestSaveIfNeededCommand>();
+    commands.Bind<SavePlayerProfileOnBufferReadySignal>()
+        .InSequence()
+        .Pooled()
+        .To<SavePlayerProfileFireAndForgetCommand>();
+
+    commands.Bind<SavePlayerProfileFireAndForgetSignal>()
+        .InSequence()
+        .Pooled()
+        .To<SavePlayerProfileFireAndForgetCommand>();
+
+    commands.Bind<SavePlayerProfileWithBackendSignal>().To<SavePlayerProfileWithBackendCommand>();
+    commands.Bind<StartPlayerProfileMigrationSignal>()
+        .InSequence()
+        .To<StartPlayerProfileMigrationCommand,
+            PlayerProgressionFormattingMigrationStepCommand,
+            EndPlayerProfileMigrationCommand>();
 
     commands.Bind<NoBackendAuthorizationSignal>()
         .InSequence()
@@ -23,6 +49,8 @@ void BindSaveChains(CommandBinder& commands) {
     commands.Bind<BadInternetConnectionSignal>()
         .InSequence()
         .To<DisableGlobalInputBlockingCommand, BadInternetConnectionCommand>();
+
+    commands.Bind<ResetPlayerSignal>().To<ResetPlayerCommand>();
 }
 
 }  // namespace tarnwick

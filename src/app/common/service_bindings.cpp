@@ -28,9 +28,13 @@
 #include "frame/logging/abstract_logger.h"
 #include "frame/logging/game_logger.h"
 #include "profile/player_model.h"
+#include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
 #include "profile/player_strategies.h"
+#include "profile/saving/save_with_backend_service.h"
+#include "profile/storage/disk_providers.h"
+#include "profile/storage/local_player_data_strategy.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/audio/audio_settings_service.h"
@@ -65,6 +69,8 @@ void BindServices(Injector& injector) {
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
     injector.Bind<StaticDatabases>().ToValue(StaticDatabases::Of<LocalNotificationDatabase>()).CrossContext();
     injector.Bind<IGameConfigDatabase>().ToSingleton<SwrveOverrideGameConfigDatabase>().CrossContext();
+    injector.Bind<IDiskProvider>().ToSingleton<DiskProvider>().CrossContext();
+    injector.Bind<IWriteDiskProvider>().ToSingleton<CompressedBinaryJSONDiskProvider>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
@@ -77,6 +83,10 @@ void BindServices(Injector& injector) {
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
     injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
 
+    injector.Bind<IReadDiskProvider>("JSONDiskProvider").ToSingleton<JSONDiskProvider>().CrossContext();
+    injector.Bind<IReadDiskProvider>("CompressedBinaryJSONDiskProvider")
+        .ToSingleton<CompressedBinaryJSONDiskProvider>()
+        .CrossContext();
     injector.Bind<IPlayerProgressionReaderStrategy>("PlainTextPlayerProgressionStrategy")
         .ToSingleton<PlainTextPlayerProgressionStrategy>()
         .CrossContext();
@@ -90,6 +100,7 @@ void BindServices(Injector& injector) {
         ConnectionUtility,
         PlayerProgressionService,
         PlayerModel,
+        SaveWithBackendService,
         BadInternetConnectionModel,
         LocalNotificationDatabase,
         LoadingScreenTipsProvider,
@@ -108,10 +119,14 @@ void BindBackend(Injector& injector, const SceneObject& root) {
         return;
     }
     injector.Bind<BackendContext>().ToValue(backendContext).CrossContext();
-    injector.ShareSingletons<Backend, BackendModel, PendrelBackendRequestStrategy>();
+    injector.ShareSingletons<Backend, BackendModel, PlayerProfileTemplateModel, PendrelBackendRequestStrategy>();
+    injector.Bind<IPlayerProfileDataStrategy>("LocalPlayerDataStrategy")
+        .ToSingleton<LocalPlayerDataStrategy>()
+        .CrossContext();
     injector.Bind<IPlayerProfileDataStrategy>("PendrelBackendPlayerDataStrategy")
         .ToSingleton<PendrelBackendPlayerDataStrategy>()
         .CrossContext();
+    injector.Bind<IPlayerAccountDataStrategy>().ToSingleton<LocalPlayerDataStrategy>().CrossContext();
     injector.Bind<IPlayerAccountMigrationStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
     injector.Bind<IPlayerFacebookAccountStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
     injector.Bind<IVersionService>().ToSingleton<VersionService>().CrossContext();

@@ -10,6 +10,8 @@
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
+#include "profile/saving/save_with_backend_service.h"
+#include "profile/storage/disk_providers.h"
 #include "screens/audio/audio_settings.h"
 #include "screens/input/back_button.h"
 #include "screens/loading/loading_tips.h"
@@ -35,9 +37,13 @@ private:
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
     Inject<IPopupManager> _popupManager{this};
+    Inject<IReadDiskProvider> _jsonDiskProvider{this, "JSONDiskProvider"};
+    Inject<IReadDiskProvider> _compressedBinaryJSONDiskProvider{this, "CompressedBinaryJSONDiskProvider"};
+    Inject<IWriteDiskProvider> _writeDiskProvider{this};
     Inject<IAudioSettingsService> _audioSettingsService{this};
     Inject<IBackButtonPressedService> _backButtonPressedService{this};
     Inject<LoadingScreenTipsProvider> _loadingScreenTipsProvider{this};
+    Inject<SaveWithBackendService> _saveWithBackendService{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
 };
 

@@ -23,6 +23,22 @@ class PendrelBackendRequestStrategy : public Injectable {
 public:
     /// While unauthorised, the last initialisation is sent in the request's place. Without one it fails at once.
     Promise<PendrelBackendResponse> Request(PendrelBackendRequest request = {});
+    /// The same for a caller that needs one record of the answer. Without it the request was not sent, so this fails.
+    template <class Record>
+    Promise<Record> RequestRecord(PendrelBackendRequest request,
+                                  std::optional<Record> PendrelBackendResponse::*record) {
+        const Promise<Record> promise;
+        Request(std::move(request))
+            .Then([promise, record](const PendrelBackendResponse& response) {
+                if (response.*record) {
+                    promise.Resolve(*(response.*record));
+                } else {
+                    promise.Reject("The request was not sent, because the player had to sign in again");
+                }
+            })
+            .Fail([promise](const Error& error) { promise.Reject(error); });
+        return promise;
+    }
 
     bool IsAuthorizedWithBackend() const { return _authorizedWithBackend; }
     /// Whether the backend's save is ahead of the device's: by experience, then date, then number of entries.

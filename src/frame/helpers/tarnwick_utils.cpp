@@ -8,12 +8,16 @@
 
 namespace tarnwick {
 
-std::string TarnwickUtils::CreateMD5(std::string_view input) {
+std::string TarnwickUtils::ToAscii(std::string_view text) {
     std::string ascii;
-    for (const char16_t unit : Unicode::ToUtf16(input)) {
+    for (const char16_t unit : Unicode::ToUtf16(text)) {
         ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
     }
-    return Unicode::ToUpper(ToHex(Md5(ascii)));
+    return ascii;
+}
+
+std::string TarnwickUtils::CreateMD5(std::string_view input) {
+    return Unicode::ToUpper(ToHex(Md5(ToAscii(input))));
 }
 
 float TarnwickUtils::GetDeviceDiagonalSizeInInches() {

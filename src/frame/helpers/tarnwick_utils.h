@@ -9,7 +9,9 @@ namespace tarnwick {
 
 namespace TarnwickUtils {
 
-/// The MD5 digest in upper-case hexadecimal, of the text with "?" for each character outside ASCII.
+/// The text with "?" for each character outside ASCII.
+std::string ToAscii(std::string_view text);
+/// The MD5 digest of the text as ASCII, in upper-case hexadecimal.
 std::string CreateMD5(std::string_view input);
 float GetDeviceDiagonalSizeInInches();
 /// No platform that the game runs on withholds a permission that it needs.

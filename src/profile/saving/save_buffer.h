@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/scene/routine.h"
-#include "frame/observable.h"
 #include "profile/profile_signals.h"
 
 namespace tarnwick {

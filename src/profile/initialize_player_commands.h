@@ -1,0 +1,67 @@
+#pragma once
+
+#include "di/command.h"
+#include "profile/player_messages.h"
+
+namespace tarnwick {
+
+class AbstractLogger;
+class IPlayerAccountDataStrategy;
+class IPlayerService;
+class PendrelBackendRequestStrategy;
+class PlayerModel;
+struct InitializePlayerProfileFailedSignal;
+
+/// Loads the saved account into the player model. It never fails.
+class InitializePlayerAccountCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    Inject<IPlayerAccountDataStrategy> _playerAccountDataStrategy{this};
+    Inject<PlayerModel> _playerModel{this};
+};
+
+/// Loads the player's data into the player model. A guest who has just signed in to the social network is first moved
+/// to the social account, unless that exists already.
+class InitializePlayerProfileCommand : public Command {
+public:
+    void Execute() override;
+
+protected:
+    /// Fills the player model; the command releases afterwards.
+    virtual void OnInitializePlayerProfileSucceeded(const InitPlayerProfileResponse& response, bool migration);
+    /// Ends the command once the failure has been announced.
+    virtual void Stop(const Error& /*error*/) { Fail(); }
+
+    Inject<PlayerModel> _playerModel{this};
+    Inject<AbstractLogger> _logger{this};
+
+private:
+    void InitializeWithGuestOrFacebookAccount(bool migration);
+    void OnInitializePlayerProfileFailed(const Error& error);
+
+    void InitializeWithGuestAccountForMigrate();
+    void OnInitializeWithGuestAccountForMigrateSucceeded(const InitPlayerProfileResponse& response);
+    void OnInitializeWithGuestAccountForMigrateFailed(const Error& error);
+    void OnFacebookAccountExistForMigrateSucceeded(const FacebookAccountExistResponse& response);
+    void MigratePlayerAccount();
+    void OnMigratePlayerAccountSucceeded();
+    void OnMigratePlayerAccountFailed(const Error& error);
+
+    SocialAccountRequest SocialAccount() const;
+    void AnnounceFailure(const Error& error);
+
+    Inject<IPlayerService> _playerService{this};
+    Inject<IPlayerAccountDataStrategy> _playerAccountDataStrategy{this};
+    Inject<PendrelBackendRequestStrategy> _pendrelBackendRequestStrategy{this};
+    Inject<InitializePlayerProfileFailedSignal> _initializePlayerProfileFailedSignal{this};
+};
+
+/// The same for a chain that has already unloaded the screen: a failure runs the chain's recovery.
+class ReinitializePlayerProfileCommand : public InitializePlayerProfileCommand {
+private:
+    void Stop(const Error& error) override { FailWith(error); }
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "di/inject.h"
+#include "profile/player_service_interface.h"
+
+namespace tarnwick {
+
+class AbstractLogger;
+class ConnectionUtility;
+class PendrelBackendRequestStrategy;
+class PlayerModel;
+class PlayerProgressionService;
+
+/// Decides between the device's copy of the player and the backend's, and keeps the two in step. The device always
+/// comes first, so no failure of the backend costs any progress.
+class PlayerService : public IPlayerService, public Injectable {
+public:
+    Promise<InitPlayerProfileResponse> InitializePlayerProfile() override;
+    Promise<InitPlayerProfileResponse> InitializePlayerProfileWithGuestAccount() override;
+    Promise<InitPlayerProfileResponse> InitializePlayerProfileWithFacebookAccount() override;
+    /// While one initialisation runs, every caller gets its promise.
+    Promise<InitPlayerProfileResponse> InitializePlayerProfile(const InitPlayerRequest& request) override;
+
+    /// Without `MustComplete`, a save to both places resolves as soon as the device has it.
+    Promise<SavePlayerProfileResponse> SavePlayerProfile(const SavePlayerProfileRequest& request) override;
+    Promise<OverwritePlayerProfileResponse> OverwritePlayerProfile(
+        const OverwritePlayerProfileRequest& request) override;
+    /// Works once in a run; later calls get the same promise.
+    Promise<> ResetPlayerProfile() override;
+
+    bool IsAuthorizedWithBackend() const override;
+    std::string Platform() const override;
+
+private:
+    using InitPromise = Promise<InitPlayerProfileResponse>;
+    using SavePromise = Promise<SavePlayerProfileResponse>;
+
+    bool CanReachBackend() const;
+    InitPlayerRequest CreateInitRequest() const;
+
+    void InitializeWithBackend(const InitPlayerRequest& request, const InitPlayerProfileResponse& local);
+    void OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
+                                              const InitPlayerProfileResponse& remote);
+    void LogCopies(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote);
+    /// The backend's copy, made ready for the game to go on with.
+    InitPlayerProfileResponse Adopt(InitPlayerProfileResponse remote);
+    void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);
+    void FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
+
+    void SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise);
+    /// Logs and gives the reason why no save can be sent now, if there is one.
+    Error CheckBackendSave();
+    void OnBackendSaveSucceeded(const InventoryEntryList& sentItems);
+
+    Inject<IPlayerProfileDataStrategy> _localPlayerDataStrategy{this, "LocalPlayerDataStrategy"};
+    Inject<PendrelBackendRequestStrategy> _pendrelBackendRequestStrategy{this};
+    Inject<ConnectionUtility> _connectionUtility{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<PlayerProgressionService> _playerProgressionService{this};
+    Inject<AbstractLogger> _logger{this};
+
+    /// Set while an initialisation runs.
+    std::optional<InitPromise> _initializePlayerPromise;
+    std::optional<Promise<>> _resetPlayerPromise;
+    bool _currentlySaving = false;
+    /// The device holds changes that have not been sent to the backend.
+    bool _needSyncWithBackend = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "di/inject.h"
+#include "profile/player_strategies.h"
+#include "profile/storage/save_folder.h"
+
+namespace tarnwick {
+
+class AbstractLogger;
+class ICasesDatabase;
+class IDiskProvider;
+class PlayerModel;
+class PlayerProgressionService;
+struct PlayerProfileTemplateModel;
+
+/// Keeps the current player's account, profile and inventory on the device.
+///
+/// Every promise has settled when it is returned, and a disk error fails it. A file that cannot be understood is
+/// never overwritten: it is set aside.
+class LocalPlayerDataStrategy : public IPlayerProfileDataStrategy,
+                                public IPlayerAccountDataStrategy,
+                                public Injectable {
+public:
+    Promise<InitPlayerProfileResponse> InitializePlayerProfile(const InitPlayerRequest& request) override;
+    Promise<SavePlayerProfileResponse> SavePlayerProfile(const SavePlayerProfileRequest& request) override;
+    Promise<OverwritePlayerProfileResponse> OverwritePlayerProfile(
+        const OverwritePlayerProfileRequest& request) override;
+    Promise<> ResetPlayerProfile() override;
+
+    Promise<std::shared_ptr<PlayerAccount>> InitializePlayerAccount() override;
+    Promise<std::shared_ptr<PlayerAccount>> SavePlayerAccount(std::shared_ptr<PlayerAccount> account) override;
+    Promise<std::shared_ptr<PlayerAccount>> ResetPlayerAccount() override;
+
+private:
+    PlayerKeys Keys() const;
+    /// Null for a missing file, and for a damaged one, which it sets aside.
+    template <class T>
+    std::shared_ptr<T> Read(const std::string& key);
+
+    InitPlayerProfileResponse Load();
+    void RenameLegacyFiles();
+    void AssignMissingIds(InventoryEntryList& entries) const;
+    std::shared_ptr<PlayerProfile> CreateProfile() const;
+
+    InventoryEntryList ReadEntries();
+    /// Stamps the profile, which may be null, with the save date.
+    void Write(InventoryEntryList entries, const std::shared_ptr<PlayerProfile>& profile);
+    void Replace(InventoryEntryList entries, const std::shared_ptr<PlayerProfile>& profile);
+
+    std::shared_ptr<PlayerAccount> ReadAccount();
+    void WriteAccount(PlayerAccount account);
+
+    Inject<IDiskProvider> _diskProvider{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<PlayerProfileTemplateModel> _playerProfileTemplateModel{this};
+    Inject<PlayerProgressionService> _playerProgressionService{this};
+    Inject<ICasesDatabase> _casesDatabase{this};
+    Inject<AbstractLogger> _logger{this};
+};
+
+}  // namespace tarnwick
