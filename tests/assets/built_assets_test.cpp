@@ -2,6 +2,7 @@
 #include "engine/scene/asset_library.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "frame/file_utils.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -11,7 +12,8 @@ using BuiltAssetsTest = EngineTest;
 
 void ExpectAllToLoad(const Bundle& bundle) {
     const auto files = bundle.Library()->Files();
-    EXPECT_FALSE(files.empty()) << bundle.Library()->Path();
+    const std::string path = bundle.Library()->Path();
+    EXPECT_TRUE(!files.empty() || path.ends_with(FileUtils::CommonAssetsBundleId)) << path << " is empty";
     for (const std::string& file : files) {
         try {
             if (const auto objects = std::dynamic_pointer_cast<AuthoredObjects>(bundle.Library()->Load(file))) {

@@ -8,6 +8,7 @@
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "onboarding/onboarding_signals.h"
+#include "profile/initialize_player_commands.h"
 #include "profile/migration/migration_commands.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
@@ -31,6 +32,7 @@ void BindLandingChains(CommandBinder& commands) {
         .OnFailure<ReturnToLandingMenuCommand>()
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            InitializePlayerProfileCommand,
             HandleSaveVersion,
             RequestSaveCommand,
             HideEconomyBarAndWaitCommand,
@@ -69,6 +71,7 @@ void BindLandingChains(CommandBinder& commands) {
             LoadCommonViewsCommand,
             UnlockPlayerProgressionCommand,
             LoadBlankSceneCommand,
+            InitializePlayerAccountCommand,
             LoadLandingMenuSceneCommand>();
 
     commands.Bind<FacebookPreLogoutSignal>()

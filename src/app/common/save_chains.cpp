@@ -5,6 +5,7 @@
 #include "profile/migration/migration_commands.h"
 #include "profile/profile_signals.h"
 #include "profile/reset_player_commands.h"
+#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
 #include "profile/saving/save_with_backend_service.h"
@@ -24,12 +25,12 @@ void BindSaveChains(CommandBinder& commands) {
     commands.Bind<SavePlayerProfileOnBufferReadySignal>()
         .InSequence()
         .Pooled()
-        .To<SavePlayerProfileFireAndForgetCommand>();
+        .To<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded, SavePlayerProfileFireAndForgetCommand>();
 
     commands.Bind<SavePlayerProfileFireAndForgetSignal>()
         .InSequence()
         .Pooled()
-        .To<SavePlayerProfileFireAndForgetCommand>();
+        .To<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded, SavePlayerProfileFireAndForgetCommand>();
 
     commands.Bind<SavePlayerProfileWithBackendSignal>().To<SavePlayerProfileWithBackendCommand>();
     commands.Bind<StartPlayerProfileMigrationSignal>()

@@ -31,7 +31,11 @@
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
+#include "profile/player_service.h"
+#include "profile/player_service_interface.h"
 #include "profile/player_strategies.h"
+#include "profile/saving/case_progression_save_service.h"
+#include "profile/saving/save_buffer.h"
 #include "profile/saving/save_with_backend_service.h"
 #include "profile/storage/disk_providers.h"
 #include "profile/storage/local_player_data_strategy.h"
@@ -72,6 +76,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IDiskProvider>().ToSingleton<DiskProvider>().CrossContext();
     injector.Bind<IWriteDiskProvider>().ToSingleton<CompressedBinaryJSONDiskProvider>().CrossContext();
     injector.Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>().CrossContext();
+    injector.Bind<ISaveBuffer>().ToSingleton<SaveBuffer>().CrossContext();
     injector.Bind<IObjectPool>().ToSingleton<ObjectPool>().CrossContext();
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
@@ -111,6 +116,7 @@ void BindServices(Injector& injector) {
 
     // Only the common context sees these, so the save buffer must first be asked for here.
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
+    injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
 }
 
 void BindBackend(Injector& injector, const SceneObject& root) {
@@ -129,6 +135,7 @@ void BindBackend(Injector& injector, const SceneObject& root) {
     injector.Bind<IPlayerAccountDataStrategy>().ToSingleton<LocalPlayerDataStrategy>().CrossContext();
     injector.Bind<IPlayerAccountMigrationStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
     injector.Bind<IPlayerFacebookAccountStrategy>().ToSingleton<PendrelBackendPlayerDataStrategy>().CrossContext();
+    injector.Bind<IPlayerService>().ToSingleton<PlayerService>().CrossContext();
     injector.Bind<IVersionService>().ToSingleton<VersionService>().CrossContext();
 }
 

@@ -16,6 +16,8 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "localization/localization_commands.h"
+#include "profile/initialize_player_commands.h"
+#include "profile/player_profile_template.h"
 #include "screens/flow/common_scene_commands.h"
 #include "screens/popups/popup_commands.h"
 
@@ -52,7 +54,9 @@ void BindStartupChains(CommandBinder& commands) {
             LoadAnimationsConfigCommand,
             LoadLevelingConfigCommand,
             LoadStaticDataBundleCommand,
+            LoadPlayerProfileTemplateCommand,
             LoadEntityComponentSystemDataCommand,
+            InitializePlayerAccountCommand,
             LoadCommonAudioCommand,
             PrewarmIndependantServiceCommand,
             CommonStartupCompletedCommand,

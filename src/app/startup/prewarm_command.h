@@ -10,6 +10,9 @@
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
+#include "profile/player_service_interface.h"
+#include "profile/saving/case_progression_save_service.h"
+#include "profile/saving/save_buffer.h"
 #include "profile/saving/save_with_backend_service.h"
 #include "profile/storage/disk_providers.h"
 #include "screens/audio/audio_settings.h"
@@ -34,6 +37,7 @@ private:
     Inject<PlayerModel> _playerModel{this};
     Inject<GameModel> _gameModel{this};
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
+    Inject<IPlayerService> _playerService{this};
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
     Inject<IPopupManager> _popupManager{this};
@@ -43,8 +47,10 @@ private:
     Inject<IAudioSettingsService> _audioSettingsService{this};
     Inject<IBackButtonPressedService> _backButtonPressedService{this};
     Inject<LoadingScreenTipsProvider> _loadingScreenTipsProvider{this};
+    Inject<ICaseProgressionSaveService> _caseProgressionSaveService{this};
     Inject<SaveWithBackendService> _saveWithBackendService{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
+    Inject<ISaveBuffer> _saveBuffer{this};
 };
 
 }  // namespace tarnwick
