@@ -4,6 +4,7 @@
 
 #include "backend/version/version_service.h"
 #include "engine/log.h"
+#include "profile/player_service_interface.h"
 
 namespace tarnwick {
 
@@ -30,6 +31,11 @@ std::shared_ptr<IService> ServiceContextBase::FindService(TypeId type) const {
 
 void ServiceContextBase::Populate() {
     _services = _mockServices ? EnumerateMockServices() : EnumerateServices();
+}
+
+ServiceContext::Services ServiceContext::EnumerateServices() const {
+    return {{TypeId::Of<IPlayerService>(), _playerService.Shared()},
+            {TypeId::Of<IVersionService>(), _versionService.Shared()}};
 }
 
 }  // namespace tarnwick

@@ -1,8 +1,6 @@
 #include "backend/version/mandatory_update_popup.h"
 
 #include "backend/backend_signals.h"
-#include "engine/engine.h"
-#include "engine/platform/device.h"
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
 
@@ -19,12 +17,8 @@ void MandatoryUpdatePopupMediator::PostConstruct() {
 }
 
 void MandatoryUpdatePopupMediator::OnForceUpdate(const std::string& storeUrl) {
-    _updateURL = storeUrl;
-    _view->UpdateButton->SetActive(!_updateURL.empty());
-    _view->UpdateButton->OnClick.Add(this, &MandatoryUpdatePopupMediator::OnUpdatePressed);
+    _view->UpdateButton->SetActive(!storeUrl.empty());
     _view->SetActive(true);
 }
-
-void MandatoryUpdatePopupMediator::OnUpdatePressed() const {}
 
 }  // namespace tarnwick

@@ -18,18 +18,17 @@ public:
     Ref<Button> UpdateButton;
 };
 
-/// Shows the view when an update is forced. Its button leads to the store page, where there is one.
+/// Shows the view when an update is forced. The button needs a store page, and a press does nothing:
+/// the game opens no addresses.
 class MandatoryUpdatePopupMediator : public Mediator {
 public:
     void PostConstruct() override;
 
 private:
     void OnForceUpdate(const std::string& storeUrl);
-    void OnUpdatePressed() const;
 
     InjectView<MandatoryUpdatePopupView> _view{this};
     Inject<ForceUpdateSignal> _forceUpdateSignal{this};
-    std::string _updateURL;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,28 @@
+# The whole build of the "fuzz" preset: the readers and what they call. The linker drops the rest of these files, so
+# what only that rest needs stays out.
+file(GLOB reader_sources CONFIGURE_DEPENDS src/engine/reflect/*.cpp src/localization/table/*.cpp)
+add_executable(readers_fuzzer
+    tests/fuzz/readers_fuzzer.cpp
+    ${reader_sources}
+    src/case/model/case_save_data.cpp
+    src/case/model/timer_model.cpp
+    src/core/serialization/json_adapter.cpp
+    src/economy/currency/currency_stack.cpp
+    src/economy/ledger/purchase_ledger.cpp
+    src/engine/engine.cpp
+    src/engine/event/delegate.cpp
+    src/engine/event/event.cpp
+    src/engine/event/tracked.cpp
+    src/engine/log.cpp
+    src/engine/platform/encoding.cpp
+    src/profile/inventory_model.cpp
+    src/profile/migration/saved_player_profile.cpp
+    src/profile/player_account.cpp
+    src/profile/player_messages.cpp
+    src/profile/player_profile.cpp
+    src/profile/player_progression_strategies.cpp)
+target_include_directories(readers_fuzzer PRIVATE src)
+target_compile_options(readers_fuzzer PRIVATE -fsanitize=fuzzer -ffunction-sections -fdata-sections)
+target_link_options(readers_fuzzer PRIVATE -fsanitize=fuzzer -Wl,--gc-sections)
+target_link_libraries(readers_fuzzer PRIVATE
+    fmt::fmt Boost::headers nlohmann_json::nlohmann_json PkgConfig::PlatformLibraries)
