@@ -8,8 +8,8 @@
 #include "engine/platform/encoding.h"
 #include "engine/scene/asset.h"
 #include "frame/json/tarnwick_json_adapter.h"
-#include "localization/table/localization_data.h"
 #include "localization/table/binary_io.h"
+#include "localization/table/localization_data.h"
 #include "profile/migration/saved_player_profile.h"
 #include "profile/player_messages.h"
 #include "profile/player_progression_strategies.h"
@@ -48,14 +48,16 @@ void ReadStoredText(std::string_view text) {
 void ReadLedger(std::string_view text) {
     using namespace InAppPurchaseTransactionEntryExtension;
     const InAppPurchaseTransactionEntry ledger = Deserialize(std::string(text));
-    RequireReadableAgain([&] { return Serialize(ledger); }, [](const std::string& saved) { TryDeserialize(saved).value(); });
+    RequireReadableAgain([&] { return Serialize(ledger); },
+                         [](const std::string& saved) { TryDeserialize(saved).value(); });
 }
 
 template <class Answer>
 void ReadAnswer(std::string_view body) {
     const Answer answer = Backend::Deserialize<Answer>(body);
     if (answer.Profile) {
-        RequireReadableAgain([&] { return TarnwickJsonAdapter().JsonEncode(*answer.Profile->Clone()); }, ReadSaveFile<SavedPlayerProfile, PlayerProfile>);
+        RequireReadableAgain([&] { return TarnwickJsonAdapter().JsonEncode(*answer.Profile->Clone()); },
+                             ReadSaveFile<SavedPlayerProfile, PlayerProfile>);
     }
 }
 

@@ -83,7 +83,8 @@ void BindLandingChains(CommandBinder& commands) {
         .To<TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             AddPlayerProfileInitializationFailedPopupCommand,
-            ShowAndWaitForQueuedPopupsCommand>();
+            ShowAndWaitForQueuedPopupsCommand,
+            ReturnToLandingMenuIfStrandedCommand>();
 }
 
 }  // namespace tarnwick
