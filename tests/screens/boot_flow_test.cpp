@@ -8,7 +8,10 @@
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/application_signals.h"
+#include "profile/profile_signals.h"
 #include "screens/flow/flow_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
 #include "screens/landing/splash_screen.h"
 #include "support/game_test.h"
 
@@ -21,22 +24,19 @@ class DamagedAssetProvider : public AssetProvider {
 public:
     explicit DamagedAssetProvider(std::string lost) : _lost(std::move(lost)) {}
 
-    Promise<> LoadScene(const std::string& id) override {
-        return IsLost(id) ? Promise<>::Rejected(id + " is lost") : AssetProvider::LoadScene(id);
-    }
+    Promise<> LoadScene(const std::string& id) override { return AssetProvider::LoadScene(Damaged(id)); }
 
     Promise<> LoadSceneAdditive(const std::string& id, bool autoCleanup) override {
-        return IsLost(id) ? Promise<>::Rejected(id + " is lost") : AssetProvider::LoadSceneAdditive(id, autoCleanup);
+        return AssetProvider::LoadSceneAdditive(Damaged(id), autoCleanup);
     }
 
 private:
     Promise<std::shared_ptr<Asset>> LoadAssetOfType(const std::string& id, const std::string& bundleId,
                                                     AssetType type) override {
-        return IsLost(id) ? Promise<std::shared_ptr<Asset>>::Rejected(id + " is lost")
-                          : AssetProvider::LoadAssetOfType(id, bundleId, type);
+        return AssetProvider::LoadAssetOfType(Damaged(id), bundleId, type);
     }
 
-    bool IsLost(const std::string& id) const { return id.ends_with(_lost); }
+    std::string Damaged(const std::string& id) const { return id.ends_with(_lost) ? id + "_lost" : id; }
 
     std::string _lost;
 };
@@ -60,6 +60,7 @@ protected:
             };
             LoadScene("Startup");
         });
+        game->Logs().Allow("_lost");
         game->Logs().Allow(lost);
     }
 
@@ -98,8 +99,17 @@ TEST_F(BootFlowTest, AFailedStepOfStartUpTellsThePlayerOnceAndEndsTheGame) {
         game->Wait(5);
 
         EXPECT_EQ(Engine::ExitCode(), EXIT_FAILURE);
-        EXPECT_THAT(device->fatalErrors, testing::ElementsAre(testing::HasSubstr(lost + " is lost")));
+        EXPECT_THAT(device->fatalErrors, testing::ElementsAre(testing::HasSubstr("_lost")));
     }
+}
+
+TEST_F(BootFlowTest, AFailedProfileOpensTheCoverOnItsMessageAndLetsThePlayerTryAgain) {
+    StartAtLandingMenu();
+    WaitFor(RunCommands<EnableGlobalInputBlockingCommand, TransitionOutCommand>());
+    Shared<InitializePlayerProfileFailedSignal>().Dispatch();
+
+    game->Tap("CommonViews/**/text=OK");
+    WaitForLandingMenu();
 }
 
 TEST_F(BootFlowTest, TheReloadReturnsToTheLandingMenuEvenFromThere) {

@@ -5,11 +5,14 @@
 #include "engine/render/image.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "frame/lifecycle/application_model.h"
+#include "onboarding/onboarding_signals.h"
 #include "profile/player_model.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/flow/common_scene_commands.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
+#include "screens/landing/landing_commands.h"
 #include "screens/landing/splash_screen.h"
 #include "social/social_signals.h"
 #include "support/game_test.h"
@@ -30,6 +33,7 @@ protected:
 
     /// What a tap on the button starts, without starting it.
     std::string FlowOf(const std::string& button) {
+        WaitForLandingMenu();
         std::string flow;
         const Tracked listener;
         Shared<LandingPlaySignal>().BoundChains().Clear();
@@ -61,6 +65,41 @@ TEST_F(LandingTest, TheSocialLoginIsOfferedFromThirteenAndReplacesPlayForWhoever
     WaitFor(RunCommands<LoadLandingMenuSceneCommand>());
     EXPECT_EQ(FlowOf("Buttons/Play"), "login");
     EXPECT_THAT(FindObjects("Menu/SignIn"), testing::IsEmpty());
+}
+
+TEST_F(LandingTest, AnAdultIsAskedAboutNotificationsOnceForEachInstallation) {
+    Start();
+    Engine::Get<Preferences>().SetInt("age", 30);
+    game->WaitFor("LandingMenu");
+    std::vector<int> steps;
+    Shared<AnalyticsOnboardingSignal>().Add([&](int step, AnalyticsTutorialSteps) { steps.push_back(step); });
+    game->Tap("text=Not now");
+    WaitForLandingMenu();
+    EXPECT_THAT(steps, testing::ElementsAre(3, 302));
+
+    StartAtLandingMenu();
+    game->Wait(1);
+    EXPECT_THAT(FindObjects("text=Not now"), testing::IsEmpty());
+}
+
+TEST_F(LandingTest, PlayStartsTheTutorialOnlyWhileItIsEnabledAndUnfinished) {
+    StartAtLandingMenu();
+    Shared<PlayerModel>().SetPlayerProfile(std::make_shared<PlayerProfile>());
+    int launches = 0;
+    Shared<LaunchOnboardingSignal>().BoundChains().Clear();
+    Shared<LaunchOnboardingSignal>().Add([&] { ++launches; });
+
+    // The map's signal is known only to the common context, so this one takes its place.
+    Injector::CrossContext().ShareSingletons<GoToSagaMapFromLandingMenuSignal>();
+    int mapVisits = 0;
+    Shared<GoToSagaMapFromLandingMenuSignal>().Add([&] { ++mapVisits; });
+
+    for (const bool isEnabled : {true, false, true}) {
+        Shared<ApplicationModel>().EnabledOnboarding = isEnabled;
+        RunCommands<LandingPlayCommand>();
+    }
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(mapVisits, 2);
 }
 
 TEST_F(LandingTest, TheAgeGateTakesThreeDigitsAndOnlyABelievableAge) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "case/dialogs/cutscene_service_interface.h"
 #include "config/game_config_database_interface.h"
 #include "driver/object_query.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,17 @@ namespace tarnwick {
 namespace {
 
 using enum TransitionDirection;
+
+class MockCutsceneService : public ICutsceneService {
+public:
+    MOCK_METHOD(bool, IsCutscenePlaying, (), (const, override));
+    MOCK_METHOD(Signal<>&, CurrentCutsceneCompleted, (), (override));
+    MOCK_METHOD(void, Enable, (), (override));
+    MOCK_METHOD(void, Disable, (), (override));
+    MOCK_METHOD(void, RequestCutscene, (const std::shared_ptr<ICutsceneModel>&), (override));
+    MOCK_METHOD(int, GetCutsceneCount, (), (const, override));
+    MOCK_METHOD(void, Reset, (), (override));
+};
 
 class LoadingScreenTest : public GameTest {
 protected:
@@ -49,6 +61,19 @@ TEST_F(LoadingScreenTest, TransitionsWaitTheirTurnAndSkipWhatIsDoneAlready) {
     WaitForLandingMenu();
 }
 
+TEST_F(LoadingScreenTest, ATransitionIfNeededLeavesTheCoverToACutscene) {
+    const auto cutscenes = std::make_shared<testing::NiceMock<MockCutsceneService>>();
+    Injector::CrossContext().Bind<ICutsceneService>().ToValue(cutscenes).CrossContext();
+    ON_CALL(*cutscenes, GetCutsceneCount).WillByDefault(testing::Return(1));
+    EXPECT_TRUE(RunCommands<TransitionOutIfNeededCommand>().IsResolved());
+
+    ON_CALL(*cutscenes, GetCutsceneCount).WillByDefault(testing::Return(0));
+    WaitFor(RunCommands<TransitionOutIfNeededCommand>());
+    ON_CALL(*cutscenes, IsCutscenePlaying).WillByDefault(testing::Return(true));
+    WaitFor(RunCommands<TransitionInIfNeededCommand>());
+    EXPECT_THAT(requests, testing::ElementsAre(Out));
+}
+
 TEST_F(LoadingScreenTest, AnInstantCoverWinsOverARunningReveal) {
     WaitFor(RunCommands<TransitionOutCommand>());
     game->Step();
@@ -61,6 +86,7 @@ TEST_F(LoadingScreenTest, AnInstantCoverWinsOverARunningReveal) {
     game->Wait(1);
     EXPECT_EQ(game->WaitFor("Cover/Content/Lens")->transform.scale.x, 0);
     game->ExpectText("MainLoading/Loading", "Loading");
+    game->ExpectText("Loading/Label/Dots", "...");
     EXPECT_FALSE(ReachOf(FindObjects("Buttons/Play").at(0)).Point);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/backend_signals.h"
 #include "backend/client/backend.h"
 #include "backend/client/backend_context.h"
+#include "backend/client/service_context.h"
 #include "backend/network/connection_utility.h"
 #include "backend/player/backend_player_data_strategy.h"
 #include "backend/player/backend_request_strategy.h"
@@ -125,7 +126,13 @@ void BindBackend(Injector& injector, const SceneObject& root) {
         return;
     }
     injector.Bind<BackendContext>().ToValue(backendContext).CrossContext();
-    injector.ShareSingletons<Backend, BackendModel, PlayerProfileTemplateModel, PendrelBackendRequestStrategy>();
+    injector.ShareSingletons<
+        Backend,
+        BackendModel,
+        ServiceContext,
+        PlayerProfileTemplateModel,
+        PendrelBackendRequestStrategy>();
+    injector.Bind<IServiceContext>().ToSingleton<ServiceContext>().CrossContext();
     injector.Bind<IPlayerProfileDataStrategy>("LocalPlayerDataStrategy")
         .ToSingleton<LocalPlayerDataStrategy>()
         .CrossContext();

@@ -31,7 +31,7 @@ void BindStartupChains(CommandBinder& commands) {
             InitializeContentManagerCommand,
             LoadUpdaterLocalizationCommand>();
     if (BuildInfo::BackendCommunicationEnabled()) {
-        start.To<ProxyRequestCommand, VerifyIfAppUpdateIsRequiredCommand>();
+        start.To<ProxyRequestCommand, InitializeBackendContextCommand, VerifyIfAppUpdateIsRequiredCommand>();
     }
     start.To<CompleteSynchronizationProcessCommand>();
 
