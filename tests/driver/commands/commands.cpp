@@ -9,6 +9,7 @@ CommandTable AllCommands() {
     AddDeviceCommands(commands);
     AddInspectionCommands(commands);
     AddMonkeyCommand(commands);
+    AddPopupCommands(commands);
     return commands;
 }
 

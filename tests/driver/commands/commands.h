@@ -13,5 +13,6 @@ void AddTouchCommands(CommandTable& commands);
 void AddDeviceCommands(CommandTable& commands);
 void AddInspectionCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
+void AddPopupCommands(CommandTable& commands);
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
+#include "engine/ui/toggle.h"
 
 namespace tarnwick {
 namespace {
@@ -21,6 +22,11 @@ void ExpectCount(GameDriver& game, const ScriptStep& step) {
     }
 }
 
+void ExpectToggle(GameDriver& game, const ScriptStep& step) {
+    const auto toggle = game.WaitFor(step.Word(0))->GetComponent<Toggle>();
+    game.WaitUntil([&] { return step.Word(1) == (toggle->IsOn() ? "on" : "off"); }, "it to be " + step.Word(1));
+}
+
 }  // namespace
 
 void AddWaitCommands(CommandTable& commands) {
@@ -33,6 +39,7 @@ void AddWaitCommands(CommandTable& commands) {
     commands.Add("expect-text NAME TEXT...",
                  [](GameDriver& game, const ScriptStep& step) { game.ExpectText(step.Word(0), step.Rest(1)); });
     commands.Add("expect-count NAME COUNT", ExpectCount);
+    commands.Add("expect-toggle NAME STATE", ExpectToggle);
     commands.Add("expect-blocked NAME", ExpectBlocked);
     commands.Add("expect-quit", [](GameDriver& game, const ScriptStep&) {
         game.WaitUntil(Engine::IsQuitRequested, "the game to quit");
