@@ -13,9 +13,9 @@
 
 namespace tarnwick {
 
-struct PopupPayload;
 class PriceData;
 class RewardData;
+struct PopupPayload;
 
 // Balances
 struct CurrencySpentSignal : Signal<CurrencyType, int> {};  // the change asked for, gains included; never stars

@@ -1,12 +1,30 @@
 #include "economy/economy_types.h"
 
+#include "economy/ads/ads_container.h"
+#include "economy/ads/mopub_ad_data.h"
+#include "economy/bar/currency_counters.h"
+#include "economy/bar/economy_bar.h"
+#include "economy/bar/economy_bar_scene.h"
+#include "economy/bar/xp_counter.h"
 #include "economy/currency/currency_stack.h"
+#include "economy/flights/flight_container.h"
+#include "economy/flights/flight_layer.h"
+#include "economy/gate/coming_soon_popup.h"
+#include "economy/gate/content_gate_popup.h"
+#include "economy/levels/level_up_popup.h"
+#include "economy/rewards/free_reward_popup.h"
+#include "economy/rewards/reward_tables.h"
 #include "engine/reflect/type_registry.h"
 
 namespace tarnwick {
 
 void RegisterEconomyTypes(TypeRegistry& types) {
-    types.Add<CostVO, PriceData, RewardData>();
+    types.Add<CostVO, PriceData, RewardData, MopubAdData, GiftData, DailyRewardData>();
+    types.Add<EconomyBarContextView, EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView,
+              EconomyBarStarsView, EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
+    types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();
+    types.Add<LevelUpPopupView, LevelUpPopupView_WendrixKeldrove, FreeRewardPopupView, ContentGatePopupView,
+              ComingSoonPopupView>();
 }
 
 }  // namespace tarnwick

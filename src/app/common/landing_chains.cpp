@@ -3,7 +3,12 @@
 #include "backend/failure_popups.h"
 #include "case/case_signals.h"
 #include "content/commands/bundle_commands.h"
+#include "economy/ads/ads_commands.h"
 #include "economy/bar/economy_bar_commands.h"
+#include "economy/bar/economy_bar_scene.h"
+#include "economy/ledger/ledger_commands.h"
+#include "economy/levels/level_commands.h"
+#include "economy/timers/timer_commands.h"
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
@@ -33,8 +38,13 @@ void BindLandingChains(CommandBinder& commands) {
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
             InitializePlayerProfileCommand,
+            UpdateMopubAdsTimerCommand,
             HandleSaveVersion,
+            LoadTransactionsCommand,
+            AdjustPlayerLevelCommand,
+            EnableSaveBufferCommand,
             RequestSaveCommand,
+            LoadEconomyBarCommand,
             HideEconomyBarAndWaitCommand,
             LandingPlayCommand,
             EnableAutoSaveWithBackendCommand>();
@@ -66,6 +76,7 @@ void BindLandingChains(CommandBinder& commands) {
             ResetPlayerAccountAndProfileCommand,
             CleanupPopupManagerQueue,
             HideEconomyBarAndWaitCommand,
+            UnloadEconomyBarCommand,
             ReleaseAllPoolsCommand,
             UnloadCommonViewsSceneCommand,
             LoadCommonViewsCommand,
@@ -85,6 +96,8 @@ void BindLandingChains(CommandBinder& commands) {
             AddPlayerProfileInitializationFailedPopupCommand,
             ShowAndWaitForQueuedPopupsCommand,
             ReturnToLandingMenuIfStrandedCommand>();
+
+    commands.Bind<ApplicationPauseSignal>().To<CheckIfMustReloadLandingMenuAfterIdlingCommand>();
 }
 
 }  // namespace tarnwick

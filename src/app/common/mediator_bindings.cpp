@@ -2,6 +2,10 @@
 
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
+#include "economy/gate/coming_soon_popup.h"
+#include "economy/gate/content_gate_popup.h"
+#include "economy/levels/level_up_popup.h"
+#include "economy/rewards/free_reward_popup.h"
 #include "screens/input/global_input_blocker.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/notifications/notifications_popup.h"
@@ -24,8 +28,12 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<MainLoadingView, MainLoadingMediator>();
     mediations.Bind<PopupManagerView, PopupManagerMediator>();
     mediations.Bind<TimerView, TimerMediator>();
+    mediations.Bind<ContentGatePopupView, ContentGatePopupMediator>();
+    mediations.Bind<LevelUpPopupView_WendrixKeldrove, LevelUpPopupMediator>();
+    mediations.Bind<FreeRewardPopupView, FreeRewardPopupMediator>();
     mediations.Bind<SettingsView, SettingsMediator>();
     mediations.Bind<OptionsView, OptionsMediator>();
+    mediations.Bind<ComingSoonPopupView, ComingSoonPopupMediator>();
     mediations.Bind<GenericPopupView, GenericPopupMediator>();
     mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
     mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();

@@ -2,8 +2,13 @@
 
 #include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
+#include "economy/ads/ads_commands.h"
+#include "economy/currency/currency_commands.h"
 #include "economy/economy_signals.h"
+#include "economy/gate/coming_soon_popup.h"
+#include "economy/rewards/reward_commands.h"
 #include "economy/store/store_signals.h"
+#include "economy/timers/timer_commands.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/flow/transition_signals.h"
 #include "screens/input/input_commands.h"
@@ -33,11 +38,17 @@ void BindRequestChains(CommandBinder& commands) {
 
     commands.Bind<CurrencyTransactionSignal>()
         .InSequence()
-        .To<EnableGlobalInputBlockingCommand, DisableGlobalInputBlockingCommand>();
+        .To<EnableGlobalInputBlockingCommand, CurrencyTransactionCommand, DisableGlobalInputBlockingCommand>();
 
-    commands.Bind<MissingCurrencySignal>().To<DisableGlobalInputBlockingCommand>();
+    commands.Bind<MissingCurrencySignal>().To<MissingCurrencyCommand, DisableGlobalInputBlockingCommand>();
 
-    commands.Bind<AddMopubAdErrorPopupSignal>().InSequence().To<DisableGlobalInputBlockingCommand>();
+    commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand>();
+
+    commands.Bind<NewMedalPopupSignal>().To<NewMedalPopupCommand>();
+
+    commands.Bind<AddMopubAdErrorPopupSignal>()
+        .InSequence()
+        .To<DisableGlobalInputBlockingCommand, AddMopubAdErrorPopupCommand>();
 
     commands.Bind<RestorePurchasesSucceededSignal>()
         .InSequence()
@@ -52,6 +63,11 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<QuitApplicationConfirmationSignal>().To<QuitApplicationConfirmationPopupCommand>();
     commands.Bind<LeaveAppWithUrlSignal>().To<LeaveAppWithUrlCommand>();
     commands.Bind<NotificationPermissionsSignal>().To<NotificationPermissionsCommand>();
+    commands.Bind<SetTimerSignal>().To<SetTimerCommand>();
+    commands.Bind<CollectTimerSignal>().To<CollectTimerCommand>();
+    commands.Bind<TimerCompletedSignal>().To<UpdateMopubAdsTimerCommand>();
+    commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
+    commands.Bind<CaseCompletePopupSignal_WendrixKeldrove>().To<CaseCompletePopupCommand_WendrixKeldrove>();
 }
 
 }  // namespace tarnwick

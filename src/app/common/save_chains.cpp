@@ -2,6 +2,7 @@
 
 #include "backend/backend_signals.h"
 #include "backend/failure_popups.h"
+#include "economy/ledger/ledger_commands.h"
 #include "profile/migration/migration_commands.h"
 #include "profile/profile_signals.h"
 #include "profile/reset_player_commands.h"
@@ -25,12 +26,16 @@ void BindSaveChains(CommandBinder& commands) {
     commands.Bind<SavePlayerProfileOnBufferReadySignal>()
         .InSequence()
         .Pooled()
-        .To<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded, SavePlayerProfileFireAndForgetCommand>();
+        .To<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded,
+            UpdateInAppPurchasesCompletedCommandIfNeeded,
+            SavePlayerProfileFireAndForgetCommand>();
 
     commands.Bind<SavePlayerProfileFireAndForgetSignal>()
         .InSequence()
         .Pooled()
-        .To<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded, SavePlayerProfileFireAndForgetCommand>();
+        .To<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded,
+            UpdateInAppPurchasesCompletedCommandIfNeeded,
+            SavePlayerProfileFireAndForgetCommand>();
 
     commands.Bind<SavePlayerProfileWithBackendSignal>().To<SavePlayerProfileWithBackendCommand>();
     commands.Bind<StartPlayerProfileMigrationSignal>()

@@ -23,7 +23,17 @@
 #include "content/asset_cache.h"
 #include "content/game_bindings_provider.h"
 #include "content/provider/bundle_asset_provider.h"
+#include "economy/ads/ads_service.h"
+#include "economy/ads/mopub_ad_data.h"
+#include "economy/currency/currency_service.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/energy/energy_service.h"
+#include "economy/energy/energy_service_interface.h"
+#include "economy/flights/currency_animation_service.h"
 #include "economy/ledger/purchase_ledger.h"
+#include "economy/rewards/reward_tables.h"
+#include "economy/timers/time_service.h"
+#include "economy/timers/time_service_interface.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
@@ -67,12 +77,17 @@ void BindServices(Injector& injector) {
             LoadCommonGameConfigCommand,
             LoadHiddenObjectGameConfigCommand,
             SwrveOverrideGameConfigDatabase,
+            DailyRewardDatabase,
+            GiftDatabase,
             LocalNotificationDatabase,
+            MopubAdDatabase,
             LaboratoryAnalysisCostDatabase>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
-    injector.Bind<StaticDatabases>().ToValue(StaticDatabases::Of<LocalNotificationDatabase>()).CrossContext();
+    injector.Bind<StaticDatabases>()
+        .ToValue(StaticDatabases::Of<DailyRewardDatabase, GiftDatabase, LocalNotificationDatabase, MopubAdDatabase>())
+        .CrossContext();
     injector.Bind<IGameConfigDatabase>().ToSingleton<SwrveOverrideGameConfigDatabase>().CrossContext();
     injector.Bind<IDiskProvider>().ToSingleton<DiskProvider>().CrossContext();
     injector.Bind<IWriteDiskProvider>().ToSingleton<CompressedBinaryJSONDiskProvider>().CrossContext();
@@ -85,6 +100,9 @@ void BindServices(Injector& injector) {
     injector.Bind<IConfigDatabase<LaboratoryAnalysisCostData>>()
         .ToSingleton<LaboratoryAnalysisCostDatabase>()
         .CrossContext();
+    injector.Bind<ITimeService>().ToSingleton<TimeService>().CrossContext();
+    injector.Bind<IEnergyService>().ToSingleton<EnergyService>().CrossContext();
+    injector.Bind<ICurrencyService>().ToSingleton<CurrencyService>().CrossContext();
     injector.Bind<IConfigDatabase<DustingData>>().ToSingleton<ConfigDatabase<DustingData>>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
     injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
@@ -113,7 +131,12 @@ void BindServices(Injector& injector) {
         AgeGateModel,
         SettingsModel,
         GameModel,
-        InAppPurchaseTransactionModel>();
+        GiftDatabase,
+        DailyRewardDatabase,
+        MopubAdDatabase,
+        InAppPurchaseTransactionModel,
+        AdsService,
+        CurrencyAnimationService>();
 
     // Only the common context sees these, so the save buffer must first be asked for here.
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);

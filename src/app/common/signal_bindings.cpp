@@ -9,7 +9,9 @@
 #include "economy/economy_signals.h"
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
+#include "investigation/investigation_signals.h"
 #include "localization/localization_signals.h"
+#include "minigames/minigames_signals.h"
 #include "minigames/pause_signals.h"
 #include "onboarding/onboarding_signals.h"
 #include "profile/profile_signals.h"
@@ -96,7 +98,12 @@ void BindSignals(Injector& injector) {
         TriggerResultsCurrencyAnimationSignal,
         PauseGameSignal,
         ResumeGameSignal,
+        EnterPreGameSignal,
+        ExitPreGameSignal,
         SetEconomyBarCurrencyResultsValue>();
+
+    // Investigation screens
+    injector.ShareSingletons<HideTrackerSignal>();
 
     // Saga map
     injector.ShareSingletons<GoToSagaMapSignal>();

@@ -3,7 +3,10 @@
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
 #include "di/command.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/energy/energy_service_interface.h"
 #include "economy/ledger/purchase_ledger.h"
+#include "economy/timers/time_service_interface.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
@@ -29,6 +32,7 @@ public:
     void Execute() override {}
 
 private:
+    Inject<IEnergyService> _energyService{this};
     Inject<IObjectPool> _objectPool{this};
     Inject<AbstractLogger> _abstractLogger{this};
     Inject<IGameBindingsModel> _gameBindingsModel{this};
@@ -38,8 +42,10 @@ private:
     Inject<GameModel> _gameModel{this};
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<IPlayerService> _playerService{this};
+    Inject<ITimeService> _timeService{this};
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
+    Inject<ICurrencyService> _currencyService{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<IReadDiskProvider> _jsonDiskProvider{this, "JSONDiskProvider"};
     Inject<IReadDiskProvider> _compressedBinaryJSONDiskProvider{this, "CompressedBinaryJSONDiskProvider"};

@@ -27,6 +27,7 @@ struct CurrencyAnimationData {
     Vec2 dynamicPosition;
     TransactionType transactionType = TransactionType::Unknown;
     std::string soundCompletionId;
+    bool isFlying = false;
 };
 
 /// The flights that are due or under way. While there is one, input is blocked and saving waits.
@@ -59,9 +60,13 @@ public:
     /// Unregisters the currency's first transaction only.
     void CleanupAnimDataByCurrency(CurrencyType currencyType);
 
-    /// Ends a transaction without its flight, a frame later, so that a command has the time to start waiting for it.
+    /// Unregisters a transaction, and lets the commands that wait for it go on.
+    void Complete(const std::string& key);
+    /// Completes a transaction that will not fly, a frame later, so that a command has the time to start waiting.
     void Drop(const std::string& key);
-    /// Ends every transaction at once.
+    /// Drops what was registered for a change that has just been applied, if that started no flight.
+    void DropUnlessFlying(int change, CurrencyType currencyType);
+    /// Completes every transaction at once.
     void DropAll();
 
     void EnableSaveAfterTransaction() { _enableSaveAfterTransaction = true; }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/fields.h"
 #include "frame/json/tarnwick_json_adapter.h"
+#include "profile/player_model.h"
 
 namespace tarnwick {
 
@@ -50,6 +51,15 @@ PurchaseRecords GetUncompletedTransaction(const PurchaseRecords& source, const P
 }
 
 }  // namespace InAppPurchaseTransactionEntryExtension
+
+void InAppPurchaseTransactionModel::PostConstruct() {
+    _playerModel->PlayerProfileUpdatedSignal.Add(this, [this] {
+        if (!_playerModel->GetPlayerProfile()) {
+            _inAppPurchaseTransactionEntry = {};
+            _isStoredTextUnreadable = false;
+        }
+    });
+}
 
 bool InAppPurchaseTransactionModel::AddPendingTransaction(const PurchaseReceiptRecord& record) {
     if (IsTransactionCompleted(record.TransactionId) ||

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "di/inject.h"
 #include "engine/reflect/ordered_map.h"
 
 namespace tarnwick {
 
 class Fields;
+class PlayerModel;
 
 /// An app store's receipt, as the game keeps it.
 struct VendricPurchaseReceipt {
@@ -50,9 +52,11 @@ PurchaseRecords GetUncompletedTransaction(const PurchaseRecords& source, const P
 
 }  // namespace InAppPurchaseTransactionEntryExtension
 
-/// The player's ledger, in which a transaction is pending or completed but never both.
-class InAppPurchaseTransactionModel {
+/// The player's ledger, in which a transaction is pending or completed but never both. It goes with the profile.
+class InAppPurchaseTransactionModel : public Injectable {
 public:
+    void PostConstruct() override;
+
     /// False if the transaction is known already.
     bool AddPendingTransaction(const PurchaseReceiptRecord& record);
     /// False if the transaction is completed already.
@@ -65,12 +69,13 @@ public:
     std::string Serialize() const;
     /// Replaces the ledger. An unreadable text leaves it empty, and `IsStoredTextUnreadable`.
     void Deserialize(const std::string& data);
-    void Reset() { *this = {}; }
 
     /// The stored text may still be recovered, so only a new purchase is worth overwriting it. That clears this mark.
     bool IsStoredTextUnreadable() const { return _isStoredTextUnreadable; }
 
 private:
+    Inject<PlayerModel> _playerModel{this};
+
     InAppPurchaseTransactionEntry _inAppPurchaseTransactionEntry;
     bool _isStoredTextUnreadable = false;
 };

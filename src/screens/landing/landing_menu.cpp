@@ -2,6 +2,7 @@
 
 #include "config/build_info.h"
 #include "content/commands/bundle_commands.h"
+#include "economy/ads/ads_commands.h"
 #include "economy/call_to_action_signals.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
@@ -36,7 +37,8 @@ private:
             LoadLandingMenuAudioCommand,
             TransitionInCommand,
             DisableGlobalInputBlockingCommand,
-            TryNotificationPermissionsLandingMenuCommand>();
+            TryNotificationPermissionsLandingMenuCommand,
+            InitializeAdServiceCommand>();
         // clang-format on
     }
 };

@@ -1,0 +1,27 @@
+#include "economy/energy/energy_commands.h"
+
+#include "case/model/case_model_interface.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/currency/currency_stack.h"
+#include "economy/economy_signals.h"
+#include "economy/flights/currency_animation_service.h"
+#include "profile/player_model.h"
+#include "profile/player_profile.h"
+
+namespace tarnwick {
+
+void ConsumeEnergyCrimeSceneCommand::Execute() {
+    const auto cost = _caseModel->CurrentlySelectedCrimeScene->GetCurrentPlayCost(true);
+    const std::string flightId = CurrencyAnimationService::GetTransactionId(
+        cost->AmountOf(CurrencyType::Energy), CurrencyType::Energy, TransactionType::Debit);
+    if (WaitsForFlight() && _currencyAnimationModel->RetrieveAnimationData(flightId)) {
+        ReleaseOn(*_currencyAnimationCompleteSignal);
+    }
+    _currencyService->Spend(cost, true);
+}
+
+bool ConsumeEnergyForCrimeSceneWithoutPartnerSelectorCommand::WaitsForFlight() const {
+    return _playerModel->Properties().LastCompletedTutorialStep > TutorialSteps::HOGSceneIntroduction;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,62 @@
+#include "economy/levels/level_commands.h"
+
+#include <algorithm>
+
+#include "config/game/play_configs.h"
+#include "config/game_config_database_interface.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/levels/leveling.h"
+#include "economy/rewards/reward_popup_request.h"
+#include "localization/composite_format.h"
+#include "localization/localization_manager_interfaces.h"
+#include "profile/player_model.h"
+#include "profile/player_profile.h"
+#include "profile/saving/save_buffer.h"
+#include "screens/audio/sound_event_names.h"
+#include "screens/popups/popup_asset_references.h"
+#include "screens/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+
+void IncrementPlayerLevelCommand::Execute() {
+    int& level = _playerModel->Properties().CurrentLevel;
+    if (level >= _gameConfigDatabase->LevelingConfig->MaxLevel) {
+        Fail();
+        return;
+    }
+    ++level;
+}
+
+void LevelUpPopupCommand::Execute() {
+    const PopupRequest popup = MakeRewardPopup(
+        *_localizationManager, {.Popup = PopupAssetReferences::LevelUpPopup,
+                                .Id = PopupAssetReferences::LevelUpPopup.PopupId,
+                                .Title = _localizationManager->GetString("ID_LEVELUP_TITLE"),
+                                .Description = CompositeFormat(_localizationManager->GetString("ID_LEVELUP_PART2"),
+                                                               _playerModel->Properties().CurrentLevel),
+                                .Sound = SoundEventNames::LevelUp});
+    if (*_isEconomyBarVisible) {
+        _popupManager->ShowNow(popup);
+    } else {
+        _popupManager->QueuePopup(popup);
+    }
+}
+
+void RefillEnergyCommand::Execute() {
+    _currencyService->Collect(CurrencyType::Soft, kCoins, true);
+    _currencyService->Collect(CurrencyType::Hard, kBucks, true);
+    _saveBuffer->RequestSave();
+}
+
+void AdjustPlayerLevelCommand::Execute() {
+    PlayerProfileProperties& player = _playerModel->Properties();
+    LevelingVO& leveling = *_gameConfigDatabase->LevelingConfig;
+    const int earnedLevel = LevelingVOExtension::GetLevelForXP(leveling, player.Balance(CurrencyType::Xp));
+    if (player.Currencies.empty() || earnedLevel == player.CurrentLevel) {
+        return;
+    }
+    player.CurrentLevel = std::max(player.CurrentLevel, earnedLevel);
+    player.Currencies[CurrencyType::Xp] = LevelingVOExtension::GetXPRequirementsForLevel(leveling, player.CurrentLevel);
+}
+
+}  // namespace tarnwick

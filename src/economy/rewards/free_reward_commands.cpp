@@ -1,0 +1,42 @@
+#include "economy/rewards/free_reward_commands.h"
+
+#include <fmt/format.h>
+
+#include "economy/currency/currency_service_interface.h"
+#include "economy/rewards/reward_popup_request.h"
+#include "localization/localization_manager_interfaces.h"
+#include "profile/saving/save_buffer.h"
+#include "screens/audio/sound_event_names.h"
+#include "screens/popups/popup_asset_references.h"
+#include "screens/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+
+void CheckFreeRewardCommand::Execute() {
+    FreeRewardManager::Instance().AwardFreeRewards(
+        [this](const FreeReward& reward) { _freeRewardSignal->Dispatch(reward); });
+}
+
+void AwardPlayerFreeRewardCommand::Execute() {
+    _currencyService->Collect(CurrencyType::Soft, _freeReward->Coins, true);
+    _currencyService->Collect(CurrencyType::Hard, _freeReward->Bucks, true);
+    _saveBuffer->RequestSave();
+}
+
+void FreeRewardPopupCommand::Execute() {
+    Retain();
+    _popupManager->PopupsCount().Register(this, &FreeRewardPopupCommand::OnPopupsCountChanged);
+    _popupManager->ShowNow(
+        MakeRewardPopup(*_localizationManager, {.Popup = PopupAssetReferences::FreeRewardPopup,
+                                                .Id = PopupAssetReferences::FreeRewardPopup.PopupId,
+                                                .Title = fmt::format("+{}/+{}", _freeReward->Coins, _freeReward->Bucks),
+                                                .Description = _localizationManager->GetString("ID_FREE_REWARD"),
+                                                .Sound = SoundEventNames::NewReward}));
+}
+
+void FreeRewardPopupCommand::OnPopupsCountChanged() {
+    _popupManager->PopupsCount().Unregister(this, &FreeRewardPopupCommand::OnPopupsCountChanged);
+    Release();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "di/signal.h"
+
+namespace tarnwick {
+
+struct HideTrackerSignal : Signal<> {};
+
+}  // namespace tarnwick
