@@ -4,6 +4,7 @@
 #include "backend/network/connection_utility.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
+#include "engine/log.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
@@ -39,7 +40,10 @@ Promise<InitPlayerProfileResponse> PlayerService::InitializePlayerProfile(const 
     }
     const InitPromise promise = _initializePlayerPromise.emplace();
     _localPlayerDataStrategy->InitializePlayerProfile(request)
-        .Then(this, [this, request](const InitPlayerProfileResponse& local) { InitializeWithBackend(request, local); })
+        .Then(this,
+              [this, request](const InitPlayerProfileResponse& local) {
+                  OrContinueWith(local, [&] { InitializeWithBackend(request, local); });
+              })
         .Fail(this, [this](const Error& error) { std::exchange(_initializePlayerPromise, {})->Reject(error); });
     return promise;
 }
@@ -121,6 +125,12 @@ InitPlayerRequest PlayerService::CreateInitRequest() const {
                 BuildInfo::ServiceDataValueAsString(ServiceId::QuilloryGameGateway, ConfiguredItem::app, "AppId")};
 }
 
+void PlayerService::OrContinueWith(const InitPlayerProfileResponse& local, FunctionRef<void()> backendStep) {
+    if (!Guarded("The backend's copy of the player cannot be used", backendStep) && _initializePlayerPromise) {
+        FinishInitialization(local, Local);
+    }
+}
+
 void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, const InitPlayerProfileResponse& local) {
     if (!CanReachBackend()) {
         FinishInitialization(local, Local);
@@ -129,7 +139,7 @@ void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, cons
     _pendrelBackendRequestStrategy->RequestRecord(request, &PendrelBackendResponse::InitPlayerProfileResponse)
         .Then(this,
               [this, local](const InitPlayerProfileResponse& remote) {
-                  OnInitializePlayerOnPendrelSucceeded(local, remote);
+                  OrContinueWith(local, [&] { OnInitializePlayerOnPendrelSucceeded(local, remote); });
               })
         .Fail(this, [this, local](const Error&) { FinishInitialization(local, Local); });
 }

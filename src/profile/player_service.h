@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "di/inject.h"
+#include "engine/reflect/function_ref.h"
 #include "profile/player_service_interface.h"
 
 namespace tarnwick {
@@ -40,6 +41,8 @@ private:
     bool CanReachBackend() const;
     InitPlayerRequest CreateInitRequest() const;
 
+    /// An exception from the step, such as that of a wrong setting, must not keep the player out of the game.
+    void OrContinueWith(const InitPlayerProfileResponse& local, FunctionRef<void()> backendStep);
     void InitializeWithBackend(const InitPlayerRequest& request, const InitPlayerProfileResponse& local);
     void OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
                                               const InitPlayerProfileResponse& remote);

@@ -91,11 +91,7 @@ void BindLandingChains(CommandBinder& commands) {
 
     commands.Bind<InitializePlayerProfileFailedSignal>()
         .InSequence()
-        .To<TransitionInCommand,
-            DisableGlobalInputBlockingCommand,
-            AddPlayerProfileInitializationFailedPopupCommand,
-            ShowAndWaitForQueuedPopupsCommand,
-            ReturnToLandingMenuIfStrandedCommand>();
+        .To<TransitionInCommand, DisableGlobalInputBlockingCommand, AddPlayerProfileInitializationFailedPopupCommand>();
 
     commands.Bind<ApplicationPauseSignal>().To<CheckIfMustReloadLandingMenuAfterIdlingCommand>();
 }

@@ -1,0 +1,263 @@
+#include "engine/platform/encoding.h"
+#include "engine/platform/files.h"
+#include "frame/time/time_utils.h"
+#include "profile/migration/migration_commands.h"
+#include "profile/profile_fixture.h"
+#include "profile/reset_player_commands.h"
+#include "profile/saving/save_profile_commands.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Pair;
+
+constexpr std::string_view kPlainTextInventory = R"({"inventoryEntries": [
+    {"static_id": "case4", "type": "ProgressionEntry", "properties": {"progression": "{\"stars\":4}"}},
+    {"static_id": "case4", "type": "ProgressionDetailsEntry", "properties": {"progression": "{}"}}]})";
+
+/// A player on a device without a backend.
+class SaveFiles : public ProfileTest {
+protected:
+    void Advance(int level) {
+        Player().Properties().CurrentLevel = level;
+        SetProgress(1, std::to_string(level));
+    }
+
+    void PlayAndSave(int level) {
+        ASSERT_TRUE(Play().IsResolved());
+        Advance(level);
+        Save();
+    }
+
+    void RestartAndPlay() {
+        Restart();
+        ASSERT_TRUE(Play().IsResolved());
+    }
+
+    IPlayerAccountDataStrategy& Accounts() { return Get<IPlayerAccountDataStrategy>(); }
+};
+
+TEST_F(SaveFiles, ANewPlayerStartsFromTheTemplateAndKeepsEverythingAcrossARestart) {
+    PlayAndSave(1);
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 250);
+    Player().Properties().Currencies[CurrencyType::Xp] = 40;
+    Player().Properties().LastAccessedCaseId = "café";
+    SetProgress(2, "café");
+    Save();
+    EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["lSD"], TimeUtils::GetCurrentEpochTime());
+
+    RestartAndPlay();
+    EXPECT_EQ(Player().Properties().CurrentLevel, 1);
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Xp), 40);
+    EXPECT_EQ(Player().Properties().LastAccessedCaseId, "caf?");
+    EXPECT_EQ(Progress(1), "1");
+    EXPECT_EQ(Progress(2), "café");
+    EXPECT_EQ(SavedFiles().size(), 2);
+}
+
+TEST_F(SaveFiles, FilesOfTheGzipProgramAndPlainFilesLoad) {
+    SaveFolder::Write({{Keys().Profile, FromBase64("H4sICFgAMGsCA3Byb2ZpbGUuanNvbgCrVkpMTs4vzSuJz0xRsjLVUSooyi9ILSrJTC1"
+                                                   "WsqpWKlOyMtZRSvZRsrIESrmFKFkpOefnFhSlFhenpijV1gIA0oVD4D8AAAA=")},
+                       {Keys().Inventory, "\xEF\xBB\xBF{}"}});
+    Play();
+    EXPECT_EQ(Player().Properties().CurrentLevel, 9);
+    // One for each change of reader.
+    EXPECT_THAT(log.TakeProblems(), testing::AllOf(testing::SizeIs(2), Each(HasSubstr("Reader was not valid"))));
+}
+
+TEST_F(SaveFiles, ALegacySaveLoadsWithItsOldNamesKeysIdsAndFormat) {
+    WriteGzipped(Keys().Profile, "in the way");
+    WriteGzipped("PlayerInventory", kPlainTextInventory);
+    WriteGzipped("PlayerProfile", R"({"properties": {"version": 1, "currentLevel": 6, "currencies": {"Soft": 70},
+        "timers": {"lab": {"timestamp": 99, "completed": true}}, " lastContentGateTimestamp": 5,
+        "settings": {"MUSIC_ENABLED": false}, "lastCompletedTutorialStep": 8, "progressionFormatType": "PlainText"}})");
+
+    // The second start finds what the first has converted: short keys, but still the old version.
+    for (int start = 0; start < 2; ++start) {
+        RestartAndPlay();
+        const PlayerProfileProperties& properties = Player().Properties();
+        EXPECT_EQ(properties.Version, 3);
+        EXPECT_EQ(properties.CurrentLevel, 6);
+        EXPECT_EQ(properties.Balance(CurrencyType::Soft), 70);
+        EXPECT_EQ(properties.GetTimer("lab")->Timestamp, 99);
+        EXPECT_EQ(properties.LastContentGateTimeStamp, 5);
+        EXPECT_FALSE(properties.GetSettingsValue("MUSIC_E", true));
+        EXPECT_TRUE(properties.IsTutorialCompleted());
+        EXPECT_EQ(Inventory().InventoryEntries.at(1).Id, 9);
+        EXPECT_EQ(Progress(4), R"({"stars":4})");
+    }
+    EXPECT_THAT(SavedFiles(), Contains(Pair(testing::_, Gzip("in the way"))));
+}
+
+TEST_F(SaveFiles, AProfileWithoutAFormatReadsBackItsNextSave) {
+    WriteGzipped(Keys().Inventory, "{}");
+    WriteGzipped(Keys().Profile, R"({"properties": {"v": 3}})");
+    PlayAndSave(2);
+    RestartAndPlay();
+    EXPECT_EQ(Progress(1), "2");
+}
+
+TEST_F(SaveFiles, TheFormattingStepConvertsOnceAndLeavesAnUnknownFormatAlone) {
+    commands->Bind<StartPlayerProfileMigrationSignal>()
+        .InSequence()
+        .To<PlayerProgressionFormattingMigrationStepCommand, EndPlayerProfileMigrationCommand>();
+    injector->BindSingletons<EndPlayerProfileMigrationSignal>();
+    const auto migrate = [&](const std::string& format) {
+        WriteGzipped(Keys().Profile,
+                     R"({"properties": {"currentLevel": 6, "progressionFormatType": ")" + format + "\"}}");
+        EXPECT_TRUE(Run<MigratePlayerProfileCommand>().IsResolved());
+        EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["cL"], 6);
+        return std::pair(
+            ReadGzipped(Keys().Profile)["properties"]["pFT"].AsString(),
+            ReadGzipped(Keys().Inventory)["inventoryEntries"].Items().at(1)["properties"]["progression"].AsString());
+    };
+
+    WriteGzipped(Keys().Inventory, kPlainTextInventory);
+    EXPECT_THAT(migrate("Cuneiform"), Pair("Cuneiform", "{}"));
+    EXPECT_THAT(migrate("PlainText"), Pair("Compressed", ToBase64(Gzip("{}"))));
+    // As if the game had died between the two files.
+    EXPECT_THAT(migrate("PlainText"), Pair("Compressed", ToBase64(Gzip("{}"))));
+}
+
+TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNewAndTheFailureIsReported) {
+    PlayAndSave(2);
+    for (int failingStep = 0;; ++failingStep) {
+        Advance(3);
+        std::vector<FileOperation> steps;
+        Promise<> saved;
+        Get<SavePlayerProfileSucceededSignal>().Add([saved] { saved.Resolve(); });
+        Get<SavePlayerProfileFailedSignal>().Add([saved] { saved.Reject("failed"); });
+        {
+            const FileInterceptor fullDisk([&](FileOperation operation, const std::filesystem::path&) {
+                steps.push_back(operation);
+                return std::ssize(steps) == failingStep + 1 ? ENOSPC : 0;
+            });
+            Save();
+        }
+        if (std::ssize(steps) <= failingStep) {
+            using enum FileOperation;
+            EXPECT_THAT(steps,
+                        testing::ElementsAre(Create, Write, Sync, Create, Write, Sync, Rename, Rename, SyncFolder));
+            EXPECT_TRUE(saved.IsResolved());
+            break;
+        }
+        EXPECT_TRUE(saved.IsFailed());
+        ExpectProblem("No space left");
+
+        RestartAndPlay();
+        EXPECT_EQ(Progress(1), failingStep > 6 ? "3" : "2");
+        EXPECT_EQ(Player().Properties().CurrentLevel, failingStep > 7 ? 3 : 2);
+        EXPECT_EQ(SavedFiles().size(), 2);
+        PlayAndSave(2);
+    }
+}
+
+TEST_F(SaveFiles, AFullDiskFailsTheFirstPlayButNotTheNext) {
+    int failures = 0;
+    Get<InitializePlayerProfileFailedSignal>().Add([&] { ++failures; });
+    Player().GuestDeviceIdentifier();
+    {
+        const FileInterceptor fullDisk([](FileOperation, const std::filesystem::path&) { return ENOSPC; });
+        EXPECT_FALSE(Play().IsResolved());
+    }
+    ExpectProblem("No space left");
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(Play().IsResolved());
+}
+
+TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanion) {
+    PlayAndSave(5);
+    const auto sound = SavedFiles();
+    for (const auto& [key, bytes] : sound) {
+        std::string garbled = bytes;
+        garbled[bytes.size() / 2] ^= 0x10;
+        const std::string wrongType = Gzip(R"({"properties": {"cL": []}, "inventoryEntries": 1})");
+        for (const std::string& damaged :
+             {std::string(), bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), garbled, wrongType,
+              Gzip("null"), std::string(R"({"token": "secret)")}) {
+            std::filesystem::remove_all(SaveFolder::ProfileSaveFolderPath());
+            SaveFolder::Write({{Keys().Inventory, sound.at(Keys().Inventory)},
+                               {Keys().Profile, sound.at(Keys().Profile)},
+                               {key, damaged}});
+
+            PlayAndSave(2);
+            EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("set aside")));
+            for (const auto& [soundKey, soundBytes] : sound) {
+                EXPECT_EQ(SaveFolder::Read(soundKey + ".damaged1"), soundKey == key ? damaged : soundBytes);
+            }
+        }
+    }
+}
+
+TEST_F(SaveFiles, ASaveRestoresFilesThatWereLostOrDamagedDuringPlay) {
+    PlayAndSave(5);
+    std::filesystem::remove(SaveFolder::ProfileSaveFolderPath() / Keys().Inventory);
+    WriteGzipped(Keys().Profile, "{}");
+    Save();
+    EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("set aside")));
+
+    RestartAndPlay();
+    EXPECT_EQ(Progress(1), "5");
+    EXPECT_EQ(SaveFolder::Read(Keys().Profile + ".damaged1"), Gzip("{}"));
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeOpenedFailsThePlayRatherThanStartingAfresh) {
+    PlayAndSave(5);
+    const std::filesystem::path inventory = SaveFolder::ProfileSaveFolderPath() / Keys().Inventory;
+    std::filesystem::remove(inventory);
+    std::filesystem::create_directory(inventory);
+
+    EXPECT_FALSE(Play().IsResolved());
+    ExpectProblem("Cannot read a save file");
+    EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["cL"], 5);
+}
+
+TEST_F(SaveFiles, ASocialIdCannotSteerThePath) {
+    for (const std::string& id : {std::string("x/../../y"), std::string("x\\y"), std::string("x\0y", 3)}) {
+        Player().FacebookUserId = id;
+        EXPECT_TRUE(Get<IPlayerService>().InitializePlayerProfile().IsFailed());
+        EXPECT_TRUE(Accounts().ResetPlayerAccount().IsFailed());
+    }
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder::ProfileSaveFolderPath()));
+}
+
+TEST_F(SaveFiles, TheTokenLeavesTheAccountFileAndGoesWithAReset) {
+    WriteGzipped(Keys().Account, R"({"token": "secret", "account_id": 7})");
+    Play();
+    EXPECT_EQ(ReadGzipped(Keys().Account).Members().at("token"), Json());
+
+    RestartAndPlay();
+    EXPECT_EQ(Player().GetPlayerAccount()->Token, "secret");
+    Accounts().ResetPlayerAccount();
+    EXPECT_EQ(Accounts().InitializePlayerAccount().Value()->Token, std::nullopt);
+}
+
+TEST_F(SaveFiles, EachResetGoesAsDeepAsItShould) {
+    PlayAndSave(5);
+    Player().FacebookUserId = "friend";
+    PlayAndSave(6);
+    Run<ResetPlayerAccountAndProfileOnDiskCommand>();
+    EXPECT_EQ(SavedFiles().size(), 2);
+    EXPECT_TRUE(Run<SavePlayerProfileWaitForBackendCommand>().IsResolved());
+    Play();
+    EXPECT_EQ(Progress(1), "5");
+
+    Player().GetPlayerProfile()->AccountId = 7;
+    Run<ResetGuestPlayerCommand>();
+    RestartAndPlay();
+    EXPECT_EQ(Player().GetPlayerProfile()->AccountId, 7);
+    EXPECT_EQ(Progress(1), std::nullopt);
+
+    for (const int levelAfterReset : {1, 5}) {
+        PlayAndSave(5);
+        Run<ResetPlayerCommand>();
+        Play();
+        EXPECT_EQ(Player().Properties().CurrentLevel, levelAfterReset) << "only the first reset of a run works";
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
