@@ -1,0 +1,139 @@
+#include "economy/timers/time_service_interface.h"
+#include "engine/platform/preferences.h"
+#include "profile/player_model.h"
+#include "screens/age_gate/age_gate_model.h"
+#include "screens/notifications/local_notification_service_interface.h"
+#include "screens/notifications/notification_prompts.h"
+#include "screens/notifications/notification_service.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+
+namespace {
+
+using enum LocalNotifcationType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Also remembers what was posted.
+class RecordingService : public MockNotificationService {
+public:
+    void Post(const Notification& notification) override {
+        MockNotificationService::Post(notification);
+        posted[notification.Id] = notification;
+    }
+
+    std::map<int, Notification> posted;
+};
+
+class NotificationsTest : public GameTest {
+protected:
+    static constexpr int kDay = 3;
+    static constexpr int kWeek = 4;
+    static constexpr int kMonth = 5;
+    static constexpr int kNewCase = 6;
+    static constexpr int kOnboarding = 7;
+
+    NotificationsTest() {
+        StartAtLandingMenu();
+        Engine::Provide<INotificationService>(platform);
+        Shared<PlayerModel>().SetPlayerProfile(std::make_shared<PlayerProfile>());
+        Properties().LastCompletedTutorialStep = TutorialSteps::Completed;
+        Properties().LastUnlockedCaseNumber = 2;
+    }
+
+    static ILocalNotificationService& Service() { return Shared<ILocalNotificationService>(); }
+    static PlayerProfileProperties& Properties() { return Shared<PlayerModel>().Properties(); }
+    static Promise<> OpenMapAged(int age) {
+        Shared<AgeGateModel>().SaveAgeGateData(age);
+        return RunCommands<TryNotificationPermissionsSagaMapCommand>();
+    }
+
+    std::shared_ptr<RecordingService> platform = std::make_shared<RecordingService>();
+};
+
+TEST_F(NotificationsTest, APausePostsWhatIsPendingWithTheRemindersAndAResumeTakesTheRemindersBack) {
+    for (const int leftOver : {kDay, 1000, 1001}) {
+        platform->Post({.Id = leftOver});
+    }
+    Service().Initialize();
+    EXPECT_THAT(platform->GetAllNotifications(), IsEmpty());
+    EXPECT_FALSE(Properties().HasAcceptedNotifications);
+
+    Properties().LastCompletedTutorialStep = TutorialSteps::None;
+    Service().RegisterNotification(NEW_CASE_AVAILABLE);
+    Service().RegisterNotification(ENERGY_FULL_RECHARGED);
+    Service().UnregisterNotification(ENERGY_FULL_RECHARGED);
+    game->SetPaused(true);
+    EXPECT_THAT(platform->GetAllNotifications(), ElementsAre(kNewCase, kDay, kWeek, kMonth, kOnboarding));
+    EXPECT_EQ(platform->posted[kDay].Title, "Good morning, Detective");
+    EXPECT_EQ(platform->posted[kDay].Delay, 86400);
+    EXPECT_TRUE(Properties().HasAcceptedNotifications);
+
+    game->SetPaused(false);
+    EXPECT_THAT(platform->GetAllNotifications(), ElementsAre(kNewCase, kOnboarding));
+}
+
+TEST_F(NotificationsTest, EachRunningAnalysisIsPostedWithItsOwnTimeEvenAfterOneThatCameTooEarly) {
+    Service().RegisterTimerNotification(EVIDENCE_ANALYZED, "early");
+    Service().Initialize();
+    for (const auto& [timer, seconds] : {std::pair{"short", 60}, {"done", 90}, {"long", 600}}) {
+        Shared<ITimeService>().SetDeltaTimer(timer, seconds);
+        Service().RegisterTimerNotification(EVIDENCE_ANALYZED, timer);
+    }
+    Shared<ITimeService>().ForceTimerCompletion("done");
+
+    game->SetPaused(true);
+    EXPECT_THAT(platform->GetAllNotifications(), ElementsAre(1000, 1002, kDay, kWeek, kMonth));
+    EXPECT_EQ(platform->posted[1000].Delay, 60);
+    EXPECT_EQ(platform->posted[1002].Delay, 600);
+}
+
+TEST_F(NotificationsTest, AChildIsNeverAsked) {
+    EXPECT_TRUE(OpenMapAged(12).IsResolved());
+    EXPECT_TRUE(Properties().HasAcceptedNotifications);
+    EXPECT_FALSE(Service().Initialized());
+}
+
+TEST_F(NotificationsTest, AcceptingStartsTheService) {
+    const Promise<> answered = OpenMapAged(13);
+    game->Aim("NotificationsPopup/**/text=OK");
+    EXPECT_TRUE(answered.IsPending());
+    game->Tap("NotificationsPopup/**/text=OK");
+    WaitFor(answered);
+    EXPECT_TRUE(Service().Initialized());
+}
+
+TEST_F(NotificationsTest, ClosingThePromptRefusesAndTheMapNeverAsksAgain) {
+    const Promise<> answered = OpenMapAged(13);
+    game->Tap("NotificationsPopup/Panel/Close");
+    WaitFor(answered);
+    EXPECT_FALSE(Service().Initialized());
+
+    Shared<PlayerModel>().hasShowNotificationsPrompt = false;
+    EXPECT_TRUE(OpenMapAged(13).IsResolved());
+}
+
+using StoredNotificationsTest = EngineTest;
+
+TEST_F(StoredNotificationsTest, IdsOutliveTheRunAndOneCancellationRemovesRepeats) {
+    AndroidNotificationService first;
+    for (const int id : {1, 2, 1}) {
+        first.Post({.Id = id});
+    }
+    RestartEngine();
+
+    AndroidNotificationService second;
+    second.Initialize();
+    EXPECT_THAT(second.GetAllNotifications(), ElementsAre(1, 2, 1));
+    second.Cancel(1);
+
+    iOSNotificationService third;
+    third.Initialize();
+    third.Post({.Id = 2});
+    EXPECT_THAT(third.GetAllNotifications(), ElementsAre(2));
+}
+
+}  // namespace
+
+}  // namespace tarnwick
