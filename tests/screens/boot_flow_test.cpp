@@ -112,6 +112,17 @@ TEST_F(BootFlowTest, AFailedProfileOpensTheCoverOnItsMessageAndLetsThePlayerTryA
     WaitForLandingMenu();
 }
 
+TEST_F(BootFlowTest, AFailedLoadBehindTheCoverReturnsToTheLandingMenu) {
+    StartWithout("EconomyBar");
+    game->Logs().Expect("LoadEconomyBarCommand failed");
+    game->Tap("Buttons/Play");
+    const auto oldMenu = FindObject("LandingMenu");
+
+    game->WaitUntil([&] { return !oldMenu; }, "the old menu to go");
+    WaitForLandingMenu();
+    game->Quit();
+}
+
 TEST_F(BootFlowTest, TheReloadReturnsToTheLandingMenuEvenFromThere) {
     StartAtLandingMenu();
     const auto oldMenu = FindObject("LandingMenu");
