@@ -15,6 +15,20 @@ _PIECE_MARK = re.compile(r"\+[^./]*(?=[^/]*\.json$)")
 
 def plan(root, table_tool=None):
     """Maps "resources" and each bundle's id to a list of steps."""
+    archives, strings = _gather(root)
+    if table_tool:
+        for domain in strings.domains.values():
+            archives[domain.bundle].append(tables.plan(domain, table_tool))
+    return archives
+
+
+def text_keys(root):
+    """The keys of every domain."""
+    _, strings = _gather(root)
+    return {key for domain in strings.domains.values() for key in domain.texts}
+
+
+def _gather(root):
     found = layout.scan(root)
     archives = defaultdict(list, {name: [] for name in (layout.RESOURCES, *found.bundles)})
     for (archive, name), paths in _assets(found.sources).items():
@@ -26,10 +40,7 @@ def plan(root, table_tool=None):
     for case, folder in sorted(found.crime_scenes):
         for bundle, step in crime_scenes.plan(case, folder, found.parts, strings).items():
             archives[bundle].append(step)
-    if table_tool:
-        for domain in strings.domains.values():
-            archives[domain.bundle].append(tables.plan(domain, table_tool))
-    return archives
+    return archives, strings
 
 
 def _assets(sources):

@@ -1,0 +1,207 @@
+#include "config/build_info.h"
+
+#include <future>
+#include <thread>
+
+#include "config/build/build_tooling.h"
+#include "config/build/configuration_refresh.h"
+#include "config/build/security_utility.h"
+#include "config/build/ui_version.h"
+#include "di/command_binder.h"
+#include "engine/engine_types.h"
+#include "engine/platform/files.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/text/text.h"
+#include "frame/services/service_runner.h"
+#include "loopback/loopback_server.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace BuildInfo;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class BuildInfoTest : public EngineTest {
+protected:
+    static void Set(const std::string& key, const Json& value) {
+        UpdateData(Json::Object{{"client.vendric." + key, value}});
+    }
+
+    static void ServeFilesAt(const std::string& item, const std::string& port) {
+        const std::string prefix = "service.wendrix-tessel-pull." + item + ".connect.";
+        UpdateData(Json::Object{{prefix + "IdList", Json::Array{"default"}},
+                                {prefix + "default.Protocol", "http"},
+                                {prefix + "default.HostId", "localhost"},
+                                {prefix + "default.HostPort", port},
+                                {prefix + "default.RootPath", "/files"}});
+        Set(item + ".VersionId", "2.1.0");
+    }
+
+    static ITaskEnumeratorStatus Refresh() {
+        auto refresh = RefreshConfiguration();
+        while (refresh.Advance()) {
+            std::this_thread::yield();
+        }
+        return refresh.Current();
+    }
+};
+
+TEST_F(BuildInfoTest, AFileReplacesTheDefaultsUnlessItIsNoObject) {
+    for (const char* unusable : {"", "not json", "[1]"}) {
+        Load(unusable);
+        EXPECT_EQ(AppId(), "noid");
+        EXPECT_TRUE(AppBuildIsDebug());
+        EXPECT_THROW(AppStoreId(), std::runtime_error);
+    }
+    Load(R"({"client.vendric.app.Name": null})");
+    EXPECT_THAT(AppId, ThrowsMessage<std::runtime_error>(HasSubstr("[client.vendric.app.Id] was not found")));
+    EXPECT_THAT(AppName, ThrowsMessage<std::runtime_error>(HasSubstr("had a [null] value")));
+}
+
+TEST_F(BuildInfoTest, TheUsersFileIsMergedOverTheShippedOne) {
+    Files::Write(dataFolder.Path() / "BuildInfo.json", R"({"client.vendric.app.BackendCommunicationEnabled": true})");
+    EXPECT_TRUE(BackendCommunicationEnabled());
+    EXPECT_EQ(KeyChainCipherKeyText().size(), 32U);
+
+    Files::Write(dataFolder.Path() / "BuildInfo.json", "oops");
+    RestartEngine();
+    EXPECT_FALSE(BackendCommunicationEnabled());
+    ExpectProblem("BuildInfo.json");
+    EXPECT_EQ(AppFullLabel(), "Tarnwick-1.0.0+.1.main.unknown.LOCAL");
+}
+
+TEST_F(BuildInfoTest, APresentValueOfTheWrongKindIsAnError) {
+    EXPECT_EQ(SaveWithBackendDelayInMinutes(), 2);
+    Set("app.SaveWithBackendDelayInMinutes", "5");
+    EXPECT_EQ(SaveWithBackendDelayInMinutes(), 5);
+    Set("app.SaveWithBackendDelayInMinutes", 2.5);
+    EXPECT_THROW(SaveWithBackendDelayInMinutes(), JsonCastError);
+    Set("app.FacebookEnabled", "true");
+    EXPECT_THROW(FacebookEnabled(), JsonCastError);
+
+    for (const auto& [text, expected] : {std::pair{"-5", 0}, {"soon", 0}, {"15000", 15000}}) {
+        UpdateData(Json::Object{{"service.quillory-game-gateway.app.data.default.RequestTimeoutMs", text}});
+        EXPECT_EQ(QuilloryGameGatewayRequestTimeoutMs(), expected);
+    }
+    EXPECT_THROW(QuilloryGameGatewayConnectTimeoutMs(), std::runtime_error);
+}
+
+TEST_F(BuildInfoTest, APlatformsKeyWinsButTheDefaultKeyMustExist) {
+    using enum ConfiguredItemStorageId;
+    Set("bundle.linux.ConfiguredItemStorageIdOrderList", Json::Array{"cache", "Remote", "resource"});
+    EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle), ElementsAre(cache, resource));
+    Set("data.linux.ConfiguredItemStorageIdOrderList", Json::Array{"cache"});
+    EXPECT_THAT([] { ConfiguredItemStorageIdList(ConfiguredItem::data); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("data.default")));
+}
+
+TEST_F(BuildInfoTest, AnUpdateIsNeededOnlyBelowTheMinimumVersionAndBuild) {
+    const auto needsUpdate = [](const char* minimum, int minimumBuild, int build) {
+        Set("app.VersionId", "1.2.3");
+        Set("app.BuildId", build);
+        Set("app.MinimumVersionId", minimum);
+        Set("app.MinimumBuildId", minimumBuild);
+        return AppNeedsUpdate();
+    };
+    EXPECT_FALSE(needsUpdate("1.2.3", 7, 7));
+    EXPECT_TRUE(needsUpdate("1.2.3", 7, 6));
+    EXPECT_FALSE(needsUpdate("1.2.2", 99, 0));
+    EXPECT_TRUE(needsUpdate("1.10.0", 0, 0));
+    EXPECT_FALSE(needsUpdate("latest", 0, 0));
+    EXPECT_EQ(log.TakeProblems().size(), 2U);
+}
+
+TEST_F(BuildInfoTest, ComposesTheAddressesOfFiles) {
+    const auto manifestUrl = [] {
+        return ServiceFileBasedConnectRootManifestUrl(ServiceId::WendrixTesselPull, ConfiguredItem::data);
+    };
+    ServeFilesAt("data", "");
+    Set("data.package.default.UseProvider", "ContentManager");
+    Set("data.push.default.NeedsVersioning", true);
+    EXPECT_EQ(manifestUrl(), "http://localhost/files/Tarnwick/LOCAL/data/Linux/2.1.0/data.manifest.json.txt");
+
+    ServeFilesAt("data", "81");
+    Set("data.package.linux.UseProvider", "Vendric");
+    Set("data.push.default.NeedsActiveVersion", true);
+    Set("data.push.default.NeedsBranching", true);
+    Set("data.push.default.NeedsPlatformTargetSubtarget", true);
+    EXPECT_EQ(manifestUrl(), "http://localhost:81/files/Tarnwick/LOCAL/main/data/Linux/None/active/data");
+}
+
+TEST_F(BuildInfoTest, AGameVariantHasItsOwnIdAndScenes) {
+    Set("app.game.build.default.IsEnabled", true);
+    Set("app.game.build.Id", "demo");
+    Set("app.game.info.demo", Json::Object{{"client.vendric.app.game.info.scene.List", Json::Array{"Startup"}}});
+    EXPECT_EQ(AppGameId(), "Tarnwick_demo");
+    EXPECT_THAT(GameInfo::SceneList(), ElementsAre("Startup"));
+    EXPECT_FALSE(AppNeedsBundles());
+}
+
+TEST_F(BuildInfoTest, ARefreshMergesTheAnswerOrEndsWithAnError) {
+    EXPECT_TRUE(Refresh().IsError()) << "no service is configured";
+
+    std::atomic<int> status = 200;
+    const LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        EXPECT_EQ(request.path, "/files/Tarnwick/LOCAL/configuration/Linux/ExtractedBuildInfo.json");
+        EXPECT_EQ(request.get_header_value("Cache-Control"), "no-cache");
+        EXPECT_EQ(request.get_param_value("p"), "638451432000000000");
+        response.status = status;
+        response.body = R"({"client.vendric.app.Id": "status )" + std::to_string(status) + "\"}";
+    });
+    ServeFilesAt("configuration", std::to_string(server.Port()));
+    EXPECT_TRUE(Refresh().IsSuccess());
+    status = 404;
+    Set("configuration.pull.IgnoreHttpErrorPatternList", Json::Array{"404"});
+    EXPECT_TRUE(Refresh().IsSuccess());
+    status = 500;
+    EXPECT_TRUE(Refresh().IsError());
+    EXPECT_EQ(AppId(), "status 200");
+    EXPECT_EQ(AppName(), "Tarnwick");
+}
+
+TEST_F(BuildInfoTest, SynchronizingGivesUpOnASilentServer) {
+    struct SynchronizeSignal : Signal<> {};
+    std::promise<void> mayAnswer;
+    const LoopbackServer server([&](const httplib::Request&, httplib::Response&) { mayAnswer.get_future().wait(); });
+    ServeFilesAt("configuration", std::to_string(server.Port()));
+    const auto injector = std::make_shared<Injector>();
+    injector->Bind<IRoutineRunner>().ToSingleton<ServiceRunner>();
+    const auto commands = std::make_shared<CommandBinder>(injector);
+    commands->Bind<SynchronizeSignal>().To<SynchronizeConfigurationCommand>();
+
+    injector->Get<SynchronizeSignal>()->Dispatch();
+    RunFor(3.8F);
+    EXPECT_EQ(commands->ActiveCommands(false).size(), 1U);
+    RunFor(0.4F);
+    EXPECT_TRUE(commands->ActiveCommands(false).empty());
+    mayAnswer.set_value();
+}
+
+TEST_F(BuildInfoTest, OnlyADebugBuildShowsItsLabel) {
+    RegisterEngineTypes(Engine::Get<TypeRegistry>());
+    const auto object = SceneObject::Create("Version");
+    object->AddComponent<UIVersion>();
+    Step();
+    EXPECT_FALSE(object->GetComponent<UIVersion>());
+    EXPECT_FALSE(object->GetComponentInChildren<Text>());
+
+    Set("app.BuildConfiguration", "Debug");
+    const auto version = object->AddComponent<UIVersion>();
+    EXPECT_EQ(version->Toggle({"app.gui.version", "on"}), "UIVersion GUI is now enabled");
+    EXPECT_EQ(object->GetComponentInChildren<Text>()->GetText(), AppFullLabel());
+    EXPECT_EQ(version->Toggle({"app.gui.version"}), "UIVersion GUI is now disabled");
+    Step();
+    EXPECT_FALSE(object->GetComponentInChildren<Text>());
+}
+
+TEST(SecurityUtilityTest, DigestsAStreamFromItsPosition) {
+    std::istringstream stream("-abc");
+    stream.get();
+    EXPECT_EQ(SecurityUtility::Md5Digest(stream), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+}  // namespace
+}  // namespace tarnwick

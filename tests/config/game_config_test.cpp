@@ -1,0 +1,121 @@
+#include <span>
+
+#include "config/remote/swrve_override_game_config_database.h"
+#include "config/tables/laboratory_analysis_cost_data.h"
+#include "di/injector.h"
+#include "engine/scene/bundle.h"
+#include "frame/file_utils.h"
+#include "frame/logging/game_logger.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+using enum GameplayModeType;
+
+std::string Document(const std::vector<std::pair<std::string, std::string>>& values) {
+    Json document;
+    for (const auto& [id, value] : values) {
+        document["ConfigProperties"].Push(Json::Object{{"Id", id}, {"Value", value}});
+    }
+    return document.Dump();
+}
+
+class GameConfigTest : public EngineTest {
+protected:
+    GameConfigTest() {
+        Injector::CrossContext().Bind<AbstractLogger>().ToSingleton<GameLogger>();
+        Injector::CrossContext().InjectInto(database);
+    }
+
+    SwrveOverrideGameConfigDatabase database;
+};
+
+TEST_F(GameConfigTest, ChoosesOverridesByModeAndCase) {
+    struct Row {
+        std::vector<std::array<const char*, 3>> overrides;
+        int expected;
+    };
+    const char* classic = "HiddenObjectClassic";
+    const std::vector<Row> rows{
+        {{{classic, "", "5"}, {classic, "C1", "7"}}, 7},
+        {{{classic, "C1", "7"}, {classic, "", "5"}}, 5},
+        {{{classic, "", "5"}, {"", "C1", "3"}}, 5},
+        {{{"", "C1", "3"}, {"", "C2", "4"}}, 3},
+        {{{classic, "C2", "7"}, {"HiddenObjectMask", "C1", "8"}, {"", "", "9"}}, 1},
+        {{{"", "C1", "3"}, {classic, "", "4"}, {classic, "C1", ""}}, 3},
+    };
+    for (const Row& row : rows) {
+        Json document = Json::Parse(Document({{"SecondsForStar2", "1"}}));
+        for (const auto& [mode, caseId, value] : row.overrides) {
+            document["ConfigProperties"].Items()[0]["Overrides"].Push(
+                Json::Object{{"PrimaryTag", mode}, {"SecondaryTag", caseId}, {"Value", value}});
+        }
+        database.LoadGameConfig(document.Dump(), HiddenObjectClassic, "C1");
+        EXPECT_EQ(database.HiddenObjectGameConfig->SecondsForStar.For(2), row.expected) << document.Dump();
+    }
+}
+
+TEST_F(GameConfigTest, SkipsWhatDoesNotFitAndKeepsTheRest) {
+    database.LoadCommonConfig(Document({{"EnergyTotal", "lots"},
+                                        {"attainablestars", "5"},
+                                        {"StartingCoinValue", " +12 "},
+                                        {"ZoomSpeed", "0.5"},
+                                        {"MinZoom", "1,5"},
+                                        {"MopubAdsEnabled", "tRUE"}}));
+    ExpectProblem("non-existant property: attainablestars");
+    const CommonVO& common = *database.CommonConfig;
+    EXPECT_EQ(std::tuple(common.EnergyTotal, common.AttainableStars, common.StartingCoinValue), std::tuple(0, 0, 12));
+    EXPECT_EQ(std::tuple(common.ZoomSpeed, common.MinZoom, common.MopubAdsEnabled), std::tuple(0.5F, 0.0F, true));
+}
+
+TEST_F(GameConfigTest, AMalformedDocumentLeavesThePreviousConfiguration) {
+    database.LoadTextConfig("{}");
+    const auto previous = database.TextConfig;
+    for (const char* malformed : {"", R"({"ConfigProperties": [{"Id)", "[]", "null",
+                                  R"({"ConfigProperties": [{"Overrides": [{"Value": "1"}]}]})"}) {
+        EXPECT_THROW(database.LoadTextConfig(malformed), JsonError) << malformed;
+    }
+    EXPECT_EQ(database.TextConfig, previous);
+}
+
+TEST_F(GameConfigTest, DropsRetiredTips) {
+    database.LoadLoadingTipsConfig(
+        Document({{"Ids", "ID_LOADINGTIPS_TIP1,ID_LOADINGTIPS_TIP2,ID_LOADINGTIPS_TIP10,ID_LOADINGTIPS_TIP11"}}));
+    EXPECT_EQ(database.LoadingTipsConfig->Ids, "ID_LOADINGTIPS_TIP2,ID_LOADINGTIPS_TIP11");
+}
+
+// The game silences this database's log, so only here does a misspelt property show.
+TEST_F(GameConfigTest, TheShippedDocumentsNameOnlyRealProperties) {
+    const auto bundle = Bundle::Open(Bundle::StreamingFolder() / "bundle" / FileUtils::StaticDataBundleId);
+    const auto text = [&](const char* name) { return bundle->Load<TextAsset>(name)->Text(); };
+    database.LoadCommonConfig(text(GameConfigs::Common));
+    database.LoadTextConfig(text(GameConfigs::Text));
+    database.LoadAnimationsConfig(text(GameConfigs::Animations));
+    database.LoadLevelingConfig(text(GameConfigs::Leveling));
+    database.LoadRateThisAppConfig(text(GameConfigs::RateThisApp));
+    database.LoadLumiraConcertConfig(text(GameConfigs::LumiraConcert));
+    database.LoadStarterPackConfig(text(GameConfigs::StarterPack));
+    database.LoadLoadingTipsConfig(text(GameConfigs::LoadingTips));
+    database.LoadMinigamesConfig(text(GameConfigs::Minigames), MinigameModeType::Dusting, "");
+    database.LoadGameConfig(text(GameConfigs::HiddenObjectGame), HiddenObjectClassic, "");
+
+    const LevelingVO& leveling = *database.LevelingConfig;
+    const auto totals = std::span(leveling.XPRequirements).first(leveling.MaxLevel - 1);
+    EXPECT_EQ(std::ranges::adjacent_find(totals, std::greater_equal()), totals.end()) << "the totals must rise";
+}
+
+TEST(ListTableTest, IsSortedAndSurvivesABadDocument) {
+    LaboratoryAnalysisCostDatabase table;
+    EXPECT_FALSE(table.IsLoaded());
+    table.Load(R"([{"Key": 600, "Value": 10}, {"Key": 60, "Value": 2}])");
+    EXPECT_THROW(table.Load(R"({"Key": 1})"), JsonError);
+    ASSERT_EQ(table.Data().size(), 2U);
+    EXPECT_EQ(table.Data().front().Value, 2);
+
+    table.Load("[]");
+    EXPECT_TRUE(table.IsLoaded());
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,64 @@
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "localization/localization_commands.h"
+#include "localization/localization_manager_interfaces.h"
+#include "support/bundle_file.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+namespace {
+
+class TextsInGameTest : public GameTest {
+protected:
+    void StartIn(const char* systemLocale) {
+        Start([=] {
+            Engine::Get<SystemLocale>() = SystemLocale(systemLocale);
+            StartGame();
+        });
+        game->WaitUntil([] { return IsLoaded("credits"); }, "the last texts of the start-up");
+    }
+
+    static bool IsLoaded(const char* fileKey) {
+        const auto manager = Injector::CrossContext().TryGet<ILocalizationManager>();
+        return manager && manager->GetKeys(fileKey, manager->GetLocale());
+    }
+
+    Ref<Text> ShowLabel(const std::string& view) {
+        const auto label =
+            Template::Parse(R"({"Text": {"text": "ID_TIMER_HOURS"}, "LocalizationComponentView": )" + view + "}");
+        const auto text = Instantiate(label, SceneObject::Create("Holder"))->GetComponent<Text>();
+        game->Step(2);
+        return text;
+    }
+};
+
+TEST_F(TextsInGameTest, EveryLanguageShowsTextsAndNotKeys) {
+    for (const char* locale : {"en_GB.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"}) {
+        StartIn(locale);
+        EXPECT_EQ(ShowLabel("{}")->GetText(), "h") << locale;
+        EXPECT_TRUE(IsLoaded("updater")) << locale;
+    }
+}
+
+TEST_F(TextsInGameTest, ALabelShowsItsKeyUntilItsTableArrives) {
+    StartIn("en_US");
+    Shared<ILocalizationManager>().UnLoad("common");
+    const auto text = ShowLabel(R"({"allCaps": true})");
+    EXPECT_EQ(text->GetText(), "ID_TIMER_HOURS");
+    WaitFor(RunCommands<LoadCommonLocalizationCommand>());
+    EXPECT_EQ(text->GetText(), "H");
+}
+
+TEST_F(TextsInGameTest, ADamagedTableIsReportedAndItsChainGoesOn) {
+    StartIn("en_US");
+    Shared<ILocalizationManager>().UnLoad("credits");
+    WriteBundleFile(dataFolder.Path() / "bundle/included/localization_credits_assets",
+                    {{"en-us_credits.quillloc", "short"}});
+    game->Logs().Expect("truncated or damaged");
+    WaitFor(RunCommands<LoadCreditsLocalizationCommand>());
+    EXPECT_FALSE(IsLoaded("credits"));
+    game->Quit();
+}
+
+}  // namespace
+}  // namespace tarnwick
