@@ -1,7 +1,6 @@
 #include "backend/failure_popups.h"
 
 #include "backend/backend_signals.h"
-#include "engine/scene/world.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "screens/popups/generic_popup_model.h"
@@ -44,12 +43,6 @@ PopupRequest AddNoBackendAuthorizationPopupCommand::GetPayload() {
 
 PopupRequest AddPlayerProfileInitializationFailedPopupCommand::GetPayload() {
     return MakeMessagePopup("", Localized("ID_PLAYER_PROFILE_INITIALIZED_FAILED"), {ClosingButton(Localized("ID_OK"))});
-}
-
-void ReturnToLandingMenuIfStrandedCommand::Execute() {
-    if (!FindObject("LandingMenu") && !FindObject("SagaMap") && !FindObject("MainMenu")) {
-        _reloadLandingMenuSignal->Dispatch();
-    }
 }
 
 PopupRequest DisableBackendPopupCommand::GetPayload() {

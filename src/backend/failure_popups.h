@@ -35,16 +35,6 @@ protected:
     PopupRequest GetPayload() override;
 };
 
-/// A profile that fails to load while the map is being rebuilt leaves no screen behind its popup. This goes back to the
-/// landing menu then, and does nothing while there is a screen.
-class ReturnToLandingMenuIfStrandedCommand : public Command {
-public:
-    void Execute() override;
-
-private:
-    Inject<ReloadLandingMenuSignal> _reloadLandingMenuSignal{this};
-};
-
 /// Tells the player that the backend is switched off.
 class DisableBackendPopupCommand : public AddPopupCommand {
 protected:

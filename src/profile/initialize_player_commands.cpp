@@ -7,6 +7,7 @@
 #include "profile/player_service_interface.h"
 #include "profile/profile_signals.h"
 #include "profile/storage/save_folder.h"
+#include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
@@ -32,8 +33,8 @@ void InitializePlayerProfileCommand::InitializeWithGuestOrFacebookAccount(bool m
               [this, migration](const InitPlayerProfileResponse& response) {
                   OnInitializePlayerProfileSucceeded(response, migration);
               })
-        .Fail(this, &InitializePlayerProfileCommand::OnInitializePlayerProfileFailed)
-        .Finally(this, &InitializePlayerProfileCommand::Release);
+        .Then(this, &InitializePlayerProfileCommand::Release)
+        .Fail(this, &InitializePlayerProfileCommand::OnInitializePlayerProfileFailed);
 }
 
 void InitializePlayerProfileCommand::OnInitializePlayerProfileSucceeded(const InitPlayerProfileResponse& response,
@@ -132,6 +133,10 @@ SocialAccountRequest InitializePlayerProfileCommand::SocialAccount() const {
 void InitializePlayerProfileCommand::AnnounceFailure(const Error& error) {
     _initializePlayerProfileFailedSignal->Dispatch();
     Stop(error);
+}
+
+void ReinitializePlayerProfileCommand::Stop(const Error& error) {
+    _popupManager->OnQueueEmpty().AddOnce(this, [this, error] { FailWith(error); });
 }
 
 }  // namespace tarnwick

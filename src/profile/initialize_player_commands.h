@@ -8,6 +8,7 @@ namespace tarnwick {
 class AbstractLogger;
 class IPlayerAccountDataStrategy;
 class IPlayerService;
+class IPopupManager;
 class PendrelBackendRequestStrategy;
 class PlayerModel;
 struct InitializePlayerProfileFailedSignal;
@@ -58,10 +59,13 @@ private:
     Inject<InitializePlayerProfileFailedSignal> _initializePlayerProfileFailedSignal{this};
 };
 
-/// The same for a chain that has already unloaded the screen: a failure runs the chain's recovery.
+/// The same for a chain that has already unloaded the screen: a failure runs the chain's recovery, once the player
+/// has closed the popup that the recovery would sweep away.
 class ReinitializePlayerProfileCommand : public InitializePlayerProfileCommand {
 private:
-    void Stop(const Error& error) override { FailWith(error); }
+    void Stop(const Error& error) override;
+
+    Inject<IPopupManager> _popupManager{this};
 };
 
 }  // namespace tarnwick

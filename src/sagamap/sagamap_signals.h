@@ -5,6 +5,9 @@
 
 namespace tarnwick {
 
+/// Loads the player again, and builds the map anew from that profile.
+struct ReloadSagaMapSignal : Signal<> {};
+
 struct UnlockSagaMapCaseNodeSignal : Signal<CaseUnlockPayload> {};
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "minigames/pause_signals.h"
 #include "onboarding/onboarding_signals.h"
 #include "profile/profile_signals.h"
+#include "sagamap/sagamap_signals.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/input/input_signals.h"
 #include "screens/notifications/notification_signals.h"
@@ -106,7 +107,7 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<HideTrackerSignal>();
 
     // Saga map
-    injector.ShareSingletons<GoToSagaMapSignal>();
+    injector.ShareSingletons<ReloadSagaMapSignal, GoToSagaMapSignal>();
 
     // Economy and store
     injector.ShareSingletons<

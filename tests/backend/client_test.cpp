@@ -1,0 +1,177 @@
+#include <thread>
+
+#include "backend/client/backend.h"
+#include "backend/client/mock_service_base.h"
+#include "backend/client/pinned_certificate_verifyer.h"
+#include "backend/client/service_context.h"
+#include "backend/fake_gateway.h"
+#include "engine/platform/preferences.h"
+#include "engine/reflect/fields.h"
+#include "profile/player_messages.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+struct Search {
+    Json Term;
+    int Page = 0;
+
+    void Describe(Fields& fields) { fields.Add("page", Page); }
+    std::vector<RequestPropertyAttribute> RequestProperties() const { return {{"a term", Term}, {"b", Term}}; }
+};
+
+class ClientTest : public EngineTest {
+protected:
+    static void Finish(AnyTaskEnumerator task) {
+        while (task.Advance()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    Backend backend{.BaseUrl = "https://gateway"};
+};
+
+TEST_F(ClientTest, BuildsTheAddress) {
+    const auto url = [&](const char* route, const std::optional<RequestData>& data = {}) {
+        return backend.CreateHttpRequest({route}, true, data).url;
+    };
+    EXPECT_EQ(url("player"), "https://gateway/player");
+    EXPECT_EQ(url("/player"), "https://gateway/player");
+    EXPECT_EQ(url(""), "https://gateway");
+    EXPECT_EQ(url("find", Backend::Serialize(Search())), "https://gateway/find");
+    EXPECT_EQ(url("find", Backend::Serialize(Search{"x&y"})), "https://gateway/find?a%20term=x%26y&b=x%26y");
+}
+
+TEST_F(ClientTest, SendsOnlyTheHeadersThatApply) {
+    backend.Authorization = "bearer t";
+    const HttpRequest bare = backend.CreateHttpRequest({"x"}, false, {});
+    EXPECT_THAT(bare.headers, IsEmpty());
+    EXPECT_FALSE(bare.body);
+
+    backend.AppPlatform = "linux";
+    backend.AppVersion = "1.2";
+    backend.DataVersion = "3";
+    const HttpRequest full = backend.CreateHttpRequest({.RequiresAuth = true}, true, Backend::Serialize(Search()));
+    EXPECT_THAT(full.headers, ElementsAre(Pair("Content-type", "application/json"), Pair("Accept", "application/json"),
+                                          Pair("Authorization", "bearer t"), Pair("X-App-Platform", "linux"),
+                                          Pair("X-App-Version", "1.2"), Pair("X-Data-Version", "3")));
+}
+
+TEST_F(ClientTest, WritesTheWireForm) {
+    SavePlayerProfileRequest save{.Profile = std::make_shared<PlayerProfile>(), .MustComplete = true, .SaveLocally = true};
+    save.Profile->Properties.Currencies[CurrencyType::Xp] = 40;
+    const Json sent = Json::Parse(Backend::Serialize(save).Body);
+
+    EXPECT_EQ(sent.Size(), 2);
+    EXPECT_EQ(sent["items_to_save"].Dump(), "[]");
+    EXPECT_EQ(sent["profile"].Size(), 1) << "an account id of 0 and a null are left out";
+    const Json& properties = sent["profile"]["properties"];
+    EXPECT_EQ(properties["c"].Dump(), R"({"Xp":40})");
+    EXPECT_EQ(properties["uNI"].Dump(), "[]");
+    EXPECT_FALSE(properties.Contains("cL"));
+
+    const auto answer = Backend::Deserialize<SavePlayerProfileResponse>(R"({"itemstoRemove":[2],"items_to_remove":[3]})");
+    EXPECT_THAT(answer.ItemsToRemove, ElementsAre(2));
+}
+
+TEST_F(ClientTest, EveryOutcomeEndsTheTask) {
+    FakeGateway gateway;
+    backend.BaseUrl = gateway.Url();
+    const auto ask = [&](int status, const char* body) {
+        gateway.Intercept("GET /x", Reply(status, body));
+        const auto task = backend.ExecuteRequest<Search>({"x"});
+        Finish(task);
+        return task;
+    };
+    const auto isException = [](const BackendError& error) { return std::holds_alternative<Error>(error.Error); };
+
+    EXPECT_EQ(ask(200, R"({"page": 3, "other": 1})").Data().Page, 3);
+    EXPECT_EQ(ask(204, "").Error().StatusCode, 204);
+    EXPECT_EQ(ask(404, R"({"why":1})").Error().ToString(),
+              "[BackendError: Route=" + gateway.Url() + R"(/x, StatusCode=404, StatusMessage=Not Found, Error={"why":1}])");
+    EXPECT_TRUE(std::get<Json>(ask(500, "").Error().Error).IsNull());
+    EXPECT_TRUE(isException(ask(500, "<html>").Error()));
+    EXPECT_TRUE(isException(ask(200, R"({"page": []})").Error()));
+
+    gateway.Intercept("GET /x", Reply(200, "<html>"));
+    const auto unread = backend.ExecuteRequest({"x"});
+    Finish(unread);
+    EXPECT_TRUE(unread.HasSucceeded());
+}
+
+TEST_F(ClientTest, AWildcardStandsForOneLabel) {
+    const std::vector<std::string> subject{"Harbour Ltd", "*.Example.org", "other.net"};
+    for (const char* host : {"api.example.org", "A-1.EXAMPLE.ORG", "OTHER.net"}) {
+        EXPECT_TRUE(PinnedCertificateVerifyer::IsSubjectValid(host, subject)) << host;
+    }
+    for (const char* host : {"example.org", ".example.org", "a.b.example.org", "api.example.org.evil", "otherxnet", ""}) {
+        EXPECT_FALSE(PinnedCertificateVerifyer::IsSubjectValid(host, subject)) << host;
+    }
+}
+
+TEST_F(ClientTest, JudgesTheWholeChain) {
+    const auto tomorrow = std::chrono::ceil<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::days(1);
+    const std::vector<Certificate> chain{{{"host"}, "leaf", tomorrow}, {{"Expired"}, "abc", {}}};
+    const std::string pinOfAbc = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+
+    EXPECT_TRUE(PinnedCertificateVerifyer({}, false).IsValid("host", chain));
+    EXPECT_TRUE(PinnedCertificateVerifyer({"00", pinOfAbc}, false).IsValid("host", chain));
+    EXPECT_TRUE(PinnedCertificateVerifyer({}, true).IsValid("host", {chain.front()}));
+
+    EXPECT_FALSE(PinnedCertificateVerifyer({pinOfAbc}, true).IsValid("host", chain));
+    ExpectProblem("does not match the target host");
+    EXPECT_FALSE(PinnedCertificateVerifyer({}, false).IsValid("Expired", chain));
+    ExpectProblem("does not match the target host");
+    EXPECT_FALSE(PinnedCertificateVerifyer({"00"}, false).IsValid("host", chain));
+    ExpectProblem("Cannot validate backend certificate");
+    EXPECT_FALSE(PinnedCertificateVerifyer({}, false).IsValid("host", {}));
+    ExpectProblem("No backend certificate to validate.");
+}
+
+struct MockNotes : MockServiceBase {
+    MockNotes() : MockServiceBase("MockNotes") {}
+};
+
+struct NotesContext : ServiceContextBase {
+    Services EnumerateServices() const override { return {}; }
+    Services EnumerateMockServices() const override { return {{TypeId::Of<MockNotes>(), std::make_shared<MockNotes>()}}; }
+};
+
+TEST_F(ClientTest, TheRegistrySwitchesToMocks) {
+    NotesContext context;
+    context.Initialize(nullptr);
+    EXPECT_FALSE(context.GetService<MockNotes>());
+    ExpectProblem("Failed to locate service MockNotes");
+
+    context.SetMockServices(true);
+    const auto notes = context.GetService<MockNotes>();
+    ASSERT_TRUE(notes);
+    context.SetMockServices(true);
+    EXPECT_EQ(context.GetService<MockNotes>(), notes);
+}
+
+TEST_F(ClientTest, AMockKeepsItsDataInThePreferences) {
+    const auto& preferences = Engine::Get<Preferences>();
+    MockNotes notes;
+    notes.SaveDataToPlayerPrefs("a", 1);
+    notes.SaveDataToPlayerPrefs("b", 2);
+    notes.SaveDataToPlayerPrefs("a", 3);
+    EXPECT_EQ(preferences.GetString("MockNotes_MockData_Keys"), "MockNotes_MockData_Data_a;MockNotes_MockData_Data_b");
+    EXPECT_EQ(notes.GetDataFromPlayerPrefs<int>("a"), 3);
+
+    EXPECT_FALSE(notes.GetDataFromPlayerPrefs<Search>("a"));
+    ExpectProblem("unparsable content for PlayerPrefs key MockNotes_MockData_Data_a");
+    EXPECT_FALSE(notes.GetDataFromPlayerPrefs<int>("a"));
+
+    MockNotes().ClearDataFromPlayerPrefs();
+    EXPECT_FALSE(notes.GetDataFromPlayerPrefs<int>("b"));
+    EXPECT_FALSE(preferences.HasKey(notes.MasterKey()));
+}
+
+}  // namespace
+}  // namespace tarnwick

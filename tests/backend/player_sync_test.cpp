@@ -1,0 +1,302 @@
+#include <future>
+
+#include "backend/client/pinned_certificate_verifyer.h"
+#include "backend/gateway_fixture.h"
+#include "backend/player/backend_request_strategy.h"
+#include "config/build_info.h"
+#include "profile/player_model.h"
+#include "profile/player_progression_service.h"
+#include "profile/profile_signals.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSignIn = "POST /player";
+constexpr const char* kSave = "PATCH /player";
+constexpr const char* kSaved = "Save Player Profile with backend succeeded";
+constexpr const char* kNotSaved = "Save Player Profile with backend Failed";
+constexpr int kCaseNumber = 40;
+
+class PlayerSyncTest : public GatewayGameTest {
+protected:
+    static PlayerModel& Player() { return Shared<PlayerModel>(); }
+    static int Xp() { return Player().Properties().Balance(CurrencyType::Xp); }
+    static std::optional<std::string> Notes() {
+        return Shared<PlayerProgressionService>().Read(
+            Player().GetInventoryModel()->GetProgressionForCase("notes", kCaseNumber), Player().Properties());
+    }
+
+    /// Changes the profile and one inventory entry, and saves on the device.
+    void Progress(int xp, const std::string& notes) {
+        Player().Properties().Currencies[CurrencyType::Xp] = xp;
+        Player().GetInventoryModel()->SetProgressionForCase(kCaseNumber, "notes", Shared<PlayerProgressionService>().Write(notes));
+        Shared<RequestSaveSignal>().Dispatch();
+        game->Step(2);
+    }
+    void ProgressOffline(int xp, const std::string& notes) {
+        BootAndSignIn();
+        Progress(xp, notes);
+    }
+
+    /// Signs in, and waits until the gateway has taken the device's profile.
+    void SignInAndUpload() {
+        BootAndSignIn();
+        AwaitLog(kSaved);
+        EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn, kSave));
+    }
+    /// Asks for a backend save, and waits for the log line that ends it.
+    void SaveToGateway(const std::string& outcome) {
+        const int before = CountInLog(outcome);
+        Shared<SavePlayerProfileWithBackendSignal>().Dispatch();
+        AwaitLog(outcome, before + 1);
+    }
+    void ExpectFailedSave(const std::string& reason) {
+        game->Logs().Expect(reason);
+        game->Logs().Expect(kNotSaved);
+        game->Logs().Allow("OnSavePlayerProfileFailed");
+    }
+
+    Json GatewayXp() const { return gateway->Player()["profile"]["properties"]["c"]["Xp"]; }
+    void SetGatewayXp(int xp) {
+        Json player = gateway->Player();
+        player["profile"]["properties"]["c"]["Xp"] = xp;
+        gateway->SetPlayer(player);
+    }
+    bool LastSaveCarriedNotes() const { return gateway->Requests().back().Body.find(R"("static_id":"notes")") != std::string::npos; }
+
+    /// Signs in against a gateway that fails, and expects play to go on with what the device has.
+    void ExpectOfflineSignIn(const std::vector<std::string>& errors) {
+        announced = errors;
+        BootAndSignIn();
+        EXPECT_EQ(Xp(), 5);
+        EXPECT_EQ(Notes(), "kept");
+        EXPECT_FALSE(Shared<PendrelBackendRequestStrategy>().IsAuthorizedWithBackend());
+        game->Logs().CheckExpectations();
+    }
+};
+
+std::string PinOf(const TestCertificate& certificate) {
+    return PinnedCertificateVerifyer::ComputeHashString(certificate.PublicKeyInfo());
+}
+
+TEST_F(PlayerSyncTest, ANewGuestIsRegisteredOverPinnedTls) {
+    OpenGateway({root.Issue("localhost")});
+    SetGatewayData("CertificatePinningInfo", Json::Array{PinOf(root)});
+    SetGatewayData("EnableCertificateExpirationCheck", true);
+    SignInAndUpload();
+
+    const auto requests = gateway->Requests();
+    const Json signIn = Json::Parse(requests.front().Body);
+    EXPECT_EQ(signIn["identifier"], Player().GuestDeviceIdentifier());
+    EXPECT_EQ(signIn["platform"], "linux");
+    EXPECT_FALSE(signIn.Contains("facebook_token"));
+    EXPECT_EQ(requests.front().Header("Authorization"), "");
+    EXPECT_EQ(requests.back().Header("X-App-Version"), BuildInfo::AppVersionId());
+    EXPECT_EQ(Player().GetPlayerAccount()->AccountId, 7);
+    EXPECT_EQ(gateway->Player()["profile"]["properties"]["v"], Player().Properties().Version);
+}
+
+TEST_F(PlayerSyncTest, OfflineProgressWinsTheMergeAndIsUploaded) {
+    ProgressOffline(5, "offline");
+    OpenGateway();
+    SetGatewayXp(4);
+    SignInAndUpload();
+
+    EXPECT_EQ(Xp(), 5);
+    EXPECT_EQ(GatewayXp(), 5);
+    EXPECT_TRUE(LastSaveCarriedNotes());
+}
+
+TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
+    ProgressOffline(5, "offline");
+    OpenGateway();
+    gateway->SetPlayer(Json::Parse(R"({
+        "profile": {"properties": {"v": 3, "c": {"Xp": 6}, "pFT": "PlainText"}},
+        "inventory": [{"id": 80, "static_id": "notes", "type": "ProgressionEntry", "properties": {"progression": "other"}}]
+    })"));
+    BootAndSignIn();
+
+    EXPECT_EQ(Xp(), 6);
+    EXPECT_EQ(Notes(), "other");
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+}
+
+TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
+    OpenGateway();
+    SignInAndUpload();
+    const int delay = BuildInfo::SaveWithBackendDelayInMinutes() * 60;
+
+    Progress(1, "first");
+    game->SkipTime(delay);
+    AwaitLog(kSaved, 2);
+    EXPECT_EQ(GatewayXp(), 1);
+    EXPECT_TRUE(LastSaveCarriedNotes());
+
+    game->SkipTime(delay);
+    AwaitLog("Nothing to synchrozise");
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSave));
+
+    Progress(2, "first");
+    game->Quit();
+    game.reset();
+    EXPECT_EQ(GatewayXp(), 2);
+    EXPECT_FALSE(LastSaveCarriedNotes()) << "the entry has not changed";
+}
+
+TEST_F(PlayerSyncTest, ASilentGatewayHoldsUpNeitherFramesNorQuitting) {
+    std::promise<void> letGo;
+    OpenGateway();
+    SignInAndUpload();
+    gateway->Intercept(kSave, [held = letGo.get_future().share()](const auto&, auto&) { held.wait(); });
+    Progress(1, "unsent");
+    Shared<SavePlayerProfileWithBackendSignal>().Dispatch();
+    AwaitNetwork([&] { return !gateway->TakeRoutes().empty(); });
+
+    const auto start = std::chrono::steady_clock::now();
+    game->Step(10);
+    game.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << "the request may take 20";
+}
+
+TEST_F(PlayerSyncTest, AnUnauthorisedSaveIsReplayedOnce) {
+    OpenGateway();
+    SignInAndUpload();
+    game->Logs().Expect("[type:SavePlayerProfile]: (401) We are no authorized with the backend");
+
+    Progress(1, "first");
+    gateway->ExpireToken();
+    SaveToGateway(kSaved);
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSave, kSignIn, kSave));
+    EXPECT_EQ(GatewayXp(), 1);
+
+    Progress(2, "second");
+    gateway->Intercept(kSave, Reply(401), 2);
+    ExpectFailedSave("(401)");
+    SaveToGateway(kNotSaved);
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSave, kSignIn, kSave));
+
+    // The next save only signs in again, so the change is still owed after it.
+    SaveToGateway(kNotSaved);
+    SaveToGateway(kSaved);
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn, kSave));
+    EXPECT_EQ(GatewayXp(), 2);
+    EXPECT_TRUE(LastSaveCarriedNotes());
+}
+
+TEST_F(PlayerSyncTest, ANewerSaveOnTheGatewayIsNotOverwritten) {
+    OpenGateway();
+    SignInAndUpload();
+    Progress(1, "behind");
+    SetGatewayXp(9);
+    gateway->ExpireToken();
+    ExpectFailedSave("(401)");
+    SaveToGateway(kNotSaved);
+
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSave, kSignIn));
+    EXPECT_EQ(GatewayXp(), 9);
+    EXPECT_TRUE(Player().IsCrossDeviceDetected);
+    game->ExpectText("CommonViews", "another device");
+    game->Tap("text=OK");
+    game->WaitUntil([] { return !Player().GetPlayerProfile(); }, "the reload");
+    WaitForLandingMenu();
+    SignIn();
+    EXPECT_EQ(Xp(), 9);
+}
+
+TEST_F(PlayerSyncTest, AFailedSaveIsNotRetriedButSentAgainLater) {
+    OpenGateway();
+    SignInAndUpload();
+    Progress(1, "owed");
+    ExpectFailedSave("(500) Internal Server Error");
+    game->Logs().Expect("(200)");
+    gateway->Intercept(kSave, Reply(500));
+    gateway->Intercept(kSave, Reply(200, R"({"profile": [)"));
+
+    SaveToGateway(kNotSaved);
+    SaveToGateway(kNotSaved);
+    SaveToGateway(kSaved);
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSave, kSave, kSave));
+    EXPECT_TRUE(LastSaveCarriedNotes());
+}
+
+TEST_F(PlayerSyncTest, LocalProgressSurvivesEveryBadAnswer) {
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    const std::string account = fmt::format(R"("account": {{"token": "{}0"}})", FakeGateway::kTokenPrefix);
+    const std::pair<LoopbackServer::Handler, const char*> answers[] = {
+        {Reply(500, "{" + account + "}"), "(500) Internal Server Error"},
+        {Reply(401), "[type:InitPlayer]: (401)"},
+        {Reply(200, "{" + account), "(200)"},
+        {Reply(200, "{" + account + "}"), "(200) The answer lacks"},
+        {Reply(200, R"({"account": {"token": null}, "profile": {"properties": {}}})"), "(200) The answer lacks"},
+    };
+    for (const auto& [answer, error] : answers) {
+        SCOPED_TRACE(error);
+        gateway->Intercept(kSignIn, answer);
+        ExpectOfflineSignIn({error});
+        EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+    }
+}
+
+TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {
+    std::promise<void> letGo;
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    gateway->Intercept(kSignIn, [](const auto&, auto& response) { response.set_redirect("/player", 307); }, 11);
+    ExpectOfflineSignIn({"(0) Connection error"});
+    EXPECT_EQ(gateway->TakeRoutes().size(), 11);
+
+    gateway->Intercept(kSignIn, [held = letGo.get_future().share()](const auto&, auto&) { held.wait(); });
+    SetGatewayData("RequestTimeoutMs", "300");
+    ExpectOfflineSignIn({"(0) Connection error"});
+}
+
+TEST_F(PlayerSyncTest, NothingIsSentToAServerWithTheWrongKeyOrName) {
+    ProgressOffline(5, "kept");
+
+    // Sending the pinned certificate along proves nothing.
+    const TestCertificate pinned = root.Issue("localhost");
+    OpenGateway({root.Issue("localhost"), pinned});
+    SetGatewayData("CertificatePinningInfo", Json::Array{PinOf(pinned)});
+    ExpectOfflineSignIn({"Cannot validate backend certificate", "(0) Connection error"});
+    EXPECT_THAT(gateway->Requests(), IsEmpty());
+
+    OpenGateway({root.Issue("elsewhere.test")});
+    ExpectOfflineSignIn({"Certificate host does not match", "(0) Connection error"});
+    EXPECT_THAT(gateway->Requests(), IsEmpty());
+}
+
+TEST_F(PlayerSyncTest, TheOtherPlayerCallsUseTheirRoutes) {
+    OpenGateway();
+    SignInAndUpload();
+    const auto call = [&](PendrelBackendRequest request) {
+        const auto answer = Shared<PendrelBackendRequestStrategy>().Request(std::move(request));
+        AwaitNetwork([&] { return !answer.IsPending(); });
+        return answer;
+    };
+
+    gateway->Intercept("POST /player/exists", Reply(200, R"({"exists": true})"));
+    EXPECT_TRUE(call(FacebookAccountExistRequest{{"social", "linux"}}).Value().FacebookAccountExistResponse.value().Exist);
+    EXPECT_EQ(gateway->Requests().back().Body, R"({"facebook_token":"social","platform":"linux"})");
+
+    gateway->Intercept("PUT /player/migrate", Reply(409));
+    game->Logs().Expect("[type:MigratePlayerAccount]: (409) Migrate same account to facebook");
+    const Error refusal = call(DefaultMigratePlayerAccountRequest()).Reason();
+    EXPECT_EQ(ErrorAs<PendrelBackendRequestException>(refusal).value().StatusCode, 409);
+
+    const OverwritePlayerProfileRequest overwrite{Player().GetPlayerProfile(), {{.Id = 2}}};
+    EXPECT_EQ(call(overwrite).Value().OverwritePlayerProfileResponse.value().Inventory.size(), 1);
+
+    // The token goes with the player, and a refused reset is not replayed.
+    gateway->TakeRoutes();
+    EXPECT_TRUE(call({}).IsResolved());
+    game->Logs().Expect("[type:ResetPlayerProfile]: (401)");
+    EXPECT_TRUE(call({}).IsFailed());
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre("DELETE /qa/reset", "DELETE /qa/reset"));
+}
+
+}  // namespace
+}  // namespace tarnwick
