@@ -63,7 +63,8 @@ TEST_F(ClientTest, SendsOnlyTheHeadersThatApply) {
 }
 
 TEST_F(ClientTest, WritesTheWireForm) {
-    SavePlayerProfileRequest save{.Profile = std::make_shared<PlayerProfile>(), .MustComplete = true, .SaveLocally = true};
+    SavePlayerProfileRequest save{
+        .Profile = std::make_shared<PlayerProfile>(), .MustComplete = true, .SaveLocally = true};
     save.Profile->Properties.Currencies[CurrencyType::Xp] = 40;
     const Json sent = Json::Parse(Backend::Serialize(save).Body);
 
@@ -75,7 +76,8 @@ TEST_F(ClientTest, WritesTheWireForm) {
     EXPECT_EQ(properties["uNI"].Dump(), "[]");
     EXPECT_FALSE(properties.Contains("cL"));
 
-    const auto answer = Backend::Deserialize<SavePlayerProfileResponse>(R"({"itemstoRemove":[2],"items_to_remove":[3]})");
+    const auto answer =
+        Backend::Deserialize<SavePlayerProfileResponse>(R"({"itemstoRemove":[2],"items_to_remove":[3]})");
     EXPECT_THAT(answer.ItemsToRemove, ElementsAre(2));
 }
 
@@ -92,8 +94,9 @@ TEST_F(ClientTest, EveryOutcomeEndsTheTask) {
 
     EXPECT_EQ(ask(200, R"({"page": 3, "other": 1})").Data().Page, 3);
     EXPECT_EQ(ask(204, "").Error().StatusCode, 204);
-    EXPECT_EQ(ask(404, R"({"why":1})").Error().ToString(),
-              "[BackendError: Route=" + gateway.Url() + R"(/x, StatusCode=404, StatusMessage=Not Found, Error={"why":1}])");
+    EXPECT_EQ(
+        ask(404, R"({"why":1})").Error().ToString(),
+        "[BackendError: Route=" + gateway.Url() + R"(/x, StatusCode=404, StatusMessage=Not Found, Error={"why":1}])");
     EXPECT_TRUE(std::get<Json>(ask(500, "").Error().Error).IsNull());
     EXPECT_TRUE(isException(ask(500, "<html>").Error()));
     EXPECT_TRUE(isException(ask(200, R"({"page": []})").Error()));
@@ -109,7 +112,8 @@ TEST_F(ClientTest, AWildcardStandsForOneLabel) {
     for (const char* host : {"api.example.org", "A-1.EXAMPLE.ORG", "OTHER.net"}) {
         EXPECT_TRUE(PinnedCertificateVerifyer::IsSubjectValid(host, subject)) << host;
     }
-    for (const char* host : {"example.org", ".example.org", "a.b.example.org", "api.example.org.evil", "otherxnet", ""}) {
+    for (const char* host :
+         {"example.org", ".example.org", "a.b.example.org", "api.example.org.evil", "otherxnet", ""}) {
         EXPECT_FALSE(PinnedCertificateVerifyer::IsSubjectValid(host, subject)) << host;
     }
 }
@@ -139,7 +143,9 @@ struct MockNotes : MockServiceBase {
 
 struct NotesContext : ServiceContextBase {
     Services EnumerateServices() const override { return {}; }
-    Services EnumerateMockServices() const override { return {{TypeId::Of<MockNotes>(), std::make_shared<MockNotes>()}}; }
+    Services EnumerateMockServices() const override {
+        return {{TypeId::Of<MockNotes>(), std::make_shared<MockNotes>()}};
+    }
 };
 
 TEST_F(ClientTest, TheRegistrySwitchesToMocks) {

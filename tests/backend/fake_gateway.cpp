@@ -113,7 +113,8 @@ Json FakeGateway::SignIn() {
     _token = kTokenPrefix + std::to_string(++_sessions);
     const Json signIn = Json::Parse(_requests.back().Body);
     Json answer = _player;
-    answer["account"] = Json::Object{{"token", _token}, {"account_id", 7}, {"type", "guest"}, {"identifier", signIn["identifier"]}};
+    answer["account"] =
+        Json::Object{{"token", _token}, {"account_id", 7}, {"type", "guest"}, {"identifier", signIn["identifier"]}};
     return answer;
 }
 

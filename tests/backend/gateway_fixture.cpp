@@ -75,7 +75,8 @@ void GatewayGameTest::AwaitLog(const std::string& text, int count) {
 
 int GatewayGameTest::CountInLog(const std::string& text) {
     const std::lock_guard lock(_mutex);
-    return static_cast<int>(std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 void GatewayGameTest::RecordLog() {

@@ -1,3 +1,4 @@
+#include "engine/platform/network.h"
 #include "backend/backend_signals.h"
 #include "backend/gateway_fixture.h"
 #include "backend/network/connection_utility.h"
@@ -7,7 +8,6 @@
 #include "config/build_info.h"
 #include "di/context.h"
 #include "driver/object_query.h"
-#include "engine/platform/network.h"
 
 namespace tarnwick {
 namespace {

@@ -32,7 +32,8 @@ protected:
     /// Changes the profile and one inventory entry, and saves on the device.
     void Progress(int xp, const std::string& notes) {
         Player().Properties().Currencies[CurrencyType::Xp] = xp;
-        Player().GetInventoryModel()->SetProgressionForCase(kCaseNumber, "notes", Shared<PlayerProgressionService>().Write(notes));
+        Player().GetInventoryModel()->SetProgressionForCase(kCaseNumber, "notes",
+                                                            Shared<PlayerProgressionService>().Write(notes));
         Shared<RequestSaveSignal>().Dispatch();
         game->Step(2);
     }
@@ -65,7 +66,9 @@ protected:
         player["profile"]["properties"]["c"]["Xp"] = xp;
         gateway->SetPlayer(player);
     }
-    bool LastSaveCarriedNotes() const { return gateway->Requests().back().Body.find(R"("static_id":"notes")") != std::string::npos; }
+    bool LastSaveCarriedNotes() const {
+        return gateway->Requests().back().Body.find(R"("static_id":"notes")") != std::string::npos;
+    }
 
     /// Signs in against a gateway that fails, and expects play to go on with what the device has.
     void ExpectOfflineSignIn(const std::vector<std::string>& errors) {
@@ -245,7 +248,8 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {
     std::promise<void> letGo;
     ProgressOffline(5, "kept");
     OpenGateway();
-    gateway->Intercept(kSignIn, [](const auto&, auto& response) { response.set_redirect("/player", 307); }, 11);
+    gateway->Intercept(
+        kSignIn, [](const auto&, auto& response) { response.set_redirect("/player", 307); }, 11);
     ExpectOfflineSignIn({"(0) Connection error"});
     EXPECT_EQ(gateway->TakeRoutes().size(), 11);
 
@@ -279,7 +283,8 @@ TEST_F(PlayerSyncTest, TheOtherPlayerCallsUseTheirRoutes) {
     };
 
     gateway->Intercept("POST /player/exists", Reply(200, R"({"exists": true})"));
-    EXPECT_TRUE(call(FacebookAccountExistRequest{{"social", "linux"}}).Value().FacebookAccountExistResponse.value().Exist);
+    EXPECT_TRUE(
+        call(FacebookAccountExistRequest{{"social", "linux"}}).Value().FacebookAccountExistResponse.value().Exist);
     EXPECT_EQ(gateway->Requests().back().Body, R"({"facebook_token":"social","platform":"linux"})");
 
     gateway->Intercept("PUT /player/migrate", Reply(409));

@@ -20,6 +20,7 @@
 #include "profile/reset_player_commands.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_with_backend_service.h"
+#include "sagamap/sagamap_signals.h"
 #include "screens/flow/common_scene_commands.h"
 #include "screens/flow/flow_signals.h"
 #include "screens/flow/transition_commands.h"
@@ -58,6 +59,25 @@ void BindLandingChains(CommandBinder& commands) {
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
         .To<UnloadLandingMenuAssetsCommand>();
+
+    commands.Bind<ReloadSagaMapSignal>()
+        .InSequence()
+        .OnFailure<ReturnToLandingMenuCommand>()
+        .To<EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            HideEconomyBarAndWaitCommand,
+            UnloadCommonViewsSceneCommand,
+            LoadBlankSceneCommand,
+            LoadCommonViewsCommand,
+            ReinitializePlayerProfileCommand,
+            UpdateMopubAdsTimerCommand,
+            HandleSaveVersion,
+            LoadTransactionsCommand,
+            AdjustPlayerLevelCommand,
+            EnableSaveBufferCommand,
+            EnableAutoSaveWithBackendCommand,
+            RequestSaveCommand,
+            LandingPlayCommand>();
 
     commands.Bind<CurrentCaseUnloadedSignal>()
         .InSequence()
