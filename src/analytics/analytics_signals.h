@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+class IChapterModel;
+
 /// The button with which the player opened a section.
 enum class UserInputUI { Settings, Map, Tablet, CrimeScenes, Forensic, Laboratory, Suspects };
 
@@ -26,6 +28,7 @@ struct AnalyticsCurrencyData {
 struct AnalyticsUISignal : Signal<UserInputUI> {};
 struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
+struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
 struct AchievementWatchVideoAdSignal : Signal<> {};
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "app/common/common_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
+#include "case/case_types.h"
 #include "config/config_types.h"
 #include "content/content_types.h"
 #include "di/bindable_types.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
     RegisterBackendTypes(types);
+    RegisterCaseTypes(types);
     RegisterConfigTypes(types);
     RegisterContentTypes(types);
     RegisterEconomyTypes(types);

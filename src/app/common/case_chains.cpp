@@ -1,6 +1,9 @@
 #include "app/common/common_bindings.h"
 
 #include "case/case_signals.h"
+#include "case/dialogs/cutscene_commands.h"
+#include "case/dialogs/dialog_signals.h"
+#include "screens/audio/sound_commands.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
 #include "screens/popups/popup_commands.h"
@@ -8,6 +11,22 @@
 namespace tarnwick {
 
 void BindCaseChains(CommandBinder& commands) {
+    commands.Bind<LaunchDialogSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand,
+            AddEmptyBackButtonListenerCommand,
+            TransitionOutIfNeededCommand,
+            TransitionInCommand,
+            DisableGlobalInputBlockingCommand,
+            PlayDialogMusicCommand,
+            ShowAndWaitForQueuedPopupsCommand,
+            RemoveEmptyBackButtonListenerCommand,
+            EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            TransitionInIfNeededCommand,
+            DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<LaunchCutSceneSignal>().To<LaunchCutSceneCommand>();
     commands.Bind<LaunchCutSceneWithCaseProgressionSignal>()
         .InSequence()
         .To<EnableGlobalInputBlockingCommand,
@@ -23,6 +42,7 @@ void BindCaseChains(CommandBinder& commands) {
             DisableGlobalInputBlockingCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            EnableCutscenesCommand,
             TransitionInIfNeededCommand,
             DisableGlobalInputBlockingCommand>();
 }

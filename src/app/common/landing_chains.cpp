@@ -2,6 +2,11 @@
 
 #include "backend/failure_popups.h"
 #include "case/case_signals.h"
+#include "case/dialogs/cutscene_commands.h"
+#include "case/lifecycle/case_defaults_commands.h"
+#include "case/lifecycle/case_progress_commands.h"
+#include "case/lifecycle/leave_case_commands.h"
+#include "case/lifecycle/open_case_commands.h"
 #include "content/commands/bundle_commands.h"
 #include "economy/ads/ads_commands.h"
 #include "economy/bar/economy_bar_commands.h"
@@ -28,6 +33,7 @@
 #include "screens/landing/landing_commands.h"
 #include "screens/pools/pool_commands.h"
 #include "screens/popups/popup_commands.h"
+#include "social/check_logout_command.h"
 #include "social/social_signals.h"
 
 namespace tarnwick {
@@ -40,13 +46,16 @@ void BindLandingChains(CommandBinder& commands) {
             TransitionOutCommand,
             InitializePlayerProfileCommand,
             UpdateMopubAdsTimerCommand,
+            PopulateGameModelCommand,
             HandleSaveVersion,
             LoadTransactionsCommand,
+            ReloadCaseModelProgressionCommand,
             AdjustPlayerLevelCommand,
             EnableSaveBufferCommand,
             RequestSaveCommand,
             LoadEconomyBarCommand,
             HideEconomyBarAndWaitCommand,
+            FirstPlayCommand,
             LandingPlayCommand,
             EnableAutoSaveWithBackendCommand>();
 
@@ -66,6 +75,7 @@ void BindLandingChains(CommandBinder& commands) {
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
             HideEconomyBarAndWaitCommand,
+            UnloadCurrentCaseIfNeededCommand,
             UnloadCommonViewsSceneCommand,
             LoadBlankSceneCommand,
             LoadCommonViewsCommand,
@@ -73,6 +83,7 @@ void BindLandingChains(CommandBinder& commands) {
             UpdateMopubAdsTimerCommand,
             HandleSaveVersion,
             LoadTransactionsCommand,
+            ReloadCaseModelProgressionCommand,
             AdjustPlayerLevelCommand,
             EnableSaveBufferCommand,
             EnableAutoSaveWithBackendCommand,
@@ -82,7 +93,11 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<CurrentCaseUnloadedSignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<EnableGlobalInputBlockingCommand, TransitionOutCommand, HandleSaveVersion>();
+        .To<CheckIfFacebookLogoutOrCrossDevicesCommand,
+            EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            HandleSaveVersion,
+            ReloadCaseModelProgressionCommand>();
 
     commands.Bind<ReloadLandingMenuSignal>()
         .InSequence()
@@ -94,10 +109,14 @@ void BindLandingChains(CommandBinder& commands) {
             DisableAutoSaveWithBackendCommand,
             LockPlayerProgressionCommand,
             ResetPlayerAccountAndProfileCommand,
+            ResetGameModelCommand,
+            ResetCutsceneServiceCommand,
+            DisableCutscenesCommand,
             CleanupPopupManagerQueue,
             HideEconomyBarAndWaitCommand,
             UnloadEconomyBarCommand,
             ReleaseAllPoolsCommand,
+            UnloadCurrentCaseIfNeededCommand,
             UnloadCommonViewsSceneCommand,
             LoadCommonViewsCommand,
             UnlockPlayerProgressionCommand,

@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/track_case_currency_command.h"
 #include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
 #include "economy/ads/ads_commands.h"
@@ -39,6 +40,8 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<CurrencyTransactionSignal>()
         .InSequence()
         .To<EnableGlobalInputBlockingCommand, CurrencyTransactionCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand>();
 
     commands.Bind<MissingCurrencySignal>().To<MissingCurrencyCommand, DisableGlobalInputBlockingCommand>();
 

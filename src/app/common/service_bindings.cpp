@@ -8,6 +8,8 @@
 #include "backend/player/backend_player_data_strategy.h"
 #include "backend/player/backend_request_strategy.h"
 #include "backend/version/version_service.h"
+#include "case/dialogs/cutscene_service.h"
+#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
 #include "config/game/case_config_commands.h"
@@ -62,6 +64,7 @@
 #include "screens/popups/popup_manager.h"
 #include "screens/popups/popup_manager_interfaces.h"
 #include "screens/settings/settings_model.h"
+#include "social/rate_this_app_service.h"
 
 namespace tarnwick {
 
@@ -97,6 +100,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
+    injector.Bind<ICutsceneService>().ToSingleton<CutsceneService>().CrossContext();
     injector.Bind<IConfigDatabase<LaboratoryAnalysisCostData>>()
         .ToSingleton<LaboratoryAnalysisCostDatabase>()
         .CrossContext();
@@ -104,6 +108,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IEnergyService>().ToSingleton<EnergyService>().CrossContext();
     injector.Bind<ICurrencyService>().ToSingleton<CurrencyService>().CrossContext();
     injector.Bind<IConfigDatabase<DustingData>>().ToSingleton<ConfigDatabase<DustingData>>().CrossContext();
+    injector.Bind<IRateThisAppService>().ToSingleton<RateThisAppService>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
     injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
 

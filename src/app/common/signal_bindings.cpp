@@ -4,6 +4,7 @@
 #include "analytics/onboarding_funnel.h"
 #include "backend/backend_signals.h"
 #include "case/case_signals.h"
+#include "case/dialogs/dialog_signals.h"
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
@@ -92,7 +93,11 @@ void BindSignals(Injector& injector) {
         CurrentCaseLoadedSignal,
         CurrentCaseUnloadedSignal,
         UnloadCurrentCaseSignal,
-        LaunchCutSceneSignal>();
+        HideDialogViewCompletedSignal,
+        LaunchDialogSignal,
+        LaunchCutSceneSignal,
+        DialogCompletedSignal,
+        ResetDialogSignal>();
 
     // Minigame frame and hidden-object game
     injector.ShareSingletons<
@@ -161,7 +166,8 @@ void BindSignals(Injector& injector) {
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
-        AnalyticsKVXInAppCurrencySignal>();
+        AnalyticsKVXInAppCurrencySignal,
+        AnalyticsCompleteCurrentChapterSignal>();
 
     // The updater popups belong to the common context alone.
     injector.BindSingletons<ShowUpdaterPopupSignal, HideUpdaterPopupSignal, UpdaterProgressSignal, ForceUpdateSignal>();

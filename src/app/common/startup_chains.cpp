@@ -5,6 +5,7 @@
 #include "backend/client/backend_context.h"
 #include "backend/network/synchronization.h"
 #include "backend/version/version_commands.h"
+#include "case/lifecycle/case_defaults_commands.h"
 #include "config/build/build_tooling.h"
 #include "config/game/load_config_commands.h"
 #include "config/static_data/load_static_data_command.h"
@@ -40,6 +41,7 @@ void BindStartupChains(CommandBinder& commands) {
         .Once()
         .OnFailure<AbortStartupCommand>()
         .To<PreloadCommonAssetsCommand,
+            LoadCasesDatabaseCommand,
             HideUpdaterUICommand,
             LoadLoadingScreenCommand,
             LoadCommonViewsCommand,
@@ -48,6 +50,7 @@ void BindStartupChains(CommandBinder& commands) {
             LoadTextConfigCommand,
             LoadCommonGameConfigCommand,
             LoadRateThisAppConfigCommand,
+            LoadCasesRestrictionCommand,
             LoadLumiraConcertConfigCommand,
             LoadStarterPackConfigCommand,
             LoadLoadingTipsConfigCommand,

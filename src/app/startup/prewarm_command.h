@@ -1,5 +1,6 @@
 #pragma once
 
+#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
 #include "di/command.h"
@@ -44,6 +45,7 @@ private:
     Inject<IPlayerService> _playerService{this};
     Inject<ITimeService> _timeService{this};
     Inject<IUpdateRunner> _updateRunner{this};
+    Inject<ICutsceneService> _cutsceneService{this};
     Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<IPopupManager> _popupManager{this};

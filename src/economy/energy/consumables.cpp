@@ -1,13 +1,11 @@
 #include "economy/energy/consumables.h"
 
 #include "case/case_signals.h"
+#include "case/lifecycle/case_documents.h"
 #include "case/model/case_model_interface.h"
-#include "case/model/case_save_data.h"
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
-#include "profile/inventory_model.h"
 #include "profile/player_model.h"
-#include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
 
 namespace tarnwick {
@@ -19,9 +17,7 @@ void AddOrUpdateTrackerConsumablesCommand::Execute() {
         }
     }
     _caseModel->FulfilledCaseTrackerConsumables.SetValue(true);
-    _playerModel->GetInventoryModel()->SetProgressionForCase(
-        _caseModel->VO().CaseNumber, _caseModel->VO().Id,
-        _playerProgressionService->Write(_caseModel->CopyToSaveData().Serialize()));
+    StoreCaseSummary(*_caseModel, *_playerProgressionService, *_playerModel->GetInventoryModel());
     _requestSaveSignal->Dispatch();
 }
 

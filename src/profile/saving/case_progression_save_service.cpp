@@ -1,5 +1,6 @@
 #include "profile/saving/case_progression_save_service.h"
 
+#include "case/lifecycle/case_documents.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/case_save_data.h"
 #include "di/injector.h"
@@ -98,8 +99,7 @@ void UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded::Execute() {
     Log::Info("[SAVE] UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded::Execute()");
     // A case is bound some frames before it is filled, and would then overwrite its progress with an empty document.
     if (const auto caseModel = Injector::CrossContext().TryGet<ICaseModel>(); caseModel && caseModel->IsInit()) {
-        StoreDocuments(*_playerModel->GetInventoryModel(), caseModel->VO(), *_playerProgressionService,
-                       caseModel->CopyToSaveData().Serialize(), caseModel->CopyDetailsToSaveData().Serialize());
+        StoreCaseDocuments(*caseModel, *_playerProgressionService, *_playerModel->GetInventoryModel());
     }
 }
 

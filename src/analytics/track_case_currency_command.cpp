@@ -1,0 +1,44 @@
+#include "analytics/track_case_currency_command.h"
+
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
+#include "profile/profile_signals.h"
+
+namespace tarnwick {
+namespace {
+
+void Count(CaseCounters& counters, CurrencyType currency, int change) {
+    const int spent = std::max(-change, 0);
+    const int received = std::max(change, 0);
+    const auto countPacks = [&](int& usedOfThisSize) {
+        usedOfThisSize += spent;
+        counters.EnergyPacksUsed += spent;
+        counters.EnergyPacksCollected += received;
+    };
+    switch (currency) {
+        case CurrencyType::Soft: counters.SoftCurrencyUsed += spent; break;
+        case CurrencyType::Hard: counters.HardCurrencyUsed += spent; break;
+        case CurrencyType::Energy:
+            counters.EnergyUsed += spent;
+            counters.EnergyReceived += received;
+            break;
+        case CurrencyType::EnergyConsumableSmall: countPacks(counters.ConsumablesSmallUsed); break;
+        case CurrencyType::EnergyConsumableMedium: countPacks(counters.ConsumablesMediumUsed); break;
+        case CurrencyType::EnergyConsumableLarge: countPacks(counters.ConsumablesLargeUsed); break;
+        case CurrencyType::BoosterHints: counters.BoosterHintUsed += spent; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void TrackCaseCurrencyTransactionCommand::Execute() {
+    if (const auto caseModel = _gameModel->SelectedCase()) {
+        Count(*caseModel, *_currencyType, *_change);
+        if (*_currencyType != CurrencyType::Soft && *_currencyType != CurrencyType::Energy) {
+            _requestSaveSignal->Dispatch();
+        }
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,15 @@
+#include "case/case_types.h"
+
+#include "case/definitions/case_definitions.h"
+#include "case/lifecycle/current_case_context.h"
+#include "case/model/cases_database.h"
+#include "case/progression/case_structure.h"
+#include "engine/reflect/type_registry.h"
+
+namespace tarnwick {
+
+void RegisterCaseTypes(TypeRegistry& types) {
+    types.Add<CaseDefinitions, CaseListProvider, CaseStructure, CurrentCaseContextView>();
+}
+
+}  // namespace tarnwick

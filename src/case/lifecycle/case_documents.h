@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tarnwick {
+
+class ICaseModel;
+class InventoryModel;
+class PlayerProgressionService;
+
+// These put a case's progress into the inventory; the next save takes it from there.
+
+/// The summary alone, which a closed case has too.
+void StoreCaseSummary(const ICaseModel& caseModel, const PlayerProgressionService& codec, InventoryModel& inventory);
+/// The summary and the details. The case must be open.
+void StoreCaseDocuments(const ICaseModel& caseModel, const PlayerProgressionService& codec, InventoryModel& inventory);
+
+}  // namespace tarnwick

@@ -1,0 +1,113 @@
+#include "case/lifecycle/current_case_context.h"
+
+#include "case/case_signals.h"
+#include "case/dialogs/cutscene_commands.h"
+#include "case/dialogs/cutscene_service.h"
+#include "case/lifecycle/case_defaults_commands.h"
+#include "case/lifecycle/case_progress_commands.h"
+#include "case/lifecycle/leave_case_commands.h"
+#include "case/lifecycle/open_case_commands.h"
+#include "case/model/case_component_model_factory.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
+#include "case/progression/case_progression_service.h"
+#include "case/tasks/task_builder.h"
+#include "case/tasks/task_commands.h"
+#include "config/game/case_config_commands.h"
+#include "economy/economy_signals.h"
+#include "economy/energy/consumables.h"
+#include "localization/localization_commands.h"
+#include "profile/player_progression_service.h"
+#include "profile/saving/case_progression_save_service.h"
+
+namespace tarnwick {
+namespace {
+
+/// Not a sequence, whose first command would wait for ever while saving is switched off.
+void BindLeaving(Chain& chain) {
+    chain.Once()
+        .To<WaitForSaveCompleteIfNeededCommand, UnloadCaseLocalizationCommand, UnloadCurrentCaseCommand,
+            ClearActiveTasksCommand, DestroyCurrentCaseContextCommand>();
+}
+
+}  // namespace
+
+template <class Key, class Implementation>
+void CurrentCaseContext::ShareWhileOpen() {
+    Injections().Bind<Key>().template ToSingleton<Implementation>().CrossContext();
+    _sharedKeys.push_back(TypeId::Of<Key>());
+}
+
+void CurrentCaseContext::OnRemove() {
+    CleanupCaseModel();
+    Injections().Unbind<CurrentCaseContextView>();
+    for (const TypeId key : std::exchange(_sharedKeys, {})) {
+        Injections().Unbind(key, {});
+    }
+    BaseContext::OnRemove();
+}
+
+void CurrentCaseContext::MapBindings() {
+    BaseContext::MapBindings();
+    Injections().Bind<CurrentCaseContextView>().ToValue(View().As<CurrentCaseContextView>()).CrossContext();
+
+    ShareWhileOpen<AddNewActiveTaskSignal>();
+    ShareWhileOpen<RemoveActiveTaskSignal>();
+    ShareWhileOpen<UnlockNewChapterSignal>();
+    ShareWhileOpen<CaseProgressionChangedSignal>();
+    ShareWhileOpen<ForceModelNofiticationSignal>();
+    ShareWhileOpen<ForceNestedModelNofiticationSignal>();
+    ShareWhileOpen<ForceMedalNotificationSignal>();
+    ShareWhileOpen<AdditionalInvestigationCompletedSignal>();
+    ShareWhileOpen<AddOrUpdateTrackerConsumablesSignal>();
+
+    ShareWhileOpen<ITaskBuilder, TaskBuilder>();
+    ShareWhileOpen<ICaseProgressionService, FSMCaseProgressionService>();
+    ShareWhileOpen<ICaseComponentModelFactory, CaseComponentModelFactory>();
+    ShareWhileOpen<IClueCutsceneService, ClueCutsceneService>();
+
+    BindChains();
+    SetupCaseModel();
+}
+
+void CurrentCaseContext::BindChains() {
+    CommandBinder& commands = Commands();
+    commands.Bind<StartSignal>()
+        .InSequence()
+        .Once()
+        .OnFailure<UnlockPlayerProgressionCommand, ResetCutsceneServiceCommand, AbandonCurrentCaseCommand>()
+        .To<LockPlayerProgressionCommand, SelectCurrentCaseCommand, PreloadCurrentCaseCommand,
+            LoadCaseLocalizationCommand, RegisterCaseModelFactoryFunctionsCommand, InitializeCaseStructureCommand,
+            PreloadGameConfigCommand, SetCaseDefaultsCommand, SetModelTimersCommand, ActivateCaseStructureCommand,
+            PreloadCaseAssetsCommand, UnlockPlayerProgressionCommand, CurrentCaseLoadedCommand>();
+    commands.Bind<ResolveConflictedCaseSignal>().InSequence().To<ResolveConflictedCaseCommand>();
+
+    commands.Bind<AddNewActiveTaskSignal>().To<AddNewActiveTaskCommand>();
+    commands.Bind<ActiveTaskCompletedSignal>().To<SetActiveTaskCompletedCommand>();
+    commands.Bind<RemoveActiveTaskSignal>().To<RemoveActiveTaskCommand>();
+    commands.Bind<UnlockNewChapterSignal>().To<UnlockNewChapterCommand>();
+    commands.Bind<TimerCompletedSignal>().To<UpdateModelTimersCommand>();
+    commands.Bind<AddOrUpdateTrackerConsumablesSignal>().Pooled().To<AddOrUpdateTrackerConsumablesCommand>();
+
+    BindLeaving(commands.Bind<GoToSagaMapSignal>());
+    BindLeaving(commands.Bind<UnloadCurrentCaseSignal>());
+}
+
+void CurrentCaseContext::SetupCaseModel() {
+    const auto gameModel = Injections().Get<GameModel>();
+    const auto caseModel = gameModel->CaseModels.at(gameModel->CurrentlySelectedCaseId);
+    Injections().Bind<ICaseModel>().ToValue(caseModel).CrossContext();
+    Injections().Get<IClueCutsceneService>()->StartMonitoring(caseModel);
+}
+
+void CurrentCaseContext::CleanupCaseModel() {
+    Injections().Get<IClueCutsceneService>()->StopMonitoring();
+    Injections().Unbind<ICaseModel>();
+}
+
+void CurrentCaseContextView::OnCreated() {
+    Node().KeepAcrossScenes();
+    BaseContextView::OnCreated();
+}
+
+}  // namespace tarnwick
