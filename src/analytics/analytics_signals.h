@@ -30,5 +30,7 @@ struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
 struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
 struct AchievementWatchVideoAdSignal : Signal<> {};
+struct AchievementPickHintSignal : Signal<> {};
+struct AnalyicsHintUsedSignal : Signal<> {};
 
 }  // namespace tarnwick

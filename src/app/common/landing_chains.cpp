@@ -17,6 +17,7 @@
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "minigames/frame/game_timers.h"
 #include "onboarding/onboarding_signals.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/migration/migration_commands.h"
@@ -75,6 +76,7 @@ void BindLandingChains(CommandBinder& commands) {
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
             HideEconomyBarAndWaitCommand,
+            CleanupHOGModelsAndServices,
             UnloadCurrentCaseIfNeededCommand,
             UnloadCommonViewsSceneCommand,
             LoadBlankSceneCommand,
@@ -109,6 +111,7 @@ void BindLandingChains(CommandBinder& commands) {
             DisableAutoSaveWithBackendCommand,
             LockPlayerProgressionCommand,
             ResetPlayerAccountAndProfileCommand,
+            CleanupHOGModelsAndServices,
             ResetGameModelCommand,
             ResetCutsceneServiceCommand,
             DisableCutscenesCommand,

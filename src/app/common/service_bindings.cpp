@@ -40,6 +40,8 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/logging/game_logger.h"
+#include "minigames/frame/game_object_database.h"
+#include "minigames/frame/game_timers.h"
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
@@ -101,6 +103,8 @@ void BindServices(Injector& injector) {
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
     injector.Bind<ICutsceneService>().ToSingleton<CutsceneService>().CrossContext();
+    injector.Bind<IGameObjectDatabase>().ToSingleton<GameObjectDatabase>().CrossContext();
+    injector.Bind<IGameTimerService>().ToSingleton<GameTimerService>().CrossContext();
     injector.Bind<IConfigDatabase<LaboratoryAnalysisCostData>>()
         .ToSingleton<LaboratoryAnalysisCostDatabase>()
         .CrossContext();

@@ -12,6 +12,7 @@
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_signals.h"
+#include "minigames/frame/play_signals.h"
 #include "minigames/minigames_signals.h"
 #include "minigames/pause_signals.h"
 #include "onboarding/onboarding_signals.h"
@@ -106,7 +107,12 @@ void BindSignals(Injector& injector) {
         ResumeGameSignal,
         EnterPreGameSignal,
         ExitPreGameSignal,
-        SetEconomyBarCurrencyResultsValue>();
+        StartSceneReadyAnimationSignal,
+        SceneReadyAnimationCompletedSignal,
+        ReadyPromptAnimationCompletedSignal,
+        SceneReadySignal,
+        SetEconomyBarCurrencyResultsValue,
+        AnalyicsHintUsedSignal>();
 
     // Investigation screens
     injector.ShareSingletons<HideTrackerSignal>();
@@ -161,6 +167,7 @@ void BindSignals(Injector& injector) {
         FacebookConfigureLandingLoginSignal,
         FacebookConfigureSettingsLoginSignal,
         FacebookPreLogoutSignal,
+        AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
         AnalyticsUISignal,
