@@ -6,6 +6,7 @@
 #include "economy/bar/economy_bar.h"
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/bar/xp_counter.h"
+#include "economy/boosters/booster_button.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
@@ -15,6 +16,7 @@
 #include "economy/rewards/free_reward_popup.h"
 #include "economy/rewards/reward_tables.h"
 #include "engine/reflect/type_registry.h"
+#include "investigation/tasks/task_button.h"
 
 namespace tarnwick {
 
@@ -22,6 +24,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<CostVO, PriceData, RewardData, MopubAdData, GiftData, DailyRewardData>();
     types.Add<EconomyBarContextView, EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView,
               EconomyBarStarsView, EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
+    types.Add<BoosterView, ActiveBoosterView, TaskButtonView>();
     types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();
     types.Add<LevelUpPopupView, LevelUpPopupView_WendrixKeldrove, FreeRewardPopupView, ContentGatePopupView,
               ComingSoonPopupView>();

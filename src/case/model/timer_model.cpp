@@ -30,9 +30,7 @@ void TimerModel::Update(int epoch) {
 
 void TimerModel::SetComplete() {
     Completed = true;
-    if (OnCompleted.HasListeners()) {
-        OnCompleted.Dispatch();
-    }
+    OnCompleted.Dispatch();
 }
 
 void TimerModel::Dispose() {

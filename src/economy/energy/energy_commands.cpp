@@ -12,12 +12,15 @@ namespace tarnwick {
 
 void ConsumeEnergyCrimeSceneCommand::Execute() {
     const auto cost = _caseModel->CurrentlySelectedCrimeScene->GetCurrentPlayCost(true);
+    if (!cost) {
+        return;
+    }
     const std::string flightId = CurrencyAnimationService::GetTransactionId(
         cost->AmountOf(CurrencyType::Energy), CurrencyType::Energy, TransactionType::Debit);
     if (WaitsForFlight() && _currencyAnimationModel->RetrieveAnimationData(flightId)) {
         ReleaseOn(*_currencyAnimationCompleteSignal);
     }
-    _currencyService->Spend(cost, true);
+    _currencyService->Spend(*cost, true);
 }
 
 bool ConsumeEnergyForCrimeSceneWithoutPartnerSelectorCommand::WaitsForFlight() const {

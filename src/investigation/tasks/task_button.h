@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "case/case_enums.h"
+#include "case/task_type.h"
+#include "content/asset_references.h"
+#include "di/mediator.h"
+#include "economy/currency_type.h"
+#include "frame/views/mediated_view.h"
+
+namespace tarnwick {
+
+class AssetCache;
+class ICurrencyService;
+class Image;
+class Text;
+
+/// A button that shows what a task does and what it costs, or just a price.
+class TaskButtonView : public MediatedView {
+public:
+    /// What the button stands for. A plain price has neither a type nor a state.
+    struct TaskInfo {
+        std::optional<TaskType> Type;
+        std::optional<CaseComponentState> State;
+        tarnwick::CurrencyType CurrencyType = tarnwick::CurrencyType::Undefined;
+        int CurrencyAmount = 0;
+
+        bool ShowButton() const { return State != CaseComponentState::Completed || Type == TaskType::AnalyzeClue; }
+        bool ShowTaskDescription() const { return Type.has_value(); }
+        bool CanBuyInCurrentState() const;
+        bool ShowCurrency() const;
+    };
+
+    void Describe(Fields& fields) override;
+    void RefreshView() override;
+
+    using MediatedView::SetData;
+    /// Shows a plain price.
+    void SetData(CurrencyType currencyType, int currencyAmount);
+
+    bool ForceDeactivated = false;
+    std::map<CurrencyType, SpriteReference> CurrencySprites;
+
+private:
+    void ShowPrice(CurrencyType currency, int amount);
+
+    Inject<ICurrencyService> _currencyService{this};
+
+    Ref<Text> _descriptionText;
+    Ref<Text> _costText;
+    Ref<Image> _currencyIcon;
+};
+
+/// Gives a task button its texts and icons.
+class TaskButtonMediator : public Mediator {
+public:
+    void OnRegister() override;
+
+private:
+    InjectView<TaskButtonView> _view{this};
+    Inject<IExtendedLocalizationManager> _localizationManager{this};
+    Inject<AssetCache> _assetCache{this};
+};
+
+}  // namespace tarnwick

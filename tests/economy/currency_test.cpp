@@ -1,0 +1,163 @@
+#include "config/build_info.h"
+#include "economy/ads/ads_commands.h"
+#include "economy/economy_test.h"
+#include "economy/energy/energy_service_interface.h"
+#include "economy/timers/time_service_interface.h"
+#include "economy/timers/timer_commands.h"
+#include "frame/lifecycle/application_signals.h"
+#include "frame/time/time_utils.h"
+#include "profile/saving/save_buffer.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CurrencyType;
+using testing::ElementsAre;
+using testing::Pair;
+
+using CurrencyTest = EconomyTest;
+
+TEST_F(CurrencyTest, ASpendIsAllOrNothingAndOnlyACheckWarns) {
+    SetBalance(Soft, 30);
+    SetBalance(Hard, 10);
+    SetBalance(BoosterHints, 0);
+    std::vector<CurrencyType> missing;
+    Shared<MissingCurrencySignal>().Add(this, [&](CurrencyType type) { missing.push_back(type); });
+    const PriceData price({{Hard, 10}, {Soft, 50}, {BoosterHints, 1}});
+
+    EXPECT_FALSE(Wallet().Spend(price, false));
+    EXPECT_EQ(Balance(Hard), 10);
+    EXPECT_THAT(missing, ElementsAre());
+    EXPECT_FALSE(Wallet().CanAfford(price));
+    EXPECT_THAT(missing, ElementsAre(Soft, BoosterHints));
+
+    Wallet().Collect(RewardData({{Soft, 25}, {BoosterHints, 1}}), false);
+    EXPECT_TRUE(Wallet().Spend(price, false));
+    EXPECT_THAT((std::array{Balance(Hard), Balance(Soft), Balance(BoosterHints)}), ElementsAre(0, 5, 0));
+}
+
+TEST_F(CurrencyTest, BalancesStayWithinBoundsAndReportWhatWasApplied) {
+    SetBalance(Energy, 2);
+    std::vector<std::pair<int, TransactionType>> changes;
+    Wallet().GetChangeSignalForCurrency(Energy).Add(
+        this, [&](int change, TransactionType type, bool) { changes.emplace_back(change, type); });
+
+    EXPECT_TRUE(Wallet().Spend(Energy, 5, false));
+    Wallet().Collect(Energy, 0, false);
+    Wallet().Collect(Energy, 7, false);
+    Wallet().Collect(Energy, INT_MAX, false);
+
+    EXPECT_THAT(changes, ElementsAre(Pair(-2, TransactionType::Debit), Pair(7, TransactionType::Credit),
+                                     Pair(INT_MAX - 7, TransactionType::Credit)));
+}
+
+TEST_F(CurrencyTest, StarsBelongToTheSelectedCaseAndAShortageIsExplained) {
+    Wallet().Collect(Stars, 3, false);
+    EXPECT_EQ(Balance(Stars), 0);
+
+    const auto model = OpenCase();
+    Wallet().Collect(Stars, 3, false);
+    EXPECT_EQ(model->StarsAccumulated, 3);
+
+    Shared<GameModel>().SetActiveMainMenuSection(MainMenuSectionEnum::Suspects);
+    EXPECT_FALSE(Wallet().CanAfford(Stars, 4, true));
+    game->Tap("GenericPopup/**/text=Continue");
+    EXPECT_EQ(Shared<GameModel>().ActiveMainMenuSection(), MainMenuSectionEnum::CrimeScenes);
+}
+
+TEST_F(CurrencyTest, EnergyRechargesByWholePeriodsUpToItsCeiling) {
+    const int interval = Config().SecondsPerEnergyRecharge;
+    SetBalance(Energy, Config().EnergyTotal);
+    SetBalance(Energy, 2);
+    const int start = Player().LastEnergyTimeStamp;
+
+    game->SkipTime(2.5 * interval);
+    EXPECT_EQ(Balance(Energy), 2 + 2 * Config().ValuePerEnergyRecharge);
+    EXPECT_EQ(Player().LastEnergyTimeStamp, start + 2 * interval);
+
+    game->SkipTime(-TimeUtils::kSecondsInADay);
+    EXPECT_EQ(Balance(Energy), 2 + 2 * Config().ValuePerEnergyRecharge);
+
+    game->SkipTime(100.0 * TimeUtils::kSecondsInADay);
+    EXPECT_EQ(Balance(Energy), Config().EnergyTotal);
+    EXPECT_EQ(Shared<IEnergyService>().GetNextEnergyTime(), 0);
+}
+
+TEST_F(CurrencyTest, BalancesAndTimersSurviveARestartAndTimePassesMeanwhile) {
+    SetBalance(Hard, 77);
+    SetBalance(Xp, 40);
+    SetBalance(Energy, 0);
+    Shared<ITimeService>().SetDeltaTimer("analysis", 600);
+    Shared<ISaveBuffer>().Flush();
+    game->Quit();
+
+    Play();
+    std::vector<std::string> completed;
+    Shared<TimerCompletedSignal>().Add(this, [&](const std::string& id) { completed.push_back(id); });
+    game->SkipTime(TimeUtils::kSecondsInAnHour);
+
+    EXPECT_EQ(Balance(Hard), 77);
+    EXPECT_EQ(Balance(Xp), 40);
+    EXPECT_EQ(Balance(Energy), Config().EnergyTotal);
+    EXPECT_THAT(completed, ElementsAre("analysis"));
+}
+
+TEST_F(CurrencyTest, OnlyATimerThatStaysInTheProfileCompletes) {
+    auto& timers = Shared<ITimeService>();
+    std::vector<std::string> completed;
+    Shared<TimerCompletedSignal>().Add(this, [&](const std::string& id) { completed.push_back(id); });
+    for (const char* id : {"kept", "removed", "collected", "forced"}) {
+        EXPECT_TRUE(timers.SetDeltaTimer(id, 60));
+    }
+    EXPECT_FALSE(timers.SetDeltaTimer("kept", 1));
+    EXPECT_FALSE(timers.CollectTimer("kept", false));
+    const auto collected = timers.GetTimer("collected");
+
+    EXPECT_TRUE(timers.RemoveTimer("removed"));
+    EXPECT_TRUE(timers.CollectTimer("collected", true));
+    EXPECT_TRUE(timers.ForceTimerCompletion("forced"));
+    EXPECT_FALSE(timers.ForceTimerCompletion("forced"));
+    game->SkipTime(60);
+
+    EXPECT_THAT(completed, ElementsAre("forced", "kept"));
+    EXPECT_FALSE(collected->Completed);
+    Shared<CollectTimerSignal>().Dispatch("kept");
+    EXPECT_EQ(timers.GetTimer("kept"), nullptr);
+}
+
+TEST_F(CurrencyTest, VideoViewsAreForgottenAtMidnight) {
+    RunCommands<UpdateMopubAdsTimerCommand>();
+    Player().IncrementAdViewCount("energy");
+    Shared<TimerCompletedSignal>().Dispatch("another");
+    EXPECT_EQ(Player().GetAdViewCount("energy"), 1);
+
+    game->SkipTime(TimeUtils::kSecondsInADay);
+
+    EXPECT_EQ(Player().GetAdViewCount("energy"), 0);
+    EXPECT_EQ(Player().GetTimer("mopubAdsTimer")->Timestamp, TimeUtils::GetTodaysMidnightEpochTime());
+}
+
+TEST_F(CurrencyTest, ALongAbsenceReloadsTheLandingMenuWhenThereIsABackend) {
+    BuildInfo::UpdateData(R"({"client.vendric.app.BackendCommunicationEnabled": true})");
+    int reloads = 0;
+    const auto injector = std::make_shared<Injector>();
+    injector->BindSingletons<ReloadLandingMenuSignal>();
+    injector->Get<ReloadLandingMenuSignal>()->Add(this, [&] { ++reloads; });
+    const auto stayAway = [&](int seconds) {
+        for (const bool paused : {true, false}) {
+            CheckIfMustReloadLandingMenuAfterIdlingCommand command;
+            injector->InjectInto(command, {{TypeId::Of<bool>(), Dependency::Of(paused)}});
+            command.Execute();
+            game->SkipTime(paused ? seconds : 0);
+        }
+    };
+
+    stayAway(Config().ApplicationPauseTimeout / 2);
+    EXPECT_EQ(reloads, 0);
+    stayAway(Config().ApplicationPauseTimeout);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Player().GetTimer("Pause"), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "case/model/case_model.h"
+#include "case/model/game_model.h"
+#include "config/game/common_configs.h"
+#include "config/game_config_database_interface.h"
+#include "economy/bar/economy_bar_commands.h"
+#include "economy/bar/economy_bar_scene.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/currency/currency_stack.h"
+#include "economy/economy_signals.h"
+#include "economy/ledger/ledger_commands.h"
+#include "economy/levels/level_commands.h"
+#include "profile/initialize_player_commands.h"
+#include "profile/player_model.h"
+#include "profile/player_profile.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+
+/// The game with a player's profile and the economy bar, over the landing menu.
+class EconomyTest : public GameTest, public Tracked {
+protected:
+    void SetUp() override { Play(); }
+
+    /// Starts the game anew on the same data.
+    void Play() {
+        StartAtLandingMenu();
+        WaitFor(RunCommands<InitializePlayerProfileCommand, LoadTransactionsCommand, AdjustPlayerLevelCommand,
+                            LoadEconomyBarCommand, ShowEconomyBarAndWaitCommand>());
+    }
+
+    /// Selects and opens a case that has no content.
+    static std::shared_ptr<ICaseModel> OpenCase() {
+        const std::shared_ptr<ICaseModel> model = std::make_shared<CaseModel>(std::make_shared<CaseVO>());
+        Shared<GameModel>().CaseModels["empty"] = model;
+        Shared<GameModel>().CurrentlySelectedCaseId = "empty";
+        Injector::CrossContext().Bind<ICaseModel>().ToValue(model);
+        return model;
+    }
+
+    static ICurrencyService& Wallet() { return Shared<ICurrencyService>(); }
+    static int Balance(CurrencyType type) { return Wallet().GetCurrencyAmount(type); }
+    static void SetBalance(CurrencyType type, int amount) { Wallet().Collect(type, amount - Balance(type), false); }
+    static PlayerProfileProperties& Player() { return Shared<PlayerModel>().Properties(); }
+    static CommonVO& Config() { return *Shared<IGameConfigDatabase>().CommonConfig; }
+};
+
+}  // namespace tarnwick

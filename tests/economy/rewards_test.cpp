@@ -1,0 +1,155 @@
+#include "case/case_signals.h"
+#include "economy/economy_test.h"
+#include "economy/gate/coming_soon_popup.h"
+#include "economy/gate/content_gate_commands.h"
+#include "economy/gate/content_gate_model.h"
+#include "economy/ledger/purchase_ledger.h"
+#include "economy/rewards/free_reward_commands.h"
+#include "frame/time/time_utils.h"
+#include "profile/inventory_model.h"
+#include "sagamap/sagamap_signals.h"
+#include "screens/popups/generic_popup_model.h"
+#include "screens/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CurrencyType;
+using testing::ElementsAre;
+
+class RewardsTest : public EconomyTest {
+protected:
+    static void Reward(std::vector<TransactionItemVO> lines) {
+        Shared<NewRewardPopupSignal>().Dispatch(std::make_shared<RewardData>(std::move(lines)));
+    }
+
+    void Dismiss(const std::string& popup, const std::string& text) {
+        game->ExpectText(popup, text);
+        game->Tap(popup + "/**/text=Continue");
+    }
+};
+
+TEST_F(RewardsTest, EachLineIsGrantedAsItsPopupClosesAndTheRewardIsPendingMeanwhile) {
+    const auto model = OpenCase();
+    SetBalance(Soft, 0);
+    PopupRequest registered;
+    Shared<RegisterPopupPayloadForRewardDataSignal>().Add(
+        this, [&](const PopupRequest& popup, const std::shared_ptr<RewardData>&) { registered = popup; });
+
+    Reward({{Soft, 10}, {Hard, 0}, {EnergyConsumableLarge, 5}, {Xp, 0}});
+    Shared<NewMedalPopupSignal>().Dispatch(MedalType::Silver, true);
+    EXPECT_EQ(model->PendingRewardPopups.size(), 1U);
+    EXPECT_EQ(Balance(Soft), 0);
+
+    Dismiss("NewRewardUnlocked", "x10");
+    game->ExpectText("NewRewardUnlocked", "x5");
+    EXPECT_EQ(std::pair(Balance(Soft), model->EnergyPacksEarned), std::pair(10, 0));
+    EXPECT_THAT(registered->Data.Get<GenericPopupModel>().DescriptionText, testing::EndsWith("x5"));
+    Dismiss("NewRewardUnlocked", "x5");
+    Dismiss("NewMedal", "Silver Medal");
+    EXPECT_EQ(model->EnergyPacksEarned, 5);
+}
+
+TEST_F(RewardsTest, ADroppedRewardIsGrantedOnlyWhileThereIsAProfile) {
+    const auto model = OpenCase();
+    Reward({{EnergyConsumableSmall, 1}});
+    Shared<IPopupManager>().CancelQueue();
+    EXPECT_EQ(model->EnergyPacksEarned, 1);
+
+    Reward({{EnergyConsumableSmall, 1}});
+    Shared<PlayerModel>().Reset();
+    Shared<IPopupManager>().CancelQueue();
+    EXPECT_EQ(model->EnergyPacksEarned, 1);
+}
+
+TEST_F(RewardsTest, UsableFreeRewardsAreAwardedOncePerDevice) {
+    const auto award = [](const std::string& list) {
+        std::vector<std::string> ids;
+        FreeRewardManager::Instance().LoadFreeRewards(list);
+        FreeRewardManager::Instance().AwardFreeRewards([&](const FreeReward& reward) { ids.push_back(reward.ID); });
+        return ids;
+    };
+    const std::string list = R"([{"id": "a,b", "coins": 1}, {"id": null}, {"coins": 1}, {"id": "debit", "bucks": -5},
+                                 {"id": "gift", "coins": 2}, {"id": "gift", "coins": 3}])";
+
+    game->Logs().Allow("unreadable");
+    EXPECT_THAT(award("[{"), ElementsAre("FIRST_BOOT_FREE_REWARD"));
+    EXPECT_THAT(award(list), ElementsAre("gift"));
+    Play();
+    EXPECT_THAT(award(list), ElementsAre());
+}
+
+TEST_F(RewardsTest, AFreeRewardIsGrantedAndShown) {
+    SetBalance(Hard, 0);
+    Injector::CrossContext().Bind<FreeReward>().ToValue(FreeReward{.ID = "gift", .Coins = 500, .Bucks = 200});
+    WaitFor(RunCommands<AwardPlayerFreeRewardCommand, FreeRewardPopupCommand>());
+
+    game->ExpectText("Gift/Coins", "+500");
+    Dismiss("FreeReward", "+200");
+    EXPECT_EQ(Balance(Hard), 200);
+}
+
+TEST_F(RewardsTest, TheGateOpensForItsPriceOrAfterItsWait) {
+    Injector::CrossContext().Bind<IContentGateModel>().ToSingleton<ContentGateModel>();
+    Injector::CrossContext().BindSingletons<UnlockSagaMapCaseNodeSignal>();
+    std::vector<CaseUnlockType> unlocks;
+    Shared<UnlockSagaMapCaseNodeSignal>().Add(
+        this, [&](const CaseUnlockPayload& unlock) { unlocks.push_back(unlock.CaseUnlockType); });
+    Config().ContentGateUnlockDays = 3;
+    Player().CaseGateLockCaseId = "gated";
+    Player().LastContentGateTimeStamp = TimeUtils::GetCurrentEpochTime(TimeGranularity::Days);
+    const auto press = [this](const std::string& expectedText) {
+        RunCommands<UpdateContentGateTimerCommand, ShowContentGatePopupCommand>();
+        game->ExpectText("ContentGate", expectedText);
+        game->Tap("ContentGate/**/Purchase");
+        game->WaitGone("ContentGate");
+    };
+
+    SetBalance(Hard, 59);
+    press("60");
+    EXPECT_TRUE(Shared<IContentGateModel>().RequireContentGatePopupUponHardCurrencyStoreClose);
+
+    SetBalance(Hard, 61);
+    game->SkipTime(2 * TimeUtils::kSecondsInADay);
+    press("Days to wait: 1");
+    game->SkipTime(TimeUtils::kSecondsInADay);
+    press("Open the file");
+
+    EXPECT_THAT(unlocks, ElementsAre(CaseUnlockType::Paid, CaseUnlockType::Waited));
+    EXPECT_EQ(Balance(Hard), 1);
+    EXPECT_EQ(Player().LastContentGateTimeStamp, 0);
+}
+
+TEST_F(RewardsTest, ComingSoonClosesWithThanks) {
+    RunCommands<ShowComingSoonPopupCommand>();
+    game->Tap("ComingSoonPopup/**/text=Thanks");
+    game->WaitGone("ComingSoonPopup");
+}
+
+TEST_F(RewardsTest, TheLedgerTravelsWithTheProfileAndADamagedOneIsKept) {
+    auto& ledger = Shared<InAppPurchaseTransactionModel>();
+    const auto inventory = Shared<PlayerModel>().GetInventoryModel();
+    const PurchaseReceiptRecord first{{.TransactionId = "1"}, "bucks"};
+    const PurchaseReceiptRecord second{{.TransactionId = "2"}, "more bucks"};
+
+    inventory->SetCompleteTransation("damaged");
+    game->Logs().Expect("ledger is unreadable");
+    RunCommands<LoadTransactionsCommand, UpdateInAppPurchasesCompletedCommandIfNeeded>();
+    EXPECT_EQ(inventory->GetProgressionTransaction(), "damaged");
+
+    EXPECT_TRUE(ledger.AddPendingTransaction(first) && ledger.AddPendingTransaction(second));
+    EXPECT_TRUE(ledger.AddCompleteTransaction(first));
+    EXPECT_FALSE(ledger.AddPendingTransaction(first) || ledger.AddCompleteTransaction(first));
+    RunCommands<UpdateInAppPurchasesCompletedCommandIfNeeded>();
+    ledger.Deserialize("{}");
+    RunCommands<LoadTransactionsCommand>();
+    EXPECT_TRUE(ledger.IsTransactionCompleted("1"));
+    EXPECT_THAT(ledger.GetTransactionPending(),
+                ElementsAre(testing::Field(&PurchaseReceiptRecord::ProductId, "more bucks")));
+
+    Shared<PlayerModel>().Reset();
+    EXPECT_FALSE(ledger.IsTransactionCompleted("1") || ledger.TransactionPendingsToComplete());
+}
+
+}  // namespace
+}  // namespace tarnwick
