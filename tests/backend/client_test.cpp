@@ -5,6 +5,9 @@
 #include "backend/client/pinned_certificate_verifyer.h"
 #include "backend/client/service_context.h"
 #include "backend/fake_gateway.h"
+#include "config/build_info.h"
+#include "core/serialization/serializer.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/reflect/fields.h"
 #include "profile/player_messages.h"
@@ -177,6 +180,22 @@ TEST_F(ClientTest, AMockKeepsItsDataInThePreferences) {
     MockNotes().ClearDataFromPlayerPrefs();
     EXPECT_FALSE(notes.GetDataFromPlayerPrefs<int>("b"));
     EXPECT_FALSE(preferences.HasKey(notes.MasterKey()));
+}
+
+TEST_F(ClientTest, AMockReadsDataAssets) {
+    BuildInfo::UpdateData(R"({"client.vendric.data.default.ConfiguredItemStorageIdOrderList": ["persistent"],
+                              "client.vendric.data.build.default.PackageCompressionType": "none"})");
+    Serializer::SetJsonSerializationAdapter(std::make_shared<TypedJsonAdapter>());
+    std::filesystem::create_directory(dataFolder.Path() / "data");
+    Files::Write(dataFolder.Path() / "data/primes", "[2, 3]");
+    const auto load = [](const char* key) {
+        const auto task = MockServiceBase::GetStaticData<std::vector<int>>(key);
+        Finish(task);
+        return task;
+    };
+    EXPECT_THAT(load("primes").Data(), ElementsAre(2, 3));
+    EXPECT_THAT(load("absent").Error().ToString(), testing::HasSubstr("Route=absent, StatusCode=0, StatusMessage=, Error=[Error"));
+    ExpectProblem("assetId=[absent]");
 }
 
 }  // namespace

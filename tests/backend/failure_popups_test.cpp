@@ -60,6 +60,7 @@ TEST_F(FailurePopupsTest, TheDisabledNoticeComesOnceAndClosesOnlyByItsButton) {
     Shared<DisableBackendSignal>().Dispatch();
     Shared<DisableBackendSignal>().Dispatch();
     game->Aim(kOk);
+    EXPECT_THAT(FindObjects("CommonViews/**/Ribbon"), testing::IsEmpty()) << "it has no title";
     EXPECT_THAT(FindObjects("CommonViews/**/Close"), testing::IsEmpty());
     game->TapAt({5, 5});
     game->Wait(1);

@@ -199,6 +199,11 @@ TEST_F(PlayerSyncTest, ANewerSaveOnTheGatewayIsNotOverwritten) {
     SaveToGateway(kNotSaved);
 
     EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSave, kSignIn));
+
+    // Nor by the periodic saves that come while the player has not answered.
+    SaveToGateway(kNotSaved);
+    SaveToGateway(kNotSaved);
+    EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn, kSignIn));
     EXPECT_EQ(GatewayXp(), 9);
     EXPECT_TRUE(Player().IsCrossDeviceDetected);
     game->ExpectText("CommonViews", "another device");

@@ -51,6 +51,8 @@ struct PendrelBackendRequestStrategy::Call {
     /// The step in progress.
     PendrelBackendRequestType Type = PendrelBackendRequestType::None;
     bool RetryRequest = false;
+    /// Only the initialisation is sent.
+    bool IsReplaced = false;
 };
 
 Promise<PendrelBackendResponse> PendrelBackendRequestStrategy::Request(PendrelBackendRequest request) {
@@ -64,7 +66,7 @@ Promise<PendrelBackendResponse> PendrelBackendRequestStrategy::Request(PendrelBa
         Dispatch(call);
     } else if (_initializePlayerRequest) {
         _logger->LogDebugColour(kLogColour, "Request - InitializationWithBackend - Current Init Request");
-        call->Request = *_initializePlayerRequest;
+        call->IsReplaced = true;
         InitializeWithBackend(call);
     } else {
         call->Outcome.Reject("The InitPlayerRequest is null !");
@@ -156,15 +158,18 @@ void PendrelBackendRequestStrategy::OnInitialized(const CallPtr& call, const Ini
     _backend->Authorization = fmt::format("bearer {0}", response.Account->Token.value());
     _authorizedWithBackend = true;
 
-    if (std::holds_alternative<InitPlayerRequest>(call->Request)) {
-        call->Outcome.Resolve({.InitPlayerProfileResponse = response});
-    } else if (!isBackendNewer) {
-        Dispatch(call);
-    } else {
+    // Only an initialisation that the caller asked for is followed by a merge. After any other, staying authorised
+    // would let the next save overwrite the newer one.
+    const bool wasAskedFor = std::holds_alternative<InitPlayerRequest>(call->Request);
+    if (isBackendNewer && !wasAskedFor) {
+        _authorizedWithBackend = false;
         _playerModel->IsCrossDeviceDetected = true;
         _noBackendAuthorizationSignal->Dispatch();
-        _authorizedWithBackend = false;
         call->Outcome.Reject("Save on the backend is more recent than the local !");
+    } else if (wasAskedFor || call->IsReplaced) {
+        call->Outcome.Resolve({.InitPlayerProfileResponse = response});
+    } else {
+        Dispatch(call);
     }
 }
 

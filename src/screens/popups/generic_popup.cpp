@@ -42,6 +42,7 @@ void GenericPopupView::Describe(Fields& fields) {
     fields.Add("rootGameObject", rootGameObject).Optional();
     fields.Add("closeButton", closeButton).Optional();
     fields.Add("titleText", titleText).Optional();
+    fields.Add("titleRibbon", titleRibbon).Optional();
     fields.Add("descriptionText", descriptionText).Optional();
     fields.Add("picture", picture).Optional();
     fields.Add("buttonLayoutGroup", buttonLayoutGroup).Optional();
@@ -61,6 +62,7 @@ void GenericPopupView::Init() {
 void GenericPopupView::FindStandardParts() {
     FindPart(closeButton, Node(), "Panel/Close");
     FindPart(titleText, Node(), "Panel/Title");
+    FindPart(titleRibbon, Node(), "Panel/Ribbon");
     FindPart(descriptionText, Node(), "Panel/Content/Description");
     FindPart(picture, Node(), "Panel/Content/Picture");
     FindPart(buttonLayoutGroup, Node(), "Panel/Buttons");
@@ -87,6 +89,9 @@ void GenericPopupView::PlaySound() {
 
 void GenericPopupView::Title() {
     FillOrHide(titleText, CastedGenericPopupModel()->TitleText);
+    if (titleRibbon) {
+        titleRibbon->SetActive(!CastedGenericPopupModel()->TitleText.empty());
+    }
 }
 
 void GenericPopupView::Desciption() {

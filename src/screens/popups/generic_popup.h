@@ -40,6 +40,8 @@ public:
     Ref<SceneObject> rootGameObject;
     Ref<Button> closeButton;
     Ref<Text> titleText;
+    /// Hidden along with an empty title.
+    Ref<Image> titleRibbon;
     Ref<Text> descriptionText;
     Ref<Image> picture;
     Ref<HorizontalLayoutGroup> buttonLayoutGroup;
