@@ -194,7 +194,8 @@ TEST_F(ClientTest, AMockReadsDataAssets) {
         return task;
     };
     EXPECT_THAT(load("primes").Data(), ElementsAre(2, 3));
-    EXPECT_THAT(load("absent").Error().ToString(), testing::HasSubstr("Route=absent, StatusCode=0, StatusMessage=, Error=[Error"));
+    EXPECT_THAT(load("absent").Error().ToString(),
+                testing::HasSubstr("Route=absent, StatusCode=0, StatusMessage=, Error=[Error"));
     ExpectProblem("assetId=[absent]");
 }
 
