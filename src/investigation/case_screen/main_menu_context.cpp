@@ -1,0 +1,68 @@
+#include "investigation/case_screen/main_menu_context.h"
+
+#include "case/dialogs/cutscene_commands.h"
+#include "content/asset_cache.h"
+#include "economy/ads/ads_commands.h"
+#include "economy/bar/economy_bar_commands.h"
+#include "economy/boosters/booster_commands.h"
+#include "frame/contexts/base_context.h"
+#include "frame/lifecycle/recovery_commands.h"
+#include "investigation/case_screen/main_menu_background.h"
+#include "investigation/case_screen/main_menu_bar.h"
+#include "investigation/case_screen/main_menu_commands.h"
+#include "investigation/case_screen/main_menu_section.h"
+#include "investigation/investigation_signals.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+
+namespace tarnwick {
+
+namespace {
+
+class MainMenuContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        BindFrame();
+        BindStart();
+    }
+
+    void OnRemove() override {
+        Injections().Get<AssetCache>()->UnloadAssetsForContext(AssetCacheContext::MainMenu);
+        BaseContext::OnRemove();
+    }
+
+    void BindFrame() {
+        Injections().BindSingletons<SetMainMenuBackgroundStateSignal, MaiMenuButtonClickedSignal>();
+        Mediations().Bind<MainMenuBackgroundView, MainMenuBackgroundMediator>();
+        Mediations().Bind<MainMenuBarView, MainMenuBarMediator>();
+        Mediations().Bind<MainMenuSectionView, MainMenuSectionMediator>();
+    }
+
+    void BindStart() {
+        // clang-format off
+        Commands().Bind<StartSignal>().InSequence().Once().OnFailure<ReturnToLandingMenuCommand>().To<
+            ResetActiveBoostersCommand,
+            HideAdsContainerCommand,
+            ShowEconomyBarAndWaitCommand,
+            ShowStarsCurrencyViewCommand,
+            LoadMainMenuSectionsCommand,
+            SetFirstActiveMainMenuSectionCommand,
+            ResumeCutSceneCommand,
+            EnableCutscenesCommand,
+            TransitionInIfNeededCommand,
+            DisableGlobalInputBlockingCommand>();
+        // clang-format on
+    }
+};
+
+}  // namespace
+
+void MainMenuContextView::CreateContext() {
+    StartContext<MainMenuContext>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,50 @@
+#include "investigation/discoveries/discovery_popup_commands.h"
+
+#include "case/model/evidence_model_interfaces.h"
+#include "investigation/investigation_signals.h"
+#include "localization/localization_manager_interfaces.h"
+#include "minigames/pause_signals.h"
+#include "screens/audio/sound_event_names.h"
+#include "screens/popups/popup_asset_references.h"
+#include "screens/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+
+void DiscoveryPopupCommand::Announce(const ICaseComponentModel& component, const Announcement& announcement) {
+    const ScriptableCaseComponentVO& definition = *component.CaseComponentVO();
+    const auto model = std::make_shared<NewCaseComponentPopupModel>(
+        _localizationManager->GetString(announcement.titleKey), _localizationManager->GetString(definition.NameKey),
+        PopupButtons{ClosingButton(_localizationManager->GetString("ID_CONTINUE"), announcement.onContinue)},
+        definition.Sprite.CachedAsset(), false, announcement.sound);
+    model->Type = announcement.type;
+
+    const PopupRequest popup = MakePopup({.AssetReference = PopupAssetReferences::NewCaseComponentPopup,
+                                          .Data = model,
+                                          .Id = announcement.payloadId,
+                                          .AllowCloseWhenClickingOutside = true,
+                                          .priority = announcement.priority});
+    if (announcement.startsQueue) {
+        _popupManager->AddPopup(popup);
+    } else {
+        _popupManager->QueuePopup(popup);
+    }
+    _registerPopupPayloadSignal->Dispatch(popup, definition.Id);
+}
+
+void NewCluePopupCommand::Execute() {
+    _pauseGameSignal->Dispatch();
+    Announce(*_clue, {.type = NewCaseComponentPopupModel::CaseComponentType::Clue,
+                      .titleKey = "ID_NEW_CLUE_POPUP_TITLE",
+                      .sound = SoundEventNames::ClueFound,
+                      .startsQueue = *_showNow,
+                      .onContinue = [resume = _resumeGameSignal.Shared()] { resume->Dispatch(); }});
+}
+
+void NewCrimeScenePopupCommand::Execute() {
+    Announce(*_crimeScene, {.type = NewCaseComponentPopupModel::CaseComponentType::CrimeScene,
+                            .titleKey = Title(),
+                            .sound = SoundEventNames::NewCrimeScene,
+                            .payloadId = PayloadId()});
+}
+
+}  // namespace tarnwick
