@@ -3,7 +3,15 @@
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/dialog_signals.h"
+#include "frame/lifecycle/recovery_commands.h"
+#include "investigation/case_screen/main_menu_commands.h"
+#include "investigation/crime_scenes/crime_scene_commands.h"
+#include "investigation/discoveries/discovery_popup_commands.h"
+#include "investigation/investigation_signals.h"
+#include "minigames/frame/game_timers.h"
+#include "minigames/minigames_signals.h"
 #include "screens/audio/sound_commands.h"
+#include "screens/flow/common_scene_commands.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
 #include "screens/popups/popup_commands.h"
@@ -11,6 +19,22 @@
 namespace tarnwick {
 
 void BindCaseChains(CommandBinder& commands) {
+    commands.Bind<StartHOGSignal>().InSequence().To<EnableGlobalInputBlockingCommand, DisableCutscenesCommand>();
+
+    commands.Bind<StartMainMenuSignal>()
+        .InSequence()
+        .OnFailure<ReturnToLandingMenuCommand>()
+        .To<DestroyAllGameTimersCommand,
+            UnloadCurrentCrimeSceneCommand,
+            EnableGlobalInputBlockingCommand,
+            TransitionOutIfNeededCommand,
+            ReleaseCrimeScenePoolsCommand,
+            LoadBlankSceneCommand,
+            PreloadMainMenuAssetsCommand,
+            LoadMainMenuSceneCommand,
+            LoadMainMenuAudioCommand>();
+
+    commands.Bind<GoBackToMapWarningSignal>().InSequence().To<GoBackToMapWarningCommand>();
     commands.Bind<LaunchDialogSignal>()
         .InSequence()
         .To<EnableGlobalInputBlockingCommand,
@@ -45,6 +69,10 @@ void BindCaseChains(CommandBinder& commands) {
             EnableCutscenesCommand,
             TransitionInIfNeededCommand,
             DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<NewCrimeScenePopupSignal>().To<NewCrimeScenePopupCommand>();
+    commands.Bind<NewGameTypePopupSignal>().To<NewGameTypePopupCommand>();
+    commands.Bind<NewCluePopupSignal>().To<NewCluePopupCommand>();
 }
 
 }  // namespace tarnwick

@@ -17,6 +17,7 @@
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "investigation/case_screen/main_menu_commands.h"
 #include "minigames/frame/game_timers.h"
 #include "onboarding/onboarding_signals.h"
 #include "profile/initialize_player_commands.h"
@@ -78,6 +79,7 @@ void BindLandingChains(CommandBinder& commands) {
             HideEconomyBarAndWaitCommand,
             CleanupHOGModelsAndServices,
             UnloadCurrentCaseIfNeededCommand,
+            DisableMaimMenuCanvas,
             UnloadCommonViewsSceneCommand,
             LoadBlankSceneCommand,
             LoadCommonViewsCommand,

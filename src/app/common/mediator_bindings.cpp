@@ -6,6 +6,7 @@
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
 #include "economy/rewards/free_reward_popup.h"
+#include "investigation/discoveries/new_case_component_popup.h"
 #include "screens/input/global_input_blocker.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/notifications/notifications_popup.h"
@@ -29,6 +30,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<PopupManagerView, PopupManagerMediator>();
     mediations.Bind<TimerView, TimerMediator>();
     mediations.Bind<ContentGatePopupView, ContentGatePopupMediator>();
+    mediations.Bind<NewCaseComponentPopupView, NewCaseComponentPopupMediator>();
     mediations.Bind<LevelUpPopupView_WendrixKeldrove, LevelUpPopupMediator>();
     mediations.Bind<FreeRewardPopupView, FreeRewardPopupMediator>();
     mediations.Bind<SettingsView, SettingsMediator>();

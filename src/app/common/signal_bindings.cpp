@@ -103,6 +103,8 @@ void BindSignals(Injector& injector) {
     // Minigame frame and hidden-object game
     injector.ShareSingletons<
         TriggerResultsCurrencyAnimationSignal,
+        HOGAccessGrantedSignal,
+        StartHOGSignal,
         PauseGameSignal,
         ResumeGameSignal,
         EnterPreGameSignal,
@@ -115,7 +117,28 @@ void BindSignals(Injector& injector) {
         AnalyicsHintUsedSignal>();
 
     // Investigation screens
-    injector.ShareSingletons<HideTrackerSignal>();
+    injector.ShareSingletons<
+        GoBackToMapWarningSignal,
+        ShowTrackerSignal,
+        HideTrackerSignal,
+        TrackerOpenedSignal,
+        TrackerClosedSignal,
+        NewTasksAnimationCompleteSignal,
+        ProcessTaskSignal,
+        SelectTaskSignal,
+        StartMainMenuSignal,
+        BeginSuspectInterogationSignal,
+        SuspectAccusationCompleteSignal,
+        NewCrimeScenePopupSignal,
+        NewGameTypePopupSignal,
+        NewSuspectPopupSignal,
+        NewCaseTraitPopupSignal,
+        NewSuspectTraitPopupSignal,
+        NewCluePopupSignal,
+        NewSuspectPopupDismissedSignal,
+        NewCrimeScenePopupDismissedSignal,
+        RegisterPopupPayloadForCaseComponentIdSignal,
+        TrackerNewTaskCreatedSignal>();
 
     // Saga map
     injector.ShareSingletons<ReloadSagaMapSignal, GoToSagaMapSignal>();

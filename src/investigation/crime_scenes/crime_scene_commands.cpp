@@ -16,7 +16,8 @@ void UnloadCurrentCrimeSceneCommand::Execute() {
 }
 
 void ReleaseCrimeScenePoolsCommand::Execute() {
-    for (const PoolType pool : {PoolType::GameSceneInputFeedback, PoolType::HintsArrow, PoolType::HintsParticleAnimation}) {
+    for (const PoolType pool :
+         {PoolType::GameSceneInputFeedback, PoolType::HintsArrow, PoolType::HintsParticleAnimation}) {
         _objectPool->ReleasePool(pool);
     }
 }
