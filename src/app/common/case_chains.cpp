@@ -2,6 +2,7 @@
 
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
+#include "case/dialogs/dialog_commands.h"
 #include "case/dialogs/dialog_signals.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "investigation/case_screen/main_menu_commands.h"
@@ -40,13 +41,16 @@ void BindCaseChains(CommandBinder& commands) {
         .To<EnableGlobalInputBlockingCommand,
             AddEmptyBackButtonListenerCommand,
             TransitionOutIfNeededCommand,
+            PrepareDialogViewCommand,
             TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             PlayDialogMusicCommand,
+            ShowDialogViewCommand,
             ShowAndWaitForQueuedPopupsCommand,
             RemoveEmptyBackButtonListenerCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            HideDialogViewCommand,
             TransitionInIfNeededCommand,
             DisableGlobalInputBlockingCommand>();
 
@@ -55,13 +59,16 @@ void BindCaseChains(CommandBinder& commands) {
         .InSequence()
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutIfNeededCommand,
+            PrepareDialogViewCommand,
             TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             AddEmptyBackButtonListenerCommand,
+            ShowSingleCutscene,
             ShowAndWaitForQueuedPopupsCommand,
             RemoveEmptyBackButtonListenerCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            HideDialogViewCommand,
             TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             EnableGlobalInputBlockingCommand,
@@ -70,6 +77,8 @@ void BindCaseChains(CommandBinder& commands) {
             TransitionInIfNeededCommand,
             DisableGlobalInputBlockingCommand>();
 
+    commands.Bind<DialogShownSignal>().To<HideElementsBehindCutscenes>();
+    commands.Bind<DialogHiddenSignal>().To<ShowElementsBehindCutscenes>();
     commands.Bind<NewCrimeScenePopupSignal>().To<NewCrimeScenePopupCommand>();
     commands.Bind<NewGameTypePopupSignal>().To<NewGameTypePopupCommand>();
     commands.Bind<NewCluePopupSignal>().To<NewCluePopupCommand>();

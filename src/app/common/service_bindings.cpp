@@ -10,6 +10,7 @@
 #include "backend/version/version_service.h"
 #include "case/dialogs/cutscene_service.h"
 #include "case/dialogs/cutscene_service_interface.h"
+#include "case/dialogs/script_manager.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
 #include "config/game/case_config_commands.h"
@@ -103,6 +104,7 @@ void BindServices(Injector& injector) {
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
     injector.Bind<ICutsceneService>().ToSingleton<CutsceneService>().CrossContext();
+    injector.Bind<IScriptManager>().ToSingleton<ScriptManager>().CrossContext();
     injector.Bind<IGameObjectDatabase>().ToSingleton<GameObjectDatabase>().CrossContext();
     injector.Bind<IGameTimerService>().ToSingleton<GameTimerService>().CrossContext();
     injector.Bind<IConfigDatabase<LaboratoryAnalysisCostData>>()
@@ -126,6 +128,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IPlayerProgressionReaderStrategy>("CompressedPlayerProgressionStrategy")
         .ToSingleton<CompressedPlayerProgressionStrategy>()
         .CrossContext();
+    injector.Bind<IScriptManager>("CommonDialogue").ToSingleton<ScriptManager>().CrossContext();
 
     injector.ShareSingletons<
         ApplicationModel,

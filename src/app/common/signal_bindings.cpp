@@ -94,11 +94,20 @@ void BindSignals(Injector& injector) {
         CurrentCaseLoadedSignal,
         CurrentCaseUnloadedSignal,
         UnloadCurrentCaseSignal,
+        ShowDialogViewSignal,
+        ShowDialogViewCompletedSignal,
+        HideDialogViewSignal,
         HideDialogViewCompletedSignal,
         LaunchDialogSignal,
+        DialogShownSignal,
+        DialogHiddenSignal,
         LaunchCutSceneSignal,
+        LaunchLaboratoryDialogSignal,
+        PrepareDialogViewSignal,
+        PrepareDialogViewCompletedSignal,
         DialogCompletedSignal,
-        ResetDialogSignal>();
+        ResetDialogSignal,
+        CaseDialogLoaded>();
 
     // Minigame frame and hidden-object game
     injector.ShareSingletons<

@@ -5,6 +5,7 @@
 #include "backend/client/backend_context.h"
 #include "backend/network/synchronization.h"
 #include "backend/version/version_commands.h"
+#include "case/dialogs/load_dialog_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "config/build/build_tooling.h"
 #include "config/game/load_config_commands.h"
@@ -54,6 +55,7 @@ void BindStartupChains(CommandBinder& commands) {
             LoadLumiraConcertConfigCommand,
             LoadStarterPackConfigCommand,
             LoadLoadingTipsConfigCommand,
+            LoadCommonDialogCommand,
             LoadAnimationsConfigCommand,
             LoadLevelingConfigCommand,
             LoadStaticDataBundleCommand,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "case/dialogs/cutscene_service_interface.h"
+#include "case/dialogs/script_manager.h"
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
 #include "di/command.h"
@@ -47,6 +48,7 @@ private:
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<ICutsceneService> _cutsceneService{this};
     Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
+    Inject<IScriptManager> _scriptManager{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<IReadDiskProvider> _jsonDiskProvider{this, "JSONDiskProvider"};

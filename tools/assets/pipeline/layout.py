@@ -26,6 +26,7 @@ class Layout:
     strings: list = field(default_factory=list)  # (case or None, path)
     bundles: set = field(default_factory=set)  # built even if they hold nothing
     crime_scenes: set = field(default_factory=set)  # (case, folder)
+    screenplays: dict = field(default_factory=dict)  # the paths of each case, or of None
 
 
 def scan(root):
@@ -54,6 +55,8 @@ def _classify(path, names, layout):
             layout.crime_scenes.add((case, path.parents[len(below) - 2]))
         elif folder == "strings":
             layout.strings.append((case, path))
+        elif folder == "dialogs" and path.suffix == ".dialog":
+            layout.screenplays.setdefault(case, []).append(path)
         elif folder == "parts":
             _add_part(path, below, layout)
         else:

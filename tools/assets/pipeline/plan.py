@@ -3,7 +3,7 @@
 import re
 from collections import defaultdict
 
-from . import fonts, jsonc, layout, pictures, sounds, tables
+from . import dialogs, fonts, jsonc, layout, pictures, sounds, tables
 from .crime_scene import outputs as crime_scenes
 from .steps import AssetError, Step, blame, write_entry
 from .strings import LOCALES, Strings
@@ -40,6 +40,9 @@ def _gather(root):
     for case, folder in sorted(found.crime_scenes):
         for bundle, step in crime_scenes.plan(case, folder, found.parts, strings).items():
             archives[bundle].append(step)
+    for case in found.screenplays:
+        bundle, steps = dialogs.plan(case, found, strings)
+        archives[bundle] += steps
     return archives, strings
 
 

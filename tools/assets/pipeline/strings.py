@@ -43,6 +43,10 @@ class Strings:
             raise AssetError(f"{path}: must be one object of texts")
         self.add(case if name == "case" else name, texts, path)
 
+    def has(self, name, key):
+        """Whether the key has a text while the domain of that name is loaded."""
+        return any(other in (name, "common") for other, _ in self._definitions.get(key, ()))
+
     def add(self, name, texts, source):
         """Adds texts to a shared domain, or to the domain of the case of that name."""
         shared = name in _SHARED_DOMAINS
