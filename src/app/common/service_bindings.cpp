@@ -43,6 +43,8 @@
 #include "frame/logging/game_logger.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/game_timers.h"
+#include "minigames/zoom/zoom_service.h"
+#include "minigames/zoom/zoom_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
@@ -105,6 +107,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
     injector.Bind<ICutsceneService>().ToSingleton<CutsceneService>().CrossContext();
     injector.Bind<IScriptManager>().ToSingleton<ScriptManager>().CrossContext();
+    injector.Bind<IZoomService>().ToSingleton<ZoomService>().CrossContext();
     injector.Bind<IGameObjectDatabase>().ToSingleton<GameObjectDatabase>().CrossContext();
     injector.Bind<IGameTimerService>().ToSingleton<GameTimerService>().CrossContext();
     injector.Bind<IConfigDatabase<LaboratoryAnalysisCostData>>()

@@ -1,0 +1,15 @@
+#include "minigames/zoom/zoom_commands.h"
+
+#include "minigames/zoom/zoom_service_interface.h"
+
+namespace tarnwick {
+
+void HOGSetZoomEnabledCommand::Execute() {
+    _zoomService->SetZoomEnabled(Enabled());
+}
+
+void HOGResetZoomCommand::Execute() {
+    ReleaseAfter(_zoomService->ResetZoom());
+}
+
+}  // namespace tarnwick
