@@ -29,6 +29,7 @@ struct AnalyticsUISignal : Signal<UserInputUI> {};
 struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
 struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
+struct AnalyticsDialogSkippedSignal : Signal<std::string> {};  // script id
 struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
 struct AnalyicsHintUsedSignal : Signal<> {};

@@ -4,6 +4,7 @@
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
+#include "case/dialogs/dialog_types.h"
 #include "config/config_types.h"
 #include "content/content_types.h"
 #include "di/bindable_types.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
     RegisterEngineTypes(types);
     RegisterBackendTypes(types);
     RegisterCaseTypes(types);
+    RegisterDialogTypes(types);
     RegisterConfigTypes(types);
     RegisterContentTypes(types);
     RegisterEconomyTypes(types);

@@ -2,6 +2,12 @@
 
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
+#include "case/dialogs/overlay/dialog_character_mediator.h"
+#include "case/dialogs/overlay/dialog_character_view.h"
+#include "case/dialogs/overlay/dialog_evidence.h"
+#include "case/dialogs/overlay/dialog_mediator.h"
+#include "case/dialogs/overlay/dialog_text.h"
+#include "case/dialogs/overlay/dialog_view.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
@@ -27,6 +33,10 @@ void BindCommonMediators(MediationBinder& mediations) {
 
 void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<MainLoadingView, MainLoadingMediator>();
+    mediations.Bind<DialogView, DialogMediator>();
+    mediations.Bind<DialogEvidenceView, DialogEvidenceMediator>();
+    mediations.Bind<DialogCharacterView, DialogCharacterMediator>();
+    mediations.Bind<DialogTextView, DialogTextMediator>();
     mediations.Bind<PopupManagerView, PopupManagerMediator>();
     mediations.Bind<TimerView, TimerMediator>();
     mediations.Bind<ContentGatePopupView, ContentGatePopupMediator>();

@@ -10,6 +10,7 @@
 #include "backend/version/version_service.h"
 #include "case/dialogs/cutscene_service.h"
 #include "case/dialogs/cutscene_service_interface.h"
+#include "case/dialogs/overlay/dialog_model.h"
 #include "case/dialogs/script_manager.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
@@ -105,6 +106,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IAudioSettingsService>().ToSingleton<AudioSettingsService>().CrossContext();
     injector.Bind<ILocalNotificationService>().ToSingleton<LocalNotificationService>().CrossContext();
     injector.Bind<IBackButtonPressedService>().ToSingleton<AndroidBackButtonPressedService>().CrossContext();
+    injector.Bind<IDialogModel>().ToSingleton<DialogModel>().CrossContext();
     injector.Bind<ICutsceneService>().ToSingleton<CutsceneService>().CrossContext();
     injector.Bind<IScriptManager>().ToSingleton<ScriptManager>().CrossContext();
     injector.Bind<IZoomService>().ToSingleton<ZoomService>().CrossContext();

@@ -5,6 +5,7 @@
 #include "backend/backend_signals.h"
 #include "case/case_signals.h"
 #include "case/dialogs/dialog_signals.h"
+#include "case/dialogs/overlay/line_signals.h"
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
@@ -105,8 +106,20 @@ void BindSignals(Injector& injector) {
         LaunchLaboratoryDialogSignal,
         PrepareDialogViewSignal,
         PrepareDialogViewCompletedSignal,
+        ShowDialogSignal,
         DialogCompletedSignal,
+        DialogEvidenceLoadSignal,
+        DialogTextLoadSignal,
+        ShowDialogTextSignal,
+        DialogCharacterLoadSignal,
+        ShowCharactersSignal,
+        DialogCharacterRegisterSignal,
         ResetDialogSignal,
+        ShowDialogTextCompleteSignal,
+        ShowDialogCharacterCompleteSignal,
+        ShowDialogEvidencesCompleteSignal,
+        DialogBackgroundLoadedSignal,
+        SkipDialogAnimationsSignal,
         CaseDialogLoaded>();
 
     // Minigame frame and hidden-object game
@@ -206,6 +219,7 @@ void BindSignals(Injector& injector) {
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
         AnalyticsKVXInAppCurrencySignal,
+        AnalyticsDialogSkippedSignal,
         AnalyticsCompleteCurrentChapterSignal>();
 
     // The updater popups belong to the common context alone.

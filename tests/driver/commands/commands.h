@@ -14,5 +14,6 @@ void AddDeviceCommands(CommandTable& commands);
 void AddInspectionCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
 void AddPopupCommands(CommandTable& commands);
+void AddDialogCommands(CommandTable& commands);
 
 }  // namespace tarnwick

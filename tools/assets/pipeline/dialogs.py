@@ -9,6 +9,7 @@ from .steps import AssetError, Step, write_entry
 # As many as assets/dialogs/included/commonviews_scene/DialogOverlay.template.json has room for.
 _SLOTS_PER_SIDE = 3
 _CARDS_PER_LINE = 2
+_LETTERS_PER_LINE = 170
 
 _HEADING = re.compile(r"== (\w+)")
 _SPEECH = re.compile(r"(\w+)(?: \((\w+)\))?: +(\S.*)")
@@ -139,6 +140,8 @@ class _Screenplay:
         script = self._script
         if not script.background:
             raise AssetError('the script needs a "place" before its first line')
+        if len(words) > _LETTERS_PER_LINE:
+            raise AssetError(f"a line has room for {_LETTERS_PER_LINE} letters")
         key = _key_of(f"line_{script.id}_{len(script.lines) + 1}")
         self.texts[key] = _EMPHASIS.sub(r"<b><color=seal>\1</color></b>", words)
         line = {"$type": "ExtendedDialogVO", **self._character(name, mood), "TextID": key}

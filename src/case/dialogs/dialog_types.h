@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class TypeRegistry;
+
+void RegisterDialogTypes(TypeRegistry& types);
+
+}  // namespace tarnwick
