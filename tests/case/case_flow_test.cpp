@@ -59,6 +59,16 @@ TEST_F(CaseFlowTest, TheFirstCaseHasTheShapeThatTheTutorialNeeds) {
     EXPECT_EQ(Case().StarsAccumulated, nextCase->VO().GetCostVO()->AmountOf(CurrencyType::Stars));
 }
 
+TEST_F(CaseFlowTest, TheSecondCasePlaysEveryCutsceneOnceAndLeavesOneCulprit) {
+    caseId = "music_hall";
+    PlayWithReopening();
+
+    EXPECT_EQ(std::set(seen.begin(), seen.end()).size(), 22);
+    EXPECT_EQ(seen.size(), 22);
+    EXPECT_EQ(rewards.size(), 1);
+    EXPECT_EQ(Case().GetCulprit(), Get<ISuspectModel>("felix"));
+}
+
 TEST_F(CaseFlowTest, OpeningFillsInWhatTheAuthorsLeftOut) {
     UseFixture();
     Open();
