@@ -3,13 +3,14 @@
 #include <sstream>
 
 #include "analytics/analytics_signals.h"
-#include "case/dialogs/cutscene_commands.h"
+#include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/dialogs/laboratory_dialog.h"
 #include "case/dialogs/load_dialog_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
 #include "case/lifecycle/open_case_commands.h"
+#include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "driver/commands/commands.h"
 #include "driver/object_query.h"
@@ -140,15 +141,19 @@ TEST_F(DialogOverlayTest, AResetAbandonsAPreparationAtAnyPoint) {
     Run("read-dialog Quarrel");
 }
 
-TEST_F(DialogOverlayTest, EveryCutsceneOfTheFirstCasePlays) {
+TEST_F(DialogOverlayTest, TheCutscenesOfTheFirstCasePlayInARow) {
     Shared<GameModel>().CurrentlySelectedCaseId = "regatta_cup";
     WaitFor(RunCommands<InitializePlayerProfileCommand, PopulateGameModelCommand, ReloadCaseModelProgressionCommand,
                         LoadCurrentCaseContextCommand, WaitForCurrentCaseLoadedCommand, LoadCaseDialogCommand>());
-    for (const std::string id : {"Intro", "AfterS1", "LabResult", "Talk", "AfterS2", "ForensicResult", "Arrest"}) {
-        Launch(id);
-        Run("read-dialog " + id);
-        game->WaitUntil([&] { return Alpha("Dialogs/Dialog") == 0; }, "the overlay to hide");
+    for (const auto& cutscene : Shared<ICaseModel>().GetCutsceneModels(true)) {
+        Shared<ICutsceneService>().RequestCutscene(cutscene);
     }
+    Shared<ICutsceneService>().Enable();
+    while (events.size() < 7) {
+        Run("read-dialog");
+    }
+    EXPECT_THAT(events, testing::UnorderedElementsAre("ended Intro", "ended AfterS1", "ended LabResult", "ended Talk",
+                                                      "ended AfterS2", "ended ForensicResult", "ended Arrest"));
 }
 
 /// Stands in for the case screen's context.

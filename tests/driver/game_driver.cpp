@@ -23,7 +23,8 @@ void SkipCalendar(double seconds) {
 }
 
 /// Whole words only, so that "5" is not found in "150".
-bool ContainsWords(const std::string& line, const std::string& words) {
+bool ContainsWords(std::string line, const std::string& words) {
+    std::ranges::replace(line, '\n', ' ');
     const auto isInWord = [&](std::size_t at) {
         return at < line.size() && std::isalnum(static_cast<unsigned char>(line[at]));
     };
