@@ -32,6 +32,7 @@ struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterMo
 struct AnalyticsDialogSkippedSignal : Signal<std::string> {};  // script id
 struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
+struct AchievementInstantAnalysisSignal : Signal<> {};
 struct AnalyicsHintUsedSignal : Signal<> {};
 
 }  // namespace tarnwick

@@ -12,6 +12,8 @@
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
+#include "investigation/laboratory/laboratory_signals.h"
+#include "investigation/suspects/suspect_signals.h"
 #include "localization/localization_signals.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/minigames_signals.h"
@@ -149,8 +151,12 @@ void BindSignals(Injector& injector) {
         ProcessTaskSignal,
         SelectTaskSignal,
         StartMainMenuSignal,
+        SelectLaboratoryClueSignal,
         BeginSuspectInterogationSignal,
+        AccuseSuspectSignal,
         SuspectAccusationCompleteSignal,
+        SuspectTrialCompleteSignal,
+        AnalyzeCluePopupSignal,
         NewCrimeScenePopupSignal,
         NewGameTypePopupSignal,
         NewSuspectPopupSignal,
@@ -159,7 +165,10 @@ void BindSignals(Injector& injector) {
         NewCluePopupSignal,
         NewSuspectPopupDismissedSignal,
         NewCrimeScenePopupDismissedSignal,
+        TraitPopupDismissedSignal,
         RegisterPopupPayloadForCaseComponentIdSignal,
+        StartLaboratoryClueAnalysisSignal,
+        BuyoutLaboratoryClueAnalysisSignal,
         TrackerNewTaskCreatedSignal>();
 
     // Saga map
@@ -212,6 +221,7 @@ void BindSignals(Injector& injector) {
         FacebookConfigureLandingLoginSignal,
         FacebookConfigureSettingsLoginSignal,
         FacebookPreLogoutSignal,
+        AchievementInstantAnalysisSignal,
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
