@@ -15,6 +15,7 @@
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "localization/localization_signals.h"
+#include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/minigames_signals.h"
 #include "minigames/pause_signals.h"
@@ -131,6 +132,8 @@ void BindSignals(Injector& injector) {
         StartHOGSignal,
         PauseGameSignal,
         ResumeGameSignal,
+        MinigameCompletedSignal,
+        MinigameResultsCompletedSignal,
         EnterPreGameSignal,
         ExitPreGameSignal,
         StartSceneReadyAnimationSignal,
@@ -212,6 +215,9 @@ void BindSignals(Injector& injector) {
         CurrencyAssetLoadCompleteSignal,
         CurrencyAnimationCompleteSignal,
         CallToActionStartSignal>();
+
+    // Scene and forensic minigames
+    injector.ShareSingletons<ForensicScannerStartSignal, ForensicScannerCompleteSignal, MinigameTutorialPopupClosed>();
 
     // Onboarding
     injector.ShareSingletons<LaunchOnboardingSignal>();
