@@ -140,16 +140,11 @@ TEST_F(CurrencyTest, VideoViewsAreForgottenAtMidnight) {
 TEST_F(CurrencyTest, ALongAbsenceReloadsTheLandingMenuWhenThereIsABackend) {
     BuildInfo::UpdateData(R"({"client.vendric.app.BackendCommunicationEnabled": true})");
     int reloads = 0;
-    const auto injector = std::make_shared<Injector>();
-    injector->BindSingletons<ReloadLandingMenuSignal>();
-    injector->Get<ReloadLandingMenuSignal>()->Add(this, [&] { ++reloads; });
+    Shared<ReloadLandingMenuSignal>().Add(this, [&] { ++reloads; });
     const auto stayAway = [&](int seconds) {
-        for (const bool paused : {true, false}) {
-            CheckIfMustReloadLandingMenuAfterIdlingCommand command;
-            injector->InjectInto(command, {{TypeId::Of<bool>(), Dependency::Of(paused)}});
-            command.Execute();
-            game->SkipTime(paused ? seconds : 0);
-        }
+        game->SetPaused(true);
+        game->SkipTime(seconds);
+        game->SetPaused(false);
     };
 
     stayAway(Config().ApplicationPauseTimeout / 2);

@@ -25,6 +25,17 @@ TEST_F(TimeUtilsTest, TheClockIsReadOnceInEachSecond) {
     EXPECT_EQ(GetCurrentEpochTime(TimeGranularity::Days), 1);
 }
 
+TEST_F(TimeUtilsTest, WhoeverHearsOfTheReturnSeesTheTimeSpentAway) {
+    std::vector<int> heard;
+    Engine::OnPause().Add([&] { heard.push_back(GetCurrentEpochTime()); });
+    const int start = GetCurrentEpochTime();
+    engine->SetPaused(true);
+    EXPECT_EQ(GetCurrentEpochTime(), start);
+    Engine::Get<Clock>().Skip(1h);
+    engine->SetPaused(false);
+    EXPECT_THAT(heard, testing::ElementsAre(start, start + 3600));
+}
+
 TEST_F(TimeUtilsTest, TheEpochAndMidnightFollowTheLocalCalendar) {
     engine.reset();
     ::setenv("TZ", "EAST-2", 1);

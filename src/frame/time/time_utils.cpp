@@ -10,18 +10,30 @@ int ToEpochTime(LocalTime time) {
 }
 
 /// Reads the clock at most once in each whole second of real time.
-class EpochCache {
+class EpochCache : public Tracked {
 public:
+    EpochCache() { Engine::OnPause().Add(this, &EpochCache::Suspend); }
+
     int Current() {
         if (const int second = static_cast<int>(Engine::Time().realTime); second > _currentSecond) {
-            _currentSecond = second;
             _currentEpoch = ToEpochTime(Engine::Get<Clock>().Now());
+            _currentSecond = Engine::Time().frameCount == _suspendedInFrame ? kNever : second;
         }
         return _currentEpoch;
     }
 
 private:
-    int _currentSecond = -1;
+    static constexpr int kNever = -1;
+
+    /// Real time moves only with the frames, and none runs while the game is put away. Whoever hears of the return
+    /// must still see how long that took.
+    void Suspend() {
+        _suspendedInFrame = Engine::Time().frameCount;
+        _currentSecond = kNever;
+    }
+
+    std::int64_t _suspendedInFrame = kNever;
+    int _currentSecond = kNever;
     int _currentEpoch = 0;
 };
 
