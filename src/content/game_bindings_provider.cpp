@@ -73,9 +73,12 @@ void GameBindingsProvider::LoadNext(const RequestKey& key) {
     _logger->LogInfo("ContextId: {0} | AssetId: {1} | BundleId: {2}", request.contextId, id, request.bundleId);
     _assetProvider->LoadAsset<TextAsset>(id, request.bundleId)
         .Then(this,
-              [this, id, contextId = request.contextId](const std::shared_ptr<TextAsset>& text) {
+              [this, id, contextId = request.contextId,
+               bundleId = request.bundleId](const std::shared_ptr<TextAsset>& text) {
                   _gameBindingsModel->AddBindings(contextId, GetBindingKey(id), text->Text());
                   _storedIds[contextId].insert(id);
+                  _logger->LogInfo("ContextId: {0} | AssetId: {1} | BundleId: {2} | Bindings: {3}", contextId, id,
+                                   bundleId, text->Text());
               })
         .Fail(this, [this, id] { _logger->LogDebug("Could not load bindings for {0} - Loading next bindings", id); })
         .Finally(this, [this, key] { LoadNext(key); });

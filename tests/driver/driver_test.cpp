@@ -7,6 +7,7 @@
 #include "driver/object_query.h"
 #include "driver/script_runner.h"
 #include "driver/tree_report.h"
+#include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -76,6 +77,9 @@ TEST_F(DriverTest, WhatAPlayerCouldNotDoFailsWithTheReason) {
                                                          {"tap Nothing", "no active object"},
                                                          {"expect-text Play 15", "Play for 150"},
                                                          {"expect-blocked Play", "can be pressed"},
+                                                         {"expect-count Cover* 1", "there are 2"},
+                                                         {"expect-quit", "the game to quit"},
+                                                         {"tap-away Locked", "can no longer be pressed"},
                                                          {"wait soon", "not a number"},
                                                          {"tap", "usage: tap NAME"}};
     for (const auto& failure : cases) {
@@ -91,6 +95,50 @@ TEST_F(DriverTest, ATapWaitsForItsTargetToStop) {
     Engine::On(FramePhase::Update).Add(play.Get(), [&] { y -= play->IsActiveSelf() && y > 0 ? 20 : 0; });
     Play("tap Play\n wait-gone Play");
     EXPECT_EQ(y, 0);
+}
+
+TEST_F(DriverTest, RepeatedTapsStopAtTheirGoal) {
+    const auto button = game.WaitFor("Play")->GetComponent<Button>();
+    const auto prize = game.WaitFor("Peeping");
+    prize->SetActive(false);
+    int taps = 0;
+    button->OnClick.Clear();
+    button->OnClick.Add([&] {
+        prize->SetActive(++taps == 2);
+        button->SetActive(taps < 5);
+    });
+    Play("tap-until Play Peeping");
+    EXPECT_EQ(taps, 2);
+    Play("tap-away Play");
+    EXPECT_EQ(taps, 5);
+}
+
+TEST_F(DriverTest, GesturesAndDeviceEventsReachTheGame) {
+    const Input& input = Engine::Get<Input>();
+    const Tracked listener;
+    std::vector<Vec2> fingers;
+    std::string events;
+    Engine::OnPause().Add(&listener, [&](bool paused) { events += paused ? "away " : "here "; });
+    Engine::On(FramePhase::Update).Add(&listener, [&] {
+        if (input.TouchCount() > 0) {
+            fingers.clear();
+            std::ranges::transform(input.Touches(), std::back_inserter(fingers), &Touch::Position);
+        }
+        events += input.MouseScrollDelta().y == 1 ? "wheel " : "";
+        if (input.WasBackPressed()) {
+            Engine::RequestQuit();
+        }
+    });
+
+    Play("pinch 50% 20 100 300");
+    EXPECT_THAT(fingers, ElementsAre(Vec2{490, 700}, Vec2{790, 700}));
+    Play("drag 0 0 25% 120");
+    EXPECT_THAT(fingers, ElementsAre(Vec2{320, 600}));
+    Play("drag-to Play Locked");
+    EXPECT_THAT(fingers, ElementsAre(Vec2{440, 360}));
+    Play("wheel 0 0 2\n pause\n resume\n dpi 400\n back\n expect-quit");
+    EXPECT_EQ(events, "wheel wheel away here ");
+    EXPECT_EQ(Engine::Display().dpi, 400);
 }
 
 TEST_F(DriverTest, OnlyAnnouncedProblemsAreTolerated) {

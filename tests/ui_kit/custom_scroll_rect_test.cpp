@@ -1,5 +1,6 @@
 #include "ui_kit/custom_scroll_rect.h"
 
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/scrollbar.h"
 #include "support/touch_test.h"
 
@@ -105,6 +106,27 @@ TEST_F(ScrollTest, AnExpandingScrollbarTakesRoomOnlyWhileItIsNeeded) {
     EXPECT_FALSE(bar->Node().IsActiveSelf());
     EXPECT_FLOAT_EQ(content.Size().x, 500);
     EXPECT_NEAR(content.anchoredPosition.y, 0, 0.01);
+}
+
+TEST_F(ScrollTest, ASidewaysViewReportsItsDragsAndMovesItsOwnScrollbar) {
+    const auto view = Make<CustomScrollRect>();
+    view->Horizontal = true;
+    view->Vertical = view->Inertia = false;
+    view->HorizontalScrollbar = std::exchange(view->VerticalScrollbar, {});
+    content.sizeDelta.x = 400;
+    content.anchoredPosition.x = 0;
+    std::string heard;
+    const auto trigger = list->AddComponent<EventTrigger>();
+    trigger->BeginDrag.Add([&] { heard += "begin "; });
+    trigger->EndDrag.Add([&] { heard += "end"; });
+
+    Down();
+    Move({-20, 0});
+    Move({-120, 50});
+    Up({-120, 50});
+    EXPECT_EQ(heard, "begin end");
+    EXPECT_EQ(content.anchoredPosition, (Vec2{-100, 0}));
+    EXPECT_FLOAT_EQ(bar->Value(), 0.75F);
 }
 
 }  // namespace

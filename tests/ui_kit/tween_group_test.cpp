@@ -156,6 +156,22 @@ TEST_F(TweenGroupTest, DelayedTweensLeaveADestroyedTargetAlone) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenGroupTest, AnObjectMayBeDestroyedFromItsOwnTweenOrCompletion) {
+    Make(R"({"alpha": [0, 1]}, {"alpha": [1, 0], "delay": 0.5})");
+    Step();
+    group->PlayGroup([this](float) { object->DestroyImmediately(); }, 0.0F, 1.0F);
+    RunFor(2);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(completions, 0);
+
+    Make(R"({"alpha": [0, 1]})");
+    group->OnTweenComplete.Add([this] { object->DestroyImmediately(); });
+    group->PlayGroup();
+    group->PlayGroup();
+    RunFor(2);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenGroupTest, ScrubbingIgnoresSequencesAndMovesOtherEasesOnlyAtTheEnd) {
     Make(R"({"localRotation": [0, 90]}, {"alpha": [0, 0.5], "sequenceId": 1, "ease": "easeOutQuad"})");
     group->UpdateTime(0.25F);

@@ -45,8 +45,8 @@ Promise<> LoadSceneAsync(const std::string& name, LoadSceneMode mode, const std:
             try {
                 Enter(name, scene, mode);
                 entered.Resolve();
-            } catch (const AssetError& error) {
-                entered.Reject(error);
+            } catch (const std::exception&) {
+                entered.Reject(std::current_exception());
             }
         })
         .Fail([entered](const Error& error) { entered.Reject(error); });

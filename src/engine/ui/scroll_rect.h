@@ -118,6 +118,8 @@ private:
     void ListenToScrollbars(const std::array<Ref<Scrollbar>, 2>& scrollbars);
     void LayOutScrollbars();
     void FitViewport();
+    void UpdateScrollbarLayout();
+    void UpdateScrollbarVisibility();
     void UpdateScrollbars(Vec2 offset);
 
     Rect _contentBounds;

@@ -49,8 +49,13 @@ void ScrollRectBase::LayOutScrollbars() {
     }
     if (ExpandsViewport(0) || ExpandsViewport(1)) {
         FitViewport();
+        UpdateScrollbarLayout();
     }
     UpdateBounds();
+    UpdateScrollbarVisibility();
+}
+
+void ScrollRectBase::UpdateScrollbarVisibility() {
     for (const int axis : {1, 0}) {
         if (const Bar bar = BarOf(axis); bar.Control && bar.Visibility != ScrollbarVisibility::Permanent) {
             bar.Control->SetActive(IsScrollingNeeded(axis));
@@ -76,13 +81,17 @@ void ScrollRectBase::FitViewport() {
             measure();
         }
     }
+}
+
+/// Shortens each bar by the room that the other one takes.
+void ScrollRectBase::UpdateScrollbarLayout() {
     for (const int axis : {0, 1}) {
         if (const Bar bar = BarOf(axis); bar.Control && ExpandsViewport(1 - axis)) {
             Transform& track = bar.Control->GetTransform();
             track.anchorMin[axis] = 0;
             track.anchorMax[axis] = 1;
             track.anchoredPosition[axis] = 0;
-            track.sizeDelta[axis] = view.sizeDelta[axis];
+            track.sizeDelta[axis] = ViewRect().sizeDelta[axis];
         }
     }
 }

@@ -6,20 +6,25 @@
 /// The game's road to the device's own dialogs, sound and sharing. On a desktop the actions do nothing.
 namespace tarnwick::NativeBridge {
 
-enum class UIAlertViewStyle { Default = 0, SecureTextInput = 1, PlainTextInput = 2, LoginAndPasswordInput = 3 };
+enum class UIAlertViewStyle {
+    UIAlertViewStyleDefault = 0,
+    UIAlertViewStyleSecureTextInput = 1,
+    UIAlertViewStylePlainTextInput = 2,
+    UIAlertViewStyleLoginAndPasswordInput = 3,
+};
 
 enum class UIKeyboardType {
-    Default = 0,
-    ASCIICapable = 1,
-    NumbersAndPunctuation = 2,
-    URL = 3,
-    NumberPad = 4,
-    PhonePad = 5,
-    NamePhonePad = 6,
-    EmailAddress = 7,
-    DecimalPad = 8,
-    Twitter = 9,
-    WebSearch = 10,
+    UIKeyboardTypeDefault = 0,
+    UIKeyboardTypeASCIICapable = 1,
+    UIKeyboardTypeNumbersAndPunctuation = 2,
+    UIKeyboardTypeURL = 3,
+    UIKeyboardTypeNumberPad = 4,
+    UIKeyboardTypePhonePad = 5,
+    UIKeyboardTypeNamePhonePad = 6,
+    UIKeyboardTypeEmailAddress = 7,
+    UIKeyboardTypeDecimalPad = 8,
+    UIKeyboardTypeTwitter = 9,
+    UIKeyboardTypeWebSearch = 10,
 };
 
 /// When the alert closes, the method `callbackFunc` of the scene object `callbackObj` receives the pressed button's

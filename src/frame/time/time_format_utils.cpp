@@ -20,9 +20,9 @@ std::string LeadingUnit(int value, const std::string& label, bool variableLength
 }  // namespace
 
 std::string TimeFormatUtils::FormatEpochTime(int timestamp, bool variableLength) {
-    const std::string& hoursLabel = TextOf(_hours);
-    const std::string& minutesLabel = TextOf(_minutes);
-    const std::string& secondsLabel = TextOf(_seconds);
+    const std::string& hoursLabel = TextOf(_hoursString);
+    const std::string& minutesLabel = TextOf(_minutesString);
+    const std::string& secondsLabel = TextOf(_secondsString);
     if (timestamp == 0) {
         return "";
     }

@@ -32,9 +32,9 @@ private:
     const std::string& TextOf(Label& label);
 
     Inject<IExtendedLocalizationManager> _localizationManager{this};
-    Label _hours{"ID_TIMER_HOURS"};
-    Label _minutes{"ID_TIMER_MINUTES"};
-    Label _seconds{"ID_TIMER_SECONDS"};
+    Label _hoursString{"ID_TIMER_HOURS"};
+    Label _minutesString{"ID_TIMER_MINUTES"};
+    Label _secondsString{"ID_TIMER_SECONDS"};
 };
 
 }  // namespace tarnwick
