@@ -15,6 +15,7 @@
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
 #include "localization/localized_texts.h"
+#include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/popups/popup_types.h"
 #include "screens/screen_types.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
     RegisterLocalizationTypes(types);
+    RegisterSagaMapTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
     RegisterScreenTypes(types);

@@ -27,6 +27,7 @@
 #include "profile/reset_player_commands.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_with_backend_service.h"
+#include "sagamap/commands/entry_commands.h"
 #include "sagamap/sagamap_signals.h"
 #include "screens/flow/common_scene_commands.h"
 #include "screens/flow/flow_signals.h"
@@ -64,7 +65,7 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<GoToSagaMapFromLandingMenuSignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<UnloadLandingMenuAssetsCommand>();
+        .To<UnloadLandingMenuAssetsCommand, LoadSagaMapCommand, LoadSagaMapAudioCommand>();
 
     commands.Bind<LaunchOnboardingSignal>()
         .InSequence()
@@ -101,7 +102,9 @@ void BindLandingChains(CommandBinder& commands) {
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
             HandleSaveVersion,
-            ReloadCaseModelProgressionCommand>();
+            ReloadCaseModelProgressionCommand,
+            LoadSagaMapCommand,
+            LoadSagaMapAudioCommand>();
 
     commands.Bind<ReloadLandingMenuSignal>()
         .InSequence()
@@ -122,6 +125,7 @@ void BindLandingChains(CommandBinder& commands) {
             UnloadEconomyBarCommand,
             ReleaseAllPoolsCommand,
             UnloadCurrentCaseIfNeededCommand,
+            DisableSagamap,
             UnloadCommonViewsSceneCommand,
             LoadCommonViewsCommand,
             UnlockPlayerProgressionCommand,

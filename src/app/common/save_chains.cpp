@@ -22,6 +22,12 @@ void BindSaveChains(CommandBinder& commands) {
         .InSequence()
         .To<EnableGlobalInputBlockingCommand, DisableAutoSaveWithBackendCommand, DisableSaveBufferCommand>();
 
+    commands.Bind<FacebookLoginFromSettingsFailedSignal>()
+        .InSequence()
+        .To<DisableGlobalInputBlockingCommand, EnableAutoSaveWithBackendCommand, EnableSaveBufferCommand>();
+
+    commands.Bind<FacebookLoginFromSettingsFreshAccountSignal>().InSequence().To<DisableGlobalInputBlockingCommand>();
+
     commands.Bind<RequestSaveSignal>().To<RequestSaveIfNeededCommand>();
     commands.Bind<SavePlayerProfileOnBufferReadySignal>()
         .InSequence()

@@ -175,7 +175,7 @@ void BindSignals(Injector& injector) {
         TrackerNewTaskCreatedSignal>();
 
     // Saga map
-    injector.ShareSingletons<ReloadSagaMapSignal, GoToSagaMapSignal>();
+    injector.ShareSingletons<ReloadSagaMapSignal, GoToSagaMapSignal, SagaMapCaseNodeAnimationCompleteSignal>();
 
     // Economy and store
     injector.ShareSingletons<
@@ -226,7 +226,10 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<
         FacebookConfigureLandingLoginSignal,
         FacebookConfigureSettingsLoginSignal,
+        FacebookLoginFromSettingsFailedSignal,
+        FacebookLoginFromSettingsFreshAccountSignal,
         FacebookPreLogoutSignal,
+        StartSocialSignal,
         AchievementInstantAnalysisSignal,
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,

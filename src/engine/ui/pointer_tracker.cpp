@@ -27,11 +27,12 @@ void PointerTracker::Press() {
     _clickTarget =
         HandlersOf<IPointerClickHandler>(downTarget).empty() ? FindHandler<IPointerClickHandler>(hit) : downTarget;
     _event.PointerPress = downTarget ? downTarget : _clickTarget;
-    _event.PointerDrag = FindHandler<IDragHandler>(hit);
     _event.EligibleForClick = true;
 
     Hover(hit);
     Deliver(downTarget, &IPointerDownHandler::OnPointerDown, _event);
+    // Only now: the press may have switched on a scroll view, which the same finger should then drag.
+    _event.PointerDrag = FindHandler<IDragHandler>(hit);
     Deliver(_event.PointerDrag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, _event);
 }
 

@@ -1,0 +1,103 @@
+#include "sagamap/views/case_info_popup_mediator.h"
+
+#include "case/model/game_model.h"
+#include "content/case_downloads.h"
+#include "economy/economy_signals.h"
+#include "engine/ui/button.h"
+#include "minigames/zoom/zoom_service_interface.h"
+#include "sagamap/views/case_node.h"
+#include "screens/age_gate/age_gate_model.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CaseInfoPopupState;
+
+CaseInfoPopupState FailureState(bool noSpace) {
+    return noSpace ? DownloadFailedNoSpace : DownloadFailed;
+}
+
+}  // namespace
+
+void SagaMapCaseInfoPopupMediator::OnRegister() {
+    _view->PlayButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnPlayClicked);
+    _view->DownloadButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnDownloadClicked);
+    _view->DownloadFailedButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnDownloadClicked);
+    _view->ComingSoonButton->OnClick.Add(this, [this] { _showComingSoonPopupSignal->Dispatch(); });
+    _view->LocalizationManager = _localizationManager.Shared();
+    _view->SetActive(false);
+
+    _showCaseInfoPopupSignal->Add(this, &SagaMapCaseInfoPopupMediator::OnShow);
+    _hideCaseInfoPopupSignal->Add(this, &SagaMapCaseInfoPopupMediator::OnHide);
+}
+
+void SagaMapCaseInfoPopupMediator::OnShow(const std::string& caseId) {
+    const auto node = _sagaMapModel->GetCaseNodeView(caseId);
+    if (!node || (_caseNodeModel && _caseNodeModel->CaseId == caseId)) {
+        return;
+    }
+    _zoomService->SetZoomEnabled(false);
+    _caseNodeModel = _sagaMapModel->GetCaseNodeModel(caseId);
+    _caseNodeModel->CaseInfoPopupVisible = true;
+    _view->SetData(_caseNodeModel);
+    ListenToDownloads();
+    SetState(ChooseState());
+    _view->CaseDownloadProgressBar->SetProgress(_caseNodeModel->DownloadProgress);
+    _view->Show(*node);
+}
+
+void SagaMapCaseInfoPopupMediator::OnHide() {
+    _zoomService->SetZoomEnabled(true);
+    if (const auto shown = std::exchange(_caseNodeModel, nullptr)) {
+        shown->CaseInfoPopupVisible = false;
+        _downloadListener.reset();
+        _view->SetData({});
+        _view->Hide();
+    }
+}
+
+CaseInfoPopupState SagaMapCaseInfoPopupMediator::ChooseState() const {
+    const ISagaMapCaseNodeModel& model = *_caseNodeModel;
+    if (model.IsDownloadingCase()) {
+        return DownloadProgress;
+    }
+    if (!_gameModel->IsCaseAvailable(model.CaseNumber)) {
+        return _ageGateModel->IsAboveAgeGate() ? ComingSoonDefault : ComingSoonAgeRestricted;
+    }
+    if (model.IsCaseDownloaded()) {
+        return Default;
+    }
+    return model.DownloadFailed ? FailureState(model.DownloadFailedNoSpace) : Download;
+}
+
+void SagaMapCaseInfoPopupMediator::SetState(CaseInfoPopupState state) {
+    _caseNodeModel->CaseInfoPopupState = state;
+    _view->RefreshView();
+}
+
+void SagaMapCaseInfoPopupMediator::OnPlayClicked() {
+    if (_caseNodeModel) {
+        _startCaseSignal->Dispatch(_caseNodeModel->CaseId);
+    }
+}
+
+void SagaMapCaseInfoPopupMediator::OnDownloadClicked() {
+    if (_caseNodeModel) {
+        _caseNodeModel->DownloadCase();
+        SetState(DownloadProgress);
+    }
+}
+
+void SagaMapCaseInfoPopupMediator::ListenToDownloads() {
+    _downloadListener = std::make_unique<Tracked>();
+    Tracked* owner = _downloadListener.get();
+    _caseNodeModel->CaseDownloadStartedSignal.Add(owner, [this] { SetState(DownloadProgress); });
+    _caseNodeModel->CaseDownloadCompletedSignal.Add(owner, [this] { SetState(Default); });
+    _caseNodeModel->CaseDownloadFailedSignal.Add(owner, [this](bool noSpace) { SetState(FailureState(noSpace)); });
+    _caseNodeModel->CaseDownloadProgressSignal.Add(owner, [this](float progress) {
+        SetState(DownloadProgress);
+        _view->CaseDownloadProgressBar->SetProgress(progress);
+    });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,79 @@
+#include "sagamap/views/map_view.h"
+
+#include "config/game/common_configs.h"
+#include "config/game_config_database_interface.h"
+#include "economy/bar/economy_bar.h"
+#include "economy/economy_signals.h"
+#include "economy/gate/content_gate_model.h"
+#include "engine/animation/tweens.h"
+#include "engine/reflect/fields.h"
+#include "engine/scene/world.h"
+#include "frame/helpers/rect_transform_extensions.h"
+#include "minigames/zoom/zoom_service_interface.h"
+#include "minigames/zoom/zoomable_scroll_rect.h"
+#include "screens/input/input_signals.h"
+#include "screens/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+
+void SagaMapView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("SagaMapTouchDispatcher", SagaMapTouchDispatcher);
+    fields.Add("ZoomableScrollRect", ZoomableScrollRect);
+    fields.Add("ZoomHitZone", ZoomHitZone).Optional();
+}
+
+void SagaMapMediator::OnRegister() {
+    _openStoreSignal->Add(this, [this] { SetMapTouchServices(false); });
+    _storeClosedSignal->Add(this, &SagaMapMediator::OnStoreClosed);
+    _centerSagaMapSignal->Add(this, &SagaMapMediator::OnCenterSagaMap);
+    _view->SagaMapTouchDispatcher->OnPointerDownSignal.Add(this, [this] { _sagaMapPointerDownSignal->Dispatch(); });
+
+    const CommonVO& config = *_gameConfigDatabase->CommonConfig;
+    Scroll().Configure(config.SagaMapMinZoom, config.SagaMapMaxZoom, config.ZoomSpeed);
+    Scroll().WindowToContentChanged.Add(this, [this] { _sagaMapZoomChangedSignal->Dispatch(Scroll().Zoom()); });
+    ZoomMediator::OnRegister();
+
+    _popupManager->PopupsCount().Register(
+        this, [this](const ObservableChangeset<int>& change) { SetMapTouchServices(change.newValue <= 0); });
+}
+
+bool SagaMapMediator::IsInHitzone(const Ref<SceneObject>& object) const {
+    return Overlaps(_view->ZoomHitZone, object);
+}
+
+void SagaMapMediator::SetMapTouchServices(bool enabled) {
+    if (enabled) {
+        _enableMultiTouchSignal->Dispatch();
+    } else {
+        _disableMultiTouchSignal->Dispatch();
+    }
+    _zoomService->SetZoomEnabled(enabled);
+}
+
+void SagaMapMediator::OnStoreClosed(StoreType store) {
+    // First, so that the gate's popup has the last word.
+    SetMapTouchServices(true);
+    if (store == StoreType::HardCurrency &&
+        std::exchange(_contentGateModel->RequireContentGatePopupUponHardCurrencyStoreClose, false)) {
+        _showContentGatePopupSignal->Dispatch();
+    }
+}
+
+void SagaMapMediator::OnCenterSagaMap(const SagaMapCenteringPayload& payload) {
+    const auto bar = FindComponent<EconomyBarView>();
+    const Vec2 barOffset{0, bar ? bar->GetTransform().Size().y : 0};
+    // A target near the map's edge stays off centre, or the void beyond would show.
+    const Vec2 destination = Scroll().ClampPosition(-payload.Target->transform.anchoredPosition - barOffset);
+
+    Scroll().StopMovement();
+    if (!payload.Animate) {
+        Scroll().Content->transform.anchoredPosition = destination;
+        return;
+    }
+    Tweens::MoveAnchored(Scroll().Content, destination, std::chrono::duration<float>(payload.AnimationTime).count())
+        .WithEase(EaseType::easeInOutQuart)
+        .OnComplete({this, [this, payload] { _sagaMapCenteringCompletedSignal->Dispatch(payload); }});
+}
+
+}  // namespace tarnwick
