@@ -30,6 +30,9 @@ struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
 struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
 struct AnalyticsDialogSkippedSignal : Signal<std::string> {};  // script id
+struct AnalyticsTargetStarsReachedSignal : Signal<> {};
+struct AchievementBeatTheClockSignal : Signal<> {};
+struct AchievementScoreSignal : Signal<int> {};
 struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
 struct AchievementInstantAnalysisSignal : Signal<> {};

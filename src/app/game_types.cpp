@@ -15,6 +15,7 @@
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
 #include "localization/localized_texts.h"
+#include "minigames/frame/launch_and_results_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/popups/popup_types.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
     RegisterLocalizationTypes(types);
+    RegisterLaunchAndResultsTypes(types);
     RegisterSagaMapTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
@@ -46,6 +48,7 @@ void RegisterGameTypes() {
     auto& bindables = Engine::Get<BindableTypes>();
     bindables.Add<StartSignal>();
     RegisterContentBindables(bindables);
+    RegisterLaunchAndResultsBindables(bindables);
 }
 
 }  // namespace tarnwick

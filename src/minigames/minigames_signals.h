@@ -10,6 +10,9 @@ class ICrimeSceneModel;
 
 struct StartHOGSignal : Signal<std::shared_ptr<ICrimeSceneModel>> {};
 struct HOGAccessGrantedSignal : Signal<> {};
+struct HOGAccessDeniedSignal : Signal<> {};
+struct LaunchCrimeSceneSignal : Signal<> {};
+struct LaunchCrimeSceneWithoutPartnerSelectorSignal : Signal<> {};  // the tutorial skips the pre-game screen
 struct EnterPreGameSignal : Signal<> {};
 struct ExitPreGameSignal : Signal<> {};
 

@@ -4,12 +4,18 @@
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/dialog_commands.h"
 #include "case/dialogs/dialog_signals.h"
+#include "config/game/case_config_commands.h"
+#include "economy/bar/economy_bar_commands.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/crime_scenes/crime_scene_commands.h"
 #include "investigation/discoveries/discovery_popup_commands.h"
 #include "investigation/investigation_signals.h"
+#include "investigation/partners/partner_commands.h"
+#include "minigames/frame/game_mode_commands.h"
 #include "minigames/frame/game_timers.h"
+#include "minigames/frame/launch/launch_commands.h"
+#include "minigames/frame/ready_prompt/ready_prompt_commands.h"
 #include "minigames/minigames_signals.h"
 #include "screens/audio/sound_commands.h"
 #include "screens/flow/common_scene_commands.h"
@@ -20,7 +26,32 @@
 namespace tarnwick {
 
 void BindCaseChains(CommandBinder& commands) {
-    commands.Bind<StartHOGSignal>().InSequence().To<EnableGlobalInputBlockingCommand, DisableCutscenesCommand>();
+    commands.Bind<StartHOGSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand, DisableCutscenesCommand, ValidateHOGRequestCommand>();
+
+    commands.Bind<HOGAccessGrantedSignal>().To<LaunchCrimeSceneCommand>();
+    commands.Bind<LaunchCrimeSceneSignal>()
+        .InSequence()
+        .OnFailure<ReturnToCaseScreenCommand>()
+        .To<EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            LoadPregameBackgroundCommand,
+            UpdatePartnersCommand,
+            LoadPreHOGSceneCommand>();
+
+    commands.Bind<LaunchCrimeSceneWithoutPartnerSelectorSignal>()
+        .InSequence()
+        .OnFailure<ReturnToCaseScreenCommand>()
+        .To<EnableGlobalInputBlockingCommand,
+            TransitionOutCommand,
+            HideEconomyBarAndWaitCommand,
+            LoadDefaultPartnerCommand,
+            LoadHiddenObjectGameConfigCommand,
+            LoadGameModeCommand,
+            LoadGameplayCommonAudioCommand,
+            LoadGameModeAudioCommand,
+            LoadReadyPromptCommand>();
 
     commands.Bind<StartMainMenuSignal>()
         .InSequence()

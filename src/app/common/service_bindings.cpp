@@ -44,6 +44,7 @@
 #include "frame/logging/game_logger.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/game_timers.h"
+#include "minigames/frame/launch/launch_commands.h"
 #include "minigames/zoom/zoom_service.h"
 #include "minigames/zoom/zoom_service_interface.h"
 #include "profile/player_model.h"
@@ -148,6 +149,7 @@ void BindServices(Injector& injector) {
         AgeGateModel,
         SettingsModel,
         GameModel,
+        PreGameModel,
         GiftDatabase,
         DailyRewardDatabase,
         MopubAdDatabase,

@@ -129,6 +129,7 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<
         TriggerResultsCurrencyAnimationSignal,
         HOGAccessGrantedSignal,
+        HOGAccessDeniedSignal,
         StartHOGSignal,
         PauseGameSignal,
         ResumeGameSignal,
@@ -172,7 +173,8 @@ void BindSignals(Injector& injector) {
         RegisterPopupPayloadForCaseComponentIdSignal,
         StartLaboratoryClueAnalysisSignal,
         BuyoutLaboratoryClueAnalysisSignal,
-        TrackerNewTaskCreatedSignal>();
+        TrackerNewTaskCreatedSignal,
+        LaunchCrimeSceneWithoutPartnerSelectorSignal>();
 
     // Saga map
     injector.ShareSingletons<ReloadSagaMapSignal, GoToSagaMapSignal, SagaMapCaseNodeAnimationCompleteSignal>();
@@ -230,13 +232,16 @@ void BindSignals(Injector& injector) {
         FacebookLoginFromSettingsFreshAccountSignal,
         FacebookPreLogoutSignal,
         StartSocialSignal,
+        AchievementScoreSignal,
         AchievementInstantAnalysisSignal,
+        AchievementBeatTheClockSignal,
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
+        AnalyticsTargetStarsReachedSignal,
         AnalyticsKVXInAppCurrencySignal,
         AnalyticsDialogSkippedSignal,
         AnalyticsCompleteCurrentChapterSignal>();

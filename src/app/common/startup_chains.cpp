@@ -17,6 +17,7 @@
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/recovery_commands.h"
+#include "investigation/partners/partner_commands.h"
 #include "localization/localization_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_profile_template.h"
@@ -62,6 +63,7 @@ void BindStartupChains(CommandBinder& commands) {
             LoadPlayerProfileTemplateCommand,
             LoadEntityComponentSystemDataCommand,
             InitializePlayerAccountCommand,
+            LoadPartnersDatabaseCommand,
             LoadCommonAudioCommand,
             PrewarmIndependantServiceCommand,
             CommonStartupCompletedCommand,

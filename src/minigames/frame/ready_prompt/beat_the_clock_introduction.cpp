@@ -1,0 +1,69 @@
+#include "minigames/frame/ready_prompt/beat_the_clock_introduction.h"
+
+#include "case/model/case_model_interface.h"
+#include "config/game/play_configs.h"
+#include "config/game_config_database_interface.h"
+#include "engine/reflect/fields.h"
+#include "engine/text/text.h"
+#include "frame/contexts/base_context.h"
+#include "localization/composite_format.h"
+#include "minigames/frame/play_signals.h"
+#include "screens/popups/generic_popup_button.h"
+#include "screens/popups/popup_asset_references.h"
+
+namespace tarnwick {
+
+namespace {
+
+class BTCGameInstructionPopupContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        Mediations().Bind<BTCGameIntroductionView, GenericPopupMediator>();
+        Mediations().Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
+    }
+};
+
+}  // namespace
+
+void BTCGameInstructionPopupContextView::CreateContext() {
+    StartContext<BTCGameInstructionPopupContext>();
+}
+
+void BTCGameIntroductionView::Describe(Fields& fields) {
+    GenericPopupView::Describe(fields);
+    fields.Add("TimeText", _timeText);
+}
+
+void BTCGameIntroductionView::RefreshView() {
+    GenericPopupView::RefreshView();
+    if (const auto model = Data().As<BTCGameIntroductionPopupModel>()) {
+        _timeText->SetText(model->Time);
+    }
+}
+
+void BTCGameIntroductionPopupCommand::Execute() {
+    if (const auto closed = AddPopup()) {
+        closed->Then([signal = _sceneReadyAnimationCompletedSignal.Shared()] { signal->Dispatch(); });
+    }
+}
+
+PopupRequest BTCGameIntroductionPopupCommand::GetPayload() {
+    const int stars = _caseModel->CurrentlySelectedCrimeScene->StarsAttained;
+    const int seconds = _gameConfigDatabase->HiddenObjectGameConfig->SecondsForStar.For(stars);
+    const auto model = std::make_shared<BTCGameIntroductionPopupModel>(
+        Localized("ID_BEAT_THE_CLOCK"), CompositeFormat(Localized("ID_BEAT_THE_CLOCK_DESCRIPTION"), seconds),
+        PopupButtons{ClosingButton(Localized("ID_START"))});
+    model->Time = std::to_string(seconds);
+    const AssetReferenceVO& popup = PopupAssetReferences::BTCGameIntroductionPopup;
+    return MakePopup({.AssetReference = popup,
+                      .Data = model,
+                      .Id = popup.PopupId,
+                      .Unique = true,
+                      .AllowCloseWhenClickingOutside = true});
+}
+
+}  // namespace tarnwick

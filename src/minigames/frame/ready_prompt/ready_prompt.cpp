@@ -1,0 +1,69 @@
+#include "minigames/frame/ready_prompt/ready_prompt.h"
+
+#include "engine/audio/audio.h"
+#include "engine/reflect/fields.h"
+#include "engine/ui/button.h"
+#include "frame/contexts/base_context.h"
+#include "minigames/frame/play_signals.h"
+#include "screens/audio/sound_event_names.h"
+#include "screens/loading/transition_views.h"
+
+namespace tarnwick {
+
+namespace {
+
+class ReadyPromptContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        LoadJsonBindings("ReadyPrompt");
+    }
+};
+
+}  // namespace
+
+void ReadyPromptContextView::CreateContext() {
+    StartContext<ReadyPromptContext>();
+}
+
+void ReadyPromptView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("Root", Root);
+    fields.Add("ReadyPromptBox", ReadyPromptBox);
+    fields.Add("ReadyPromptButton", ReadyPromptButton);
+    fields.Add("maskTransitionView", maskTransitionView);
+}
+
+void ReadyPromptMediator::OnRegister() {
+    _view->ReadyPromptButton->OnClick.AddOnce(this, &ReadyPromptMediator::Uncover);
+    _sceneReadyAnimationCompletedSignal->AddOnce(this, [this] { StartRoutine(StartPlayWhenUncovered()); });
+}
+
+void ReadyPromptMediator::Uncover() {
+    _view->ReadyPromptButton->SetActive(false);
+    _view->ReadyPromptBox->SetActive(false);
+    _view->maskTransitionView->fadeCompleted.AddOnce(this, &ReadyPromptMediator::OnUncovered);
+    _view->maskTransitionView->FadeIn(false);
+    Audio::Get().PlaySound(SoundEventNames::ScreenTransition);
+}
+
+void ReadyPromptMediator::OnUncovered() {
+    _backgroundAnimationCompleted = true;
+    _readyPromptAnimationCompletedSignal->Dispatch();
+    _startSceneReadyAnimationSignal->Dispatch();
+}
+
+Routine ReadyPromptMediator::StartPlayWhenUncovered() {
+    while (!_backgroundAnimationCompleted) {
+        co_await NextFrame();
+    }
+    _view->Root->Destroy();
+    Audio::Get().PlaySound(SoundEventNames::GameplayModeStart);
+    // Last, because its commands may remove the prompt at once.
+    _sceneReadySignal->Dispatch();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "di/mediator.h"
+#include "frame/contexts/common_startup.h"
+#include "frame/views/mediated_view.h"
+
+namespace tarnwick {
+
+class Button;
+class MaskTransitionView;
+struct ReadyPromptAnimationCompletedSignal;
+struct SceneReadyAnimationCompletedSignal;
+struct SceneReadySignal;
+struct StartSceneReadyAnimationSignal;
+
+/// The root of the "ReadyPrompt" scene.
+class ReadyPromptContextView : public BaseContextView {
+    void CreateContext() override;
+};
+
+/// Covers a game until the player is ready.
+class ReadyPromptView : public MediatedView {
+public:
+    Ref<SceneObject> Root;
+    Ref<SceneObject> ReadyPromptBox;
+    Ref<Button> ReadyPromptButton;
+    Ref<MaskTransitionView> maskTransitionView;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Uncovers the game at a tap, and starts play when the variant's own opening is over too.
+class ReadyPromptMediator : public Mediator {
+public:
+    void OnRegister() override;
+
+private:
+    void Uncover();
+    void OnUncovered();
+    Routine StartPlayWhenUncovered();
+
+    InjectView<ReadyPromptView> _view{this};
+    Inject<ReadyPromptAnimationCompletedSignal> _readyPromptAnimationCompletedSignal{this};
+    Inject<StartSceneReadyAnimationSignal> _startSceneReadyAnimationSignal{this};
+    Inject<SceneReadyAnimationCompletedSignal> _sceneReadyAnimationCompletedSignal{this};
+    Inject<SceneReadySignal> _sceneReadySignal{this};
+    bool _backgroundAnimationCompleted = false;
+};
+
+}  // namespace tarnwick
