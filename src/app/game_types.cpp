@@ -16,6 +16,8 @@
 #include "frame/frame_types.h"
 #include "localization/localized_texts.h"
 #include "minigames/frame/launch_and_results_types.h"
+#include "minigames/frame/minigame_frame_types.h"
+#include "minigames/hidden_object/hidden_object_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/popups/popup_types.h"
@@ -37,6 +39,8 @@ void RegisterGameTypes() {
     RegisterFrameTypes(types);
     RegisterLocalizationTypes(types);
     RegisterLaunchAndResultsTypes(types);
+    RegisterMinigameFrameTypes(types);
+    RegisterHiddenObjectTypes(types);
     RegisterSagaMapTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
@@ -49,6 +53,8 @@ void RegisterGameTypes() {
     bindables.Add<StartSignal>();
     RegisterContentBindables(bindables);
     RegisterLaunchAndResultsBindables(bindables);
+    RegisterMinigameFrameBindables(bindables);
+    RegisterHiddenObjectBindables(bindables);
 }
 
 }  // namespace tarnwick

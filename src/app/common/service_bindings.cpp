@@ -157,9 +157,8 @@ void BindServices(Injector& injector) {
         AdsService,
         CurrencyAnimationService>();
 
-    // Only the common context sees these, so the save buffer must first be asked for here.
-    injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
-    injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
+    injector.Bind<int>("SaveFrameBufferInterval").ToValue(1).CrossContext();
+    injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>().CrossContext();
 }
 
 void BindBackend(Injector& injector, const SceneObject& root) {

@@ -55,6 +55,9 @@ public:
     std::shared_ptr<ICaseModel> GetCase(const std::string& caseId) const;
     std::shared_ptr<ICaseModel> GetCase(int caseNumber) const;
     std::shared_ptr<ICaseModel> SelectedCase() const { return GetCase(CurrentlySelectedCaseId); }
+    bool IsBoosterActive(BoosterType booster) const {
+        return BoosterActivationStates.contains(booster) && BoosterActivationStates.at(booster);
+    }
     bool IsCaseAvailable(int caseNumber) const { return caseNumber <= MaximumCaseNumber; }
 
     MainMenuSectionEnum ActiveMainMenuSection() const { return _activeMainMenuSection; }

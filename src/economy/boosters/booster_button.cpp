@@ -125,8 +125,7 @@ void ActiveBoosterMediator::OnRegister() {
 }
 
 void ActiveBoosterMediator::ShowState() {
-    const auto& states = _gameModel->BoosterActivationStates;
-    _view->Show(states.contains(_view->BoosterType) && states.at(_view->BoosterType));
+    _view->Show(_gameModel->IsBoosterActive(_view->BoosterType));
 }
 
 }  // namespace tarnwick

@@ -10,6 +10,7 @@ CommandTable AllCommands() {
     AddInspectionCommands(commands);
     AddMonkeyCommand(commands);
     AddPopupCommands(commands);
+    AddCrimeSceneCommands(commands);
     AddDialogCommands(commands);
     return commands;
 }

@@ -14,6 +14,7 @@ void AddDeviceCommands(CommandTable& commands);
 void AddInspectionCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
 void AddPopupCommands(CommandTable& commands);
+void AddCrimeSceneCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 
 }  // namespace tarnwick

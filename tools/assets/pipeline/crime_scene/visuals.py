@@ -24,15 +24,16 @@ def template(painting):
 def _pickup(painted):
     box = painted.patches["item"].box
     children = [
-        {"name": role, "rect": _rect(patch.box, box), "children": [_image(painted.pickup, role)]}
+        {"name": role, "rect": _rect(patch.box, box), "children": [_image(painted.pickup, role, patch.box)]}
         for role, patch in painted.patches.items()
     ]
     return {"name": painted.pickup.id, "rect": _rect(box, _ROOM_BOX), "children": children}
 
 
-def _image(pickup, role):
+def _image(pickup, role, box):
     image = {"Sprite": sprite_name(pickup, role), "RaycastTarget": False}
-    node = {"name": "image", "rect": {"anchor": "stretch"}, "Image": image}
+    # Not stretched, since a found item keeps its size when it leaves for the tray.
+    node = {"name": "image", "rect": _rect(box, box), "Image": image}
     if role == "hit":
         image.update(Color=_HIT_ZONE_COLOUR, enabled=False)
         node.update(layer="Hit", BoxCollider={})

@@ -1,0 +1,67 @@
+#include "minigames/frame/feedback/feedback_commands.h"
+
+#include "engine/render/camera.h"
+#include "minigames/frame/feedback/input_feedback.h"
+#include "minigames/frame/game_object_database.h"
+#include "minigames/frame/score/score_model.h"
+#include "minigames/frame/touch_dispatcher_interface.h"
+
+namespace tarnwick {
+
+void PlaceEffect(SceneObject& effect, const Ref<SceneObject>& container, Vec2 position) {
+    if (container) {
+        effect.SetParent(container, Keep::LocalPlacement);
+    }
+    effect.transform.rotation = 0;
+    effect.transform.scale = {1, 1};
+    effect.transform.SetPosition(position);
+    effect.SetActive(true);
+}
+
+void ShowInputFeedbackAbstractCommand::Execute() {
+    const auto instance = _objectPool->GetPooledObject(PoolType::GameSceneInputFeedback);
+    if (!instance) {
+        return;
+    }
+    const auto mark = instance->GetComponent<GameSceneInputFeedbackView>();
+    if (!mark) {
+        throw std::runtime_error("Missing GameSceneInputFeedback Component");
+    }
+    PlaceEffect(*instance, _gameObjectDatabase->GetObject(ContainerKey()),
+                ScreenToWorld(_touchDispatcher->LastTouchPosition, Camera::Main()));
+    SetInputFeedbackState(*mark);
+}
+
+const char* ShowInputFeedbackAbstractCommand::ContainerKey() const {
+    return GameObjectKeys::ScoringFeedbackContainer;
+}
+
+const char* ShowInvalidTouchFeedbackCommand::ContainerKey() const {
+    return GameObjectKeys::VisualFeedbackContainer;
+}
+
+void ShowInvalidTouchFeedbackCommand::SetInputFeedbackState(GameSceneInputFeedbackView& mark) {
+    mark.Node().SetAsLastSibling();
+    mark.DisplayInvalidTouch();
+}
+
+void ShowScoreFeedbackCommand::SetInputFeedbackState(GameSceneInputFeedbackView& mark) {
+    mark.DisplayScore(_scoreModel->GetPointsForCurrentMultiplier(), _scoreModel->ScoreMultiplier);
+}
+
+void ShowScoreMultiplierFeedbackCommand::Execute() {
+    if (_scoreModel->ScoreMultiplier > 1) {
+        ShowInputFeedbackAbstractCommand::Execute();
+    }
+}
+
+void ShowScoreMultiplierFeedbackCommand::SetInputFeedbackState(GameSceneInputFeedbackView& mark) {
+    mark.Node().SetAsFirstSibling();
+    mark.DisplayMultiplier(_scoreModel->ScoreMultiplier);
+}
+
+std::string PlayMultiplierFeedbackSoundCommand::SoundName() const {
+    return SoundEventNames::GetMultiplierSoundEventName(_scoreModel->ScoreMultiplier);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,31 @@
+#include "minigames/frame/interface_scenes.h"
+
+#include "case/model/case_model_interface.h"
+#include "frame/contexts/game_bindings_model.h"
+#include "frame/file_utils.h"
+#include "minigames/frame/game_mode_commands.h"
+
+namespace tarnwick {
+
+Promise<> LoadGameTrayCommand::LoadGameBindings() {
+    const std::string modeTray = _caseModel->CurrentlySelectedCrimeScene->GameplayModeSceneName() + "Tray";
+    return _gameBindingsProvider->LoadBindings(SceneName(), FileUtils::GameBindingsBundleId,
+                                               BindingIdsOf({"TrayCommon", modeTray}));
+}
+
+void GameHudContext::MapBindings() {
+    BaseContext::MapBindings();
+    LoadJsonBindings("GameHud");
+}
+
+void GameTrayContext::MapBindings() {
+    BaseContext::MapBindings();
+    LoadJsonBindings("GameTray");
+}
+
+void GamePenaltyContext::MapBindings() {
+    BaseContext::MapBindings();
+    LoadJsonBindings("GamePenalty");
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,119 @@
+#include "minigames/frame/touch_dispatcher.h"
+
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/ui/box_collider.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/frame/play_signals.h"
+#include "minigames/pause_signals.h"
+#include "minigames/zoom/zoom_service_interface.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::vector<Ref<BoxCollider>> HitsAt(Vec2 screenPosition, Layer layer) {
+    return CollidersAt(ScreenToWorld(screenPosition, Camera::Main()), layer);
+}
+
+/// A hit picture is centred on its object, with one texel to a unit. An enlarged zone continues its edges.
+bool IsSolidAt(const BoxCollider& zone, Vec2 screenPosition) {
+    const auto image = zone.GetComponent<Image>();
+    if (!image || !image->GetSprite()) {
+        return true;
+    }
+    const Sprite& sprite = *image->GetSprite();
+    const Vec2 texel =
+        ScreenToLocal(zone.GetTransform(), screenPosition, Camera::Main()).value_or(Vec2{}) + sprite.TexelSize() / 2;
+    return Approximately(sprite.GetTexture()->GetPixel(static_cast<int>(texel.x), static_cast<int>(texel.y)).a, 1);
+}
+
+}  // namespace
+
+Ref<Pickup> PickupAt(Vec2 screenPosition) {
+    for (const Ref<BoxCollider>& zone : HitsAt(screenPosition, Layer::Hit)) {
+        if (const auto pickup = zone->GetComponentInParent<Pickup>(); pickup && IsSolidAt(*zone, screenPosition)) {
+            return pickup;
+        }
+    }
+    return nullptr;
+}
+
+void PickupTouchDispatcher::PostConstruct() {
+    _pauseGameSignal->Add(this, [this] { SetTouchesEnabled(false); });
+    _resumeGameSignal->Add(this, [this] { SetTouchesEnabled(true); });
+}
+
+void PickupTouchDispatcher::OnUpdate() {
+    if (TouchesEnabled() && _playModel->State.GetValue() == PlayState::Ready) {
+        for (const Vec2 position : GetClickPositions()) {
+            ProcessClick(position);
+        }
+    } else {
+        // A later finger may get the id of one that lifts unseen.
+        for (const Touch& touch : Engine::Get<Input>().Touches()) {
+            if (!touch.IsDown()) {
+                _currentTouches.erase(touch.FingerId);
+            }
+        }
+    }
+}
+
+std::vector<Vec2> PickupTouchDispatcher::GetClickPositions() {
+    std::vector<Vec2> clicks;
+    for (const Touch& touch : Engine::Get<Input>().Touches()) {
+        if (touch.IsDown()) {
+            _currentTouches.try_emplace(touch.FingerId);
+        } else if (const auto lifted = _currentTouches.extract(touch.FingerId);
+                   lifted && touch.Phase == TouchPhase::Ended && !lifted.mapped().HasBeenUsedForZoom) {
+            clicks.push_back(touch.Position);
+        }
+    }
+    return clicks;
+}
+
+void PickupTouchDispatcher::ProcessClick(Vec2 position) {
+    LastTouchPosition = position;
+    if (const auto pickup = PickupAt(position)) {
+        _pickupTouchSucceededSignal->Dispatch(pickup);
+        return;
+    }
+    const bool isOnInterface = HitsAt(position, Layer::Hit).empty() && !HitsAt(position, Layer::UI).empty();
+    if (FailEnabled && !isOnInterface) {
+        _pickupTouchFailedSignal->Dispatch();
+    }
+}
+
+void ZoomablePickupDispatcher::PostConstruct() {
+    PickupTouchDispatcher::PostConstruct();
+    _zoomService->DragStart.Add(this, &ZoomablePickupDispatcher::OnGestureStart);
+    _zoomService->ZoomStart.Add(this, &ZoomablePickupDispatcher::OnGestureStart);
+    _zoomService->DragEnd.Add(this, &ZoomablePickupDispatcher::OnDragEnd);
+    _zoomService->ZoomEnd.Add(this, &ZoomablePickupDispatcher::OnZoomEnd);
+}
+
+void ZoomablePickupDispatcher::OnDragEnd() {
+    if (EndGesture()) {
+        _currentTouches.clear();
+    }
+}
+
+void ZoomablePickupDispatcher::OnZoomEnd() {
+    if (EndGesture()) {
+        // Also the fingers that came down in this frame, or while the gesture kept them from being tracked.
+        for (const Touch& touch : Engine::Get<Input>().Touches()) {
+            if (touch.IsDown() || _currentTouches.contains(touch.FingerId)) {
+                _currentTouches[touch.FingerId].HasBeenUsedForZoom = true;
+            }
+        }
+    }
+}
+
+bool ZoomablePickupDispatcher::EndGesture() {
+    const bool wasWaiting = _waitingForZoomEvent;
+    _waitingForZoomEvent = wasWaiting && (_zoomService->IsZooming() || _zoomService->IsDragging());
+    return wasWaiting && !_waitingForZoomEvent;
+}
+
+}  // namespace tarnwick

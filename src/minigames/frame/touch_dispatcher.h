@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "di/inject.h"
+#include "engine/scene/component.h"
+#include "minigames/frame/touch_dispatcher_interface.h"
+
+namespace tarnwick {
+
+class IPlayModel;
+class IZoomService;
+class Pickup;
+struct PauseGameSignal;
+struct PickupTouchFailedSignal;
+struct PickupTouchSucceededSignal;
+struct ResumeGameSignal;
+
+/// The active pickup that a finger would hit at a screen position, if any.
+Ref<Pickup> PickupAt(Vec2 screenPosition);
+
+/// Judges each tap when its finger lifts. A tap on the interface, on the layer "UI", is neither a hit nor a miss.
+class PickupTouchDispatcher : public Component, public InjectionTarget, public IPickupTouchDispatcher {
+public:
+    /// Without it a miss goes unreported.
+    bool FailEnabled = true;
+
+    void PostConstruct() override;
+    bool TouchesEnabled() const override { return _enabled; }
+    void SetTouchesEnabled(bool enabled) override { _enabled = enabled; }
+
+protected:
+    struct TouchInfo {
+        bool HasBeenUsedForZoom = false;
+    };
+
+    /// The fingers that are down, by id.
+    std::map<int, TouchInfo> _currentTouches;
+
+private:
+    void OnUpdate() override;
+    std::vector<Vec2> GetClickPositions();
+    void ProcessClick(Vec2 position);
+
+    Inject<PickupTouchSucceededSignal> _pickupTouchSucceededSignal{this};
+    Inject<PickupTouchFailedSignal> _pickupTouchFailedSignal{this};
+    Inject<IPlayModel> _playModel{this};
+    Inject<PauseGameSignal> _pauseGameSignal{this};
+    Inject<ResumeGameSignal> _resumeGameSignal{this};
+    bool _enabled = false;
+};
+
+/// Keeps the fingers of a drag or a pinch from counting as taps.
+class ZoomablePickupDispatcher : public PickupTouchDispatcher {
+public:
+    void PostConstruct() override;
+    bool TouchesEnabled() const override { return PickupTouchDispatcher::TouchesEnabled() && !_waitingForZoomEvent; }
+
+private:
+    void OnGestureStart() { _waitingForZoomEvent = true; }
+    void OnDragEnd();
+    void OnZoomEnd();
+    /// True if this ends the wait.
+    bool EndGesture();
+
+    Inject<IZoomService> _zoomService{this};
+    bool _waitingForZoomEvent = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,34 @@
+#include "minigames/frame/tray/game_tray.h"
+
+#include "engine/animation/animator_controller.h"
+#include "minigames/frame/game_object_database.h"
+#include "minigames/frame/play_signals.h"
+#include "ui_kit/tween/tween_group.h"
+
+namespace tarnwick {
+
+void GameTrayView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("ScoringFeedbackContainer", ScoringFeedbackContainer);
+    fields.Add("VisualFeedbackContainer", VisualFeedbackContainer);
+    fields.Add("PickupItemAnimatorController", PickupItemAnimatorController);
+}
+
+void GameTrayMediator::OnRegister() {
+    _hideGameTraySignal->Add(this, &GameTrayMediator::Hide);
+    _gameObjectDatabase->Register(GameObjectKeys::ScoringFeedbackContainer, _view->ScoringFeedbackContainer);
+    _gameObjectDatabase->Register(GameObjectKeys::VisualFeedbackContainer, _view->VisualFeedbackContainer);
+}
+
+void GameTrayMediator::OnRemove() {
+    _gameObjectDatabase->Unregister(GameObjectKeys::ScoringFeedbackContainer);
+    _gameObjectDatabase->Unregister(GameObjectKeys::VisualFeedbackContainer);
+}
+
+void GameTrayMediator::Hide() {
+    if (_view->outTween) {
+        _view->outTween->PlayGroup();
+    }
+}
+
+}  // namespace tarnwick

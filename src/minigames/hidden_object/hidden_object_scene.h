@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/commands/load_asset_commands.h"
+#include "frame/contexts/base_context.h"
+#include "frame/contexts/common_startup.h"
+
+namespace tarnwick {
+
+class ICaseModel;
+class IGameConfigDatabase;
+class IGameTimerService;
+class IPickupTouchDispatcher;
+class IPlayModel;
+class IScoreModel;
+
+/// The context of the "HiddenObject" scene. Its binding texts prepare and run the game.
+class HiddenObjectContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+    void OnRemove() override;
+
+private:
+    void MapBindings() override;
+};
+
+/// The root of the "HiddenObject" scene.
+class HiddenObjectContextView : public ContextViewOf<HiddenObjectContext> {};
+
+/// Shows the selected crime scene's room, fitted to the screen.
+class LoadHOGViewCommand : public LoadAssetCommandBase<Template> {
+    std::string AssetName() const override;
+    std::string BundleName() const override;
+    void OnSuccess(const std::shared_ptr<Template>& prefab) override;
+
+    Inject<ICaseModel> _caseModel{this};
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
+};
+
+/// Lets the room be pinched and dragged.
+class HOGAddZoomViewCommand : public Command {
+    void Execute() override;
+
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
+};
+
+/// Starts play in any hidden-object mode.
+class StartHiddenObjectClassicCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    Inject<IPlayModel> _playModel{this};
+    Inject<IScoreModel> _scoreModel{this};
+    Inject<IPickupTouchDispatcher> _touchDispatcher{this};
+    Inject<ICaseModel> _caseModel{this};
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
+    Inject<IGameTimerService> _gameTimerService{this};
+};
+
+}  // namespace tarnwick
