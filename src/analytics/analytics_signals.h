@@ -33,6 +33,8 @@ struct AnalyticsDialogSkippedSignal : Signal<std::string> {};  // script id
 struct AnalyticsTargetStarsReachedSignal : Signal<> {};
 struct AchievementBeatTheClockSignal : Signal<> {};
 struct AchievementScoreSignal : Signal<int> {};
+struct AchievementSolveCaseSignal : Signal<> {};
+struct AchievementCompleteCaseSignal : Signal<> {};
 struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
 struct AchievementInstantAnalysisSignal : Signal<> {};

@@ -16,7 +16,6 @@
 #include "economy/rewards/free_reward_popup.h"
 #include "economy/rewards/reward_tables.h"
 #include "engine/reflect/type_registry.h"
-#include "investigation/tasks/task_button.h"
 
 namespace tarnwick {
 
@@ -24,7 +23,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<CostVO, PriceData, RewardData, MopubAdData, GiftData, DailyRewardData>();
     types.Add<EconomyBarContextView, EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView,
               EconomyBarStarsView, EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
-    types.Add<BoosterView, ActiveBoosterView, TaskButtonView>();
+    types.Add<BoosterView, ActiveBoosterView>();
     types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();
     types.Add<LevelUpPopupView, LevelUpPopupView_WendrixKeldrove, FreeRewardPopupView, ContentGatePopupView,
               ComingSoonPopupView>();

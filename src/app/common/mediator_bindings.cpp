@@ -13,6 +13,7 @@
 #include "economy/levels/level_up_popup.h"
 #include "economy/rewards/free_reward_popup.h"
 #include "investigation/discoveries/new_case_component_popup.h"
+#include "investigation/progression/case_progression_screen.h"
 #include "screens/input/global_input_blocker.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/notifications/notifications_popup.h"
@@ -38,6 +39,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<DialogCharacterView, DialogCharacterMediator>();
     mediations.Bind<DialogTextView, DialogTextMediator>();
     mediations.Bind<PopupManagerView, PopupManagerMediator>();
+    mediations.Bind<CaseProgressionView, CaseProgressionMediator>();
     mediations.Bind<TimerView, TimerMediator>();
     mediations.Bind<ContentGatePopupView, ContentGatePopupMediator>();
     mediations.Bind<NewCaseComponentPopupView, NewCaseComponentPopupMediator>();

@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "investigation/tasks/button_skin.h"
 #include "localization/localization_manager_interfaces.h"
 
 namespace tarnwick {
@@ -31,11 +32,16 @@ void TaskButtonView::Describe(Fields& fields) {
     fields.Add("descriptionText", _descriptionText).Optional();
     fields.Add("costText", _costText);
     fields.Add("currencyIcon", _currencyIcon);
+    fields.Add("buttonSkinner", _buttonSkinner).Optional();
     fields.Add("ForceDeactivated", ForceDeactivated);
 }
 
+void TaskButtonView::SetData(std::optional<TaskType> type, std::optional<CaseComponentState> state, CurrencyType currencyType, int currencyAmount) {
+    SetData(std::make_shared<TaskInfo>(TaskInfo{type, state, currencyType, currencyAmount}));
+}
+
 void TaskButtonView::SetData(CurrencyType currencyType, int currencyAmount) {
-    SetData(std::make_shared<TaskInfo>(TaskInfo{.CurrencyType = currencyType, .CurrencyAmount = currencyAmount}));
+    SetData(std::nullopt, std::nullopt, currencyType, currencyAmount);
 }
 
 void TaskButtonView::RefreshView() {
@@ -61,6 +67,11 @@ void TaskButtonView::RefreshView() {
     _currencyIcon->SetActive(false);
     if (info->ShowCurrency()) {
         ShowPrice(info->CurrencyType, info->CurrencyAmount);
+    } else {
+        GetComponent<Button>()->Interactable = true;
+    }
+    if (_buttonSkinner) {
+        _buttonSkinner->RefreshSkin(info->Type.value_or(TaskType::VisitCrimeScene), info->State.value_or(CaseComponentState::Unknown));
     }
 }
 

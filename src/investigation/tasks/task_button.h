@@ -13,6 +13,7 @@
 namespace tarnwick {
 
 class AssetCache;
+class ButtonSkinner;
 class ICurrencyService;
 class Image;
 class Text;
@@ -37,6 +38,8 @@ public:
     void RefreshView() override;
 
     using MediatedView::SetData;
+    void SetData(std::optional<TaskType> type, std::optional<CaseComponentState> state, CurrencyType currencyType,
+                 int currencyAmount);
     /// Shows a plain price.
     void SetData(CurrencyType currencyType, int currencyAmount);
 
@@ -51,6 +54,7 @@ private:
     Ref<Text> _descriptionText;
     Ref<Text> _costText;
     Ref<Image> _currencyIcon;
+    Ref<ButtonSkinner> _buttonSkinner;
 };
 
 /// Gives a task button its texts and icons.

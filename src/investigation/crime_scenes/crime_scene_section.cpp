@@ -1,0 +1,40 @@
+#include "investigation/crime_scenes/crime_scene_section.h"
+
+#include "case/model/case_model_interface.h"
+#include "di/context.h"
+#include "engine/reflect/fields.h"
+#include "engine/scene/template.h"
+#include "engine/ui/layout/layout_group.h"
+#include "investigation/crime_scenes/crime_scene_card.h"
+
+namespace tarnwick {
+
+void BindCrimeSceneSection(Context& context) {
+    context.Mediations().Bind<CrimeScenesSectionView, CrimeSceneSectionMediator>();
+    context.Mediations().Bind<CrimeSceneElementView, CrimeSceneElementMediator>();
+}
+
+void CrimeScenesSectionView::Describe(Fields& fields) {
+    MainMenuSectionView::Describe(fields);
+    fields.Add("gridLayoutGroup", gridLayoutGroup);
+    fields.Add("crimeSceneElementViewPrefab", crimeSceneElementViewPrefab);
+}
+
+void CrimeScenesSectionView::RefreshView() {
+    const auto scenes = Data().As<ModelList<ICrimeSceneModel>>();
+    for (std::size_t index = 0; index < scenes->size(); ++index) {
+        if (index == CrimeSceneElementViews.size()) {
+            CrimeSceneElementViews.push_back(Instantiate(crimeSceneElementViewPrefab)->GetComponent<CrimeSceneElementView>());
+        }
+        // A new card has its scene before it joins the grid, where it is mediated.
+        CrimeSceneElementViews[index]->SetData(scenes->at(index));
+        CrimeSceneElementViews[index]->Node().SetParent(gridLayoutGroup->Object(), Keep::LocalPlacement);
+    }
+}
+
+void CrimeSceneSectionMediator::PostConstruct() {
+    MainMenuSectionMediator::PostConstruct();
+    _view->SetData(std::make_shared<ModelList<ICrimeSceneModel>>(_caseModel->GetCrimeSceneModels()));
+}
+
+}  // namespace tarnwick

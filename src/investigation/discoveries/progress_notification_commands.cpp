@@ -1,0 +1,48 @@
+#include "investigation/discoveries/progress_notification_commands.h"
+
+#include "case/case_signals.h"
+#include "case/model/case_model_interface.h"
+#include "economy/economy_signals.h"
+#include "investigation/discoveries/progress_notification_service_interface.h"
+
+namespace tarnwick {
+
+void RequeuePendingPopupsCommand::Execute() {
+    if (std::exchange(_progressNotificationService->PendingPopupsProcessed, true)) {
+        return;
+    }
+    // Each announcement puts itself on its list again.
+    for (const std::string& id : std::exchange(_caseModel->PendingUnlockPopupVOIds, {})) {
+        if (const auto component = _caseModel->GetCaseComponentModelById(id)) {
+            _forceModelNofiticationSignal->Dispatch(component);
+        }
+    }
+    RequeueSuspectTraits();
+    for (const MedalType medal : std::exchange(_caseModel->PendingMedalPopups, {})) {
+        _forceMedalNotificationSignal->Dispatch(medal);
+    }
+    for (const auto& reward : std::exchange(_caseModel->PendingRewardPopups, {})) {
+        _newRewardPopupSignal->Dispatch(reward);
+    }
+}
+
+void RequeuePendingPopupsCommand::RequeueSuspectTraits() {
+    for (const auto& suspect : _caseModel->GetSuspectModels()) {
+        const auto unseen = std::ranges::find_if(suspect->TraitModels(), [](const auto& trait) {
+            return trait->StateValue() > CaseComponentState::Unknown && trait->StateValue() < CaseComponentState::Completed;
+        });
+        if (unseen != suspect->TraitModels().end()) {
+            _forceNestedModelNofiticationSignal->Dispatch(suspect, *unseen);
+        }
+    }
+}
+
+void EnableProgressNotificationCommand::Execute() {
+    _progressNotificationService->StartMonitoring(_caseModel.Shared());
+}
+
+void DisableProgressNotificationCommand::Execute() {
+    _progressNotificationService->StopMonitoring();
+}
+
+}  // namespace tarnwick
