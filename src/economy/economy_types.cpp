@@ -15,6 +15,7 @@
 #include "economy/levels/level_up_popup.h"
 #include "economy/rewards/free_reward_popup.h"
 #include "economy/rewards/reward_tables.h"
+#include "economy/call_to_action.h"
 #include "engine/reflect/type_registry.h"
 
 namespace tarnwick {
@@ -24,6 +25,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<EconomyBarContextView, EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView,
               EconomyBarStarsView, EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
     types.Add<BoosterView, ActiveBoosterView>();
+    types.Add<DefaultCallToActionView, TweenCallToActionView>();
     types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();
     types.Add<LevelUpPopupView, LevelUpPopupView_WendrixKeldrove, FreeRewardPopupView, ContentGatePopupView,
               ComingSoonPopupView>();

@@ -4,6 +4,8 @@
 #include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
 #include "economy/ads/ads_commands.h"
+#include "economy/call_to_action.h"
+#include "economy/call_to_action_signals.h"
 #include "economy/currency/currency_commands.h"
 #include "economy/economy_signals.h"
 #include "economy/gate/coming_soon_popup.h"
@@ -70,6 +72,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<CollectTimerSignal>().To<CollectTimerCommand>();
     commands.Bind<TimerCompletedSignal>().To<UpdateMopubAdsTimerCommand>();
     commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
+    commands.Bind<CallToActionStartSignal>().To<CallToActionStartCommand>();
     commands.Bind<CaseCompletePopupSignal_WendrixKeldrove>().To<CaseCompletePopupCommand_WendrixKeldrove>();
 }
 

@@ -18,6 +18,13 @@
 #include "economy/energy/consumables.h"
 #include "localization/localization_commands.h"
 #include "profile/player_progression_service.h"
+#include "investigation/discoveries/progress_notification_service.h"
+#include "investigation/investigation_signals.h"
+#include "investigation/tasks/process_tracker_tasks_command.h"
+#include "investigation/tracker/tracker_commands.h"
+#include "screens/input/input_commands.h"
+#include "profile/saving/save_buffer_commands.h"
+#include "profile/saving/save_profile_commands.h"
 #include "profile/saving/case_progression_save_service.h"
 
 namespace tarnwick {
@@ -63,6 +70,7 @@ void CurrentCaseContext::MapBindings() {
 
     ShareWhileOpen<ITaskBuilder, TaskBuilder>();
     ShareWhileOpen<ICaseProgressionService, FSMCaseProgressionService>();
+    ShareWhileOpen<IProgressNotificationService, ProgressNotificationService>();
     ShareWhileOpen<ICaseComponentModelFactory, CaseComponentModelFactory>();
     ShareWhileOpen<IClueCutsceneService, ClueCutsceneService>();
 
@@ -85,6 +93,8 @@ void CurrentCaseContext::BindChains() {
     commands.Bind<AddNewActiveTaskSignal>().To<AddNewActiveTaskCommand>();
     commands.Bind<ActiveTaskCompletedSignal>().To<SetActiveTaskCompletedCommand>();
     commands.Bind<RemoveActiveTaskSignal>().To<RemoveActiveTaskCommand>();
+    commands.Bind<ProcessTaskSignal>().To<ProcessTrackerTasksCommand>();
+    commands.Bind<TrackerOpenedSignal>().InSequence().To<EnableGlobalInputBlockingCommand, ShowCompletedTasksCommand, ShowNewTasksCommand, NewTasksAnimationCompleteCommand, RequestSaveCommand, DisableGlobalInputBlockingCommand>();
     commands.Bind<UnlockNewChapterSignal>().To<UnlockNewChapterCommand>();
     commands.Bind<TimerCompletedSignal>().To<UpdateModelTimersCommand>();
     commands.Bind<AddOrUpdateTrackerConsumablesSignal>().Pooled().To<AddOrUpdateTrackerConsumablesCommand>();
@@ -97,10 +107,12 @@ void CurrentCaseContext::SetupCaseModel() {
     const auto gameModel = Injections().Get<GameModel>();
     const auto caseModel = gameModel->CaseModels.at(gameModel->CurrentlySelectedCaseId);
     Injections().Bind<ICaseModel>().ToValue(caseModel).CrossContext();
+    Injections().Get<IProgressNotificationService>()->StartMonitoring(caseModel);
     Injections().Get<IClueCutsceneService>()->StartMonitoring(caseModel);
 }
 
 void CurrentCaseContext::CleanupCaseModel() {
+    Injections().Get<IProgressNotificationService>()->StopMonitoring();
     Injections().Get<IClueCutsceneService>()->StopMonitoring();
     Injections().Unbind<ICaseModel>();
 }

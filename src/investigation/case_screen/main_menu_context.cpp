@@ -13,6 +13,11 @@
 #include "investigation/case_screen/main_menu_section.h"
 #include "investigation/investigation_signals.h"
 #include "screens/flow/transition_commands.h"
+#include "case/dialogs/load_dialog_commands.h"
+#include "investigation/crime_scenes/crime_scene_section.h"
+#include "investigation/discoveries/progress_notification_commands.h"
+#include "investigation/tracker/tracker.h"
+#include "investigation/tracker/tracker_commands.h"
 #include "screens/input/input_commands.h"
 
 namespace tarnwick {
@@ -27,6 +32,8 @@ private:
     void MapBindings() override {
         BaseContext::MapBindings();
         BindFrame();
+        BindTracker(*this);
+        BindCrimeSceneSection(*this);
         BindStart();
     }
 
@@ -49,12 +56,15 @@ private:
             HideAdsContainerCommand,
             ShowEconomyBarAndWaitCommand,
             ShowStarsCurrencyViewCommand,
+            LoadCaseDialogCommand,
             LoadMainMenuSectionsCommand,
             SetFirstActiveMainMenuSectionCommand,
             ResumeCutSceneCommand,
+            RequeuePendingPopupsCommand,
             EnableCutscenesCommand,
             TransitionInIfNeededCommand,
-            DisableGlobalInputBlockingCommand>();
+            DisableGlobalInputBlockingCommand,
+            ShowTrackerIfNeededCommand>();
         // clang-format on
     }
 };

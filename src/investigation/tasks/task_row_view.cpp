@@ -1,5 +1,6 @@
 #include "investigation/tasks/task_row.h"
 
+#include "case/definitions/time_gate_vo.h"
 #include "case/model/timer_model.h"
 #include "content/asset_cache.h"
 #include "content/cached_asset_loader.h"

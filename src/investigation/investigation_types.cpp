@@ -1,0 +1,29 @@
+#include "investigation/investigation_types.h"
+
+#include "engine/reflect/type_registry.h"
+#include "investigation/case_screen/main_menu_background.h"
+#include "investigation/case_screen/main_menu_bar.h"
+#include "investigation/case_screen/main_menu_context.h"
+#include "investigation/crime_scenes/crime_scene_card.h"
+#include "investigation/crime_scenes/crime_scene_section.h"
+#include "investigation/discoveries/new_case_component_popup.h"
+#include "investigation/progression/case_progression_screen.h"
+#include "investigation/tasks/button_skin.h"
+#include "investigation/tasks/task_button.h"
+#include "investigation/tasks/task_list.h"
+#include "investigation/tasks/task_row.h"
+#include "investigation/tracker/case_overview.h"
+#include "investigation/tracker/tracker.h"
+#include "minigames/results/game_results_star.h"
+
+namespace tarnwick {
+
+void RegisterInvestigationTypes(TypeRegistry& types) {
+    types.Add<MainMenuBackgroundView, MainMenuBarView, MainMenuContextView, MainMenuSectionContainerView, MainMenuSectionView>();
+    types.Add<CrimeSceneElementView, CrimeScenesSectionView, GameResultsStar>();
+    types.Add<ButtonSkin, ButtonSkinner, TaskButtonView, TaskListElementExtendedView, TaskListElementView, TaskListView>();
+    types.Add<CaseOverviewView, ClueSlotView, TrackerView>();
+    types.Add<CaseProgressionView, NewCaseComponentPopupView>();
+}
+
+}  // namespace tarnwick

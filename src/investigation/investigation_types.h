@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarnwick {
+
+class TypeRegistry;
+
+void RegisterInvestigationTypes(TypeRegistry& types);
+
+}  // namespace tarnwick

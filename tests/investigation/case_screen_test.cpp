@@ -1,0 +1,122 @@
+#include "case/dialogs/dialog_signals.h"
+#include "config/game_config_database_interface.h"
+#include "config/game/common_configs.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "investigation/crime_scenes/crime_scene_card.h"
+#include "investigation/desk_fixture.h"
+#include "investigation/progression/case_progression_commands.h"
+#include "minigames/minigames_signals.h"
+#include "minigames/results/game_results_star.h"
+#include "profile/player_model.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CaseComponentState;
+using CaseScreenTest = DeskTest;
+
+TEST_F(CaseScreenTest, CardsShowTheirLocksAndStarsAndOneAtATimeCanBePlayed) {
+    OpenAt(TaskType::VisitCrimeScene);
+    const auto boathouse = Get<ICrimeSceneModel>("boathouse");
+    const auto teaRoom = Get<ICrimeSceneModel>("tea_room");
+    boathouse->StarsAttained = 2;
+    boathouse->PartialStarFill = 0.4F;
+    teaRoom->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, 12));
+    Shared<GameModel>().SetActiveMainMenuSection(MainMenuSectionEnum::Suspects);
+    ShowDesk();
+    game->Tap("Tablet/Close");
+    Case().StarsAttained.SetValue(9);
+    game->ExpectText("SceneCard@2", "Win 3 more");
+    const auto card = FindComponent<CrimeSceneElementView>();
+    EXPECT_TRUE(card->gameResultStars[1]->FullFillImage->Node().IsActiveSelf());
+    EXPECT_FLOAT_EQ(card->gameResultStars[2]->PartialFillImage->FillAmount(), 0.4F);
+    EXPECT_TRUE(card->arrowImages[2]->Enabled() && !card->arrowImages[1]->Enabled());
+    EXPECT_FALSE(Shows("Photo/New"));
+
+    teaRoom->State.SetValue(Available);
+    game->ExpectText("SceneCard@2", "Tap to search");
+    game->Tap("SceneCard@2");
+    EXPECT_EQ(Case().CurrentlySelectedCrimeScene, teaRoom);
+    game->Tap("Bar/Tasks");
+    game->Tap(kFirstTask);
+    EXPECT_EQ(Case().CurrentlySelectedCrimeScene, boathouse);
+    EXPECT_EQ(FindObjects("Selected/Play").size(), 1U);
+
+    std::shared_ptr<ICrimeSceneModel> requested;
+    Shared<StartHOGSignal>().BoundChains().Clear();
+    Shared<StartHOGSignal>().Add(this, [&](const auto& scene) { requested = scene; });
+    game->Tap("Selected/Play");
+    EXPECT_EQ(requested, boathouse);
+}
+
+TEST_F(CaseScreenTest, TheCaseIsLeftOnlyOnConfirmation) {
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    const Promise<> left;
+    Shared<GoToSagaMapSignal>().AddOnce([left] { left.Resolve(); });
+    for (const std::string refusal : {"text=Cancel", "Close"}) {
+        game->Tap("Bar/Map");
+        game->Tap("Popups/Shown/**/" + refusal);
+        game->Aim("Bar/Map");
+    }
+    EXPECT_TRUE(left.IsPending());
+    EXPECT_TRUE(Context::Root()->Commands().ActiveCommands(true).empty());
+
+    game->Back();
+    game->Tap("Popups/Shown/**/text=OK");
+    EXPECT_TRUE(left.IsResolved());
+}
+
+class ProgressionScreenTest : public DeskTest {
+protected:
+    ProgressionScreenTest() {
+        UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}, {"WaitForStars": 1}]}])");
+        Open();
+        WaitFor(RunCommands<TransitionInCommand, DisableGlobalInputBlockingCommand>());
+    }
+
+    /// The steps that follow a cutscene.
+    Promise<> Report(const std::string& cutsceneId) {
+        const auto cutscene = Get<ICutsceneModel>(cutsceneId);
+        cutscene->State.SetValue(Completed);
+        Injector::CrossContext().Unbind<ICutsceneModel>();
+        Injector::CrossContext().Bind<ICutsceneModel>().ToValue(cutscene);
+        return RunCommands<PrepareCaseProgressionCommand, ShowCaseProgressionCommand, HideCaseProgressionCommand>();
+    }
+};
+
+TEST_F(ProgressionScreenTest, EachBeatFillsTheBarAndPaysBeforeThePlayerMayContinue) {
+    const CommonVO& config = *Shared<IGameConfigDatabase>().CommonConfig;
+    for (const auto& [cutscene, from, to, coins] : {std::tuple{"intro", "0%", "50%", config.CoinsEarnedPerStoryBeat},
+                                                    {"result", "50%", "75%", config.CoinsEarnedPerStoryBeat},
+                                                    {"alibi", "75%", "100%", config.CoinsEarnedChapterComplete}}) {
+        const int before = Balance(CurrencyType::Soft);
+        const auto done = Report(cutscene);
+        EXPECT_LT(std::stoi(TextsOf(*game->WaitFor("Progress/Bar")).at(0)) - std::stoi(from), 5);
+        game->Back();
+        EXPECT_TRUE(done.IsPending());
+        game->ExpectText("Progress/Bar", to);
+        game->Tap("Offer/Continue");
+        EXPECT_TRUE(done.IsResolved());
+        EXPECT_EQ(Balance(CurrencyType::Soft), before + coins);
+    }
+}
+
+TEST_F(ProgressionScreenTest, AChaptersOpeningShowsOnlyItsTitleAndAnotherChaptersCutsceneNothing) {
+    const int before = Balance(CurrencyType::Soft);
+    EXPECT_TRUE(Report("excuse").IsResolved());
+
+    Get<ICutsceneModel>("intro")->VO().ProgressionWeight = 0;
+    const auto done = Report("intro");
+    game->Aim("Offer/Continue");
+    EXPECT_TRUE(Shows("Sheet/Chapter") && !Shows("Sheet/Progress") && !Shows("Sheet/Reward"));
+    game->Back();
+    WaitFor(done);
+    EXPECT_EQ(Balance(CurrencyType::Soft), before);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "case/open_case_fixture.h"
+#include "driver/object_query.h"
+#include "economy/bar/economy_bar_scene.h"
+#include "economy/currency/currency_service_interface.h"
+#include "investigation/investigation_signals.h"
+#include "screens/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+
+/// An open case on the real case screen. The story is still moved on through the models.
+class DeskTest : public OpenCaseTest {
+protected:
+    static constexpr const char* kFirstTask = "Tablet/**/Task/Slip/Go";
+
+    DeskTest() { WaitFor(RunCommands<LoadEconomyBarCommand>()); }
+
+    /// Opens the case and plays it up to the moment at which this is its first task.
+    void OpenAt(TaskType type) {
+        Open();
+        PlayTo(type);
+    }
+
+    void PlayTo(TaskType type) {
+        PlayUntil([type] {
+            const auto& tasks = Shared<GameModel>().ActiveTasks();
+            return !Shared<ICutsceneService>().IsCutscenePlaying() && !tasks.empty() && tasks[0]->TaskType == type;
+        });
+    }
+
+    /// Ends when the tracker has opened and come to rest.
+    void ShowDesk() {
+        Shared<StartMainMenuSignal>().Dispatch();
+        WaitForTracker();
+    }
+
+    void WaitForTracker() {
+        const Promise<> settled;
+        Shared<NewTasksAnimationCompleteSignal>().AddOnce([settled] { settled.Resolve(); });
+        WaitFor(settled);
+    }
+
+    static int Balance(CurrencyType currency) { return Shared<ICurrencyService>().GetCurrencyAmount(currency); }
+    static bool Shows(const std::string& name) { return !FindObjects(name).empty(); }
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,178 @@
+#include "engine/ui/button.h"
+#include "investigation/desk_fixture.h"
+#include "investigation/tasks/button_skin.h"
+#include "investigation/tracker/tracker.h"
+#include "engine/scene/world.h"
+#include "profile/player_model.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CaseComponentState;
+
+class TrackerTest : public DeskTest {
+protected:
+    /// The fixture's case, cut down to one task.
+    void OpenWith(const std::string& steps) {
+        UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}]}, {"Name": "task", "Steps": [)" + steps + "]}]");
+        Open();
+    }
+};
+
+TEST_F(TrackerTest, EachTaskLeadsToItsSection) {
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    using enum MainMenuSectionEnum;
+    for (const auto& [type, section] : {std::pair{TaskType::VisitCrimeScene, CrimeScenes},
+                                        {TaskType::AnalyzeClue, Laboratory},
+                                        {TaskType::TalkToSuspect, Suspects},
+                                        {TaskType::ExamineClue, ForensicKit},
+                                        {TaskType::AccuseSuspect, Suspects}}) {
+        PlayTo(type);
+        game->Tap("Bar/Tasks");
+        WaitForTracker();
+        EXPECT_EQ(FindObjects("Tablet/**/Task").size(), 1U);
+        game->Tap(kFirstTask);
+        game->WaitGone("Tablet");
+        EXPECT_EQ(Shared<GameModel>().ActiveMainMenuSection(), section);
+        EXPECT_EQ(Shows("CrimeScenesSection"), section == CrimeScenes);
+    }
+}
+
+TEST_F(TrackerTest, TicksOffWhatIsDoneAndThenBringsInWhatIsNew) {
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    game->Tap("Tablet/Close");
+    Get("glove")->State.SetValue(Available);
+    EndDialog();
+    HideOverlay();
+    ASSERT_EQ(Tasks(), (std::set<std::string>{"boathouse", "glove"}));
+
+    game->Tap("Bar/Tasks");
+    game->WaitFor("Tick");
+    EXPECT_EQ(Case().ActiveTasksStates.at("glove"), TaskState::New);
+    EXPECT_FALSE(ReachOf(game->WaitFor("Tablet/Close")).Point);
+    game->Aim(kFirstTask);
+    EXPECT_EQ(Tasks(), std::set<std::string>{"glove"});
+    EXPECT_EQ(Case().ActiveTasksStates.at("glove"), TaskState::Active);
+}
+
+TEST_F(TrackerTest, BeingPutAwayAmidItsAnimationsLeavesInputFree) {
+    UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}, {"Set": "hair", "To": "Available"}, {"Set": "note", "To": "Available"}]},
+                   {"Name": "tasks", "Steps": [{"WaitFor": "hair", "ToBe": "Completed"}, {"WaitFor": "note", "ToBe": "Completed"}]}])");
+    Open();
+    Shared<TrackerOpenedSignal>().AddOnce([] {
+        StartRoutine([]() -> Routine {
+            co_await NextFrame();
+            Shared<HideTrackerSignal>().Dispatch();
+        }());
+    });
+    ShowDesk();
+    game->WaitGone("Tablet");
+    game->Aim("Bar/Tasks");
+}
+
+TEST_F(TrackerTest, OnlyThePlayersClosingIsAnnouncedAndTheTutorialCanForbidIt) {
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    int closings = 0;
+    Shared<TrackerClosedSignal>().Add(this, [&] { ++closings; });
+    FindComponent<TrackerView>()->closeButtonsEnabled = false;
+    game->Tap("Tablet/Close");
+    game->Tap(kFirstTask);
+    EXPECT_EQ(closings, 0);
+
+    game->Tap("Bar/Tasks");
+    game->Tap("Tabs/Suspects");
+    game->WaitGone("Tablet");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(TrackerTest, AFinishedAnalysisCanBeCollectedByAPlayerWhoCouldNotSkipIt) {
+    OpenWith(R"({"Set": "hair", "To": "Available"}, {"WaitFor": "hair", "ToBe": "Completed"})");
+    Shared<ICurrencyService>().Spend(CurrencyType::Hard, Balance(CurrencyType::Hard), false);
+    Act();
+    ShowDesk();
+    game->SkipTime(120);
+    game->ExpectText("Task/**/Amount", "7m");
+    EXPECT_FALSE(game->WaitFor(kFirstTask)->GetComponent<Button>()->Interactable);
+
+    game->SkipTime(480);
+    game->ExpectText(kFirstTask, "Collect");
+    game->Aim(kFirstTask);
+}
+
+TEST_F(TrackerTest, RepeatingAWitnesssPaidTalkFliesNoStars) {
+    OpenAt(TaskType::TalkToSuspect);
+    const auto ned = Get<ISuspectModel>("ned");
+    const_cast<ModelList<ITraitModel>&>(ned->TraitModels()).clear();
+    ned->CurrentInterrogationCutscene()->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, 1));
+    ned->CurrentInterrogationCutscene()->State.SetValue(Ready);
+    ShowDesk();
+    std::shared_ptr<ISuspectModel> questioned;
+    Shared<BeginSuspectInterogationSignal>().BoundChains().Clear();
+    Shared<BeginSuspectInterogationSignal>().Add(this, [&](const auto& suspect) { questioned = suspect; });
+    game->Tap(kFirstTask);
+    EXPECT_EQ(questioned, ned);
+    game->Aim(kFirstTask);
+}
+
+TEST_F(TrackerTest, AChapterBeginsOnceItsStarsHaveFlown) {
+    OpenWith(R"({"WaitFor": "two", "ToBe": "Active"})");
+    Get<IChapterModel>("two")->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, 2));
+    Case().StarsAccumulated = 2;
+    ShowDesk();
+    game->Tap(kFirstTask);
+    EXPECT_NE(Get("two")->StateValue(), Active);
+    game->WaitGone("Tablet");
+    EXPECT_EQ(Get("two")->StateValue(), Active);
+    EXPECT_EQ(Balance(CurrencyType::Stars), 0);
+}
+
+TEST_F(TrackerTest, TheNextCaseNeedsItsStarsAndThenLeadsToTheMap) {
+    OpenAt(TaskType::UnlockNewCase);
+    Shared<IPopupManager>().CancelQueue();
+    const auto nextCase = Shared<GameModel>().GetCase("music_hall");
+    nextCase->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, 3));
+    Case().StarsAccumulated = 2;
+    Case().PendingUnlockPopupVOIds.clear();
+    ShowDesk();
+    Shared<IPopupManager>().CancelQueue();
+    game->ExpectText("Overview/Culprit", "Guilty");
+    game->Tap(kFirstTask);
+    game->Tap("Popups/Shown/**/text=Continue");
+    game->WaitGone("Tablet");
+    EXPECT_EQ(nextCase->StateValue(), Unknown);
+
+    Case().StarsAccumulated = 3;
+    const Promise<> left;
+    Shared<GoToSagaMapSignal>().AddOnce([&] {
+        EXPECT_EQ(Case().StarsAccumulated, 0);
+        EXPECT_TRUE(Case().IsNextCaseUnlocked.GetValue());
+        left.Resolve();
+    });
+    game->Tap("Bar/Tasks");
+    game->Tap(kFirstTask);
+    EXPECT_TRUE(left.IsPending());
+    WaitFor(left);
+    EXPECT_EQ(nextCase->StateValue(), Available);
+    EXPECT_EQ(Shared<GameModel>().SagaMapState, SagaMapState::GoToNextCase);
+    EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
+}
+
+TEST(ButtonSkinTest, FallsBackOnTheHighestStandInAndThenOnTheDefault) {
+    ButtonSkin skin;
+    skin.TaskTypeSpriteMappingList = {{{}, TaskType::AnalyzeClue, Ready, false},
+                                      {{}, TaskType::AnalyzeClue, Available, false},
+                                      {{}, TaskType::AnalyzeClue, Completed, true},
+                                      {{}, TaskType::ExamineClue, Active, false},
+                                      {{}, TaskType::ExamineClue, Active, true}};
+    const auto& looks = skin.TaskTypeSpriteMappingList;
+    EXPECT_EQ(&skin.GetSpriteMapping(TaskType::AnalyzeClue, Available), &looks[1]);
+    EXPECT_EQ(&skin.GetSpriteMapping(TaskType::AnalyzeClue, Unknown), looks.data());
+    EXPECT_EQ(&skin.GetSpriteMapping(TaskType::ExamineClue, Active), &looks[4]);
+    EXPECT_EQ(&skin.GetSpriteMapping(TaskType::ExamineClue, Ready), &skin.DefaultSpriteMapping);
+}
+
+}  // namespace
+}  // namespace tarnwick
