@@ -10,6 +10,7 @@
 #include "minigames/results/game_results_star.h"
 #include "profile/player_model.h"
 #include "screens/flow/transition_commands.h"
+#include "di/context.h"
 #include "screens/input/input_commands.h"
 
 namespace tarnwick {

@@ -61,13 +61,11 @@ TEST_F(TrackerTest, BeingPutAwayAmidItsAnimationsLeavesInputFree) {
     UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}, {"Set": "hair", "To": "Available"}, {"Set": "note", "To": "Available"}]},
                    {"Name": "tasks", "Steps": [{"WaitFor": "hair", "ToBe": "Completed"}, {"WaitFor": "note", "ToBe": "Completed"}]}])");
     Open();
-    Shared<TrackerOpenedSignal>().AddOnce([] {
-        StartRoutine([]() -> Routine {
-            co_await NextFrame();
-            Shared<HideTrackerSignal>().Dispatch();
-        }());
-    });
-    ShowDesk();
+    const Promise<> opened;
+    Shared<TrackerOpenedSignal>().AddOnce([opened] { opened.Resolve(); });
+    Shared<StartMainMenuSignal>().Dispatch();
+    WaitFor(opened);
+    Shared<HideTrackerSignal>().Dispatch();
     game->WaitGone("Tablet");
     game->Aim("Bar/Tasks");
 }
