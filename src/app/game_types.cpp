@@ -14,6 +14,7 @@
 #include "engine/reflect/type_registry.h"
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
+#include "investigation/investigation_types.h"
 #include "localization/localized_texts.h"
 #include "minigames/frame/launch_and_results_types.h"
 #include "minigames/frame/minigame_frame_types.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     RegisterContentTypes(types);
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
+    RegisterInvestigationTypes(types);
     RegisterLocalizationTypes(types);
     RegisterLaunchAndResultsTypes(types);
     RegisterMinigameFrameTypes(types);

@@ -7,6 +7,7 @@
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/bar/xp_counter.h"
 #include "economy/boosters/booster_button.h"
+#include "economy/call_to_action.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
@@ -15,7 +16,6 @@
 #include "economy/levels/level_up_popup.h"
 #include "economy/rewards/free_reward_popup.h"
 #include "economy/rewards/reward_tables.h"
-#include "economy/call_to_action.h"
 #include "engine/reflect/type_registry.h"
 
 namespace tarnwick {

@@ -14,14 +14,15 @@
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/case_overview.h"
 #include "investigation/tracker/tracker.h"
-#include "minigames/results/game_results_star.h"
 
 namespace tarnwick {
 
 void RegisterInvestigationTypes(TypeRegistry& types) {
-    types.Add<MainMenuBackgroundView, MainMenuBarView, MainMenuContextView, MainMenuSectionContainerView, MainMenuSectionView>();
-    types.Add<CrimeSceneElementView, CrimeScenesSectionView, GameResultsStar>();
-    types.Add<ButtonSkin, ButtonSkinner, TaskButtonView, TaskListElementExtendedView, TaskListElementView, TaskListView>();
+    types.Add<MainMenuBackgroundView, MainMenuBarView, MainMenuContextView, MainMenuSectionContainerView,
+              MainMenuSectionView>();
+    types.Add<CrimeSceneElementView, CrimeScenesSectionView>();
+    types.Add<ButtonSkin, ButtonSkinner, TaskButtonView, TaskListElementExtendedView, TaskListElementView,
+              TaskListView>();
     types.Add<CaseOverviewView, ClueSlotView, TrackerView>();
     types.Add<CaseProgressionView, NewCaseComponentPopupView>();
 }

@@ -1,6 +1,7 @@
 #include "case/dialogs/dialog_signals.h"
-#include "config/game_config_database_interface.h"
 #include "config/game/common_configs.h"
+#include "config/game_config_database_interface.h"
+#include "di/context.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
@@ -10,7 +11,6 @@
 #include "minigames/results/game_results_star.h"
 #include "profile/player_model.h"
 #include "screens/flow/transition_commands.h"
-#include "di/context.h"
 #include "screens/input/input_commands.h"
 
 namespace tarnwick {

@@ -4,8 +4,8 @@
 #include "driver/object_query.h"
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/currency/currency_service_interface.h"
-#include "investigation/investigation_signals.h"
 #include "economy/currency/currency_stack.h"
+#include "investigation/investigation_signals.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

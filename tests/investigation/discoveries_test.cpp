@@ -35,7 +35,9 @@ TEST_F(DiscoveriesTest, OnlyWhatIsNewToThePlayerIsAnnounced) {
     Note<NewCaseTraitPopupSignal>("trait");
     Note<NewSuspectTraitPopupSignal>("match");
     Note<NewGameTypePopupSignal>("bonus");
-    const auto traitOf = [this](const char* suspect) { return Get<ISuspectModel>(suspect)->GetCaseComponentModelById("hat"); };
+    const auto traitOf = [this](const char* suspect) {
+        return Get<ISuspectModel>(suspect)->GetCaseComponentModelById("hat");
+    };
     Get<ICrimeSceneModel>("hall")->VO().GameplayModeType = GameplayModeType::TilesSwap;
     Get("hall")->State.SetValue(Unknown);
     Case().PendingUnlockPopupVOIds.clear();

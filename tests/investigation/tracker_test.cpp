@@ -1,8 +1,8 @@
+#include "investigation/tracker/tracker.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/tasks/button_skin.h"
-#include "investigation/tracker/tracker.h"
-#include "engine/scene/world.h"
 #include "profile/player_model.h"
 
 namespace tarnwick {
@@ -58,7 +58,8 @@ TEST_F(TrackerTest, TicksOffWhatIsDoneAndThenBringsInWhatIsNew) {
 }
 
 TEST_F(TrackerTest, BeingPutAwayAmidItsAnimationsLeavesInputFree) {
-    UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}, {"Set": "hair", "To": "Available"}, {"Set": "note", "To": "Available"}]},
+    UseFixture(
+        R"([{"Name": "start", "Steps": [{"Start": "one"}, {"Set": "hair", "To": "Available"}, {"Set": "note", "To": "Available"}]},
                    {"Name": "tasks", "Steps": [{"WaitFor": "hair", "ToBe": "Completed"}, {"WaitFor": "note", "ToBe": "Completed"}]}])");
     Open();
     const Promise<> opened;

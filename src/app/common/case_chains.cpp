@@ -12,6 +12,8 @@
 #include "investigation/discoveries/discovery_popup_commands.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/partners/partner_commands.h"
+#include "investigation/progression/case_progression_commands.h"
+#include "investigation/tracker/tracker_commands.h"
 #include "minigames/frame/game_mode_commands.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/launch/launch_commands.h"
@@ -83,7 +85,8 @@ void BindCaseChains(CommandBinder& commands) {
             TransitionOutCommand,
             HideDialogViewCommand,
             TransitionInIfNeededCommand,
-            DisableGlobalInputBlockingCommand>();
+            DisableGlobalInputBlockingCommand,
+            ShowTrackerIfNeededCommand>();
 
     commands.Bind<LaunchCutSceneSignal>().To<LaunchCutSceneCommand>();
     commands.Bind<LaunchCutSceneWithCaseProgressionSignal>()
@@ -100,13 +103,17 @@ void BindCaseChains(CommandBinder& commands) {
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
             HideDialogViewCommand,
+            PrepareCaseProgressionCommand,
             TransitionInCommand,
             DisableGlobalInputBlockingCommand,
+            ShowCaseProgressionCommand,
             EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
+            HideCaseProgressionCommand,
             EnableCutscenesCommand,
             TransitionInIfNeededCommand,
-            DisableGlobalInputBlockingCommand>();
+            DisableGlobalInputBlockingCommand,
+            ShowTrackerIfNeededCommand>();
 
     commands.Bind<DialogShownSignal>().To<HideElementsBehindCutscenes>();
     commands.Bind<DialogHiddenSignal>().To<ShowElementsBehindCutscenes>();

@@ -4,6 +4,7 @@
 #include "content/library/content_manager.h"
 #include "core/tasks/routine_helper.h"
 #include "frame/contexts/base_context.h"
+#include "profile/saving/save_buffer.h"
 
 namespace tarnwick {
 
@@ -30,6 +31,9 @@ private:
         BindCaseChains(Commands());
         BindSaveChains(Commands());
         BindRequestChains(Commands());
+
+        // It needs bindings that the common views, which would be the first to ask for it, cannot see.
+        Injections().Get<ISaveBuffer>();
     }
 };
 

@@ -157,8 +157,9 @@ void BindServices(Injector& injector) {
         AdsService,
         CurrencyAnimationService>();
 
-    injector.Bind<int>("SaveFrameBufferInterval").ToValue(1).CrossContext();
-    injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>().CrossContext();
+    // Only the common context sees these, so the save buffer must first be asked for here.
+    injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
+    injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
 }
 
 void BindBackend(Injector& injector, const SceneObject& root) {

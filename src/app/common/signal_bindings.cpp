@@ -13,6 +13,7 @@
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "investigation/progression/case_progression_signals.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "localization/localization_signals.h"
 #include "minigames/frame/forensic/forensic_signals.h"
@@ -156,6 +157,12 @@ void BindSignals(Injector& injector) {
         SelectTaskSignal,
         StartMainMenuSignal,
         SelectLaboratoryClueSignal,
+        PrepareCaseProgressionSignal,
+        PrepareCaseProgressionCompletedSignal,
+        ShowCaseProgressionSignal,
+        ShowCaseProgressionCompletedSignal,
+        HideCaseProgressionSignal,
+        HideCaseProgressionCompletedSignal,
         BeginSuspectInterogationSignal,
         AccuseSuspectSignal,
         SuspectAccusationCompleteSignal,
@@ -232,6 +239,8 @@ void BindSignals(Injector& injector) {
         FacebookLoginFromSettingsFreshAccountSignal,
         FacebookPreLogoutSignal,
         StartSocialSignal,
+        AchievementSolveCaseSignal,
+        AchievementCompleteCaseSignal,
         AchievementScoreSignal,
         AchievementInstantAnalysisSignal,
         AchievementBeatTheClockSignal,

@@ -16,16 +16,16 @@
 #include "config/game/case_config_commands.h"
 #include "economy/economy_signals.h"
 #include "economy/energy/consumables.h"
-#include "localization/localization_commands.h"
-#include "profile/player_progression_service.h"
 #include "investigation/discoveries/progress_notification_service.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/tasks/process_tracker_tasks_command.h"
 #include "investigation/tracker/tracker_commands.h"
-#include "screens/input/input_commands.h"
+#include "localization/localization_commands.h"
+#include "profile/player_progression_service.h"
+#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
-#include "profile/saving/case_progression_save_service.h"
+#include "screens/input/input_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -94,7 +94,10 @@ void CurrentCaseContext::BindChains() {
     commands.Bind<ActiveTaskCompletedSignal>().To<SetActiveTaskCompletedCommand>();
     commands.Bind<RemoveActiveTaskSignal>().To<RemoveActiveTaskCommand>();
     commands.Bind<ProcessTaskSignal>().To<ProcessTrackerTasksCommand>();
-    commands.Bind<TrackerOpenedSignal>().InSequence().To<EnableGlobalInputBlockingCommand, ShowCompletedTasksCommand, ShowNewTasksCommand, NewTasksAnimationCompleteCommand, RequestSaveCommand, DisableGlobalInputBlockingCommand>();
+    commands.Bind<TrackerOpenedSignal>()
+        .InSequence()
+        .To<EnableGlobalInputBlockingCommand, ShowCompletedTasksCommand, ShowNewTasksCommand,
+            NewTasksAnimationCompleteCommand, RequestSaveCommand, DisableGlobalInputBlockingCommand>();
     commands.Bind<UnlockNewChapterSignal>().To<UnlockNewChapterCommand>();
     commands.Bind<TimerCompletedSignal>().To<UpdateModelTimersCommand>();
     commands.Bind<AddOrUpdateTrackerConsumablesSignal>().Pooled().To<AddOrUpdateTrackerConsumablesCommand>();

@@ -1,6 +1,7 @@
 #include "investigation/case_screen/main_menu_context.h"
 
 #include "case/dialogs/cutscene_commands.h"
+#include "case/dialogs/load_dialog_commands.h"
 #include "content/asset_cache.h"
 #include "economy/ads/ads_commands.h"
 #include "economy/bar/economy_bar_commands.h"
@@ -11,13 +12,12 @@
 #include "investigation/case_screen/main_menu_bar.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/case_screen/main_menu_section.h"
-#include "investigation/investigation_signals.h"
-#include "screens/flow/transition_commands.h"
-#include "case/dialogs/load_dialog_commands.h"
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/discoveries/progress_notification_commands.h"
+#include "investigation/investigation_signals.h"
 #include "investigation/tracker/tracker.h"
 #include "investigation/tracker/tracker_commands.h"
+#include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
 
 namespace tarnwick {

@@ -134,7 +134,8 @@ void CrimeSceneElementView::ShowStars(const ICrimeSceneModel& scene) {
         arrowImages.at(index)->SetEnabled(isNext);
     }
     pointIncentiveGroup->SetActive(scene.StarsAttained < kMostStars);
-    pointsInfoText->SetText(CompositeFormat(LocalizationManager->GetString("ID_SCENESELECTOR_POINTS"), scene.PointsToNextStar));
+    pointsInfoText->SetText(
+        CompositeFormat(LocalizationManager->GetString("ID_SCENESELECTOR_POINTS"), scene.PointsToNextStar));
 }
 
 void CrimeSceneElementView::ShowGameMode(const ICrimeSceneModel& scene) {

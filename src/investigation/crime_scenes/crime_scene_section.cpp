@@ -24,7 +24,8 @@ void CrimeScenesSectionView::RefreshView() {
     const auto scenes = Data().As<ModelList<ICrimeSceneModel>>();
     for (std::size_t index = 0; index < scenes->size(); ++index) {
         if (index == CrimeSceneElementViews.size()) {
-            CrimeSceneElementViews.push_back(Instantiate(crimeSceneElementViewPrefab)->GetComponent<CrimeSceneElementView>());
+            CrimeSceneElementViews.push_back(
+                Instantiate(crimeSceneElementViewPrefab)->GetComponent<CrimeSceneElementView>());
         }
         // A new card has its scene before it joins the grid, where it is mediated.
         CrimeSceneElementViews[index]->SetData(scenes->at(index));

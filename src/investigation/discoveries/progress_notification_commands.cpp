@@ -29,7 +29,8 @@ void RequeuePendingPopupsCommand::Execute() {
 void RequeuePendingPopupsCommand::RequeueSuspectTraits() {
     for (const auto& suspect : _caseModel->GetSuspectModels()) {
         const auto unseen = std::ranges::find_if(suspect->TraitModels(), [](const auto& trait) {
-            return trait->StateValue() > CaseComponentState::Unknown && trait->StateValue() < CaseComponentState::Completed;
+            return trait->StateValue() > CaseComponentState::Unknown &&
+                   trait->StateValue() < CaseComponentState::Completed;
         });
         if (unseen != suspect->TraitModels().end()) {
             _forceNestedModelNofiticationSignal->Dispatch(suspect, *unseen);

@@ -49,9 +49,11 @@ void ProgressNotificationService::StartMonitoring(std::shared_ptr<ICaseModel> ca
     Listen(*_suspectAccusationCompleteSignal, [this](bool isCulprit, const auto&) { OnAccusationComplete(isCulprit); });
     Listen(*_registerComponentPopupSignal,
            [this](const Popup& popup, const std::string& id) { _componentPopups[popup].push_back(id); });
-    Listen(*_registerMedalPopupSignal, [this](const Popup& popup, MedalType medal) { _medalPopups.emplace(popup, medal); });
-    Listen(*_registerRewardPopupSignal,
-           [this](const Popup& popup, const std::shared_ptr<RewardData>& reward) { _rewardPopups.emplace(popup, reward); });
+    Listen(*_registerMedalPopupSignal,
+           [this](const Popup& popup, MedalType medal) { _medalPopups.emplace(popup, medal); });
+    Listen(*_registerRewardPopupSignal, [this](const Popup& popup, const std::shared_ptr<RewardData>& reward) {
+        _rewardPopups.emplace(popup, reward);
+    });
     Listen(_popupManager->OnPopupClosed(), &Self::OnPopupClosed);
 }
 
@@ -77,7 +79,8 @@ void ProgressNotificationService::OnStateChanged(const Component& component, boo
     }
 }
 
-void ProgressNotificationService::OnNestedStateChanged(const Component& parent, const Component& child, bool wasUnknown) {
+void ProgressNotificationService::OnNestedStateChanged(const Component& parent, const Component& child,
+                                                       bool wasUnknown) {
     if (wasUnknown) {
         AnnounceNested(parent, child);
     }

@@ -36,7 +36,8 @@ void TaskButtonView::Describe(Fields& fields) {
     fields.Add("ForceDeactivated", ForceDeactivated);
 }
 
-void TaskButtonView::SetData(std::optional<TaskType> type, std::optional<CaseComponentState> state, CurrencyType currencyType, int currencyAmount) {
+void TaskButtonView::SetData(std::optional<TaskType> type, std::optional<CaseComponentState> state,
+                             CurrencyType currencyType, int currencyAmount) {
     SetData(std::make_shared<TaskInfo>(TaskInfo{type, state, currencyType, currencyAmount}));
 }
 
@@ -71,7 +72,8 @@ void TaskButtonView::RefreshView() {
         GetComponent<Button>()->Interactable = true;
     }
     if (_buttonSkinner) {
-        _buttonSkinner->RefreshSkin(info->Type.value_or(TaskType::VisitCrimeScene), info->State.value_or(CaseComponentState::Unknown));
+        _buttonSkinner->RefreshSkin(info->Type.value_or(TaskType::VisitCrimeScene),
+                                    info->State.value_or(CaseComponentState::Unknown));
     }
 }
 
