@@ -201,6 +201,10 @@ TEST(SecurityUtilityTest, DigestsAStreamFromItsPosition) {
     std::istringstream stream("-abc");
     stream.get();
     EXPECT_EQ(SecurityUtility::Md5Digest(stream), "900150983cd24fb0d6963f7d28e17f72");
+
+    const std::string large(200'000, 'x');
+    std::istringstream inPieces(large);
+    EXPECT_EQ(SecurityUtility::Md5Digest(inPieces), SecurityUtility::Md5Digest(large));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <istream>
-#include <iterator>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@ inline std::string Md5Digest(std::string_view bytes) {
 
 /// From the stream's position to its end.
 inline std::string Md5Digest(std::istream& stream) {
-    return Md5Digest(std::string(std::istreambuf_iterator<char>(stream), {}));
+    return ToHex(Md5(stream));
 }
 
 }  // namespace tarnwick::SecurityUtility

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <istream>
 #include <memory>
 
 namespace tarnwick {
@@ -79,6 +80,21 @@ std::string DesCbc(Direction direction, std::string_view bytes, const DesBlock& 
 
 std::string Md5(std::string_view bytes) {
     return Digest(bytes, EVP_md5());
+}
+
+std::string Md5(std::istream& stream) {
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    Require(EVP_DigestInit(context.get(), EVP_md5()));
+    std::array<char, 1 << 16> piece;
+    while (stream.read(piece.data(), piece.size()).gcount() > 0) {
+        Require(EVP_DigestUpdate(context.get(), piece.data(), static_cast<std::size_t>(stream.gcount())));
+    }
+    if (stream.bad()) {
+        throw std::runtime_error("The data to digest cannot be read");
+    }
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(EVP_md5())), '\0');
+    Require(EVP_DigestFinal(context.get(), Out(digest), nullptr));
+    return digest;
 }
 
 std::string Sha256(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace tarnwick {
 
 /// Digests are raw bytes; ToHex and ToBase64 make texts of them.
 std::string Md5(std::string_view bytes);
+/// From the stream's position to its end, a piece at a time. Throws if it cannot be read.
+std::string Md5(std::istream& stream);
 std::string Sha256(std::string_view bytes);
 
 /// Unpredictable bytes, whatever the run's seed.
