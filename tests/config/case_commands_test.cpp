@@ -40,6 +40,19 @@ TEST_F(CaseCommandsTest, EachSceneGetsTheValuesOfItsModeAndCase) {
     }
 }
 
+TEST_F(CaseCommandsTest, AMinigameGetsTheValuesOfItsCluesMode) {
+    auto& database = Shared<IGameConfigDatabase>();
+    database.SaveConfigData(GameConfigs::Minigames, R"({"ConfigProperties": [
+        {"Id": "MaxEnergyAmount", "Value": "1", "Overrides": [
+            {"PrimaryTag": "Pile", "SecondaryTag": "regatta_cup", "Value": "2"}]}]})");
+    const auto clue = std::make_shared<ForensicsClueVO>();
+    clue->MinigameMode = MinigameModeType::Pile;
+    caseModel->ForensicsClueBeingAnalyzed = std::make_shared<ForensicsClueModel>(clue, CaseComponentModelFactory());
+
+    WaitFor(RunCommands<LoadMinigamesConfigCommand>());
+    EXPECT_EQ(database.MinigamesConfig->MaxEnergyAmount, 2);
+}
+
 TEST_F(CaseCommandsTest, TheTextsOfACaseComeAndGoWithIt) {
     const auto& manager = Shared<ILocalizationManager>();
     WaitFor(RunCommands<LoadCaseLocalizationCommand>());

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "content/asset_cache.h"
 #include "content/cached_asset_loader.h"
 #include "content/commands/load_asset_commands.h"
@@ -6,6 +8,7 @@
 #include "content/provider/bundle_loader.h"
 #include "di/context.h"
 #include "engine/engine_types.h"
+#include "engine/platform/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/bundle.h"
 #include "engine/scene/world.h"
@@ -114,6 +117,23 @@ TEST_F(AssetProviderTest, EveryRequestWaitingForAMissingBundleFailsAndLeavesNoHo
     Author("late_scene", {{"a.txt", "A"}});
     EXPECT_TRUE(Settled(provider->LoadAsset<TextAsset>("a", "late_scene")).IsResolved());
     EXPECT_FALSE(loader->opened.at(0)->IsAlive());
+}
+
+TEST_F(AssetProviderTest, AGarbledBundleGivesAnErrorOrTheRightText) {
+    const auto file = dataFolder.Path() / "bundle/notes";
+    const std::string intact = *Files::Read(file);
+    int failures = 0;
+    for (std::size_t at = 0; at < intact.size(); ++at) {
+        std::ofstream(file, std::ios::binary) << std::string(intact).replace(at, 1, 1, static_cast<char>(~intact[at]));
+        if (const auto note = Settled(LoadNote("a")); note.IsResolved()) {
+            EXPECT_EQ(note.Value()->Text(), "A") << at;
+        } else {
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_THAT(log.TakeProblems(), testing::Each(HasSubstr("from anywhere")));
+    EXPECT_TRUE(std::ranges::none_of(loader->opened, &Bundle::IsAlive));
 }
 
 TEST_F(AssetProviderTest, APreloadedBundleStaysOpenUntilItIsUnloaded) {

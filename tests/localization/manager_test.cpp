@@ -1,7 +1,12 @@
 #include "di/injector.h"
+#include "engine/engine_types.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/extended_localization_manager.h"
+#include "localization/localized_texts.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -70,6 +75,21 @@ TEST_F(LocalizationManagerTest, FillsInEvidencesInOrder) {
 TEST_F(LocalizationManagerTest, EachCurrencyKeepsItsOwnFormat) {
     EXPECT_THAT(manager.FormatCurrency(2, "eur"), testing::HasSubstr("€"));
     EXPECT_THAT(manager.FormatCurrency(2, "GBP"), testing::HasSubstr("£"));
+}
+
+TEST_F(LocalizationManagerTest, APlainLabelReadsTheTableOfTheWholeRun) {
+    const auto path = dataFolder.Path() / "labels.quillloc";
+    FromKeyValueByLocaleDictionary({{"en-us", {{"FOUND", "{0} clues"}}}}).SaveToFile(path);
+    Localization::Load(path);
+    Localization::SetLocale("en-US");
+    RegisterEngineTypes(Engine::Get<TypeRegistry>());
+    RegisterLocalizationTypes(Engine::Get<TypeRegistry>());
+
+    const auto label =
+        Instantiate(Template::Parse(R"({"Text": {}, "LocalizedText": {"LocalizationKey": "FOUND", "AllCaps": true}})"));
+    Step();
+    label->GetComponent<LocalizedText>()->FormatText("no");
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "NO CLUES");
 }
 
 TEST_F(LocalizationManagerTest, LoadsOnAWorkerAndEndsAfterAFailure) {

@@ -1,4 +1,6 @@
+#include "content/asset_cache.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "localization/localization_commands.h"
 #include "localization/localization_manager_interfaces.h"
@@ -32,12 +34,23 @@ protected:
     }
 };
 
-TEST_F(TextsInGameTest, EveryLanguageShowsTextsAndNotKeys) {
-    for (const char* locale : {"en_GB.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"}) {
-        StartIn(locale);
-        EXPECT_EQ(ShowLabel("{}")->GetText(), "h") << locale;
-        EXPECT_TRUE(IsLoaded("updater")) << locale;
+struct EveryLanguageTest : TextsInGameTest, testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryLanguageTest, testing::Values("en_GB.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"));
+
+TEST_P(EveryLanguageTest, ShowsTextsAndNotKeys) {
+    StartIn(GetParam());
+    EXPECT_TRUE(IsLoaded("updater"));
+    WaitForLandingMenu();
+    EXPECT_TRUE(Shared<AssetCache>().LandingLogoSprite.IsAssetCached());
+    for (const char* control : {"LandingMenu/**/Play", "Nodes/regatta_cup/**/Unlocked", "CaseInfo/**/Play"}) {
+        const Vec2 point = game->Aim(control);
+        for (const Ref<Text>& text : FindComponents<Text>()) {
+            EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr("ID_"))) << control;
+        }
+        game->TapAt(point);
     }
+    game->WaitUntil([] { return IsLoaded("regatta_cup"); }, "the texts of the case");
 }
 
 TEST_F(TextsInGameTest, ALabelShowsItsKeyUntilItsTableArrives) {

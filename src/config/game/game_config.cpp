@@ -37,7 +37,6 @@ void SetPropertyValue(const Field& field, const std::string& text) {
     Assign(field, StringExtensions::TryParseInt(text));
     Assign(field, StringExtensions::TryParseFloat(text));
     Assign(field, StringExtensions::TryParseBool(text));
-    Assign<double>(field, StringExtensions::TryParseFloat(text));
     Assign<std::string>(field, text);
 }
 
