@@ -69,7 +69,7 @@ void ZoomableScrollRect::ZoomBy(Vec2 pivot, float delta) {
                               MaxZoom, /*autoTranslate=*/true);
     if (Content->transform.scale != oldScale) {
         UpdateViewport();
-        SetContentAnchoredPosition(ClampPosition(Content->transform.anchoredPosition));
+        KeepContentInView();
         WindowToContentChanged.Dispatch();
     }
 }
@@ -114,7 +114,7 @@ void ZoomableScrollRect::OnDisabled() {
 
 void ZoomableScrollRect::OnDimensionsChanged() {
     UpdateViewport();
-    SetContentAnchoredPosition(ClampPosition(Content->transform.anchoredPosition));
+    KeepContentInView();
 }
 
 void ZoomableScrollRect::SetZooming(bool isZooming) {

@@ -43,6 +43,7 @@ public:
     void ZoomBy(Vec2 pivot, float delta);
     /// The anchored position nearest to `position` at which clamped content still fills the view.
     Vec2 ClampPosition(Vec2 position);
+    void KeepContentInView() { SetContentAnchoredPosition(ClampPosition(Content->transform.anchoredPosition)); }
 
 protected:
     void OnEnabled() override;

@@ -65,6 +65,11 @@ void SagaMapPathView::Show(bool animate) {
     }
 }
 
+void SagaMapPathView::InTweenAnimationCompleted() {
+    PathImage->GetTransform().scale = {1, 1};
+    ShowCompletedSignal.Dispatch();
+}
+
 void SagaMapPathMediator::OnRegister() {
     _showMapPathSignal->Add(this, &SagaMapPathMediator::OnShowMapPath);
     _hideMapPathSignal->Add(this, &SagaMapPathMediator::OnHideMapPath);

@@ -40,7 +40,7 @@ public:
     void Hide() { PathImage->SetEnabled(false); }
 
 private:
-    void InTweenAnimationCompleted() { ShowCompletedSignal.Dispatch(); }
+    void InTweenAnimationCompleted();
 };
 
 /// Draws and removes its path on the requests that name the case it leads to.

@@ -73,6 +73,8 @@ void SagaMapMediator::OnCenterSagaMap(const SagaMapCenteringPayload& payload) {
     }
     Tweens::MoveAnchored(Scroll().Content, destination, std::chrono::duration<float>(payload.AnimationTime).count())
         .WithEase(EaseType::easeInOutQuart)
+        // The wheel may shrink the map on the way.
+        .OnUpdate({&Scroll(), &ZoomableScrollRect::KeepContentInView})
         .OnComplete({this, [this, payload] { _sagaMapCenteringCompletedSignal->Dispatch(payload); }});
 }
 

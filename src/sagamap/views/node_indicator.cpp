@@ -53,7 +53,9 @@ void SagaMapCaseNodeIndicatorMediator::OnShow(const std::string& caseId) {
     if (std::exchange(_isShown, true)) {
         return;
     }
-    if (const auto node = _sagaMapModel->GetCaseNodeView(caseId.empty() ? _lastCaseNodeCaseId : caseId)) {
+    // The node of a case that is coming soon is hidden on later visits, and is then nothing to point at.
+    const auto node = _sagaMapModel->GetCaseNodeView(caseId.empty() ? _lastCaseNodeCaseId : caseId);
+    if (node && node->Node().IsActiveSelf()) {
         _lastCaseNodeCaseId = node->CaseId;
         _view->Show(node->GetCaseIndicatorAnchor()->transform.Position());
     }

@@ -9,7 +9,6 @@ CommandTable AllCommands() {
     AddDeviceCommands(commands);
     AddInspectionCommands(commands);
     AddMonkeyCommand(commands);
-    AddPopupCommands(commands);
     AddCrimeSceneCommands(commands);
     AddDialogCommands(commands);
     return commands;

@@ -13,7 +13,6 @@ void AddTouchCommands(CommandTable& commands);
 void AddDeviceCommands(CommandTable& commands);
 void AddInspectionCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
-void AddPopupCommands(CommandTable& commands);
 void AddCrimeSceneCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "case/model/case_model_interface.h"
+#include "case/model/cases_database.h"
+#include "case/model/game_model.h"
+#include "driver/object_query.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/gate/content_gate_model.h"
+#include "economy/store/store_signals.h"
+#include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "frame/lifecycle/application_model.h"
+#include "frame/time/time_utils.h"
+#include "minigames/zoom/zoom_service_interface.h"
+#include "profile/player_model.h"
+#include "sagamap/commands/entry_commands.h"
+#include "sagamap/views/case_node.h"
+#include "screens/age_gate/age_gate_model.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+#include "support/game_test.h"
+#include "ui_kit/tween/tween_group.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+/// A new player on the map, with two playable cases and a third that is coming soon.
+class SagaMapTest : public GameTest, public Tracked {
+protected:
+    void SetUp() override {
+        StartAtLandingMenu();
+        Shared<ApplicationModel>().EnabledOnboarding = false;
+        game->Tap("LandingMenu/**/Play");
+        game->Aim(kFirstNode);
+        Shared<GameModel>().MaximumCaseNumber = 2;
+        Shared<ICasesDatabase>().GetCase("lighthouse")->HasGateLock = false;
+        Player().HasAcceptedNotifications = true;
+        Shared<SagaMapCaseNodeAnimationCompleteSignal>().Add(this,
+                                                             [this](const std::string& id) { revealed.push_back(id); });
+    }
+
+    void Revisit() {
+        WaitFor(RunCommands<EnableGlobalInputBlockingCommand, TransitionOutCommand, LoadSagaMapCommand>());
+    }
+
+    /// Comes back to the map as the tracker's unlock of a case does.
+    void ArriveWithUnlock(const std::string& from, const std::string& to) {
+        GameModel& model = Shared<GameModel>();
+        model.SagaMapState = SagaMapState::GoToNextCase;
+        model.GetCase(from)->State.SetValue(CaseComponentState::Completed);
+        model.GetCase(to)->State.SetValue(CaseComponentState::Available);
+        Player().LastAccessedCaseId = from;
+        Player().LastUnlockedCaseId = to;
+        Player().CaseGateLockCaseId = model.IsCaseAvailable(model.GetCase(to)->VO().CaseNumber) ? to : "";
+        Revisit();
+    }
+
+    void WaitForReveal() {
+        game->WaitUntil([this] { return !revealed.empty(); }, "the end of the reveal");
+        // A player's first reveal ends with a gift.
+        game->Tap("FreeReward/**/text=Continue");
+        game->WaitGone("FreeReward");
+    }
+
+    static PlayerProfileProperties& Player() { return Shared<PlayerModel>().Properties(); }
+    static bool IsShown(const std::string& name) { return !FindObjects(name).empty(); }
+    static Ref<SceneObject> Only(const std::string& name) { return FindObjects(name).at(0); }
+    static Rect RectOf(const std::string& name) { return ScreenRectOf(*Only(name)); }
+    static float IndicatorDistanceFrom(const std::string& anchor) {
+        return Distance(RectOf("Indicator").Center(), RectOf(anchor).Center());
+    }
+
+    static constexpr const char* kFirstNode = "Nodes/regatta_cup/**/Unlocked";
+    std::vector<std::string> revealed;
+};
+
+TEST_F(SagaMapTest, TheRevealBlocksInputUntilTheNextCaseCanBeStarted) {
+    ArriveWithUnlock("regatta_cup", "music_hall");
+    game->WaitFor("music_hall/**/Locked");
+    const auto path = Only("music_hall/Path")->GetComponent<Image>();
+    EXPECT_FALSE(path->Enabled());
+    game->WaitUntil([&] { return path->Enabled(); }, "the path");
+    EXPECT_TRUE(IsShown("music_hall/**/Locked"));
+    EXPECT_TRUE(LiveControls().empty());
+
+    WaitForReveal();
+    EXPECT_THAT(revealed, ElementsAre("music_hall"));
+    EXPECT_EQ(Shared<GameModel>().SagaMapState, SagaMapState::Default);
+    EXPECT_TRUE(Player().HasPendingCaseUnlockType);
+    EXPECT_EQ(Player().CaseGateLockCaseId, "");
+    EXPECT_THAT(Player().UnlockedNeighbourhoodIds, ElementsAre("old_harbour"));
+    // In the middle, but for the 75 pixels of the economy bar.
+    EXPECT_LT(Distance(RectOf("Nodes/music_hall").Center(), {640, 360 - 75}), 1);
+    EXPECT_LT(IndicatorDistanceFrom("music_hall/IndicatorAnchor"), 1);
+
+    game->Tap("music_hall/**/Unlocked");
+    game->Tap("CaseInfo/**/Play");
+    game->WaitGone("SagaMap");
+    EXPECT_EQ(Shared<GameModel>().CurrentlySelectedCaseId, "music_hall");
+    EXPECT_FALSE(Injector::CrossContext().IsBound<ISagaMapModel>());
+}
+
+TEST_F(SagaMapTest, ACaseThatIsComingSoonOpensItsNeighbourhoodAndIsShownOnlyOnce) {
+    Shared<AgeGateModel>().SaveAgeGateData(30);
+    ArriveWithUnlock("music_hall", "lighthouse");
+    const auto tent = game->WaitFor("GullPoint/**/Tent");
+    const auto kite = game->WaitFor("GullPoint/**/Kite");
+    game->WaitUntil([&] { return tent->transform.scale.x > 0; }, "the first decoration");
+    EXPECT_EQ(kite->transform.scale.x, 0);
+    // A zoom must not cut the unlock off.
+    game->Wheel({640, 360}, -1);
+
+    WaitForReveal();
+    EXPECT_FALSE(IsShown("GullPoint/Overlay"));
+    EXPECT_EQ(kite->transform.scale.x, 1);
+    EXPECT_FALSE(Player().HasPendingCaseUnlockType);
+    game->ExpectText("CaseInfo/Description", "Coming soon");
+    game->Tap("CaseInfo/ComingSoon/More");
+    game->Tap("ComingSoonPopup/**/text=Thanks");
+
+    Revisit();
+    game->Aim("music_hall/**/Unlocked");
+    EXPECT_FALSE(IsShown("Nodes/lighthouse"));
+    EXPECT_FALSE(IsShown("Indicator/Marker"));
+    EXPECT_FALSE(IsShown("GullPoint/Overlay"));
+
+    Shared<AgeGateModel>().SaveAgeGateData(9);
+    Shared<ShowSagaMapCaseInfoPopupSignal>().Dispatch("lighthouse");
+    EXPECT_TRUE(IsShown("CaseInfo/ComeBackLater"));
+    EXPECT_FALSE(IsShown("CaseInfo/ComingSoon"));
+}
+
+TEST_F(SagaMapTest, AGateOutlastsTheRevealAndOpensEvenWhileTheIndicatorIsHidden) {
+    Shared<GameModel>().MaximumCaseNumber = 3;
+    Shared<ICasesDatabase>().GetCase("lighthouse")->HasGateLock = true;
+    Player().LastContentGateTimeStamp = TimeUtils::GetCurrentEpochTime(TimeGranularity::Days);
+    ArriveWithUnlock("music_hall", "lighthouse");
+    WaitForReveal();
+    EXPECT_EQ(Player().CaseGateLockCaseId, "lighthouse");
+    EXPECT_LT(IndicatorDistanceFrom("lighthouse/GateAnchor"), 1);
+
+    game->Tap("music_hall/**/Unlocked");
+    game->WaitGone("Indicator/Marker");
+    ICurrencyService& wallet = Shared<ICurrencyService>();
+    wallet.Collect(CurrencyType::Hard, -wallet.GetCurrencyAmount(CurrencyType::Hard), false);
+    game->Tap("lighthouse/**/Gate");
+    // Too poor: the popup comes back when the store has closed.
+    game->Tap("Action/Purchase");
+    game->WaitGone("Action/Purchase");
+    wallet.Collect(CurrencyType::Hard, 100, false);
+    Shared<StoreClosedSignal>().Dispatch(StoreType::HardCurrency);
+    game->Aim("Action/Purchase");
+    EXPECT_FALSE(Shared<IZoomService>().ZoomEnabled());
+    game->Tap("Action/Purchase");
+
+    game->Aim("lighthouse/**/Unlocked");
+    game->WaitFor("Indicator/Marker");
+    EXPECT_EQ(Player().CaseGateLockCaseId, "");
+    EXPECT_EQ(Player().LastCaseUnlockType, CaseUnlockType::Paid);
+    EXPECT_TRUE(Shared<IZoomService>().ZoomEnabled());
+}
+
+TEST_F(SagaMapTest, TheRevealGoesOnPastWhateverIsMissing) {
+    ArriveWithUnlock("music_hall", "lighthouse");
+    game->WaitFor("lighthouse/**/Locked");
+    Only("lighthouse/Path")->DestroyImmediately();
+    Only("GullPoint/Overlay/Mist")->DestroyImmediately();
+    Only("GullPoint/**/Kite")->GetComponent<Animator>()->DestroyImmediately();
+    Only("Indicator")->GetComponent<Animator>()->DestroyImmediately();
+    Only("Nodes/lighthouse")->GetComponent<SagaMapCaseNodeView>()->outTween = nullptr;
+    Only("Nodes/music_hall")->DestroyImmediately();
+    for (const char* line : {"no path", "no locked overlay", "Invalid animation key", "tween group", "no node"}) {
+        game->Logs().Expect(line);
+    }
+
+    WaitForReveal();
+    game->Aim("Bar/**/Settings");
+    game->Logs().CheckExpectations();
+}
+
+TEST_F(SagaMapTest, UnknownCasesNeitherStopTheMapNorShowOnIt) {
+    Player().CaseGateLockCaseId = "withdrawn";
+    Shared<GameModel>().CaseModels.erase("music_hall");
+    game->Logs().Expect("unknown case \"music_hall\"");
+    Revisit();
+
+    game->Aim(kFirstNode);
+    EXPECT_FALSE(IsShown("Nodes/music_hall"));
+    EXPECT_LT(IndicatorDistanceFrom("regatta_cup/IndicatorAnchor"), 1);
+}
+
+TEST_F(SagaMapTest, TheInfoPopupShowsTheProgressAndStaysOnScreenWithItsArrowOnTheNode) {
+    const auto firstCase = Shared<GameModel>().GetCase("regatta_cup");
+    firstCase->StarsAttained.SetValue(7);
+    firstCase->HighestMedalObtained = MedalType::Silver;
+    Shared<InitSagaMapCaseNodesSignal>().Dispatch();
+
+    for (const auto& [place, hangsBelow] :
+         {std::pair{Vec2{640, 200}, false}, {{90, 560}, true}, {{1200, 330}, false}}) {
+        game->TapAt({640, 10});
+        Only("Nodes/regatta_cup")->transform.SetPosition(place);
+        game->Tap(kFirstNode);
+        game->Aim("CaseInfo/**/Play");
+        const Rect popup = RectOf("CaseInfo");
+        EXPECT_EQ(popup.Intersection({{0, 0}, {1280, 720 - 75}}), popup);
+        EXPECT_EQ(popup.max.y < place.y, hangsBelow);
+        EXPECT_EQ(RectOf("CaseInfo/Arrow").Center().y > popup.Center().y, hangsBelow);
+        EXPECT_NEAR(RectOf("CaseInfo/Arrow").Center().x, place.x, 1);
+    }
+
+    game->ExpectText("CaseInfo/Default/Stars", "7/10");
+    EXPECT_TRUE(Only("CaseInfo/Frame/Picture")->GetComponent<Image>()->GetSprite());
+    const auto alphaOf = [](const std::string& medal) {
+        return Only(medal + "/Medal")->GetComponent<Image>()->GetColor().a;
+    };
+    EXPECT_THAT((std::array{alphaOf("Bronze"), alphaOf("Silver"), alphaOf("Gold")}), ElementsAre(1, 1, 0));
+}
+
+TEST_F(SagaMapTest, DuringTheTutorialTheMapNeitherMovesNorClosesThePopup) {
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Player().LastCompletedTutorialStep = TutorialSteps::UnlockNewCase;
+    Revisit();
+    const Vec2 node = game->Aim(kFirstNode);
+    game->Drag({1000, 100}, {400, 100});
+    EXPECT_EQ(game->Aim(kFirstNode), node);
+
+    game->Tap(kFirstNode);
+    game->TapAt({640, 10});
+    game->Wait(1);
+    EXPECT_TRUE(IsShown("CaseInfo"));
+}
+
+}  // namespace
+}  // namespace tarnwick
