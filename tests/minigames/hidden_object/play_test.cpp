@@ -1,0 +1,228 @@
+#include "engine/platform/input.h"
+#include "frame/lifecycle/application_model.h"
+#include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/pickups/ui_pickup.h"
+#include "minigames/frame/touch_dispatcher.h"
+#include "minigames/hidden_object/hidden_object_fixture.h"
+#include "minigames/hidden_object/pickup_item_animation.h"
+#include "minigames/hidden_object/tray_item.h"
+#include "minigames/pause_signals.h"
+#include "profile/player_model.h"
+
+namespace tarnwick {
+
+namespace {
+
+using HiddenObjectPlayTest = HiddenObjectTest;
+
+TEST_F(HiddenObjectPlayTest, QuickFindsBuildTheComboAndTheLastWinsOnce) {
+    StartPlaying();
+    int endings = 0;
+    Shared<EndSignal>().Add(this, [&] { ++endings; });
+    game->ExpectText("Found/Count", "0/6");
+
+    FindAllHiddenObjects(*game);
+
+    EXPECT_EQ(Play().State.GetValue(), PlayState::Success);
+    EXPECT_EQ(endings, 1);
+    EXPECT_THAT(Play().ListOfPickedUpObjects, testing::AllOf(testing::SizeIs(6), testing::Contains("glove")));
+    EXPECT_FALSE(Score().MultiplierDrained);
+    game->ExpectText("Score/Points", "21000");
+    game->ExpectText("Found/Count", "6/6");
+}
+
+TEST_F(HiddenObjectPlayTest, TheBoostedComboDrainsSlowlyAndNothingRunsDuringAPause) {
+    Shared<GameModel>().BoosterActivationStates = {
+        {BoosterType::Multiplier, true}, {BoosterType::Slowdown, true}, {BoosterType::Hints, true}};
+    StartPlaying();
+    EXPECT_EQ(Shared<IHintsModel>().Available, 5);
+    game->Wait(9.5);
+    Shared<PauseGameSignal>().Dispatch();
+    game->Wait(20);
+    game->TapAt(PointOnPickup(Play().ActivePool().front()).value());
+    EXPECT_EQ(Score().ScoreMultiplier, 3);
+    EXPECT_THAT(TextsOf(*FindObject("Clock")), testing::ElementsAre("00:09"));
+
+    Shared<ResumeGameSignal>().Dispatch();
+    game->Wait(1);
+    EXPECT_EQ(Score().ScoreMultiplier, 2);
+    EXPECT_TRUE(Score().MultiplierDrained);
+    FindHiddenObject(*game);
+    EXPECT_EQ(Score().Score, 2000);
+}
+
+TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsLast) {
+    Config().NoOfObjectsToFind.Values.fill(0);
+    const auto clue = Scene().GetAvailableClues().front();
+    clue->VO().CrimeSceneObjectId = "GLOVE";
+    for (const double readingSeconds : {0.0, 3.0}) {
+        clue->State.SetValue(CaseComponentState::Available);
+        SCOPED_TRACE(readingSeconds);
+        StartPlaying();
+        int collections = 0;
+        Shared<PickupCollectedSignal>().Add(this, [&] { ++collections; });
+        EXPECT_EQ(Play().TotalPickupsToFindCount, 1);
+
+        FindHiddenObject(*game, "glove");
+        game->Wait(readingSeconds);
+        EXPECT_EQ(collections, 0);
+        while (!Play().AllCluesDiscovered() && Engine::Time().time < 120) {
+            game->TapAt({20, 360});
+        }
+        WaitForState(PlayState::Success);
+        game->Wait(2);
+        EXPECT_EQ(collections, 1);
+    }
+}
+
+TEST_F(HiddenObjectPlayTest, TheTutorialsScriptFixesTheOrderAndHidesTheRest) {
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Shared<PlayerModel>().Properties().LastCompletedTutorialStep = {};
+    // Too few to reach the script's clue.
+    Config().NoOfObjectsToFind.Values.fill(1);
+    Common().VisibleTrayItemsCount = 2;
+    StartPlaying();
+    const std::vector<std::string> script = Play().ActiveOverrides;
+
+    FindAllHiddenObjects(*game);
+
+    const std::vector upToClue(script.begin(), std::ranges::find(script, "glove") + 1);
+    EXPECT_THAT(Play().ListOfPickedUpObjects, testing::UnorderedElementsAreArray(upToClue));
+    EXPECT_EQ(Play().TotalPickupsToFindCount, std::ssize(upToClue));
+}
+
+TEST_F(HiddenObjectPlayTest, HintsPointUntilTheFindAndOnlyTheLastRecharges) {
+    Scene().GetAvailableClues().front()->State.SetValue(CaseComponentState::Unknown);
+    StartPlaying();
+    auto& hints = Shared<IHintsModel>();
+    for (const int left : {1, 0}) {
+        game->WaitUntil([&] { return hints.State() == HintsState::Ready; }, "the hints");
+        game->Tap("Hints/Hint");
+        game->WaitFor("HintsArrow");
+        game->Tap("Hints/Hint");
+        game->Wait(1);
+        EXPECT_EQ(hints.Available, left);
+        EXPECT_EQ(hints.HasPendingHintAddition(), left == 0);
+
+        const Ref<Pickup> target = FindHiddenObject(*game, hints.UserHintPickup()->Name());
+        game->WaitGone("HintsArrow");
+        game->WaitUntil([&] { return std::ranges::count(Play().ActivePool(), target) == 0; }, "the collection");
+    }
+    EXPECT_EQ(hints.State(), HintsState::Busy);
+    game->Wait(Common().HintsRechargeSeconds);
+    EXPECT_EQ(hints.Available, 1);
+    EXPECT_EQ(hints.State(), HintsState::Ready);
+    EXPECT_EQ(hints.HintsUsed, 2);
+
+    // The free hint for an idle player can be cut short by the find.
+    game->WaitUntil([] { return static_cast<bool>(FindComponent<PickupItemAnimation>()); }, "a shake");
+    FindHiddenObject(*game, FindComponent<PickupItemAnimation>()->Node().name);
+    FindAllHiddenObjects(*game);
+    EXPECT_EQ(hints.Available, 1);
+}
+
+TEST_F(HiddenObjectPlayTest, OnlyARunOfMissesEarnsAPenalty) {
+    Scene().GetAvailableClues().front()->State.SetValue(CaseComponentState::Unknown);
+    StartPlaying();
+    const auto miss = [&](int count) {
+        while (count-- > 0) {
+            MissHiddenObjects(*game);
+        }
+        return !FindObjects("Penalty/Panel").empty();
+    };
+    EXPECT_FALSE(miss(4));
+    FindHiddenObject(*game);
+    EXPECT_FALSE(miss(4));
+    game->Wait(Common().SecondsToRegisterPenaltyFailTouches);
+    EXPECT_FALSE(miss(4));
+    game->TapAt(ScreenRectOf(*FindObject("Clock")).Center());
+    game->TapAt(ScreenRectOf(*FindObject("Slots")).Center());
+    EXPECT_FALSE(miss(0));
+    EXPECT_TRUE(miss(1));
+
+    game->TapAt(PointOnPickup(Play().ActivePool().front()).value());
+    EXPECT_EQ(Play().TotalPickupsFoundCount, 1);
+    game->WaitGone("Penalty/Panel");
+    FindHiddenObject(*game);
+
+    Common().PenaltyTriggerWaitSeconds = 0;
+    StartPlaying();
+    EXPECT_FALSE(miss(6));
+    FindHiddenObject(*game);
+}
+
+TEST_F(HiddenObjectPlayTest, OnlyASolidTexelUnderALiftedFingerIsAFind) {
+    Common().ExtensionHitZoneSize = 40;
+    StartPlaying();
+    int misses = 0;
+    Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
+    const Ref<Pickup> pickup = *std::ranges::find_if_not(Play().ActivePool(), &Pickup::IsClue);
+    auto& input = Engine::Get<Input>();
+
+    game->TapAt(FindPoint(ScreenRectOf(*pickup->GetComponent<UIPickup>()->Hit()), [](Vec2 point) {
+                    return !PickupAt(point);
+                }).value());
+    EXPECT_EQ(misses, 1);
+
+    const Vec2 point = PointOnPickup(pickup).value();
+    input.FingerDown(Input::kMouse, point);
+    game->Step(2);
+    input.CancelFingers();
+    game->Step(2);
+    EXPECT_FALSE(pickup->IsBusy);
+
+    input.FingerDown(Input::kMouse, point);
+    input.FingerUp(Input::kMouse, point);
+    game->Step(3);
+    EXPECT_TRUE(pickup->IsBusy);
+    EXPECT_EQ(misses, 1);
+}
+
+TEST_F(HiddenObjectPlayTest, ZoomingAndPanningAreNoTapsAndLeaveTheObjectsHittable) {
+    StartPlaying();
+    int misses = 0;
+    Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
+    const Ref<Pickup> pickup = Play().ActivePool().front();
+    const float width = ScreenRectOf(pickup->Node()).Width();
+
+    game->Pinch({640, 360}, 100, 110);
+    game->Wheel(PointOnPickup(pickup).value(), 8);
+    game->Drag({640, 340}, {670, 340}, 0.3, 0.2);
+    EXPECT_GT(ScreenRectOf(pickup->Node()).Width(), width * 1.3F);
+    EXPECT_EQ(misses, 0);
+    EXPECT_EQ(Score().Score, 0);
+    FindHiddenObject(*game, pickup->Name());
+}
+
+TEST_F(HiddenObjectPlayTest, HoldingASlotRevealsItsPictureAfterAWait) {
+    StartPlaying();
+    auto& input = Engine::Get<Input>();
+    const Vec2 slot = game->Aim("Slots/Slot");
+    input.FingerDown(0, slot);
+    game->ExpectText("Preview/Percentage", "50%");
+    game->WaitGone("Preview/Percentage");
+    EXPECT_FALSE(FindObjects("Preview/Picture").empty());
+    input.FingerUp(0, slot);
+    game->WaitGone("Preview");
+}
+
+TEST_F(HiddenObjectPlayTest, BeatTheClockIsLostAtItsLimitOrWonBefore) {
+    Scene().GetAvailableClues().front()->State.SetValue(CaseComponentState::Unknown);
+    Scene().VO().GameplayModeType = GameplayModeType::HiddenObjectBeatTheClock;
+    Config().SecondsForStar.Values.fill(12);
+    StartPlaying();
+    game->Wait(11);
+    EXPECT_EQ(Play().State.GetValue(), PlayState::Ready);
+    WaitForState(PlayState::TimerExpired);
+    game->ExpectText("Clock", "00:00");
+    EXPECT_TRUE(std::ranges::none_of(FindComponents<UITrayItem>(), &UITrayItem::IsActive));
+
+    StartPlaying();
+    FindAllHiddenObjects(*game);
+    EXPECT_EQ(Play().State.GetValue(), PlayState::Success);
+    EXPECT_FALSE(Shared<IGameTimerService>().GetTimer(GameTimerIds::Gameplay)->Running());
+}
+
+}  // namespace
+
+}  // namespace tarnwick
