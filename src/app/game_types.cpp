@@ -16,6 +16,7 @@
 #include "frame/frame_types.h"
 #include "investigation/investigation_types.h"
 #include "localization/localized_texts.h"
+#include "minigames/forensic_games/forensic_types.h"
 #include "minigames/frame/launch_and_results_types.h"
 #include "minigames/frame/minigame_frame_types.h"
 #include "minigames/hidden_object/hidden_object_types.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterFrameTypes(types);
     RegisterInvestigationTypes(types);
     RegisterLocalizationTypes(types);
+    RegisterForensicTypes(types);
     RegisterLaunchAndResultsTypes(types);
     RegisterMinigameFrameTypes(types);
     RegisterHiddenObjectTypes(types);

@@ -14,6 +14,7 @@
 #include "economy/rewards/free_reward_popup.h"
 #include "investigation/discoveries/new_case_component_popup.h"
 #include "investigation/progression/case_progression_screen.h"
+#include "minigames/forensic_games/dusting/tutorial_popup.h"
 #include "screens/input/global_input_blocker.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/notifications/notifications_popup.h"
@@ -45,6 +46,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<NewCaseComponentPopupView, NewCaseComponentPopupMediator>();
     mediations.Bind<LevelUpPopupView_WendrixKeldrove, LevelUpPopupMediator>();
     mediations.Bind<FreeRewardPopupView, FreeRewardPopupMediator>();
+    mediations.Bind<MinigameTutorialPopupView, MinigameTutorialPopupMediator>();
     mediations.Bind<SettingsView, SettingsMediator>();
     mediations.Bind<OptionsView, OptionsMediator>();
     mediations.Bind<ComingSoonPopupView, ComingSoonPopupMediator>();

@@ -17,6 +17,8 @@
 #include "investigation/investigation_signals.h"
 #include "investigation/tracker/tracker.h"
 #include "investigation/tracker/tracker_commands.h"
+#include "minigames/forensic_games/forensic_scanner.h"
+#include "minigames/frame/forensic/examination_commands.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
 
@@ -34,6 +36,8 @@ private:
         BindFrame();
         BindTracker(*this);
         BindCrimeSceneSection(*this);
+        BindForensicExamination(*this);
+        Mediations().Bind<ForensicScannerView, ForensicScannerMediator>();
         BindStart();
     }
 

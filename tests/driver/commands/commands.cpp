@@ -9,6 +9,7 @@ CommandTable AllCommands() {
     AddDeviceCommands(commands);
     AddInspectionCommands(commands);
     AddMonkeyCommand(commands);
+    AddForensicCommands(commands);
     AddCrimeSceneCommands(commands);
     AddDialogCommands(commands);
     return commands;

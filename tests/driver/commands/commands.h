@@ -13,6 +13,7 @@ void AddTouchCommands(CommandTable& commands);
 void AddDeviceCommands(CommandTable& commands);
 void AddInspectionCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
+void AddForensicCommands(CommandTable& commands);
 void AddCrimeSceneCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 

@@ -3,7 +3,7 @@
 import re
 from collections import defaultdict
 
-from . import dialogs, fonts, jsonc, layout, pictures, sounds, tables
+from . import dialogs, fonts, jigsaws, jsonc, layout, pictures, sounds, tables
 from .crime_scene import outputs as crime_scenes
 from .steps import AssetError, Step, blame, write_entry
 from .strings import LOCALES, Strings
@@ -71,6 +71,8 @@ def _step(entry, paths, parts):
         match path.suffix:
             case ".svg":
                 return pictures.plan(path, name, parts)
+            case ".jigsaw":
+                return jigsaws.plan(path, name, parts)
             case ".abc":
                 return Step(path, sounds.render_tune, name, path.read_text("utf-8"))
             case ".sox":

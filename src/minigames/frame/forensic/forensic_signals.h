@@ -12,7 +12,6 @@ class IMinigameScoreModel;
 using ForensicClueSignal = Signal<std::shared_ptr<IForensicsClueModel>>;
 
 // Bound by the case screen.
-struct ForensicClueSelectedSignal : ForensicClueSignal {};  // an `Active` clue is paid for, and starts again for free
 struct ForensicClueMinigameAccessWithMinigameGrantedSignal : ForensicClueSignal {};
 struct ForensicClueMinigameAccessWithoutMinigameGrantedSignal : ForensicClueSignal {};
 

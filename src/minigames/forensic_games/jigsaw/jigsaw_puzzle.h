@@ -1,0 +1,36 @@
+#pragma once
+
+#include "di/mediator.h"
+#include "frame/contexts/common_startup.h"
+#include "frame/views/mediated_view.h"
+
+namespace tarnwick {
+
+class JigsawPuzzlePickup;
+struct EndSignal;
+
+/// The root of the "JigsawPuzzle" scene.
+class JigsawPuzzleContextView : public BaseContextView {
+    void CreateContext() override;
+};
+
+/// The table on which the examined clue's puzzle is laid.
+class JigsawPuzzleView : public MediatedView {};
+
+/// Heaps the pieces up, and ends the game when they are all joined again.
+class JigsawPuzzleMediator : public Mediator {
+public:
+    /// Takes on the solved puzzle under the view, and piles it at the centre.
+    void Initialize();
+    /// Lets the pieces be moved.
+    void GenerateActives();
+
+private:
+    void OnPickupReleased();
+
+    InjectView<JigsawPuzzleView> _view{this};
+    Inject<EndSignal> _endSignal{this};
+    std::vector<Ref<JigsawPuzzlePickup>> _pickups;
+};
+
+}  // namespace tarnwick

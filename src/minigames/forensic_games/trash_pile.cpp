@@ -1,0 +1,122 @@
+#include "minigames/forensic_games/trash_pile.h"
+
+#include "case/dialogs/cutscene_commands.h"
+#include "engine/animation/tweens.h"
+#include "engine/audio/audio.h"
+#include "engine/log.h"
+#include "engine/reflect/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/world.h"
+#include "minigames/forensic_games/forensic_game_context.h"
+#include "minigames/frame/ready_prompt/ready_prompt_commands.h"
+#include "screens/audio/sound_event_names.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+#include "ui_kit/tween/tween_group.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float kSmallestHeapScale = 0.5F;
+constexpr float kHeapSettleSeconds = 0.25F;
+
+// A throw, in canvas units and degrees. It ends below the tallest screen.
+constexpr float kThrowSeconds = 0.8F;
+constexpr Vec2 kThrowSpeed{1500, 2600};
+constexpr Vec2 kThrowGravity{0, -12000};
+constexpr float kThrowSpin = -540;
+
+class LoadBuriedClueCommand : public LoadMinigamePrefabCommand {
+    Ref<SceneObject> Container() const override { return FindComponent<TrashPileView>()->Buried->Object(); }
+};
+
+class TrashPileContext : public ForensicGameContext {
+public:
+    using ForensicGameContext::ForensicGameContext;
+
+private:
+    void MapBindings() override {
+        ForensicGameContext::MapBindings();
+        Mediations().Bind<TrashPileView, TrashPileMediator>();
+        // clang-format off
+        BindStart<
+            DisableCutscenesCommand,
+            LoadMinigameHUDCommand,
+            LoadMinigameResultsCommand,
+            LoadBuriedClueCommand,
+            LoadMinigameCompletionTextCommand,
+            LoadReadyPromptCommand,
+            TransitionInCommand,
+            DisableGlobalInputBlockingCommand>();
+        // clang-format on
+        BindEnd();
+    }
+};
+
+}  // namespace
+
+void TrashPileContextView::CreateContext() {
+    StartContext<TrashPileContext>();
+}
+
+bool DigPickup::OnDig() {
+    switch (_count--) {
+        case 15: Log::Info("Step 1"); return false;
+        case 8: Log::Info("Step 2"); return false;
+        case 1: Log::Info("Done"); return true;
+        default: return false;
+    }
+}
+
+void TrashPileView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("Buried", Buried);
+    fields.Add("Heap", Heap);
+    fields.Add("Litter", Litter);
+    fields.Add("Air", Air);
+    fields.Add("Scraps", Scraps);
+    fields.Add("FoundAnimation", FoundAnimation);
+}
+
+void TrashPileView::OnPointerDown(PointerEventData& event) {
+    if (!Buried->IsActive) {
+        return;
+    }
+    const Vec2 finger = ScreenToWorld(event.Position, event.PressEventCamera());
+    Audio::Get().PlaySound(SoundEventNames::MinigameAction);
+    Scraps->GetTransform().SetPosition(finger);
+    Scraps->Play();
+    if (Litter->ChildCount() > 0) {
+        ThrowAside(std::ranges::min(Litter->Children(), {},
+                                    [&](const auto& thing) { return Distance(thing->transform.Position(), finger); }));
+    }
+
+    const bool isFound = Buried->OnDig();
+    const float scale = isFound ? 0 : Lerp(1.0F, kSmallestHeapScale, Buried->Progress());
+    Tweens::Cancel(Heap);
+    Tweens::Scale(Heap, {scale, scale}, kHeapSettleSeconds).WithEase(EaseType::easeOutQuad);
+    if (isFound) {
+        Buried->IsActive = false;
+        FoundAnimation->PlayGroup();
+        FoundSignal.Dispatch();
+    }
+}
+
+void TrashPileView::ThrowAside(const Ref<SceneObject>& thing) const {
+    thing->SetParent(Air);
+    const Placement start = thing->transform;
+    const float side = start.anchoredPosition.x < 0 ? -1 : 1;
+    Tweens::Value(thing, 0, kThrowSeconds, kThrowSeconds, [=](float time) {
+        const Vec2 travel = kThrowSpeed * Vec2{side, 1} * time + kThrowGravity * (time * time / 2);
+        thing->transform.anchoredPosition = start.anchoredPosition + travel;
+        thing->transform.rotation = start.rotation + side * kThrowSpin * time;
+    }).OnComplete([thing] { thing->Destroy(); });
+}
+
+void TrashPileMediator::OnRegister() {
+    _sceneReadySignal->AddOnce(this, [this] { _view->Buried->IsActive = true; });
+    _view->FoundSignal.AddOnce(this, [this] { _endSignal->Dispatch(); });
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,65 @@
+#include "minigames/frame/forensic/minigame_results_context.h"
+
+#include "case/model/case_model_interface.h"
+#include "frame/contexts/base_context.h"
+#include "investigation/case_screen/main_menu_commands.h"
+#include "investigation/investigation_signals.h"
+#include "minigames/frame/forensic/examination_commands.h"
+#include "minigames/frame/forensic/forensic_signals.h"
+#include "minigames/frame/forensic/minigame_results_panel.h"
+#include "minigames/frame/forensic/minigame_score_model.h"
+#include "minigames/frame/game_object_database.h"
+#include "profile/saving/save_buffer_commands.h"
+#include "screens/flow/transition_commands.h"
+#include "screens/input/input_commands.h"
+
+namespace tarnwick {
+namespace {
+
+class MinigameResultsContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        Mediations().Bind<MinigameResultsView, MinigameResultsMediator>();
+        Injections().ShareSingletons<MinigameResultsModel, ShowResultsSignal>();
+        // clang-format off
+        Commands().Bind<MinigameCompletedSignal>().To<UpdateMinigameResultsModelCommand>();
+        Commands().Bind<MinigameResultsCompletedSignal>().To<
+            EnableSaveBufferCommand,
+            SetCurrentForensicClueCompletedCommand>();
+        Commands().Bind<GoToMainMenuSignal>().InSequence().Once().To<
+            TransitionOutCommand,
+            RemoveEmptyBackButtonListenerCommand,
+            GoToMainMenuCommand>();
+        // clang-format on
+    }
+
+    void OnRemove() override {
+        Injections().Unbind<ShowResultsSignal>();
+        Injections().Unbind<MinigameResultsModel>();
+        BaseContext::OnRemove();
+    }
+};
+
+}  // namespace
+
+void MinigameResultsContextView::CreateContext() {
+    StartContext<MinigameResultsContext>();
+}
+
+void UpdateMinigameResultsModelCommand::Execute() {
+    const ForensicsClueVO& clue = _caseModel->ForensicsClueBeingAnalyzed->VO();
+    *_results = {
+        .EnergyObtained = _scoreModel->GetCurrentEnergyAmount(),
+        .ElapsedTimeSpan = _scoreModel->GetElapsedGameplayTime(),
+        .ResultSprite = clue.CompletedSprite.CachedAsset(),
+        .MinigameModeType = clue.MinigameMode,
+        .EnergyWorldPosition = _gameObjectDatabase->GetObject(GameObjectKeys::MinigameHUDEnergy)->transform.Position(),
+    };
+    _gameObjectDatabase->Unregister(GameObjectKeys::MinigameHUDEnergy);
+}
+
+}  // namespace tarnwick

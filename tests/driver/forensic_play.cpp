@@ -1,0 +1,142 @@
+#include "driver/forensic_play.h"
+
+#include "case/case_signals.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
+#include "di/injector.h"
+#include "driver/game_driver.h"
+#include "driver/object_query.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/currency/currency_stack.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
+#include "minigames/forensic_games/trash_pile.h"
+
+namespace tarnwick {
+namespace {
+
+using Piece = Ref<JigsawPuzzlePickup>;
+
+Vec2 OnScreen(Vec2 world) {
+    return WorldToScreen(world, Camera::Main());
+}
+
+Vec2 ScreenPositionOf(const Piece& piece) {
+    return OnScreen(piece->GetTransform().Position());
+}
+
+/// The roots of the groups, the topmost first.
+std::vector<Piece> Groups() {
+    std::vector<Piece> roots = FindComponents<JigsawPuzzlePickup>();
+    std::erase_if(roots, [](const Piece& piece) { return piece->GetParent() != piece; });
+    std::ranges::reverse(roots);
+    return roots;
+}
+
+/// Where a finger would take this group; empty if others cover it.
+std::optional<Vec2> GripOn(const Piece& root) {
+    const std::vector<Piece> groups = Groups();
+    return FindPoint(ScreenRectOf(root->Node()), [&](Vec2 point) {
+        const auto top = std::ranges::find_if(groups, [&](const Piece& group) { return !group->IsAlpha(point); });
+        return top != groups.end() && *top == root;
+    });
+}
+
+/// Where on the screen each piece belongs, by its name, with the picture in the middle.
+std::map<std::string, Vec2> SolvedPlaces() {
+    std::vector<Piece> reached{FindComponent<JigsawPuzzlePickup>()};
+    std::map<std::string, Vec2> places{{reached[0]->Name(), {}}};
+    Rect extent;
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const Piece piece = reached[next];
+        for (const Piece& neighbour : piece->Link) {
+            const Vec2 place =
+                places.at(piece->Name()) + piece->GetPosition(*neighbour) - piece->GetTransform().Position();
+            if (places.emplace(neighbour->Name(), place).second) {
+                reached.push_back(neighbour);
+                extent = extent.Union({place, place});
+            }
+        }
+    }
+    for (auto& [name, place] : places) {
+        place = OnScreen(place - extent.Center());
+    }
+    return places;
+}
+
+/// Drags the topmost group that can be reached and is out of place; false if there is none.
+bool MoveOneGroup(GameDriver& game, const std::function<Vec2(const Piece&)>& placeOf) {
+    for (const Piece& root : Groups()) {
+        const Vec2 way = placeOf(root) - ScreenPositionOf(root);
+        if (const auto grip = way.Length() > 2 ? GripOn(root) : std::nullopt) {
+            game.Drag(*grip, *grip + way);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void JumpToCase(GameDriver& game, const std::string& caseId) {
+    Injector::CrossContext().Get<StartCaseSignal>()->Dispatch(caseId);
+    game.Aim("Dialog/Speech/Next");
+    while (!game.TryAim("Desk/Bar/Tasks", 1)) {
+        for (const char* button :
+             {"Dialog/Skip", "CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*", "Tablet/Close"}) {
+            if (const auto point = game.TryAim(button, 0.5)) {
+                game.TapAt(*point);
+            }
+        }
+    }
+}
+
+void GiveForensicClue(const std::string& clueId) {
+    Injector& shared = Injector::CrossContext();
+    const auto clue =
+        shared.Get<GameModel>()->SelectedCase()->GetCaseComponentModelById(clueId)->As<IForensicsClueModel>();
+    clue->State.SetValue(CaseComponentState::Available);
+    shared.Get<ICurrencyService>()->Collect(*clue->VO().GetCostVO(), false);
+}
+
+void SolveJigsaw(GameDriver& game, int moves) {
+    const auto hasStarted = [] {
+        const Piece piece = FindComponent<JigsawPuzzlePickup>();
+        return piece && piece->IsActive;
+    };
+    game.WaitUntil(hasStarted, "the jigsaw to start");
+    game.Step(2);
+
+    const auto places = SolvedPlaces();
+    const auto inPicture = [&](const Piece& piece) { return places.at(piece->Name()); };
+    const auto aside = [](const Piece&) { return Engine::Display().size * Vec2{0.1F, 0.5F}; };
+    // The pile lies where the picture goes, so it is moved aside first.
+    for (const auto& placeOf : std::initializer_list<std::function<Vec2(const Piece&)>>{aside, inPicture}) {
+        while (moves > 0 && Groups().size() > 1 && MoveOneGroup(game, placeOf)) {
+            --moves;
+        }
+    }
+}
+
+void DustClue(GameDriver& game, int strokes) {
+    constexpr int kRows = 9;
+    game.Aim("Dusting/**/Surface");
+    const Ref<SceneObject> cover = game.WaitFor("Dusting/**/Cover");
+    const Rect area = ScreenRectOf(*cover);
+    for (int row = 0; row < std::min(strokes, kRows) && cover->IsActiveSelf(); ++row) {
+        const float height = 1 - (static_cast<float>(row) + 0.5F) / kRows;
+        game.Drag(area.At({0, height}), area.At({1, height}), 0.2);
+    }
+}
+
+void DigPile(GameDriver& game, int digs) {
+    const auto pile = game.WaitFor("TrashPile/**/Pile")->GetComponent<TrashPileView>();
+    game.WaitUntil([&] { return pile->Buried->IsActive; }, "the digging to start");
+    game.Step(2);
+    for (int dig = 0; dig < digs && pile->Buried->IsActive; ++dig) {
+        game.TapAt(OnScreen(pile->Litter->Children().back()->transform.Position()));
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace tarnwick {
+
+class GameDriver;
+
+inline constexpr int kUntilWon = 100;
+
+/// From the map, opens a case whether or not it is unlocked, and goes on to its desk.
+void JumpToCase(GameDriver& game, const std::string& caseId);
+/// Makes a clue of the open case ready to be examined, as if it had been found, and grants the stars for that.
+void GiveForensicClue(const std::string& clueId);
+
+// Each plays the game that has started by touches alone, until it is won or has made so many moves.
+void SolveJigsaw(GameDriver& game, int moves = kUntilWon);
+void DustClue(GameDriver& game, int strokes = kUntilWon);
+void DigPile(GameDriver& game, int digs = kUntilWon);
+
+}  // namespace tarnwick
