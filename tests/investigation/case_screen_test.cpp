@@ -74,8 +74,7 @@ TEST_F(CaseScreenTest, TheCaseIsLeftOnlyOnConfirmation) {
 class ProgressionScreenTest : public DeskTest {
 protected:
     ProgressionScreenTest() {
-        UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}, {"WaitForStars": 1}]}])");
-        Open();
+        OpenWith();
         WaitFor(RunCommands<TransitionInCommand, DisableGlobalInputBlockingCommand>());
     }
 
@@ -108,7 +107,7 @@ TEST_F(ProgressionScreenTest, EachBeatFillsTheBarAndPaysBeforeThePlayerMayContin
 
 TEST_F(ProgressionScreenTest, AChaptersOpeningShowsOnlyItsTitleAndAnotherChaptersCutsceneNothing) {
     const int before = Balance(CurrencyType::Soft);
-    EXPECT_TRUE(Report("excuse").IsResolved());
+    EXPECT_TRUE(Report("encore").IsResolved());
 
     Get<ICutsceneModel>("intro")->VO().ProgressionWeight = 0;
     const auto done = Report("intro");

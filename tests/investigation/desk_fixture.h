@@ -23,6 +23,17 @@ protected:
         PlayTo(type);
     }
 
+    /// Opens the fixture's case with a story that takes these steps and gets no further.
+    void OpenWith(const std::string& steps = R"({"WaitForStars": 99})") {
+        // The last state is never reached. It brings the other components into the case.
+        UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}]}, {"Name": "task", "Steps": [)" + steps + R"(]},
+            {"Name": "stop", "Steps": [{"WaitForStars": 99}]},
+            {"Name": "rest", "Steps": [{"Set": "hall", "To": "Ready"}, {"Set": "ann", "To": "Ready"},
+                                       {"Set": "bob", "To": "Ready"}, {"Set": "hat", "To": "Ready"},
+                                       {"Play": "intro"}, {"Play": "encore"}]}])");
+        Open();
+    }
+
     void PlayTo(TaskType type) {
         PlayUntil([type] {
             const auto& tasks = Shared<GameModel>().ActiveTasks();

@@ -15,8 +15,7 @@ using Ids = std::vector<std::string>;
 class DiscoveriesTest : public DeskTest {
 protected:
     DiscoveriesTest() {
-        UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}, {"WaitForStars": 99}]}])");
-        Open();
+        OpenWith();
         WaitFor(RunCommands<TransitionInCommand, DisableGlobalInputBlockingCommand>());
     }
 

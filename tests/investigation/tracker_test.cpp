@@ -10,13 +10,13 @@ namespace {
 
 using enum CaseComponentState;
 
-class TrackerTest : public DeskTest {
-protected:
-    /// The fixture's case, cut down to one task.
-    void OpenWith(const std::string& steps) {
-        UseFixture(R"([{"Name": "start", "Steps": [{"Start": "one"}]}, {"Name": "task", "Steps": [)" + steps + "]}]");
-        Open();
-    }
+using TrackerTest = DeskTest;
+
+class FixedPrice : public ILaboratoryAnalysisCostModel {
+    int CurrentCost() const override { return 5; }
+    void UpdateCost(float /*timeRemainingInSeconds*/) override {}
+    std::string GetInitialCostMinMaxString() const override { return {}; }
+    std::string GetCurrentCostMinMaxString() const override { return {}; }
 };
 
 TEST_F(TrackerTest, EachTaskLeadsToItsSection) {
@@ -58,10 +58,9 @@ TEST_F(TrackerTest, TicksOffWhatIsDoneAndThenBringsInWhatIsNew) {
 }
 
 TEST_F(TrackerTest, BeingPutAwayAmidItsAnimationsLeavesInputFree) {
-    UseFixture(
-        R"([{"Name": "start", "Steps": [{"Start": "one"}, {"Set": "hair", "To": "Available"}, {"Set": "note", "To": "Available"}]},
-                   {"Name": "tasks", "Steps": [{"WaitFor": "hair", "ToBe": "Completed"}, {"WaitFor": "note", "ToBe": "Completed"}]}])");
-    Open();
+    OpenWith(R"({"Set": "hair", "To": "Available"}, {"WaitFor": "hair", "ToBe": "Completed"},
+                {"Set": "note", "To": "Available"}, {"WaitFor": "note", "ToBe": "Completed"})");
+    ASSERT_EQ(Tasks().size(), 2U);
     const Promise<> opened;
     Shared<TrackerOpenedSignal>().AddOnce([opened] { opened.Resolve(); });
     Shared<StartMainMenuSignal>().Dispatch();
@@ -91,6 +90,7 @@ TEST_F(TrackerTest, AFinishedAnalysisCanBeCollectedByAPlayerWhoCouldNotSkipIt) {
     OpenWith(R"({"Set": "hair", "To": "Available"}, {"WaitFor": "hair", "ToBe": "Completed"})");
     Shared<ICurrencyService>().Spend(CurrencyType::Hard, Balance(CurrencyType::Hard), false);
     Act();
+    Get<ILaboratoryClueModel>("hair")->SetAnalysisCost(std::make_shared<FixedPrice>());
     ShowDesk();
     game->SkipTime(120);
     game->ExpectText("Task/**/Amount", "7m");
