@@ -6,6 +6,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "investigation/investigation_signals.h"
+#include "investigation/discoveries/progress_notification_service_interface.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
@@ -30,7 +31,7 @@ protected:
             {"Name": "stop", "Steps": [{"WaitForStars": 99}]},
             {"Name": "rest", "Steps": [{"Set": "hall", "To": "Ready"}, {"Set": "ann", "To": "Ready"},
                                        {"Set": "bob", "To": "Ready"}, {"Set": "hat", "To": "Ready"},
-                                       {"Play": "intro"}, {"Play": "encore"}]}])");
+                                       {"Play": "intro"}, {"Play": "result"}, {"Play": "alibi"}, {"Play": "encore"}]}])");
         Open();
     }
 
@@ -41,8 +42,10 @@ protected:
         });
     }
 
-    /// Ends when the tracker has opened and come to rest.
+    /// Skips the discoveries so far, and ends when the tracker has opened and come to rest.
     void ShowDesk() {
+        Shared<IProgressNotificationService>().PendingPopupsProcessed = true;
+        Shared<IPopupManager>().CancelQueue();
         Shared<StartMainMenuSignal>().Dispatch();
         WaitForTracker();
     }

@@ -64,12 +64,20 @@ TEST_F(DiscoveriesTest, APopupComesBackOnceAnOpeningUntilItIsClosed) {
     WaitFor(RunCommands<RequeuePendingPopupsCommand, RequeuePendingPopupsCommand>());
     EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{"hall"});
 
-    Shared<IPopupManager>().Show();
     game->ExpectText("Popups/Shown", "A new crime scene!");
     game->Tap("Popups/Shown/**/text=Continue");
     game->WaitUntil([] { return Shared<IPopupManager>().PopupsCount().GetValue() == 0; }, "the popups' end");
     EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{});
     EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(DiscoveriesTest, ADiscoveryMadeWhileTheCaseOpensIsNotShownTwice) {
+    Get("hall")->State.SetValue(Unknown);
+    Get("hall")->State.SetValue(Available);
+    Note<NewCrimeScenePopupSignal>("scene");
+    WaitFor(RunCommands<RequeuePendingPopupsCommand>());
+    EXPECT_EQ(announced, Ids{});
+    EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{"hall"});
 }
 
 TEST_F(DiscoveriesTest, ClosingAPopupSettlesEveryIdThatItAnnounced) {

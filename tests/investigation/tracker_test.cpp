@@ -61,6 +61,7 @@ TEST_F(TrackerTest, BeingPutAwayAmidItsAnimationsLeavesInputFree) {
     OpenWith(R"({"Set": "hair", "To": "Available"}, {"WaitFor": "hair", "ToBe": "Completed"},
                 {"Set": "note", "To": "Available"}, {"WaitFor": "note", "ToBe": "Completed"})");
     ASSERT_EQ(Tasks().size(), 2U);
+    Shared<IProgressNotificationService>().PendingPopupsProcessed = true;
     const Promise<> opened;
     Shared<TrackerOpenedSignal>().AddOnce([opened] { opened.Resolve(); });
     Shared<StartMainMenuSignal>().Dispatch();
@@ -130,13 +131,10 @@ TEST_F(TrackerTest, AChapterBeginsOnceItsStarsHaveFlown) {
 
 TEST_F(TrackerTest, TheNextCaseNeedsItsStarsAndThenLeadsToTheMap) {
     OpenAt(TaskType::UnlockNewCase);
-    Shared<IPopupManager>().CancelQueue();
     const auto nextCase = Shared<GameModel>().GetCase("music_hall");
     nextCase->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, 3));
     Case().StarsAccumulated = 2;
-    Case().PendingUnlockPopupVOIds.clear();
     ShowDesk();
-    Shared<IPopupManager>().CancelQueue();
     game->ExpectText("Overview/Culprit", "Guilty");
     game->Tap(kFirstTask);
     game->Tap("Popups/Shown/**/text=Continue");

@@ -3,6 +3,8 @@
 #include "case/case_signals.h"
 #include "case/model/case_model_interface.h"
 #include "economy/economy_signals.h"
+#include "case/dialogs/cutscene_service_interface.h"
+#include "screens/popups/popup_manager_interfaces.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
 
 namespace tarnwick {
@@ -23,6 +25,10 @@ void RequeuePendingPopupsCommand::Execute() {
     }
     for (const auto& reward : std::exchange(_caseModel->PendingRewardPopups, {})) {
         _newRewardPopupSignal->Dispatch(reward);
+    }
+    // A cutscene shows the queue when it ends, but there may be none to come.
+    if (_cutsceneService->GetCutsceneCount() == 0 && !_popupManager->IsQueueEmpty()) {
+        _popupManager->Show();
     }
 }
 

@@ -42,7 +42,7 @@ void ProgressNotificationService::StartMonitoring(std::shared_ptr<ICaseModel> ca
     Listen(_caseModel->LaboratoryClueStateChangedSignal, &Self::OnStateChanged);
     _caseModel->StarsAttained.Register(this, &Self::CheckForGold);
 
-    Listen(*_forceModelNofiticationSignal, &Self::Announce);
+    Listen(*_forceModelNofiticationSignal, &Self::AnnounceAgain);
     Listen(*_forceNestedModelNofiticationSignal, &Self::AnnounceNested);
     Listen(*_forceMedalNotificationSignal, &Self::AnnounceMedal);
     Listen(*_additionalInvestigationCompletedSignal, &Self::OnAdditionalInvestigationCompleted);
@@ -104,6 +104,18 @@ void ProgressNotificationService::Announce(const Component& component) {
         // A clue in a crime scene is announced by the game in which it is found.
         Remember(*clue);
         _newCluePopupSignal->Dispatch(clue, false);
+    }
+}
+
+void ProgressNotificationService::AnnounceAgain(const Component& component) {
+    // What the story revealed while the case was opening has its popup already.
+    const bool hasPopup = std::ranges::any_of(_componentPopups, [&](const auto& entry) {
+        return std::ranges::count(entry.second, component->CaseComponentVOIdentifier()) > 0;
+    });
+    if (hasPopup) {
+        Remember(*component);
+    } else {
+        Announce(component);
     }
 }
 

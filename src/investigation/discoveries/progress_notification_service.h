@@ -53,6 +53,7 @@ private:
     void OnStateChanged(const Component& component, bool wasUnknown);
     void OnNestedStateChanged(const Component& parent, const Component& child, bool wasUnknown);
     void Announce(const Component& component);
+    void AnnounceAgain(const Component& component);
     void AnnounceNested(const Component& parent, const Component& child);
     void Remember(const ICaseComponentModel& component);
 
