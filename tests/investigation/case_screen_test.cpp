@@ -80,7 +80,8 @@ protected:
 
     /// The steps that follow a cutscene.
     Promise<> Report(const std::string& cutsceneId) {
-        const auto cutscene = Get<ICutsceneModel>(cutsceneId);
+        const auto cutscenes = Case().GetCutsceneModels(true);
+        const auto cutscene = *std::ranges::find(cutscenes, cutsceneId, &ICutsceneModel::ScriptID);
         cutscene->State.SetValue(Completed);
         Injector::CrossContext().Unbind<ICutsceneModel>();
         Injector::CrossContext().Bind<ICutsceneModel>().ToValue(cutscene);

@@ -31,7 +31,7 @@ protected:
             {"Name": "stop", "Steps": [{"WaitForStars": 99}]},
             {"Name": "rest", "Steps": [{"Set": "hall", "To": "Ready"}, {"Set": "ann", "To": "Ready"},
                                        {"Set": "bob", "To": "Ready"}, {"Set": "hat", "To": "Ready"},
-                                       {"Play": "intro"}, {"Play": "result"}, {"Play": "alibi"}, {"Play": "encore"}]}])");
+                                       {"Play": "intro"}, {"Play": "alibi"}, {"Play": "encore"}]}])");
         Open();
     }
 
