@@ -5,8 +5,8 @@
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
+#include "investigation/investigation_signals.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

@@ -1,11 +1,11 @@
 #include "investigation/discoveries/progress_notification_commands.h"
 
 #include "case/case_signals.h"
+#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "economy/economy_signals.h"
-#include "case/dialogs/cutscene_service_interface.h"
-#include "screens/popups/popup_manager_interfaces.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
+#include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
