@@ -22,6 +22,7 @@
 #include "minigames/frame/results/results_screen.h"
 #include "minigames/frame/results/results_stars.h"
 #include "minigames/frame/results/results_trails.h"
+#include "profile/saving/save_buffer_commands.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"
 
@@ -47,7 +48,7 @@ void RegisterLaunchAndResultsBindables(BindableTypes& types) {
 
     types.AddImplementation<GameResultsModel, IGameResultsModel>();
     types.Add<ShowGameResultsSignal, LoadGameResultsCommand, CompleteCrimeSceneCommand, UpdateResultsModelCommand,
-              SetFoundCluesStateCommand, ProcessReadyCluesCommand, ShowGameResultsCommand>();
+              SetFoundCluesStateCommand, ProcessReadyCluesCommand, RequestSaveCommand, ShowGameResultsCommand>();
     types.Add<GameResultsView, GameResultsMediator, GameResultsElementText, GameResultsElementTextMediator,
               GameResultsElementStars, GameResultsElementStarMediator>();
     types.Add<ResultsTrailParticleAnimationView, ResultsTrailParticleAnimationMediator,
