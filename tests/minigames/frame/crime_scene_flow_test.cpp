@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "case/case_signals.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
+#include "case/model/investigation_partner_vo.h"
+#include "config/game/play_configs.h"
+#include "config/game_config_database_interface.h"
+#include "driver/crime_scene_player.h"
+#include "driver/object_query.h"
+#include "economy/currency/currency_service_interface.h"
+#include "economy/economy_signals.h"
+#include "economy/flights/currency_animation_service.h"
+#include "frame/lifecycle/application_model.h"
+#include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/frame/play_signals.h"
+#include "minigames/frame/results/results_model.h"
+#include "minigames/frame/score/score_model.h"
+#include "profile/player_model.h"
+#include "profile/player_profile.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* kCardPlay = "SceneCard/**/Play";
+constexpr const char* kContinue = "Results/Continue";
+
+/// The way from the landing menu through a crime scene and back, by real touches.
+class CrimeSceneFlowTest : public GameTest, public Tracked {
+protected:
+    /// Starts the game anew on the same data.
+    void ReachMap() {
+        StartAtLandingMenu();
+        game->Tap("LandingMenu/**/Play");
+        game->Aim("Nodes/**/Unlocked");
+    }
+
+    void OpenCase(const std::string& caseId = "regatta_cup") {
+        ReachMap();
+        Shared<StartCaseSignal>().Dispatch(caseId);
+        PressOnUntil("Tabs/Suspects");
+    }
+
+    /// Presses through whatever dialogs, announcements and tasks stand before the control.
+    void PressOnUntil(const std::string& control) {
+        game->WaitUntil(
+            [&] {
+                for (const char* obstacle : {"Dialog/Skip", "CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*",
+                                             "Tablet/**/Task/Slip/Go"}) {
+                    if (const auto point = game->TryAim(obstacle, 0.2)) {
+                        game->TapAt(*point);
+                    }
+                }
+                return game->TryAim(control, 0.5).has_value();
+            },
+            control);
+    }
+
+    void ReachReadyPrompt() {
+        game->Tap(kCardPlay);
+        game->Tap("PreGame/Go/Play");
+        game->Aim("ReadyPrompt/**/Start");
+    }
+
+    /// Ends in the frame in which the result is granted.
+    void WinTheFirstGame() {
+        OpenCase();
+        ReachReadyPrompt();
+        game->Tap("ReadyPrompt/**/Start");
+        FindAllHiddenObjects(*game);
+        game->WaitFor("Results/Scores");
+    }
+
+    /// Ends with the introduction on screen.
+    void ReachBeatTheClock() {
+        OpenCase("music_hall");
+        const auto shed = Case().GetCaseComponentModelById("fishing_shed")->As<ICrimeSceneModel>();
+        shed->StarsAttained = 2;
+        Case().CurrentlySelectedCrimeScene = shed;
+        ReachReadyPrompt();
+        game->Tap("ReadyPrompt/**/Start");
+        game->ExpectText("Introduction/**/Seconds", "55");
+        game->Aim("Introduction/**/text=Start");
+    }
+
+    static ICaseModel& Case() { return *Shared<GameModel>().SelectedCase(); }
+    static IGameResultsModel& Results() { return Shared<IGameResultsModel>(); }
+    static int Balance(CurrencyType currency) { return Shared<ICurrencyService>().GetCurrencyAmount(currency); }
+
+    static bool IsInFlight(int count, CurrencyType currency) {
+        return Shared<CurrencyAnimationService>().RetrieveAnimationData(
+                   CurrencyAnimationService::GetTransactionId(count, currency, TransactionType::Credit)) != nullptr;
+    }
+
+    /// Everything that a game grants.
+    static auto Winnings() {
+        const auto scene = Case().GetCaseComponentModelById("boathouse")->As<ICrimeSceneModel>();
+        return std::tuple(Balance(CurrencyType::Soft), Balance(CurrencyType::Xp), Balance(CurrencyType::Stars),
+                          Case().StarsAttained.GetValue(), scene->StarsAttained, scene->HighScore,
+                          scene->PointsToNextStar, Case().GetCaseComponentModelById("glove")->StateValue());
+    }
+};
+
+TEST_F(CrimeSceneFlowTest, BeatTheClockIsWonWithABonusForEachSecondLeft) {
+    ReachBeatTheClock();
+    game->Tap("Introduction/**/text=Start");
+    FindAllHiddenObjects(*game);
+    game->ExpectText("Results/**/Speech", "Scene cleared");
+
+    const int secondsLeft = static_cast<int>(55 - Shared<IScoreModel>().TimeElapsed);
+    EXPECT_THAT(secondsLeft, testing::AllOf(testing::Gt(30), testing::Lt(55)));
+    game->ExpectText("Scores/**/TimeBonus", std::to_string(300 * secondsLeft));
+    PressOnUntil(kContinue);
+}
+
+TEST_F(CrimeSceneFlowTest, BeatTheClockIsLostWhenTimeRunsOutButKeepsThePointsMade) {
+    ReachBeatTheClock();
+    game->Tap("Introduction/**/Close");
+    FindHiddenObject(*game);
+    game->Wait(50);
+    game->ExpectText("Results/**/Speech", "Time's up");
+
+    EXPECT_EQ(Results().TimeBonus, 0);
+    EXPECT_EQ(Results().FinalScore, 1000 + 5 * 2000);
+    game->ExpectText("Rewards/**/PointsToNextStar", "49000");
+    PressOnUntil(kContinue);
+}
+
+TEST_F(CrimeSceneFlowTest, ATapOutsideTheIntroductionStartsPlayOnce) {
+    ReachBeatTheClock();
+    int starts = 0;
+    Shared<SceneReadyAnimationCompletedSignal>().Add(this, [&] { ++starts; });
+    game->TapAt({20, 360});
+    game->Wait(3);
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
+}
+
+TEST_F(CrimeSceneFlowTest, AFailedLaunchLeadsBackToTheCase) {
+    OpenCase();
+    game->Logs().Allow("nowhere");
+    GameObjectReference& visuals = Case().CurrentlySelectedCrimeScene->VO().VisualsPrefab;
+    const GameObjectReference sound = visuals;
+
+    // The first breaks the way to the pre-game screen, and the second the game's own start.
+    visuals.BundleName = "nowhere";
+    game->Tap(kCardPlay);
+    game->WaitGone("MainMenu");
+    PressOnUntil(kCardPlay);
+
+    visuals = {"nowhere", sound.BundleName};
+    game->Tap(kCardPlay);
+    game->Tap("PreGame/Go/Play");
+    game->WaitFor("MainMenu");
+    PressOnUntil(kCardPlay);
+
+    visuals = sound;
+    ReachReadyPrompt();
+}
+
+TEST_F(CrimeSceneFlowTest, TheTutorialSkipsThePreGameScreenAndAlwaysHasAPartner) {
+    OpenCase();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Shared<PlayerModel>().Properties().LastCompletedTutorialStep = TutorialSteps::None;
+    Shared<GameModel>().InvestigationPartners.at(0)->numHints = 4;
+    game->Tap(kCardPlay);
+    game->Aim("ReadyPrompt/**/Start");
+
+    EXPECT_EQ(Shared<IHintsModel>().Available, 4);
+}
+
+TEST_F(CrimeSceneFlowTest, TheBarCountsEachStarOnceWhateverElseLandsAndWheneverThePlayerSkips) {
+    OpenCase();
+    ReachReadyPrompt();
+    Shared<IGameConfigDatabase>().HiddenObjectGameConfig->BasePointsForStar = {100, 100, 100, 900000, 900000};
+    std::vector<int> shown;
+    Shared<SetEconomyBarCurrencyResultsValue>().Add(this, [&](CurrencyType, int count) { shown.push_back(count); });
+    game->Tap("ReadyPrompt/**/Start");
+    FindAllHiddenObjects(*game);
+
+    game->WaitUntil([] { return IsInFlight(1, CurrencyType::Stars); }, "the first star's flight");
+    Shared<CurrencyAnimationCompleteSignal>().Dispatch();
+    game->Step(2);
+    EXPECT_THAT(shown, testing::ElementsAre(0));
+
+    game->WaitUntil([&] { return shown.size() == 2; }, "its landing");
+    game->TapAt({640, 360});
+    PressOnUntil(kContinue);
+    game->Wait(3);
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 3));
+    EXPECT_EQ(Balance(CurrencyType::Stars), 3);
+    game->ExpectText("Rewards/**/Coins", fmt::format("+{}", Results().Coins));
+}
+
+TEST_F(CrimeSceneFlowTest, PuttingTheGameAwayAtAnyMomentLeavesItPlayable) {
+    OpenCase();
+    const auto tapThroughPauses = [this](const std::string& control, const std::string& next) {
+        game->Tap(control);
+        for (int pause = 0; pause < 200 && !game->TryAim(next, 0.2); ++pause) {
+            game->SetPaused(true);
+            game->Wait(2);
+            game->SetPaused(false);
+        }
+    };
+    tapThroughPauses(kCardPlay, "PreGame/Go/Play");
+    tapThroughPauses("PreGame/Go/Play", "ReadyPrompt/**/Start");
+    tapThroughPauses("ReadyPrompt/**/Start", "Hints/Hint");
+    FindAllHiddenObjects(*game);
+    game->WaitFor("Results/Scores");
+    const auto granted = Winnings();
+    tapThroughPauses("Results/Skip", kContinue);
+    tapThroughPauses(kContinue, "Dialog/Skip");
+
+    game->Aim("Dialog/Skip");
+    EXPECT_EQ(Winnings(), granted);
+}
+
+/// A moment of the results at which the player closes the game.
+struct Moment {
+    const char* Name;
+    /// Empty for the very frame of the grant.
+    std::optional<std::pair<int, CurrencyType>> Flight;
+};
+
+class QuitDuringResultsTest : public CrimeSceneFlowTest, public testing::WithParamInterface<Moment> {};
+
+TEST_P(QuitDuringResultsTest, LosesNothing) {
+    WinTheFirstGame();
+    const auto granted = Winnings();
+    ASSERT_GT(Balance(CurrencyType::Stars), 0);
+    if (const auto flight = GetParam().Flight) {
+        game->WaitUntil([&] { return IsInFlight(flight->first, flight->second); }, "the flight");
+    }
+    game->Quit();
+
+    ReachMap();
+    Shared<StartCaseSignal>().Dispatch("regatta_cup");
+    game->Aim("Dialog/Skip");
+    EXPECT_EQ(Winnings(), granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringResultsTest,
+                         testing::Values(Moment{"AtTheGrant"}, Moment{"AsAStarFlies", {{1, CurrencyType::Stars}}},
+                                         Moment{"AsExperienceFlies", {{5, CurrencyType::Xp}}}),
+                         [](const auto& moment) { return moment.param.Name; });
+
+}  // namespace
+
+}  // namespace tarnwick
