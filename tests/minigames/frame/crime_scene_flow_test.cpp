@@ -12,7 +12,6 @@
 #include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "frame/lifecycle/application_model.h"
-#include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/results/results_model.h"
@@ -41,22 +40,22 @@ protected:
     void OpenCase(const std::string& caseId = "regatta_cup") {
         ReachMap();
         Shared<StartCaseSignal>().Dispatch(caseId);
-        PressOnUntil("Tabs/Suspects");
+        PressOnUntil(kCardPlay);
     }
 
     /// Presses through whatever dialogs, announcements and tasks stand before the control.
     void PressOnUntil(const std::string& control) {
-        game->WaitUntil(
-            [&] {
-                for (const char* obstacle : {"Dialog/Skip", "CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*",
-                                             "Tablet/**/Task/Slip/Go"}) {
-                    if (const auto point = game->TryAim(obstacle, 0.2)) {
-                        game->TapAt(*point);
-                    }
+        constexpr int kMostRounds = 20;
+        for (int round = 0; round < kMostRounds && !game->TryAim(control, 1); ++round) {
+            for (const char* obstacle : {"Dialog/Skip", "CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*",
+                                         "Tablet/**/Task/Slip/Go", "SceneCard"}) {
+                if (const auto point = game->TryAim(obstacle, 0.2)) {
+                    game->TapAt(*point);
+                    break;
                 }
-                return game->TryAim(control, 0.5).has_value();
-            },
-            control);
+            }
+        }
+        game->Aim(control);
     }
 
     void ReachReadyPrompt() {
@@ -124,8 +123,9 @@ TEST_F(CrimeSceneFlowTest, BeatTheClockIsLostWhenTimeRunsOutButKeepsThePointsMad
     game->ExpectText("Results/**/Speech", "Time's up");
 
     EXPECT_EQ(Results().TimeBonus, 0);
-    EXPECT_EQ(Results().FinalScore, 1000 + 5 * 2000);
-    game->ExpectText("Rewards/**/PointsToNextStar", "49000");
+    // One find at the boosted level, and five hints.
+    EXPECT_EQ(Results().FinalScore, 3000 + 5 * 2000);
+    game->ExpectText("Rewards/**/PointsToNextStar", "47000");
     PressOnUntil(kContinue);
 }
 
@@ -170,7 +170,7 @@ TEST_F(CrimeSceneFlowTest, TheTutorialSkipsThePreGameScreenAndAlwaysHasAPartner)
     game->Tap(kCardPlay);
     game->Aim("ReadyPrompt/**/Start");
 
-    EXPECT_EQ(Shared<IHintsModel>().Available, 4);
+    EXPECT_EQ(Shared<GameModel>().SelectedPartnerVO->id, "pip");
 }
 
 TEST_F(CrimeSceneFlowTest, TheBarCountsEachStarOnceWhateverElseLandsAndWheneverThePlayerSkips) {

@@ -39,10 +39,11 @@ std::string LoadReadyPromptCommand::Variant() const {
 }
 
 void LoadCountdownPromptCommand::OnAssetLoadSuccess(const std::shared_ptr<Template>& prefab) {
-    if (!FindObject(ParentName())) {
+    const Ref<SceneObject> support = FindObject("ReadyPromptSupport");
+    if (!support) {
         _logger->LogError("Could not find support game object for ReadyPrompt");
     }
-    InstantiatePrefabFromBundleCommand::OnAssetLoadSuccess(prefab);
+    Instantiate(prefab, support);
 }
 
 void UnloadReadyPromptCommand::Execute() {

@@ -18,7 +18,6 @@ class LoadReadyPromptCommand : public LoadSceneAdditiveWithJSONBindingsCommand {
 
 /// The base of the commands that put a variant's countdown into the prompt.
 class LoadCountdownPromptCommand : public InstantiatePrefabFromBundleCommand {
-    std::string ParentName() const override { return "ReadyPromptSupport"; }
     void OnAssetLoadSuccess(const std::shared_ptr<Template>& prefab) override;
 };
 
