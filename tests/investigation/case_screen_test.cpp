@@ -8,7 +8,7 @@
 #include "investigation/desk_fixture.h"
 #include "investigation/progression/case_progression_commands.h"
 #include "minigames/minigames_signals.h"
-#include "minigames/results/game_results_star.h"
+#include "minigames/frame/results/game_results_star.h"
 #include "profile/player_model.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/input/input_commands.h"

@@ -14,7 +14,7 @@
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/minigames_signals.h"
-#include "minigames/results/game_results_star.h"
+#include "minigames/frame/results/game_results_star.h"
 
 namespace tarnwick {
 

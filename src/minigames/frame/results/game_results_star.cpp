@@ -1,4 +1,4 @@
-#include "minigames/results/game_results_star.h"
+#include "minigames/frame/results/game_results_star.h"
 
 #include <algorithm>
 #include <cmath>
