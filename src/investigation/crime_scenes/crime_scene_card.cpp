@@ -13,8 +13,8 @@
 #include "investigation/investigation_signals.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
-#include "minigames/minigames_signals.h"
 #include "minigames/frame/results/game_results_star.h"
+#include "minigames/minigames_signals.h"
 
 namespace tarnwick {
 

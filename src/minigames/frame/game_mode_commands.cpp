@@ -31,6 +31,15 @@ Promise<> LoadGameModeCommand::LoadGameBindings() {
     return _gameBindingsProvider->LoadBindings(SceneName(), FileUtils::GameBindingsBundleId, BindingIdsOf(names));
 }
 
+void LoadGameModeAudioCommand::Execute() {
+    // The game starts itself beside the rest of its launch. If that has failed, it is on its way back to the case.
+    if (_caseModel->CurrentlySelectedCrimeScene) {
+        LoadSceneAudioCommand::Execute();
+    } else {
+        Fail();
+    }
+}
+
 std::string LoadGameModeAudioCommand::SceneName() const {
     return _caseModel->CurrentlySelectedCrimeScene->GameplayModeSceneName();
 }

@@ -31,6 +31,7 @@ class LoadGameplayCommonAudioCommand : public LoadSceneAudioCommand {
 
 /// Loads the sounds of the selected crime scene's mode.
 class LoadGameModeAudioCommand : public LoadSceneAudioCommand {
+    void Execute() override;
     std::string SceneName() const override;
 
     Inject<ICaseModel> _caseModel{this};

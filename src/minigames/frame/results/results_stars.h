@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/frame/results/results_element.h"
 #include "minigames/frame/results/game_results_star.h"
+#include "minigames/frame/results/results_element.h"
 
 namespace tarnwick {
 
