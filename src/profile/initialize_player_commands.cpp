@@ -40,6 +40,8 @@ void InitializePlayerProfileCommand::InitializeWithGuestOrFacebookAccount(bool m
 void InitializePlayerProfileCommand::OnInitializePlayerProfileSucceeded(const InitPlayerProfileResponse& response,
                                                                         bool /*migration*/) {
     _playerModel->GuestAccountForMigrate = false;
+    // Left set, it would make the next case that is closed throw its unsaved progress away.
+    _playerModel->IsCrossDeviceDetected = false;
     _playerModel->SetPlayerAccount(response.Account);
     _playerModel->SetPlayerProfile(response.Profile);
     _playerModel->GetInventoryModel()->InventoryEntries = response.Inventory;

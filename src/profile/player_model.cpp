@@ -19,12 +19,17 @@ std::string UpdateDeviceIdentifier() {
 
     std::string identifier = preferences.GetString(kKey);
     if (identifier.empty() || !SaveFolder::IsFileName(identifier)) {
-        const KeyChainData stored = keyChain.GetKeyChainData().value_or(KeyChainData());
+        const std::optional<KeyChainData> readable = keyChain.GetKeyChainData();
+        const KeyChainData stored = readable.value_or(KeyChainData());
         Log::Info("Guest Device Identifier: [{0}]", MaskIdentifier(stored.applicationKey));
         if (stored.data == kKey) {
             return stored.applicationKey;
         }
-        identifier = NewGuid();
+        // A new identifier would orphan the save files, whose names still hold the one that cannot be read.
+        identifier = readable ? "" : SaveFolder::LastSavedGuestId();
+        if (identifier.empty()) {
+            identifier = NewGuid();
+        }
     }
 
     // The keychain gives back nothing but a GUID, so any other identifier would be lost in it.

@@ -23,8 +23,9 @@ std::string PlayerProgressionService::GetWriteFormattingType() const {
 std::vector<int> PlayerProgressionService::UpgradeFormat(InventoryEntryList& entries,
                                                          IPlayerProgressionFormatDescriptor& descriptor) const {
     const std::string format = descriptor.GetFormattingType();
-    const IPlayerProgressionReaderStrategy* reader = ReaderOf(format);
-    if (format == GetWriteFormattingType() || (!reader && !format.empty())) {
+    // A profile that names no format is older than the compressed one.
+    const IPlayerProgressionReaderStrategy* reader = format.empty() ? _plainTextReader.Get() : ReaderOf(format);
+    if (format == GetWriteFormattingType() || !reader) {
         return {};
     }
 
@@ -32,7 +33,7 @@ std::vector<int> PlayerProgressionService::UpgradeFormat(InventoryEntryList& ent
     for (InventoryEntry& entry : entries) {
         InventoryEntryProperties& stored = entry.Properties;
         // A crash between the two files of a save can leave new entries beside a profile that names the old format.
-        if (reader && !stored.Progression.starts_with(CompressedPlayerProgressionStrategy::kSignature)) {
+        if (!stored.Progression.starts_with(CompressedPlayerProgressionStrategy::kSignature)) {
             stored.Progression = Write(reader->Read(stored.Progression));
             // Only a new checksum makes a merge replace the backend's copy, which is still in the old format.
             stored.CheckSum = TarnwickUtils::CreateMD5(stored.Progression);

@@ -127,13 +127,27 @@ InitPlayerRequest PlayerService::CreateInitRequest() const {
 
 void PlayerService::OrContinueWith(const InitPlayerProfileResponse& local, FunctionRef<void()> backendStep) {
     if (!Guarded("The backend's copy of the player cannot be used", backendStep) && _initializePlayerPromise) {
-        FinishInitialization(local, Local);
+        ContinueUnmerged(local);
+    }
+}
+
+void PlayerService::ContinueUnmerged(const InitPlayerProfileResponse& local) {
+    // Nobody knows which entries the backend lacks. A later save without them would leave it with this profile over
+    // stale entries, and that copy would win the next merge as a tie.
+    MarkChanged(local.Inventory);
+    FinishInitialization(local, Local);
+}
+
+void PlayerService::MarkChanged(const InventoryEntryList& entries) {
+    for (const InventoryEntry& entry : entries) {
+        _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(entry.Id);
     }
 }
 
 void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, const InitPlayerProfileResponse& local) {
+    _pendrelBackendRequestStrategy->SignOutUnless(request);
     if (!CanReachBackend()) {
-        FinishInitialization(local, Local);
+        ContinueUnmerged(local);
         return;
     }
     _pendrelBackendRequestStrategy->RequestRecord(request, &PendrelBackendResponse::InitPlayerProfileResponse)
@@ -141,7 +155,7 @@ void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, cons
               [this, local](const InitPlayerProfileResponse& remote) {
                   OrContinueWith(local, [&] { OnInitializePlayerOnPendrelSucceeded(local, remote); });
               })
-        .Fail(this, [this, local](const Error&) { FinishInitialization(local, Local); });
+        .Fail(this, [this, local](const Error&) { ContinueUnmerged(local); });
 }
 
 void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
@@ -162,7 +176,7 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
     } else {
         _logger->LogInfo("PendrelUnmerged");
         InitPlayerProfileResponse chosen = Adopt(remote);
-        ProfileMerge::MergeTransactions(chosen, local, *_playerProgressionService);
+        ProfileMerge::MergeTransactionsEntry(chosen, local, *_playerProgressionService);
         FinishInitialization(std::move(chosen), PendrelUnmerged);
     }
 }
@@ -194,7 +208,7 @@ InitPlayerProfileResponse PlayerService::Adopt(InitPlayerProfileResponse remote)
 void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileResponse local,
                                                          const InitPlayerProfileResponse& remote) {
     _logger->LogInfo("MergePlayerProfileFromInitialization");
-    ProfileMerge::MergeTransactions(local, remote, *_playerProgressionService);
+    ProfileMerge::MergeTransactionsEntry(local, remote, *_playerProgressionService);
     local.Account = remote.Account;
 
     // A guest who is about to be migrated loses the device's files, so the backend must have them first.
@@ -205,17 +219,21 @@ void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileRespon
         .SaveLocally = true,
         .SaveWithBackend = true};
     request.Profile->Properties.SetData(local.Profile->Properties);
-    for (const InventoryEntry& item : request.Items) {
-        _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(item.Id);
-    }
+    MarkChanged(request.Items);
     SavePlayerProfile(request)
         .Then(this, [this, local](const SavePlayerProfileResponse&) { FinishInitialization(local, PendrelMerged); })
         .Fail(this, [this, local](const Error&) { FinishInitialization(local, Local); });
 }
 
 void PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
+    const InitPromise promise = *std::exchange(_initializePlayerPromise, {});
+    // Every case would seem untouched, and each save would replace progress with a text that never reads back.
+    if (!_playerProgressionService->CanReadFormattingType(chosen.Profile->Properties.GetFormattingType())) {
+        promise.Reject("The player's progress is stored in an unknown format");
+        return;
+    }
     chosen.StatusCode = status;
-    std::exchange(_initializePlayerPromise, {})->Resolve(std::move(chosen));
+    promise.Resolve(std::move(chosen));
 }
 
 void PlayerService::SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise) {

@@ -21,7 +21,7 @@ public:
     Promise<InitPlayerProfileResponse> InitializePlayerProfile() override;
     Promise<InitPlayerProfileResponse> InitializePlayerProfileWithGuestAccount() override;
     Promise<InitPlayerProfileResponse> InitializePlayerProfileWithFacebookAccount() override;
-    /// While one initialisation runs, every caller gets its promise.
+    /// While one initialisation runs, every caller gets its promise. It also fails for progress in an unknown format.
     Promise<InitPlayerProfileResponse> InitializePlayerProfile(const InitPlayerRequest& request) override;
 
     /// Without `MustComplete`, a save to both places resolves as soon as the device has it.
@@ -43,6 +43,9 @@ private:
 
     /// An exception from the step, such as that of a wrong setting, must not keep the player out of the game.
     void OrContinueWith(const InitPlayerProfileResponse& local, FunctionRef<void()> backendStep);
+    /// Goes on with the device's copy, which could not be compared with the backend's.
+    void ContinueUnmerged(const InitPlayerProfileResponse& local);
+    void MarkChanged(const InventoryEntryList& entries);
     void InitializeWithBackend(const InitPlayerRequest& request, const InitPlayerProfileResponse& local);
     void OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
                                               const InitPlayerProfileResponse& remote);

@@ -45,8 +45,8 @@ bool ProfileMerge::IsAhead(const InitPlayerProfileResponse& copy, const InitPlay
     return progress(copy) > progress(other);
 }
 
-void ProfileMerge::MergeTransactions(InitPlayerProfileResponse& kept, const InitPlayerProfileResponse& other,
-                                     const PlayerProgressionService& progressionService) {
+void ProfileMerge::MergeTransactionsEntry(InitPlayerProfileResponse& kept, const InitPlayerProfileResponse& other,
+                                          const PlayerProgressionService& progressionService) {
     const auto keptEntry =
         std::ranges::find(kept.Inventory, InventoryModel::kTransactionsEntryType, &InventoryEntry::Type);
     const auto otherEntry =

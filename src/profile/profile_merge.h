@@ -19,8 +19,8 @@ bool MustKeepLocal(const InitPlayerProfileResponse& local, const InitPlayerProfi
 bool IsAhead(const InitPlayerProfileResponse& copy, const InitPlayerProfileResponse& other);
 
 /// Adds the other copy's pending purchases to the kept copy's ledger, unless it knows them already.
-void MergeTransactions(InitPlayerProfileResponse& kept, const InitPlayerProfileResponse& other,
-                       const PlayerProgressionService& progressionService);
+void MergeTransactionsEntry(InitPlayerProfileResponse& kept, const InitPlayerProfileResponse& other,
+                            const PlayerProgressionService& progressionService);
 
 /// The entries that the other inventory lacks, or is not known to hold with the same text.
 InventoryEntryList EntriesDifferingFrom(const InventoryEntryList& entries, const InventoryEntryList& others);

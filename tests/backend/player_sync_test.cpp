@@ -4,6 +4,7 @@
 #include "backend/gateway_fixture.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
+#include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
@@ -149,6 +150,31 @@ TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
     EXPECT_FALSE(LastSaveCarriedNotes()) << "the entry has not changed";
 }
 
+TEST_F(PlayerSyncTest, PressingPlaySignsInAndStartsTheUploads) {
+    OpenGateway();
+    Boot();
+    WaitForLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    game->Tap("LandingMenu/**/Play");
+    AwaitLog("Automatic request save Enable");
+    AwaitLog(kSaved);
+
+    Progress(1, "first");
+    game->SkipTime(BuildInfo::SaveWithBackendDelayInMinutes() * 60);
+    AwaitNetwork([&] { return GatewayXp() == 1; });
+}
+
+TEST_F(PlayerSyncTest, RequestsGoThroughTheConfiguredProxy) {
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    FakeGateway proxy;
+    const std::string proxied = "POST " + gateway->Url() + "/player";
+    proxy.Intercept(proxied, Reply(503));
+    settings["client.vendric.project.tarnwick.proxy"] = proxy.Url();
+    ExpectOfflineSignIn({"(503)"});
+    EXPECT_THAT(gateway->Requests(), IsEmpty());
+}
+
 TEST_F(PlayerSyncTest, ASilentGatewayHoldsUpNeitherFramesNorQuitting) {
     std::promise<void> letGo;
     OpenGateway();
@@ -212,6 +238,7 @@ TEST_F(PlayerSyncTest, ANewerSaveOnTheGatewayIsNotOverwritten) {
     WaitForLandingMenu();
     SignIn();
     EXPECT_EQ(Xp(), 9);
+    EXPECT_FALSE(Player().IsCrossDeviceDetected);
 }
 
 TEST_F(PlayerSyncTest, AFailedSaveIsNotRetriedButSentAgainLater) {

@@ -1,7 +1,9 @@
 #include "config/game_config_database_interface.h"
+#include "frame/lifecycle/application_model.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
+#include "profile/saving/save_buffer.h"
 #include "support/game_test.h"
 
 namespace tarnwick {
@@ -27,6 +29,17 @@ TEST_F(ProfileInTheGame, ANewPlayerGetsTheTemplateAndASaveRequestedJustBeforeQui
     game->Quit();
 
     EXPECT_EQ(play().Balance(CurrencyType::Xp), 40);
+}
+
+TEST_F(ProfileInTheGame, PlaySavesAlthoughAnAbandonedFlowLeftSavingOff) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    Shared<ISaveBuffer>().DisableSave(true);
+    const Promise<> saved;
+    Shared<SavePlayerProfileSucceededSignal>().Add([saved] { saved.Resolve(); });
+
+    game->Tap("LandingMenu/**/Play");
+    WaitFor(saved);
 }
 
 }  // namespace

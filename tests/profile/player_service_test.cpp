@@ -227,6 +227,55 @@ TEST_F(PlayerServiceTest, ASaveThatWasSkippedOrReplacedByASignInIsStillOwed) {
     EXPECT_THAT(SentIds(), ElementsAre(2));
 }
 
+TEST_F(PlayerServiceTest, AfterAFailedSignInTheFirstUploadCarriesWhatWasPlayedOffline) {
+    PlayOffline(10);
+    Restart();
+    GoOnline();
+    Play();
+    backend->inits.Answer().Reject("time-out");
+    Save({.SaveRemotely = true});
+    backend->inits.Answer().Resolve(Remote(5));
+    ExpectProblem("with backend Failed");
+
+    SaveWithBackend();
+    EXPECT_THAT(SentIds(), ElementsAre(2, 4));
+}
+
+TEST_F(PlayerServiceTest, ASaveNeverGoesToThePreviousPlayersAccount) {
+    for (const auto reachability : {NetworkReachability::NotReachable, NetworkReachability::LocalAreaNetwork}) {
+        PlayOnline(Remote(5));
+        Player().Reset();
+        Player().FacebookAccessToken = "secret";
+        Player().FacebookUserId = "friend";
+        Get<IPlayerAccountDataStrategy>().SavePlayerAccount(Account("facebook"));
+        Engine::Get<Network>().SetReachability(reachability);
+        const Promise<> playing = Play();
+        if (reachability != NetworkReachability::NotReachable) {
+            backend->inits.Answer().Reject("time-out");
+        }
+        ASSERT_TRUE(playing.IsResolved());
+
+        GoOnline();
+        Save({.SaveRemotely = true});
+        EXPECT_THAT(backend->saves, IsEmpty());
+        log.TakeProblems();
+    }
+}
+
+TEST_F(PlayerServiceTest, AnAccountQueryThatWasNotSentMigratesNobody) {
+    const Promise<> playing = PlayAfterSocialSignIn();
+    // Another call loses the authorisation, so a sign-in is sent in the query's place.
+    Get<PendrelBackendRequestStrategy>().Request();
+    backend->reset.Reject(PendrelBackendRequestException("Unauthorized", 401));
+    backend->saves.Answer().Resolve({});
+    backend->inits.Answer().Resolve(Remote(10));
+
+    EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("was not sent")));
+    EXPECT_FALSE(playing.IsResolved());
+    EXPECT_THAT(backend->migrations, IsEmpty());
+    EXPECT_TRUE(HasGuestFiles());
+}
+
 TEST_F(PlayerServiceTest, AGuestMovesToANewSocialAccount) {
     const Promise<> playing = PlayAfterSocialSignIn();
     const SavePlayerProfileRequest uploaded = backend->saves.Last();

@@ -92,12 +92,37 @@ TEST_F(SaveFiles, ALegacySaveLoadsWithItsOldNamesKeysIdsAndFormat) {
     EXPECT_THAT(SavedFiles(), Contains(Pair(testing::_, Gzip("in the way"))));
 }
 
-TEST_F(SaveFiles, AProfileWithoutAFormatReadsBackItsNextSave) {
-    WriteGzipped(Keys().Inventory, "{}");
+TEST_F(SaveFiles, AProfileWithoutAFormatKeepsItsEntriesAndReadsBackItsNextSave) {
+    WriteGzipped(Keys().Inventory, kPlainTextInventory);
     WriteGzipped(Keys().Profile, R"({"properties": {"v": 3}})");
     PlayAndSave(2);
     RestartAndPlay();
     EXPECT_EQ(Progress(1), "2");
+    EXPECT_EQ(Progress(4), R"({"stars":4})");
+}
+
+TEST_F(SaveFiles, ProgressInAnUnknownFormatIsNotPlayedOver) {
+    WriteGzipped(Keys().Inventory, kPlainTextInventory);
+    WriteGzipped(Keys().Profile, R"({"properties": {"v": 4, "pFT": "Cuneiform"}})");
+    const auto before = SavedFiles();
+
+    EXPECT_FALSE(Play().IsResolved());
+    ExpectProblem("unknown format");
+    Save();
+    EXPECT_EQ(SavedFiles(), before);
+}
+
+TEST_F(SaveFiles, ADamagedKeyChainDoesNotOrphanTheGuest) {
+    PlayAndSave(5);
+    Player().FacebookUserId = "1234";
+    PlayAndSave(6);
+    Files::Write(Engine::Options().dataFolder / "keyChainStore.dat", "garbled");
+
+    // The second start reads the keychain that the first has repaired.
+    for (int start = 0; start < 2; ++start) {
+        RestartAndPlay();
+        EXPECT_EQ(Progress(1), "5");
+    }
 }
 
 TEST_F(SaveFiles, TheFormattingStepConvertsOnceAndLeavesAnUnknownFormatAlone) {

@@ -74,6 +74,15 @@ Promise<PendrelBackendResponse> PendrelBackendRequestStrategy::Request(PendrelBa
     return call->Outcome;
 }
 
+void PendrelBackendRequestStrategy::SignOutUnless(const InitPlayerRequest& player) {
+    if (_initializePlayerRequest && (_initializePlayerRequest->Identifier != player.Identifier ||
+                                     _initializePlayerRequest->FacebookToken != player.FacebookToken)) {
+        _initializePlayerRequest.reset();
+        _authorizedWithBackend = false;
+        _backend->Authorization.clear();
+    }
+}
+
 bool PendrelBackendRequestStrategy::IsPendrelBackendLastessSave(const InitPlayerProfileResponse& response) const {
     if (!_playerModel->GetPlayerProfile()) {
         return false;
@@ -180,7 +189,7 @@ void PendrelBackendRequestStrategy::OnSucceeded(const CallPtr& call, PendrelBack
 
 void PendrelBackendRequestStrategy::OnFailed(const CallPtr& call, const Error& error) {
     HandleRequestErrors(*call, error);
-    if (_authorizedWithBackend || !call->RetryRequest) {
+    if (_authorizedWithBackend || !call->RetryRequest || !_initializePlayerRequest) {
         call->Outcome.Reject(error);
         return;
     }

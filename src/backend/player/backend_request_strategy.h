@@ -40,6 +40,9 @@ public:
         return promise;
     }
 
+    /// Forgets the sign-in of any other player than this, so that no save goes to somebody else's account.
+    void SignOutUnless(const InitPlayerRequest& player);
+
     bool IsAuthorizedWithBackend() const { return _authorizedWithBackend; }
     /// Whether the backend's save is ahead of the device's: by experience, then date, then number of entries.
     bool IsPendrelBackendLastessSave(const InitPlayerProfileResponse& response) const;

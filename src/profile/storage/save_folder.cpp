@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/credential_store.h"
+#include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
 
 namespace tarnwick {
@@ -39,6 +40,19 @@ fs::path SaveFolder::ProfileSaveFolderPath() {
 bool SaveFolder::IsFileName(std::string_view text) {
     using namespace std::string_view_literals;
     return text.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+std::string SaveFolder::LastSavedGuestId() {
+    const std::string prefix = PlayerKeys("").Profile;
+    std::pair<fs::file_time_type, std::string> latest(fs::file_time_type::min(), "");
+    std::error_code ignored;
+    for (const fs::directory_entry& file : fs::directory_iterator(ProfileSaveFolderPath(), ignored)) {
+        const std::string key = file.path().filename();
+        if (key.starts_with(prefix) && IsGuid(key.substr(prefix.size()))) {
+            latest = std::max(latest, {file.last_write_time(ignored), key.substr(prefix.size())});
+        }
+    }
+    return latest.second;
 }
 
 std::optional<std::string> SaveFolder::Read(const std::string& key) {

@@ -35,6 +35,9 @@ std::filesystem::path ProfileSaveFolderPath();
 /// False for a text that could steer a path out of the folder.
 bool IsFileName(std::string_view text);
 
+/// The guest whose profile was written last; empty if there is none. Only a guest's id is a GUID.
+std::string LastSavedGuestId();
+
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const std::string& key);
 /// Writes and syncs all the files before it replaces any, so a failure leaves each one old or new, never torn.
