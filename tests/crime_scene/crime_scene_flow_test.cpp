@@ -12,6 +12,7 @@
 #include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "frame/lifecycle/application_model.h"
+#include "investigation/investigation_signals.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/results/results_model.h"
@@ -194,6 +195,22 @@ TEST_F(CrimeSceneFlowTest, TheBarCountsEachStarOnceWhateverElseLandsAndWheneverT
     EXPECT_THAT(shown, testing::ElementsAre(0, 1, 3));
     EXPECT_EQ(Balance(CurrencyType::Stars), 3);
     game->ExpectText("Rewards/**/Coins", fmt::format("+{}", Results().Coins));
+}
+
+TEST_F(CrimeSceneFlowTest, ANewGameTypeAndThenALevelUpAreAnnouncedBeforeTheWayOn) {
+    OpenCase();
+    ReachReadyPrompt();
+    Shared<ICurrencyService>().Collect(CurrencyType::Xp, 115, false);
+    game->Tap("ReadyPrompt/**/Start");
+    FindAllHiddenObjects(*game);
+    Shared<NewGameTypePopupSignal>().Dispatch(Case().CurrentlySelectedCrimeScene);
+
+    game->Aim("Popups/Shown/NewCaseComponent*/**/Buttons/*");
+    EXPECT_THAT(FindObjects("Results/Rewards"), testing::SizeIs(1));
+    EXPECT_THAT(FindObjects(kContinue), testing::IsEmpty());
+    game->Tap("Popups/Shown/NewCaseComponent*/**/Buttons/*");
+    game->Tap("Popups/Shown/LevelUp*/**/Buttons/*");
+    game->Aim(kContinue);
 }
 
 TEST_F(CrimeSceneFlowTest, PuttingTheGameAwayAtAnyMomentLeavesItPlayable) {
