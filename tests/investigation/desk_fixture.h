@@ -57,6 +57,12 @@ protected:
     }
 
     static int Balance(CurrencyType currency) { return Shared<ICurrencyService>().GetCurrencyAmount(currency); }
+    static void SetBalance(CurrencyType currency, int amount) {
+        auto& currencies = Shared<ICurrencyService>();
+        currencies.Spend(currency, Balance(currency), false);
+        currencies.Collect(currency, amount, false);
+    }
+
     static bool Shows(const std::string& name) { return !FindObjects(name).empty(); }
 };
 

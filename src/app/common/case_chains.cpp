@@ -11,9 +11,13 @@
 #include "investigation/crime_scenes/crime_scene_commands.h"
 #include "investigation/discoveries/discovery_popup_commands.h"
 #include "investigation/investigation_signals.h"
+#include "investigation/laboratory/analyze_popup.h"
+#include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/partners/partner_commands.h"
 #include "investigation/progression/case_progression_commands.h"
+#include "investigation/suspects/new_suspect_popup_command.h"
 #include "investigation/tracker/tracker_commands.h"
+#include "investigation/traits/trait_popup_commands.h"
 #include "minigames/frame/game_mode_commands.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/launch/launch_commands.h"
@@ -117,8 +121,12 @@ void BindCaseChains(CommandBinder& commands) {
 
     commands.Bind<DialogShownSignal>().To<HideElementsBehindCutscenes>();
     commands.Bind<DialogHiddenSignal>().To<ShowElementsBehindCutscenes>();
+    commands.Bind<AnalyzeCluePopupSignal>().To<ShowAnalyzeCluePopupCommand>();
     commands.Bind<NewCrimeScenePopupSignal>().To<NewCrimeScenePopupCommand>();
     commands.Bind<NewGameTypePopupSignal>().To<NewGameTypePopupCommand>();
+    commands.Bind<NewSuspectPopupSignal>().To<NewSuspectPopupCommand>();
+    commands.Bind<NewCaseTraitPopupSignal>().To<NewCaseTraitPopupCommand>();
+    commands.Bind<NewSuspectTraitPopupSignal>().To<NewSuspectTraitPopupCommand>();
     commands.Bind<NewCluePopupSignal>().To<NewCluePopupCommand>();
 }
 

@@ -33,6 +33,9 @@ public:
     /// Kept out of the lists that the player sees.
     bool IsImplicit = false;
 
+    /// Of the text that describes it on a suspect rather than on the culprit.
+    std::string SuspectDescriptionKey() const { return DescriptionKey + "_SUSPECT"; }
+
     void Describe(Fields& fields) override;
 };
 

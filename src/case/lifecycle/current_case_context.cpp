@@ -18,6 +18,8 @@
 #include "economy/energy/consumables.h"
 #include "investigation/discoveries/progress_notification_service.h"
 #include "investigation/investigation_signals.h"
+#include "investigation/laboratory/analysis_cost.h"
+#include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/tasks/process_tracker_tasks_command.h"
 #include "investigation/tracker/tracker_commands.h"
 #include "localization/localization_commands.h"
@@ -68,6 +70,8 @@ void CurrentCaseContext::MapBindings() {
     ShareWhileOpen<AdditionalInvestigationCompletedSignal>();
     ShareWhileOpen<AddOrUpdateTrackerConsumablesSignal>();
 
+    ShareWhileOpen<AnalysisCostCollectedSignal>();
+    ShareWhileOpen<ILaboratoryAnalysisCostService, LaboratoryAnalysisCostService>();
     ShareWhileOpen<ITaskBuilder, TaskBuilder>();
     ShareWhileOpen<ICaseProgressionService, FSMCaseProgressionService>();
     ShareWhileOpen<IProgressNotificationService, ProgressNotificationService>();
@@ -87,7 +91,8 @@ void CurrentCaseContext::BindChains() {
         .To<LockPlayerProgressionCommand, SelectCurrentCaseCommand, PreloadCurrentCaseCommand,
             LoadCaseLocalizationCommand, RegisterCaseModelFactoryFunctionsCommand, InitializeCaseStructureCommand,
             PreloadGameConfigCommand, SetCaseDefaultsCommand, SetModelTimersCommand, ActivateCaseStructureCommand,
-            PreloadCaseAssetsCommand, UnlockPlayerProgressionCommand, CurrentCaseLoadedCommand>();
+            SetLaboratoryAnalysisCostModelsCommand, PreloadCaseAssetsCommand, UnlockPlayerProgressionCommand,
+            CurrentCaseLoadedCommand>();
     commands.Bind<ResolveConflictedCaseSignal>().InSequence().To<ResolveConflictedCaseCommand>();
 
     commands.Bind<AddNewActiveTaskSignal>().To<AddNewActiveTaskCommand>();

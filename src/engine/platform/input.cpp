@@ -22,6 +22,15 @@ void Input::FingerUp(DeviceFinger finger, Vec2 position) {
     _queue.emplace_back([=, this] { return Continue(finger, position, TouchPhase::Ended); });
 }
 
+void Input::FingerPressure(DeviceFinger finger, float pressure) {
+    _queue.emplace_back([=, this] {
+        if (Touch* touch = Find(finger)) {
+            touch->Pressure = pressure;
+        }
+        return true;
+    });
+}
+
 void Input::CancelFingers() {
     _queue.emplace_back([this] {
         if (std::ranges::count(_touches, TouchPhase::Began, &Touch::Phase) > 0) {

@@ -21,6 +21,8 @@ struct Touch {
     Vec2 Position;
     Vec2 DeltaPosition;
     TouchPhase Phase = TouchPhase::Began;
+    /// 1 is an ordinary press. It stays 0 on a device that does not measure it.
+    float Pressure = 0;
 
     bool IsDown() const { return Phase != TouchPhase::Ended && Phase != TouchPhase::Canceled; }
 };
@@ -44,6 +46,7 @@ public:
     void FingerDown(DeviceFinger finger, Vec2 position);
     void FingerMove(DeviceFinger finger, Vec2 position);
     void FingerUp(DeviceFinger finger, Vec2 position);
+    void FingerPressure(DeviceFinger finger, float pressure);
     /// Ends every touch without a release, as when the window is minimised.
     void CancelFingers();
     void TurnWheel(Vec2 notches);

@@ -22,6 +22,16 @@ protected:
     virtual void RefreshData() { _listView->SetData(GetData()); }
     virtual AnyPtr GetData() = 0;
 
+    /// Refreshes whenever the case's signal tells of a component that was unknown until now.
+    template <class TModel>
+    void RefreshOnDiscovery(Event<TModel, bool>& stateChanged) {
+        stateChanged.Add(this, [this](const TModel&, bool wasUnknown) {
+            if (wasUnknown) {
+                RefreshData();
+            }
+        });
+    }
+
 private:
     InjectView<MediatedView> _listView{this};
 };

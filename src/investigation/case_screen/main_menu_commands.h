@@ -45,7 +45,8 @@ class LoadMainMenuSectionsCommand : public Command {
     void PlaceSection(const std::string& sceneName);
 
     Inject<IAssetProvider> _assetProvider{this};
-    std::vector<std::string> _scenesToLoad{"CrimeScenesSection"};
+    std::vector<std::string> _scenesToLoad{"CrimeScenesSection", "ForensicKitSection", "LaboratorySection",
+                                           "SuspectsSection"};
     Ref<MainMenuSectionContainerView> _mainMenuSectionContainerView;
 };
 

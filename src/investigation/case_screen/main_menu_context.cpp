@@ -14,7 +14,11 @@
 #include "investigation/case_screen/main_menu_section.h"
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/discoveries/progress_notification_commands.h"
+#include "investigation/forensic_kit/forensic_kit.h"
 #include "investigation/investigation_signals.h"
+#include "investigation/laboratory/laboratory_section.h"
+#include "investigation/suspects/suspect_commands.h"
+#include "investigation/suspects/suspect_section.h"
 #include "investigation/tracker/tracker.h"
 #include "investigation/tracker/tracker_commands.h"
 #include "minigames/forensic_games/forensic_scanner.h"
@@ -38,6 +42,9 @@ private:
         BindCrimeSceneSection(*this);
         BindForensicExamination(*this);
         Mediations().Bind<ForensicScannerView, ForensicScannerMediator>();
+        BindForensicKitSection(*this);
+        BindLaboratorySection(*this);
+        BindSuspectsSection(*this);
         BindStart();
     }
 
@@ -64,6 +71,7 @@ private:
             LoadMainMenuSectionsCommand,
             SetFirstActiveMainMenuSectionCommand,
             ResumeCutSceneCommand,
+            ResumePendingAccusationCommand,
             RequeuePendingPopupsCommand,
             EnableCutscenesCommand,
             TransitionInIfNeededCommand,

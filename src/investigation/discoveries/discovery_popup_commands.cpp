@@ -23,6 +23,11 @@ void DiscoveryPopupCommand::Announce(const ICaseComponentModel& component, const
                                           .Id = announcement.payloadId,
                                           .AllowCloseWhenClickingOutside = true,
                                           .priority = announcement.priority});
+    if (announcement.countsAsSeen) {
+        _registerPopupPayloadSignal->Dispatch(popup, definition.Id);
+        _popupManager->OnPopupClosed().Dispatch(popup);
+        return;
+    }
     if (announcement.startsQueue) {
         _popupManager->AddPopup(popup);
     } else {

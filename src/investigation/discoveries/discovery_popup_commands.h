@@ -23,6 +23,8 @@ protected:
         std::string payloadId;
         int priority = 0;
         bool startsQueue = false;
+        /// Shows nothing, and reports the popup as closed.
+        bool countsAsSeen = false;
         Action onContinue;
     };
 

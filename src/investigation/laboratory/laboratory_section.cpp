@@ -1,0 +1,102 @@
+#include "investigation/laboratory/laboratory_section.h"
+
+#include <algorithm>
+
+#include "case/definitions/time_gate_vo.h"
+#include "case/dialogs/dialog_commands.h"
+#include "case/dialogs/dialog_signals.h"
+#include "case/dialogs/laboratory_dialog.h"
+#include "case/model/case_model_interface.h"
+#include "case/tasks/task_model.h"
+#include "config/game/common_configs.h"
+#include "config/game_config_database_interface.h"
+#include "di/context.h"
+#include "engine/reflect/fields.h"
+#include "engine/ui/layout/layout_group.h"
+#include "investigation/case_screen/card_list.h"
+#include "investigation/investigation_signals.h"
+#include "investigation/laboratory/analysis_commands.h"
+#include "investigation/laboratory/laboratory_card.h"
+#include "investigation/laboratory/laboratory_signals.h"
+#include "profile/saving/save_buffer_commands.h"
+#include "screens/input/input_commands.h"
+
+namespace tarnwick {
+
+using LaboratoryClues = ModelList<ILaboratoryClueModel>;
+
+void LaboratoryListView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("laboratoryListLayoutGroup", laboratoryListLayoutGroup);
+    fields.Add("laboratoryListElementViewPrefab", laboratoryListElementViewPrefab);
+}
+
+void LaboratoryListView::RefreshView() {
+    if (const auto clues = Data().As<LaboratoryClues>()) {
+        ShowCards(LaboratoryListElementViews, *clues, laboratoryListElementViewPrefab,
+                  laboratoryListLayoutGroup->Object());
+    }
+}
+
+void LaboratoryListMediator::OnRegister() {
+    RefreshOnDiscovery(_caseModel->LaboratoryClueStateChangedSignal);
+}
+
+AnyPtr LaboratoryListMediator::GetData() {
+    return ListOf(_caseModel->GetLaboratoryClueModels(), [](const ILaboratoryClueModel& clue) {
+        return IsKnown(clue) && clue.VO().GetTimeGateVO()->TimeInSeconds() != 0;
+    });
+}
+
+void LaboratorySectionView::Describe(Fields& fields) {
+    MainMenuSectionView::Describe(fields);
+    fields.Add("laboratoryListView", laboratoryListView);
+}
+
+void LaboratorySectionMediator::OnRegister() {
+    MainMenuSectionMediator::OnRegister();
+    _selectTaskSignal->Add(this, &LaboratorySectionMediator::OnSelectTask);
+}
+
+void LaboratorySectionMediator::OnActiveMainMenuSectionChanged(MainMenuSectionEnum section) {
+    MainMenuSectionMediator::OnActiveMainMenuSectionChanged(section);
+    if (section != _view->mainMenuSection) {
+        return;
+    }
+    const auto clues = _view->laboratoryListView->Data().As<LaboratoryClues>();
+    if (!clues || clues->empty()) {
+        _launchLaboratoryDialogSignal->Dispatch(_gameConfigDatabase->TextConfig->AnalyseNoClueDialog);
+        return;
+    }
+    // The least advanced clue, and of those the one that has waited longest.
+    _selectLaboratoryClueSignal->Dispatch(
+        *std::ranges::min_element(clues->rbegin(), clues->rend(), {}, &ILaboratoryClueModel::StateValue));
+}
+
+void LaboratorySectionMediator::OnSelectTask(const std::shared_ptr<TaskModel>& task) {
+    if (task->TaskType == TaskType::InspectClue || task->TaskType == TaskType::AnalyzeClue) {
+        _selectLaboratoryClueSignal->Dispatch(task->ReferenceObject->As<ILaboratoryClueModel>());
+    }
+}
+
+void BindLaboratorySection(Context& context) {
+    MediationBinder& mediations = context.Mediations();
+    mediations.Bind<LaboratorySectionView, LaboratorySectionMediator>();
+    mediations.Bind<LaboratoryListView, LaboratoryListMediator>();
+    mediations.Bind<LaboratoryListElementView, LaboratoryListElementMediator>();
+    mediations.Bind<LaboratoryDialogView, LaboratoryDialogMediator>();
+
+    CommandBinder& commands = context.Commands();
+    commands.Bind<SelectLaboratoryClueSignal>().To<LaunchLaboratoryClueSelectionDialogCommand>();
+    commands.Bind<StartLaboratoryClueAnalysisSignal>()
+        .InSequence()
+        .To<StartLaboratoryClueAnalysisCommand, RequestSaveCommand>();
+    commands.Bind<BuyoutLaboratoryClueAnalysisSignal>()
+        .InSequence()
+        .To<EnableBuyoutInputBlockingCommand, BuyoutTimerForLaboratoryClueCommand, DisableBuyoutInputBlockingCommand>();
+    commands.Bind<CollectLaboratoryClueAnalysisSignal>()
+        .InSequence()
+        .To<CollectLaboratoryClueAnalysisCommand, LaunchLaboratoryClueSelectionDialogCommand>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,123 @@
+#include "investigation/suspects/suspect_section.h"
+
+#include <algorithm>
+
+#include "case/model/case_model_interface.h"
+#include "di/context.h"
+#include "engine/audio/audio.h"
+#include "engine/reflect/fields.h"
+#include "engine/render/image.h"
+#include "investigation/case_screen/main_menu_background.h"
+#include "investigation/investigation_signals.h"
+#include "investigation/suspects/accusation_stamp.h"
+#include "investigation/suspects/suspect_card.h"
+#include "investigation/suspects/suspect_commands.h"
+#include "investigation/suspects/suspect_list.h"
+#include "investigation/suspects/suspect_profile.h"
+#include "investigation/traits/trait_list.h"
+#include "investigation/traits/trait_list_element.h"
+#include "onboarding/tutorial_status.h"
+#include "screens/animation/animation_adapter.h"
+#include "screens/audio/sound_event_names.h"
+#include "screens/input/input_signals.h"
+
+namespace tarnwick {
+
+void SuspectSectionView::Describe(Fields& fields) {
+    MainMenuSectionView::Describe(fields);
+    fields.Add("suspectListView", suspectListView);
+    fields.Add("suspectTraitListView", suspectTraitListView);
+    fields.Add("AccuseBanner", AccuseBanner);
+    fields.Add("bgAccuseColor", bgAccuseColor);
+    fields.Add("bgVignette", bgVignette);
+}
+
+void SuspectSectionView::ShowAccusation() {
+    if (Node().IsActiveInHierarchy()) {
+        const auto banner = AccuseBanner->GetComponent<IAnimationAdapter>();
+        if (banner->IsAnimating()) {
+            banner->ForceEnd(true);
+        }
+        banner->Play("Ctrl_Banner");
+    }
+    bgVignette->SetColor(bgAccuseColor);
+}
+
+Promise<> SuspectSectionView::PlayTrialSequence(bool isGuilty, const std::shared_ptr<ISuspectModel>& suspect) {
+    Promise<> trial;
+    StartRoutine(AnimateTrial(isGuilty, suspect, trial));
+    return trial;
+}
+
+Routine SuspectSectionView::AnimateTrial(bool isGuilty, std::shared_ptr<ISuspectModel> suspect, Promise<> trial) {
+    const auto& cards = suspectListView->SuspectListElementViews;
+    if (const auto found = std::ranges::find(cards, suspect, &SuspectView::SuspectModel); found != cards.end()) {
+        const Ref<SuspectView> card = *found;
+        const auto stamp = card->AccusationStampView;
+        stamp->DisableAll();
+        co_await suspectTraitListView->PlayMatchingTraitsAnimations(isGuilty, card->suspectProfileView->Object(),
+                                                                    card->suspectImage->Object());
+        co_await (isGuilty ? stamp->PlayGuiltyAnimation() : stamp->PlayInnocentAnimation());
+    }
+    trial.Resolve();
+}
+
+void SuspectSectionMediator::OnRegister() {
+    MainMenuSectionMediator::OnRegister();
+    _suspectAccusationCompleteSignal->Add(this, &SuspectSectionMediator::PlaySuspectTrialSequence);
+}
+
+void SuspectSectionMediator::OnActiveMainMenuSectionChanged(MainMenuSectionEnum section) {
+    using Mood = MainMenuBackgroundView::State;
+    MainMenuSectionMediator::OnActiveMainMenuSectionChanged(section);
+    if (section != _view->mainMenuSection) {
+        _stopIdentifySuspectWithTraitSignal->Dispatch();
+        _setMainMenuBackgroundStateSignal->Dispatch(Mood::Default);
+    } else if (_caseModel->AllowAccusation()) {
+        _setMainMenuBackgroundStateSignal->Dispatch(Mood::Accusation);
+        if (!IsTutorialRunning(*_applicationModel, *_playerModel)) {
+            _view->ShowAccusation();
+        }
+        Audio::TriggerPlaylistClip(SoundEventNames::AccuseSuspectTrack);
+    } else {
+        _setMainMenuBackgroundStateSignal->Dispatch(Mood::Interrogation);
+        Audio::TriggerPlaylistClip(SoundEventNames::MainMenuTrack);
+    }
+}
+
+void SuspectSectionMediator::PlaySuspectTrialSequence(bool isGuilty, const std::shared_ptr<ISuspectModel>& suspect) {
+    _enableGlobalInputBlockingSignal->Dispatch();
+    _view->PlayTrialSequence(isGuilty, suspect).Finally(this, [=, this] {
+        OnTrialSequenceCompleted(isGuilty, suspect);
+    });
+}
+
+void SuspectSectionMediator::OnTrialSequenceCompleted(bool isGuilty, const std::shared_ptr<ISuspectModel>& suspect) {
+    Audio::Get().PlaySound(isGuilty ? SoundEventNames::CorrectAccusation : SoundEventNames::IncorrectAccusation);
+    if (isGuilty) {
+        _suspectTrialCompleteSignal->Dispatch(suspect);
+    }
+    _disableGlobalInputBlockingSignal->Dispatch();
+}
+
+void BindSuspectsSection(Context& context) {
+    context.Injections()
+        .BindSingletons<SetSuspectViewStateSignal, IdentifySuspectsWithTraitSignal,
+                        StopIdentifySuspectWithTraitSignal>();
+
+    MediationBinder& mediations = context.Mediations();
+    mediations.Bind<SuspectSectionView, SuspectSectionMediator>();
+    mediations.Bind<SuspectListView, SuspectListMediator>();
+    mediations.Bind<SuspectView, SuspectMediator>();
+    mediations.Bind<SuspectProfileView, SuspectProfileMediator>();
+    mediations.Bind<AccusationStampView, AccusationStampMediator>();
+    mediations.Bind<SuspectTraitListView, SuspectTraitListMediator>();
+    mediations.Bind<SuspectTraitListElementView, SuspectTraitListElementMediator>();
+
+    CommandBinder& commands = context.Commands();
+    commands.Bind<BeginSuspectInterogationSignal>().To<BeginSuspectInterogationCommand>();
+    commands.Bind<AccuseSuspectSignal>().To<AccuseSuspectCommand>();
+    commands.Bind<SuspectTrialCompleteSignal>().To<SuspectTrialCompleteCommand>();
+}
+
+}  // namespace tarnwick

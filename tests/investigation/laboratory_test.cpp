@@ -1,0 +1,138 @@
+#include "case/definitions/time_gate_vo.h"
+#include "case/model/timer_model.h"
+#include "economy/economy_signals.h"
+#include "economy/flights/currency_animation_service.h"
+#include "economy/timers/time_service_interface.h"
+#include "investigation/desk_fixture.h"
+#include "investigation/laboratory/analysis_cost.h"
+#include "investigation/laboratory/laboratory_signals.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CaseComponentState;
+
+constexpr const char* kAnalyse = "LaboratoryCard/**/Analyse";
+constexpr int kHour = 3600;
+
+class LaboratoryTest : public DeskTest {
+protected:
+    static ILaboratoryAnalysisCostService& Costs() { return Shared<ILaboratoryAnalysisCostService>(); }
+    std::shared_ptr<ILaboratoryClueModel> Glove() const { return Get<ILaboratoryClueModel>("glove"); }
+
+    /// Leaves the popup open, on an analysis of an hour.
+    void StartAnalysis(int bucks) {
+        OpenAt(TaskType::AnalyzeClue);
+        Glove()->VO().GetTimeGateVO()->SetTimeInSeconds(kHour);
+        Costs().CollectAnalysisCost("glove");
+        Glove()->SetAnalysisCost(Costs().CreateAnalysisCost(*Glove()));
+        SetBalance(CurrencyType::Hard, bucks);
+        ShowDesk();
+        game->Tap(kFirstTask);
+        game->ExpectText("LaboratoryCard/**/Status", "1h");
+        game->Tap(kAnalyse);
+        game->ExpectText("Popups/Shown/**/Buyout", "40");
+    }
+
+    void ClosePopup() {
+        game->Tap("Popups/Shown/**/Close");
+        game->WaitGone("LabExaminationTimer");
+    }
+
+    void ExpectResultIsTold() {
+        game->WaitUntil([this] { return launched.back() == "LabResult"; }, "the result");
+        EXPECT_EQ(Glove()->StateValue(), Completed);
+        EndDialog();
+        HideOverlay();
+        game->ExpectText("LaboratoryCard/**/Status", "Analysed");
+    }
+};
+
+TEST_F(LaboratoryTest, ThePriceFollowsTheTableDownAndNeverFallsBelowOne) {
+    Open();
+    const auto price = Costs().CreateAnalysisCost("sample", kHour);
+    int changes = 0;
+    price->CostChangedSignal.Add(this, [&] { ++changes; });
+    const std::pair<float, int> steps[] = {{3600, 40}, {3599, 40}, {3000, 34}, {1800, 22}, {850, 13},
+                                           {600, 10},  {599, 10},  {330, 6},   {60, 2},    {0, 2}};
+    for (const auto& [secondsLeft, cost] : steps) {
+        price->UpdateCost(secondsLeft);
+        EXPECT_EQ(price->CurrentCost(), cost) << secondsLeft;
+    }
+    EXPECT_EQ(changes, 6);
+    EXPECT_EQ(price->GetInitialCostMinMaxString(), "[3600_3600]");
+    EXPECT_EQ(price->GetCurrentCostMinMaxString(), "[60_60]");
+    EXPECT_EQ(Costs().CreateAnalysisCost("sample", 1), price);
+    EXPECT_EQ(Costs().CreateAnalysisCost("slow", 9 * kHour)->CurrentCost(), 40);
+
+    Case().SpeedRunModeActivated = true;
+    Glove()->VO().GetTimeGateVO()->SetTimeInSeconds(kHour);
+    WaitFor(RunCommands<SetLaboratoryAnalysisCostModelsCommand>());
+    EXPECT_EQ(Glove()->AnalysisCost(), 1);
+    EXPECT_EQ(Glove()->VO().GetTimeGateVO()->TimeInSeconds(), 5);
+}
+
+TEST_F(LaboratoryTest, WaitingLowersThePriceAndEndsInAFreeResult) {
+    StartAnalysis(0);
+    game->SkipTime(kHour / 2);
+    game->ExpectText("Popups/Shown/**/Buyout", "22");
+    game->Tap("Popups/Shown/**/text=Continue");
+    WaitForTracker();
+    game->Tap("Tabs/Laboratory");
+    game->ExpectText(kAnalyse, "22");
+    EXPECT_FALSE(game->TryAim(kAnalyse, 1));
+
+    game->SkipTime(kHour / 2);
+    game->ExpectText("LaboratoryCard/**/Status", "Ready!");
+    game->Tap(kAnalyse);
+    ExpectResultIsTold();
+    EXPECT_EQ(Case().TimersSkipped, 0);
+    EXPECT_FALSE(Costs().GetAnalysisCost("glove"));
+
+    launched.clear();
+    game->Tap(kAnalyse);
+    EXPECT_EQ(launched, std::vector<std::string>{"LabResult"});
+}
+
+TEST_F(LaboratoryTest, PayingInThePopupCollectsTheResult) {
+    StartAnalysis(50);
+    game->Tap("Popups/Shown/**/Buyout");
+    ExpectResultIsTold();
+    EXPECT_EQ(Balance(CurrencyType::Hard), 10);
+    EXPECT_EQ(Case().TimersSkipped, 1);
+    EXPECT_FALSE(Shows("LabExaminationTimer"));
+}
+
+TEST_F(LaboratoryTest, ABuyoutThatCannotHappenChangesNothingAndFreesTheInput) {
+    StartAnalysis(50);
+    ClosePopup();
+    const Vec2 button = game->Aim(kAnalyse);
+    const auto expectNothingHappens = [&](int bucks) {
+        game->TapAt(button);
+        game->Aim("Desk/Bar/Tasks");
+        EXPECT_EQ(Glove()->StateValue(), Active);
+        EXPECT_EQ(Balance(CurrencyType::Hard), bucks);
+        EXPECT_FALSE(Shared<CurrencyAnimationService>().RetrieveAnimationData("40HardDebit"));
+    };
+    Shared<ITimeService>().RemoveTimer("glove");
+    Glove()->SetTimer(nullptr);
+    expectNothingHappens(50);
+
+    Shared<ITimeService>().SetDeltaTimer("glove", kHour);
+    std::vector<CurrencyType> missing;
+    Shared<MissingCurrencySignal>().BoundChains().Clear();
+    Shared<MissingCurrencySignal>().Add(this, [&](CurrencyType currency) { missing.push_back(currency); });
+    SetBalance(CurrencyType::Hard, 39);
+    expectNothingHappens(39);
+    EXPECT_EQ(missing, std::vector{CurrencyType::Hard});
+
+    Glove()->SetTimer(Shared<ITimeService>().GetTimer("glove"));
+    SetBalance(CurrencyType::Hard, 40);
+    game->Tap(kAnalyse);
+    ExpectResultIsTold();
+    EXPECT_EQ(Balance(CurrencyType::Hard), 0);
+}
+
+}  // namespace
+
+}  // namespace tarnwick

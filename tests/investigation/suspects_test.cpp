@@ -1,0 +1,160 @@
+#include "engine/engine.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "investigation/desk_fixture.h"
+#include "profile/player_model.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CaseComponentState;
+
+constexpr const char* kAct = "SuspectCard/**/Act";
+
+class SuspectsTest : public DeskTest {
+protected:
+    void VisitAt(TaskType task) {
+        OpenAt(task);
+        Shared<IPopupManager>().CancelQueue();
+        ShowDesk();
+        game->Tap(kFirstTask);
+    }
+
+    static void SetPrice(ICosting& definition, int stars) {
+        definition.SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, stars));
+    }
+
+    void ExpectTooFewStars() {
+        game->Tap(kAct);
+        game->Tap("Popups/Shown/**/text=Continue");
+        game->Tap("Tabs/Suspects");
+    }
+
+    /// Closes the popup that comes next.
+    void ExpectPopup(const std::string& text, std::size_t traits, std::size_t newTraits) {
+        game->ExpectText("Popups/Shown", text);
+        game->Aim("Popups/Shown/**/text=Continue");
+        EXPECT_EQ(FindObjects("TraitButton").size(), traits) << text;
+        EXPECT_EQ(FindObjects("TraitButton/Highlight").size(), newTraits) << text;
+        game->Tap("Popups/Shown/**/text=Continue");
+        game->Wait(1);
+    }
+};
+
+TEST_F(SuspectsTest, AnInterrogationIsPaidOnceAndThenRepeatedForFree) {
+    VisitAt(TaskType::TalkToSuspect);
+    const auto talk = Get<ISuspectModel>("ned")->CurrentInterrogationCutscene();
+    SetPrice(talk->VO(), 2);
+    SetBalance(CurrencyType::Stars, 1);
+    game->ExpectText("SuspectCard/**/Profile", "BOATMAN");
+    launched.clear();
+    ExpectTooFewStars();
+    EXPECT_EQ(talk->StateValue(), Available);
+
+    SetBalance(CurrencyType::Stars, 5);
+    game->Tap(kAct);
+    EXPECT_TRUE(launched.empty()) << "before the stars have flown";
+    game->ExpectText(kAct, "Repeat");
+    EndDialog();
+    HideOverlay();
+    game->Tap(kAct);
+    EXPECT_EQ(launched, (std::vector<std::string>{"Talk", "Talk"}));
+    EXPECT_EQ(Balance(CurrencyType::Stars), 3);
+}
+
+TEST_F(SuspectsTest, AWrongAccusationLeavesTheCaseOpenAndTheRightOneSolvesIt) {
+    VisitAt(TaskType::AccuseSuspect);
+    SetPrice(Get<ISuspectModel>("ned")->VO(), 3);
+    SetBalance(CurrencyType::Stars, 2);
+    ExpectTooFewStars();
+    EXPECT_NE(Get("ned")->StateValue(), Completed);
+
+    SetBalance(CurrencyType::Stars, 3);
+    game->Tap(kAct);
+    game->Aim("Suspects/Next");
+    EXPECT_TRUE(Shows("Verdict/Innocent"));
+    EXPECT_FALSE(game->TryAim("Suspects/Previous", 0.5));
+    EXPECT_EQ(Balance(CurrencyType::Stars), 0);
+    EXPECT_TRUE(Case().AllowAccusation());
+
+    game->Tap("Suspects/Next");
+    game->Tap(kAct);
+    game->WaitFor("TraitMatch");
+    EXPECT_FALSE(Shows("Verdict/Guilty"));
+    EXPECT_FALSE(game->TryAim("Desk/Bar/Tasks", 0.5));
+    game->WaitUntil([this] { return Case().IsCulpritArrested.GetValue(); }, "the arrest");
+    EXPECT_TRUE(Shows("Verdict/Guilty"));
+    EXPECT_EQ(FindObjects("CulpritTraits/Row/Trait/Check").size(), 2);
+    EXPECT_EQ(FindObjects("CulpritTraits/Row/*").size(), 5);
+    EXPECT_FALSE(Shows(kAct));
+    EXPECT_EQ(launched.back(), "Arrest");
+    game->Aim("Desk/Bar/Tasks");
+}
+
+TEST_F(SuspectsTest, AnInterruptedTrialEndsInTheArrestAtTheNextVisit) {
+    OpenAt(TaskType::AccuseSuspect);
+    Get("commodore")->State.SetValue(Completed);
+    Leave();
+    Open();
+    Shared<StartMainMenuSignal>().Dispatch();
+    game->WaitFor("Verdict/Guilty");
+    game->WaitUntil([this] { return Case().IsCulpritArrested.GetValue(); }, "the arrest");
+    EXPECT_EQ(Shared<GameModel>().ActiveMainMenuSection(), MainMenuSectionEnum::Suspects);
+}
+
+TEST_F(SuspectsTest, HoldingATraitDescribesItAndPressingHardLightsUpWhoSharesIt) {
+    VisitAt(TaskType::AccuseSuspect);
+    const auto litCards = [] {
+        return std::ranges::count_if(FindObjects("SuspectCard/**/Photo/Highlight"), [](const auto& frame) {
+            return frame->template GetComponent<Image>()->Enabled();
+        });
+    };
+    auto& input = Engine::Get<Input>();
+    const Vec2 thumb = game->Aim("CulpritTraits/Row/Trait@2");
+    input.FingerDown(1, thumb);
+    input.FingerPressure(1, 2);
+    game->ExpectText("Trait/Bubble", "The culprit has a bandaged thumb.");
+    game->Step(2);
+    EXPECT_EQ(litCards(), 0);
+
+    input.FingerPressure(1, 3);
+    game->Step(2);
+    EXPECT_EQ(litCards(), 1);
+
+    input.FingerUp(1, thumb);
+    game->WaitGone("Trait/Bubble");
+    EXPECT_EQ(litCards(), 0);
+}
+
+TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) {
+    OpenAt(TaskType::AnalyzeClue);
+    ShowDesk();
+    PlayTo(TaskType::TalkToSuspect);
+    Shared<IPopupManager>().Show();
+    ExpectPopup("Ned Tiller", 0, 0);
+    EXPECT_EQ(Get("blue_scarf")->StateValue(), Available);
+    ExpectPopup("A Trait of the Culprit", 1, 1);
+    EXPECT_EQ(Get("blue_scarf")->StateValue(), Completed);
+    ExpectPopup("A Matching Trait", 1, 1);
+
+    // Both of the Commodore's traits turn up while his popup waits.
+    PlayTo(TaskType::AccuseSuspect);
+    Shared<IPopupManager>().Show();
+    ExpectPopup("Commodore Fairweather", 0, 0);
+    ExpectPopup("Bandaged Thumb", 2, 1);
+    ExpectPopup("Matching Traits", 2, 2);
+    EXPECT_EQ(Get<ISuspectModel>("commodore")->GetMatchingTraits(Completed, false).size(), 2);
+}
+
+TEST_F(SuspectsTest, TheTutorialShowsOnlyTheCulpritsTraits) {
+    Shared<PlayerModel>().Properties().LastCompletedTutorialStep = {};
+    OpenAt(TaskType::TalkToSuspect);
+    EXPECT_EQ(Case().PendingUnlockPopupVOIds, std::vector<std::string>{"blue_scarf"});
+    EXPECT_EQ(Get<ISuspectModel>("ned")->GetMatchingTraits(Completed, false).size(), 1);
+    EXPECT_TRUE(Shared<IPopupManager>().GetFirstPayloadForId("CaseTraitPopup"));
+    EXPECT_FALSE(Shared<IPopupManager>().GetFirstPayloadForId("SuspectTraitPopup-ned"));
+}
+
+}  // namespace
+
+}  // namespace tarnwick
