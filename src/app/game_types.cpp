@@ -15,6 +15,7 @@
 #include "frame/contexts/base_context.h"
 #include "frame/frame_types.h"
 #include "investigation/investigation_types.h"
+#include "investigation/section_types.h"
 #include "localization/localized_texts.h"
 #include "minigames/forensic_games/forensic_types.h"
 #include "minigames/frame/launch_and_results_types.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes(types);
     RegisterFrameTypes(types);
     RegisterInvestigationTypes(types);
+    RegisterSectionTypes(types);
     RegisterLocalizationTypes(types);
     RegisterForensicTypes(types);
     RegisterLaunchAndResultsTypes(types);

@@ -1,7 +1,7 @@
 #include "di/context.h"
 #include "economy/flights/currency_animation_service.h"
 #include "investigation/desk_fixture.h"
-#include "minigames/frame/forensic/forensic_signals.h"
+#include "investigation/forensic_kit/forensic_kit_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -14,6 +14,7 @@
 #include "economy/rewards/free_reward_popup.h"
 #include "investigation/discoveries/new_case_component_popup.h"
 #include "investigation/progression/case_progression_screen.h"
+#include "investigation/traits/trait_popup.h"
 #include "minigames/forensic_games/dusting/tutorial_popup.h"
 #include "screens/input/global_input_blocker.h"
 #include "screens/loading/loading_screen.h"
@@ -44,6 +45,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<TimerView, TimerMediator>();
     mediations.Bind<ContentGatePopupView, ContentGatePopupMediator>();
     mediations.Bind<NewCaseComponentPopupView, NewCaseComponentPopupMediator>();
+    mediations.Bind<TraitPopupView, TraitPopupMediator>();
     mediations.Bind<LevelUpPopupView_WendrixKeldrove, LevelUpPopupMediator>();
     mediations.Bind<FreeRewardPopupView, FreeRewardPopupMediator>();
     mediations.Bind<MinigameTutorialPopupView, MinigameTutorialPopupMediator>();
@@ -52,6 +54,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<ComingSoonPopupView, ComingSoonPopupMediator>();
     mediations.Bind<GenericPopupView, GenericPopupMediator>();
     mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
+    mediations.Bind<TraitButtonView, TraitButtonMediator>();
     mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();
 }
 

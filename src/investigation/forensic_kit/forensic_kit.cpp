@@ -11,9 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
 #include "investigation/case_screen/card_list.h"
+#include "investigation/forensic_kit/forensic_kit_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
-#include "minigames/frame/forensic/forensic_signals.h"
 
 namespace tarnwick {
 namespace {
@@ -124,7 +124,6 @@ AnyPtr ForensicKitListMediator::GetData() {
 }
 
 void BindForensicKitSection(Context& context) {
-    context.Injections().BindSingletons<ForensicClueSelectedSignal>();
     MediationBinder& mediations = context.Mediations();
     mediations.Bind<ForensicKitSectionView, MainMenuSectionMediator>();
     mediations.Bind<ForensicKitListView, ForensicKitListMediator>();
