@@ -1,11 +1,17 @@
+#include "case/dialogs/load_dialog_commands.h"
+#include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
+#include "case/lifecycle/open_case_commands.h"
 #include "case/model/case_save_data.h"
 #include "case/open_case_fixture.h"
 #include "config/game_config_database_interface.h"
 #include "economy/economy_signals.h"
 #include "frame/lifecycle/application_model.h"
+#include "frame/lifecycle/application_signals.h"
+#include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
+#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer.h"
 
 namespace tarnwick {
@@ -67,6 +73,11 @@ TEST_F(CaseFlowTest, TheSecondCasePlaysEveryCutsceneOnceAndLeavesOneCulprit) {
     EXPECT_EQ(seen.size(), 22);
     EXPECT_EQ(rewards.size(), 1);
     EXPECT_EQ(Case().GetCulprit(), Get<ISuspectModel>("felix"));
+
+    WaitFor(RunCommands<LoadCaseDialogCommand>());
+    for (const std::string& scriptId : seen) {
+        EXPECT_TRUE(Shared<IScriptManager>().SetCurrentScript(scriptId)) << scriptId;
+    }
 }
 
 TEST_F(CaseFlowTest, OpeningFillsInWhatTheAuthorsLeftOut) {
@@ -103,6 +114,58 @@ TEST_F(CaseFlowTest, TheNextCutsceneWaitsUntilTheOverlayIsHidden) {
     EXPECT_THAT(launched, ElementsAre("intro"));
     HideOverlay();
     EXPECT_THAT(launched, ElementsAre("intro", "encore"));
+}
+
+TEST_F(CaseFlowTest, AWaitForTheCaseHoldsBackWhatFollowsIt) {
+    UseFixture(R"([{"Name": "a", "Steps": [{"Start": "one"}, {"SetCase": "Ready"}]},
+                   {"Name": "b", "Steps": [{"WaitForCase": "Completed"}]},
+                   {"Name": "c", "Steps": ["CompleteAdditionalInvestigation"]}])");
+    Open();
+    int announcements = 0;
+    Shared<AdditionalInvestigationCompletedSignal>().Add(this, [&] { ++announcements; });
+    Case().State.SetValue(Active);
+    EXPECT_EQ(announcements, 0);
+    Case().State.SetValue(Completed);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(Case().ActiveTasksStates.at("AccuseSuspect"), TaskState::Completed);
+}
+
+TEST_F(CaseFlowTest, AChapterBeginsOnlyOnceItsStarsHaveBeenPaidAndHaveFlown) {
+    UseFixture();
+    Open();
+    PlayUntil([] { return Tasks().contains("two"); });
+    const auto chapter = Get<IChapterModel>("two");
+    chapter->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Stars, 2));
+    const auto unlockWith = [&](int stars) {
+        Case().StarsAccumulated = stars;
+        Shared<UnlockNewChapterSignal>().Dispatch(chapter);
+        EXPECT_EQ(chapter->StateValue(), Unknown);
+        Shared<CurrencyAnimationCompleteSignal>().Dispatch();
+    };
+    unlockWith(1);
+    EXPECT_EQ(Case().CurrentChapter(), Get("one"));
+    unlockWith(3);
+    EXPECT_EQ(Case().CurrentChapter(), chapter);
+    EXPECT_EQ(Get("one")->StateValue(), Completed);
+    EXPECT_EQ(Case().StarsAccumulated, 1);
+}
+
+TEST_F(CaseFlowTest, ASaveWhileTheCaseIsOpeningLeavesItsProgressAlone) {
+    UseFixture();
+    Open();
+    PlayUntil([&] { return Get("hair")->StateValue() == Active; });
+    const std::string progress = Progress();
+    Leave();
+
+    const Promise<> opened = StartOpening();
+    while (!Injector::CrossContext().IsBound<ICaseModel>()) {
+        game->Step();
+    }
+    ASSERT_FALSE(Case().IsInit());
+    RunCommands<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded>();
+    EXPECT_TRUE(Injector::CrossContext().Create<MultiThreadedCaseProgressionSaveService>()->Save().IsResolved());
+    WaitFor(opened);
+    EXPECT_EQ(Progress(), progress);
 }
 
 TEST_F(CaseFlowTest, LeavingDuringTheTutorialStoresNothing) {
@@ -184,6 +247,21 @@ TEST_F(CaseFlowTest, AFaultyCaseIsNamedWithThePlaceAndGivenUp) {
         EXPECT_TRUE(opened.IsPending());
         EXPECT_FALSE(Shared<PlayerProgressionService>().IsLocked());
     }
+}
+
+using CaseUnloadTest = GameTest;
+
+TEST_F(CaseUnloadTest, AReturnToTheLandingMenuClosesTheCaseWithoutVisitingTheMap) {
+    StartAtLandingMenu();
+    Shared<GameModel>().CurrentlySelectedCaseId = "regatta_cup";
+    WaitFor(RunCommands<InitializePlayerProfileCommand, PopulateGameModelCommand, ReloadCaseModelProgressionCommand,
+                        LoadCurrentCaseContextCommand, WaitForCurrentCaseLoadedCommand>());
+    const auto caseModel = Shared<GameModel>().SelectedCase();
+
+    Shared<ReloadLandingMenuSignal>().Dispatch();
+    WaitForLandingMenu();
+    EXPECT_FALSE(caseModel->IsInit());
+    EXPECT_FALSE(Injector::CrossContext().IsBound<ICaseModel>());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
+#include "frame/lifecycle/application_model.h"
 #include "profile/initialize_player_commands.h"
 #include "support/game_test.h"
 
@@ -108,7 +109,9 @@ TEST_F(DialogOverlayTest, SkippingEndsADialogOnce) {
     const Vec2 skip = game->Aim("Dialog/Skip");
     Shared<DialogCompletedSignal>().AddOnce(
         this, [this] { game->WaitFor("Dialog/Skip")->GetComponent<Button>()->OnClick.Dispatch(); });
+    game->Wait(1);
     game->TapAt(skip);
+    EXPECT_EQ(Alpha("RightEvidences/DialogEvidence_0"), 0) << "no card stays behind the popups that follow";
     WaitForLandingMenu();
     EXPECT_THAT(events, ElementsAre("skipped Quarrel", "ended Quarrel"));
 }
@@ -142,6 +145,8 @@ TEST_F(DialogOverlayTest, AResetAbandonsAPreparationAtAnyPoint) {
 }
 
 TEST_F(DialogOverlayTest, TheCutscenesOfTheFirstCasePlayInARow) {
+    // In the tutorial, no progression screen comes between them.
+    Shared<ApplicationModel>().EnabledOnboarding = true;
     Shared<GameModel>().CurrentlySelectedCaseId = "regatta_cup";
     WaitFor(RunCommands<InitializePlayerProfileCommand, PopulateGameModelCommand, ReloadCaseModelProgressionCommand,
                         LoadCurrentCaseContextCommand, WaitForCurrentCaseLoadedCommand, LoadCaseDialogCommand>());

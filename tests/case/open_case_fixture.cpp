@@ -63,7 +63,6 @@ void OpenCaseTest::Open() {
 void OpenCaseTest::Leave() {
     const Promise<> unloaded;
     Shared<CurrentCaseUnloadedSignal>().AddOnce([unloaded] { unloaded.Resolve(); });
-    Shared<ICutsceneService>().Reset();
     Shared<GoToSagaMapSignal>().Dispatch();
     WaitFor(unloaded);
     WaitFor(RunCommands<ReloadCaseModelProgressionCommand>());

@@ -122,6 +122,8 @@ void CurrentCaseContext::SetupCaseModel() {
 void CurrentCaseContext::CleanupCaseModel() {
     Injections().Get<IProgressNotificationService>()->StopMonitoring();
     Injections().Get<IClueCutsceneService>()->StopMonitoring();
+    // A cutscene that outlived its case would play over the map, or hold up those of the next case for good.
+    Injections().Get<ICutsceneService>()->Reset();
     Injections().Unbind<ICaseModel>();
 }
 

@@ -65,6 +65,7 @@ void DialogEvidenceMediator::OnRegister() {
     _dialogEvidenceLoadSignal->Add(this, &DialogEvidenceMediator::OnLoad);
     _showDialogSignal->Add(this, [this] { _view->HideEvidence(); });
     _skipDialogAnimationsSignal->Add(this, [this] { _view->SkipAnimation(); });
+    _dialogCompletedSignal->Add(this, [this] { _view->Reset(); });
     _resetDialogSignal->Add(this, [this] { _view->Reset(); });
     _view->outTween->OnTweenComplete.Add(this, &DialogEvidenceMediator::OnCompleteOut);
     _view->inTween->OnTweenComplete.Add(this, [this] { _showDialogEvidencesCompleteSignal->Dispatch(); });

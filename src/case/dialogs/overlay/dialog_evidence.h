@@ -14,6 +14,7 @@ namespace tarnwick {
 class IDialogModel;
 class IScriptManager;
 class Sprite;
+struct DialogCompletedSignal;
 struct ResetDialogSignal;
 
 /// The evidence cards of one side, which `inTween` and `outTween` move together. Its children are the cards.
@@ -50,6 +51,7 @@ private:
     Inject<ShowDialogSignal> _showDialogSignal{this};
     Inject<SkipDialogAnimationsSignal> _skipDialogAnimationsSignal{this};
     Inject<ShowDialogEvidencesCompleteSignal> _showDialogEvidencesCompleteSignal{this};
+    Inject<DialogCompletedSignal> _dialogCompletedSignal{this};
     Inject<ResetDialogSignal> _resetDialogSignal{this};
 
     std::vector<DialogEvidence> _evidences;

@@ -23,6 +23,10 @@ void SetPlate(const Ref<CanvasGroup>& plate, const Ref<Text>& label, const std::
     }
 }
 
+void PlayTextSound() {
+    Audio::Get().PlaySound(SoundEventNames::DialogTyping);
+}
+
 }  // namespace
 
 void DialogTextView::Describe(Fields& fields) {
@@ -71,9 +75,10 @@ Routine DialogTextView::Reveal(std::string text) {
         // A tag that is cut off from its end lasts to the end of the text, so any whole letter may be the last.
         const auto last = std::min(static_cast<std::size_t>(time / letterSpeed), letters.size() - 1);
         dialog->SetText(text.substr(0, letters[last].sourceEnd));
-        Audio::Get().PlaySound(SoundEventNames::DialogTyping);
+        PlayTextSound();
         co_await NextFrame();
     }
+    PlayTextSound();
     dialog->SetText(text);
     textFinishDisplay.Dispatch();
 }
