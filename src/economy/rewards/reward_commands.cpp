@@ -41,6 +41,7 @@ std::shared_ptr<Sprite> FindSprite(const std::map<Key, SpriteReference>& sprites
 }  // namespace
 
 void NewRewardPopupCommand::Execute() {
+    _unpaid = std::make_shared<RewardData>(_rewardData->currencyRewards);
     PopupRequest lastPopup;
     for (const auto& [type, quantity] : _rewardData->GetCurrencies()) {
         if (quantity != 0) {
@@ -48,8 +49,8 @@ void NewRewardPopupCommand::Execute() {
         }
     }
     if (lastPopup) {
-        _caseModel->PendingRewardPopups.push_back(_rewardData.Shared());
-        _registerPopupPayloadForRewardDataSignal->Dispatch(lastPopup, _rewardData.Shared());
+        _caseModel->PendingRewardPopups.push_back(_unpaid);
+        _registerPopupPayloadForRewardDataSignal->Dispatch(lastPopup, _unpaid);
     }
 }
 
@@ -75,6 +76,7 @@ void NewRewardPopupCommand::CollectReward(CurrencyType type, int quantity) {
     if (!_playerModel->GetPlayerProfile()) {
         return;
     }
+    std::ranges::find(_unpaid->currencyRewards, type, &TransactionItemVO::currencyType)->amount = 0;
     if (IsEnergyPack(type)) {
         _caseModel->EnergyPacksEarned += quantity;
     }

@@ -31,6 +31,8 @@ private:
     Inject<RegisterPopupPayloadForRewardDataSignal> _registerPopupPayloadForRewardDataSignal{this};
     Inject<ICaseModel> _caseModel{this};
     Inject<PlayerModel> _playerModel{this};
+    /// What the case holds as pending. A granted line becomes 0 here, or a restart would grant it again.
+    std::shared_ptr<RewardData> _unpaid;
 };
 
 /// Announces a medal that the open case has earned.
