@@ -156,7 +156,7 @@ TEST_F(BarTest, LevelAndExperienceAreBroughtIntoLine) {
     game->ExpectText("Strip/Experience", "Top rank");
 }
 
-TEST_F(BarTest, ASceneCostsItsEnergyWithoutWaitingForAFlight) {
+TEST_F(BarTest, ASceneCostsItsEnergyAndWaitsOnlyForARegisteredFlight) {
     const auto scene = std::make_shared<CrimeSceneVO>();
     scene->StarsToAttain = 5;
     scene->SetCostVO(std::make_shared<CostVO>(Energy, 8));
@@ -165,6 +165,17 @@ TEST_F(BarTest, ASceneCostsItsEnergyWithoutWaitingForAFlight) {
 
     EXPECT_TRUE(RunCommands<ConsumeEnergyCrimeSceneCommand>().IsResolved());
     EXPECT_EQ(Balance(Energy), 0);
+
+    // A registered flight is waited for, except in the tutorial's first scene.
+    for (const auto step : {TutorialSteps::HOGSceneIntroduction, TutorialSteps::Completed}) {
+        Player().LastCompletedTutorialStep = step;
+        SetBalance(Energy, 8);
+        Register(8, Energy, TransactionType::Debit);
+        const Promise<> done = RunCommands<ConsumeEnergyForCrimeSceneWithoutPartnerSelectorCommand>();
+        EXPECT_EQ(done.IsPending(), step == TutorialSteps::Completed);
+        ExpectControlBackAfter(1);
+        EXPECT_TRUE(done.IsResolved());
+    }
 }
 
 /// What the pre-game screen binds for its boosters.
@@ -201,6 +212,7 @@ TEST_F(BarTest, ABoosterIsBoughtSwitchedOnAndUsedUp) {
     game->WaitFor("Boosters/**/Active");
     ExpectControlBackAfter(1);
     game->Tap("Boosters/**/Buy");
+    DismissShortage("coins");
     ExpectControlBackAfter(0);
     game->ExpectText("Boosters/**/Stock", "1");
     EXPECT_EQ(Balance(Soft), 50);

@@ -2,6 +2,7 @@
 #include "economy/ads/ads_commands.h"
 #include "economy/economy_test.h"
 #include "economy/energy/energy_service_interface.h"
+#include "economy/flights/currency_animation_service.h"
 #include "economy/timers/time_service_interface.h"
 #include "economy/timers/timer_commands.h"
 #include "frame/lifecycle/application_signals.h"
@@ -61,7 +62,7 @@ TEST_F(CurrencyTest, StarsBelongToTheSelectedCaseAndAShortageIsExplained) {
 
     Shared<GameModel>().SetActiveMainMenuSection(MainMenuSectionEnum::Suspects);
     EXPECT_FALSE(Wallet().CanAfford(Stars, 4, true));
-    game->Tap("GenericPopup/**/text=Continue");
+    DismissShortage("stars");
     EXPECT_EQ(Shared<GameModel>().ActiveMainMenuSection(), MainMenuSectionEnum::CrimeScenes);
 }
 
@@ -83,23 +84,52 @@ TEST_F(CurrencyTest, EnergyRechargesByWholePeriodsUpToItsCeiling) {
     EXPECT_EQ(Shared<IEnergyService>().GetNextEnergyTime(), 0);
 }
 
-TEST_F(CurrencyTest, BalancesAndTimersSurviveARestartAndTimePassesMeanwhile) {
-    SetBalance(Hard, 77);
-    SetBalance(Xp, 40);
+TEST_F(CurrencyTest, BalancesSurviveARestartAndTimePassesMeanwhileButNeverBackwards) {
+    const CurrencyMap balances{{Soft, 5}, {Hard, 77}, {Xp, 40}, {EnergyConsumableSmall, 2}, {BoosterHints, 3}};
+    for (const auto& [type, amount] : balances) {
+        SetBalance(type, amount);
+    }
     SetBalance(Energy, 0);
     Shared<ITimeService>().SetDeltaTimer("analysis", 600);
-    Shared<ISaveBuffer>().Flush();
-    game->Quit();
+    const LocalTime leftAt = Engine::Get<Clock>().Now();
+    const auto comeBackAfter = [&](std::chrono::hours absence) {
+        Shared<ISaveBuffer>().Flush();
+        game->Quit();
+        Play(leftAt + absence);
+        game->Wait(1);
+    };
 
-    Play();
-    std::vector<std::string> completed;
-    Shared<TimerCompletedSignal>().Add(this, [&](const std::string& id) { completed.push_back(id); });
-    game->SkipTime(TimeUtils::kSecondsInAnHour);
+    comeBackAfter(std::chrono::days(-30));
+    EXPECT_EQ(Balance(Energy), 0);
+    EXPECT_FALSE(Player().GetTimer("analysis")->Completed);
 
-    EXPECT_EQ(Balance(Hard), 77);
-    EXPECT_EQ(Balance(Xp), 40);
+    comeBackAfter(std::chrono::hours(1));
     EXPECT_EQ(Balance(Energy), Config().EnergyTotal);
-    EXPECT_THAT(completed, ElementsAre("analysis"));
+    EXPECT_TRUE(Player().GetTimer("analysis")->Completed);
+    for (const auto& [type, amount] : balances) {
+        EXPECT_EQ(Balance(type), amount) << EnumName(type);
+    }
+}
+
+TEST_F(CurrencyTest, AStoreTransactionIsPaidOrExplainedAndGivesControlBack) {
+    SetBalance(Hard, 15);
+    SetBalance(Soft, 0);
+    const auto buyCoins = [] {
+        auto& flights = Shared<CurrencyAnimationService>();
+        flights.RegisterForTransaction(10, Hard, TransactionType::Debit, {});
+        flights.RegisterForTransaction(500, Soft, TransactionType::Credit, {});
+        Shared<CurrencyTransactionSignal>().Dispatch(std::make_shared<RewardData>(RewardData({{Soft, 500}})),
+                                                     std::make_shared<PriceData>(PriceData({{Hard, 10}})));
+    };
+
+    buyCoins();
+    game->Aim("LandingMenu/**/Play");
+    buyCoins();
+    DismissShortage("bucks");
+
+    EXPECT_EQ(std::pair(Balance(Hard), Balance(Soft)), std::pair(5, 500));
+    game->Aim("LandingMenu/**/Play");
+    EXPECT_TRUE(Shared<ISaveBuffer>().SaveEnabled());
 }
 
 TEST_F(CurrencyTest, OnlyATimerThatStaysInTheProfileCompletes) {

@@ -25,9 +25,11 @@ class EconomyTest : public GameTest, public Tracked {
 protected:
     void SetUp() override { Play(); }
 
-    /// Starts the game anew on the same data.
-    void Play() {
-        StartAtLandingMenu();
+    /// Starts the game anew on the same data, with the calendar at `time` if one is given.
+    void Play(std::optional<LocalTime> time = {}) {
+        game.reset();
+        game.emplace(DriverOptions{.DataFolder = dataFolder.Path(), .StartTime = time});
+        WaitForLandingMenu();
         WaitFor(RunCommands<InitializePlayerProfileCommand, LoadTransactionsCommand, AdjustPlayerLevelCommand,
                             LoadEconomyBarCommand, ShowEconomyBarAndWaitCommand>());
     }
@@ -39,6 +41,12 @@ protected:
         Shared<GameModel>().CurrentlySelectedCaseId = "empty";
         Injector::CrossContext().Bind<ICaseModel>().ToValue(model);
         return model;
+    }
+
+    void DismissShortage(const std::string& currency) {
+        game->ExpectText("GenericPopup", "Not enough " + currency);
+        game->Tap("GenericPopup/**/text=Continue");
+        game->WaitGone("GenericPopup");
     }
 
     static ICurrencyService& Wallet() { return Shared<ICurrencyService>(); }

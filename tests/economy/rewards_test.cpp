@@ -1,13 +1,18 @@
 #include "case/case_signals.h"
+#include "economy/ads/ads_container.h"
+#include "economy/ads/ads_service.h"
+#include "economy/ads/mopub_ad_data.h"
 #include "economy/economy_test.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_commands.h"
 #include "economy/gate/content_gate_model.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/rewards/free_reward_commands.h"
+#include "engine/scene/world.h"
 #include "frame/time/time_utils.h"
 #include "profile/inventory_model.h"
 #include "sagamap/sagamap_signals.h"
+#include "screens/audio/audio_settings.h"
 #include "screens/popups/generic_popup_model.h"
 #include "screens/popups/popup_manager_interfaces.h"
 
@@ -44,6 +49,9 @@ TEST_F(RewardsTest, EachLineIsGrantedAsItsPopupClosesAndTheRewardIsPendingMeanwh
     Dismiss("NewRewardUnlocked", "x10");
     game->ExpectText("NewRewardUnlocked", "x5");
     EXPECT_EQ(std::pair(Balance(Soft), model->EnergyPacksEarned), std::pair(10, 0));
+    // A restart now would announce only what is still to come.
+    EXPECT_EQ(model->PendingRewardPopups.at(0)->AmountOf(Soft), 0);
+    EXPECT_EQ(model->PendingRewardPopups.at(0)->AmountOf(EnergyConsumableLarge), 5);
     EXPECT_THAT(registered->Data.Get<GenericPopupModel>().DescriptionText, testing::EndsWith("x5"));
     Dismiss("NewRewardUnlocked", "x5");
     Dismiss("NewMedal", "Silver Medal");
@@ -107,6 +115,7 @@ TEST_F(RewardsTest, TheGateOpensForItsPriceOrAfterItsWait) {
 
     SetBalance(Hard, 59);
     press("60");
+    DismissShortage("bucks");
     EXPECT_TRUE(Shared<IContentGateModel>().RequireContentGatePopupUponHardCurrencyStoreClose);
 
     SetBalance(Hard, 61);
@@ -118,6 +127,37 @@ TEST_F(RewardsTest, TheGateOpensForItsPriceOrAfterItsWait) {
     EXPECT_THAT(unlocks, ElementsAre(CaseUnlockType::Paid, CaseUnlockType::Waited));
     EXPECT_EQ(Balance(Hard), 1);
     EXPECT_EQ(Player().LastContentGateTimeStamp, 0);
+}
+
+TEST_F(RewardsTest, NoVideoIsOfferedAndOnlyOneWatchedToItsEndWouldPay) {
+    const auto row = std::make_shared<Entity>();
+    const auto ad = row->CreateComponent<MopubAdData>();
+    ad->adLocation = AdsLocation::HardCurrencyStore;
+    ad->locationId = AdsService::GetIdByLocation(ad->adLocation);
+    row->CreateComponent<RewardData>()->currencyRewards = {{Hard, 5}};
+    Shared<MopubAdDatabase>().Add(row);
+    SetBalance(Hard, 0);
+    auto& ads = Shared<AdsService>();
+
+    Shared<ShowAdsContainerSignal>().Dispatch(ad->adLocation);
+    ads.OnVideoLoaded();
+    game->Wait(1);
+    EXPECT_FALSE(FindComponent<AdsContainerView>()->mainContainer->IsActiveSelf());
+
+    ads.PreloadAd(ad->adLocation);
+    ads.OnVideoStarted();
+    EXPECT_FALSE(Shared<IAudioSettingsService>().MusicEnabled());
+    ads.OnVideoError();
+    game->Tap("GenericPopup/**/text=OK");
+    EXPECT_EQ(Balance(Hard), 0);
+
+    ads.PreloadAd(ad->adLocation);
+    ads.OnVideoStarted();
+    ads.OnVideoCompleted();
+    ads.OnVideoClosed();
+    EXPECT_EQ(Balance(Hard), 5);
+    EXPECT_EQ(Player().GetAdViewCount("premiumCurrency"), 2);
+    EXPECT_TRUE(Shared<IAudioSettingsService>().MusicEnabled());
 }
 
 TEST_F(RewardsTest, ComingSoonClosesWithThanks) {
@@ -142,6 +182,9 @@ TEST_F(RewardsTest, TheLedgerTravelsWithTheProfileAndADamagedOneIsKept) {
     EXPECT_FALSE(ledger.AddPendingTransaction(first) || ledger.AddCompleteTransaction(first));
     RunCommands<UpdateInAppPurchasesCompletedCommandIfNeeded>();
     ledger.Deserialize("{}");
+    EXPECT_EQ(ledger.Serialize(), "{}");
+    ledger.Deserialize(R"({"PendingTransactions": {"3": {"TransactionId": "3", "Store": null}}})");
+    EXPECT_TRUE(ledger.TransactionPendingsToComplete());
     RunCommands<LoadTransactionsCommand>();
     EXPECT_TRUE(ledger.IsTransactionCompleted("1"));
     EXPECT_THAT(ledger.GetTransactionPending(),

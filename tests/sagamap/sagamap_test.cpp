@@ -147,9 +147,12 @@ TEST_F(SagaMapTest, AGateOutlastsTheRevealAndOpensEvenWhileTheIndicatorIsHidden)
     ICurrencyService& wallet = Shared<ICurrencyService>();
     wallet.Collect(CurrencyType::Hard, -wallet.GetCurrencyAmount(CurrencyType::Hard), false);
     game->Tap("lighthouse/**/Gate");
-    // Too poor: the popup comes back when the store has closed.
+    // Too poor: the player is told so, and the popup comes back when a store of bucks has closed.
     game->Tap("Action/Purchase");
-    game->WaitGone("Action/Purchase");
+    game->ExpectText("GenericPopup", "Not enough bucks");
+    game->Tap("GenericPopup/**/text=Continue");
+    game->Aim("lighthouse/**/Gate");
+    EXPECT_TRUE(Shared<IZoomService>().ZoomEnabled());
     wallet.Collect(CurrencyType::Hard, 100, false);
     Shared<StoreClosedSignal>().Dispatch(StoreType::HardCurrency);
     game->Aim("Action/Purchase");

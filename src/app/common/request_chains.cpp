@@ -45,7 +45,8 @@ void BindRequestChains(CommandBinder& commands) {
 
     commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand>();
 
-    commands.Bind<MissingCurrencySignal>().To<MissingCurrencyCommand, DisableGlobalInputBlockingCommand>();
+    commands.Bind<MissingCurrencySignal>()
+        .To<MissingCurrencyCommand, ExplainShortageCommand, DisableGlobalInputBlockingCommand>();
 
     commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand>();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "di/command.h"
 #include "economy/currency_type.h"
 
@@ -47,6 +49,20 @@ private:
     Inject<AssetCache> _assetCache{this};
     Inject<GameModel> _gameModel{this};
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
+};
+
+/// Says how coins or bucks are earned when they are short, since no store sells them.
+class ExplainShortageCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    void Explain(const std::string& titleKey, const std::string& bodyKey);
+
+    Inject<CurrencyType> _missingCurrency{this};
+    Inject<IPopupManager> _popupManager{this};
+    Inject<IExtendedLocalizationManager> _localizationManager{this};
+    Inject<AssetCache> _assetCache{this};
 };
 
 }  // namespace tarnwick

@@ -24,7 +24,7 @@ void SagaMapView::Describe(Fields& fields) {
 }
 
 void SagaMapMediator::OnRegister() {
-    _openStoreSignal->Add(this, [this] { SetMapTouchServices(false); });
+    _openStoreSignal->Add(this, &SagaMapMediator::DisableMapTouchServices);
     _storeClosedSignal->Add(this, &SagaMapMediator::OnStoreClosed);
     _centerSagaMapSignal->Add(this, &SagaMapMediator::OnCenterSagaMap);
     _view->SagaMapTouchDispatcher->OnPointerDownSignal.Add(this, [this] { _sagaMapPointerDownSignal->Dispatch(); });
@@ -34,26 +34,28 @@ void SagaMapMediator::OnRegister() {
     Scroll().WindowToContentChanged.Add(this, [this] { _sagaMapZoomChangedSignal->Dispatch(Scroll().Zoom()); });
     ZoomMediator::OnRegister();
 
-    _popupManager->PopupsCount().Register(
-        this, [this](const ObservableChangeset<int>& change) { SetMapTouchServices(change.newValue <= 0); });
+    _popupManager->PopupsCount().Register(this, [this](const ObservableChangeset<int>& change) {
+        change.newValue > 0 ? DisableMapTouchServices() : EnableMapTouchServices();
+    });
 }
 
 bool SagaMapMediator::IsInHitzone(const Ref<SceneObject>& object) const {
     return Overlaps(_view->ZoomHitZone, object);
 }
 
-void SagaMapMediator::SetMapTouchServices(bool enabled) {
-    if (enabled) {
-        _enableMultiTouchSignal->Dispatch();
-    } else {
-        _disableMultiTouchSignal->Dispatch();
-    }
-    _zoomService->SetZoomEnabled(enabled);
+void SagaMapMediator::EnableMapTouchServices() {
+    _enableMultiTouchSignal->Dispatch();
+    _zoomService->SetZoomEnabled(true);
+}
+
+void SagaMapMediator::DisableMapTouchServices() {
+    _disableMultiTouchSignal->Dispatch();
+    _zoomService->SetZoomEnabled(false);
 }
 
 void SagaMapMediator::OnStoreClosed(StoreType store) {
     // First, so that the gate's popup has the last word.
-    SetMapTouchServices(true);
+    EnableMapTouchServices();
     if (store == StoreType::HardCurrency &&
         std::exchange(_contentGateModel->RequireContentGatePopupUponHardCurrencyStoreClose, false)) {
         _showContentGatePopupSignal->Dispatch();

@@ -43,7 +43,8 @@ public:
     bool IsInHitzone(const Ref<SceneObject>& object) const override;
 
 private:
-    void SetMapTouchServices(bool enabled);
+    void EnableMapTouchServices();
+    void DisableMapTouchServices();
     void OnStoreClosed(StoreType store);
     void OnCenterSagaMap(const SagaMapCenteringPayload& payload);
 
