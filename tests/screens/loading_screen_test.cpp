@@ -3,10 +3,13 @@
 #include "case/dialogs/cutscene_service_interface.h"
 #include "config/game_config_database_interface.h"
 #include "driver/object_query.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "profile/player_model.h"
 #include "screens/flow/transition_commands.h"
 #include "screens/loading/transition_views.h"
+#include "screens/popups/popup_signals.h"
 #include "support/game_test.h"
 
 namespace tarnwick {
@@ -59,6 +62,34 @@ TEST_F(LoadingScreenTest, TransitionsWaitTheirTurnAndSkipWhatIsDoneAlready) {
     WaitFor(revealed);
     EXPECT_THAT(requests, testing::ElementsAre(Out, In));
     WaitForLandingMenu();
+}
+
+TEST_F(LoadingScreenTest, NeitherATouchNorBackGetsPastTheCoverUntilItIsFullyOpen) {
+    int quitRequests = 0;
+    Shared<QuitApplicationConfirmationSignal>().BoundChains().Clear();
+    Shared<QuitApplicationConfirmationSignal>().Add([&] { ++quitRequests; });
+
+    const Promise<> revealed = RunCommands<TransitionOutCommand, TransitionInCommand>();
+    while (revealed.IsPending()) {
+        ASSERT_FALSE(ReachOf(FindObjects("Buttons/Play").at(0)).Point);
+        ASSERT_EQ(quitRequests, 0);
+        game->Back();
+    }
+
+    quitRequests = 0;
+    WaitForLandingMenu();
+    game->Back();
+    EXPECT_EQ(quitRequests, 1);
+}
+
+TEST_F(LoadingScreenTest, TheDotsOfALabelGrowOnBothSidesAndStartAgain) {
+    const auto label = Instantiate(Template::Parse(R"({"Text": {}, "LoadingDots": {"localizationKey": "ID_OK"}})"),
+                                   FindObject("LandingMenu"))
+                           ->GetComponent<Text>();
+    for (const std::string dots : {".", "..", "...", ""}) {
+        const std::string text = fmt::format("<color=#00000000>{0}</color>OK{0}", dots);
+        EXPECT_TRUE(game->RunUntil([&] { return label->GetText() == text; }, 0.4)) << text;
+    }
 }
 
 TEST_F(LoadingScreenTest, ATransitionIfNeededLeavesTheCoverToACutscene) {

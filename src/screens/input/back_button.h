@@ -12,6 +12,9 @@ namespace tarnwick {
 class IUpdateRunner;
 struct QuitApplicationConfirmationSignal;
 
+/// The priority at which the back button is swallowed while touches are blocked: above every screen's.
+inline constexpr int kBlockedInputPriority = 100;
+
 /// One claim on the back button.
 struct BackButtonListenerInfo {
     Action Listener;

@@ -8,12 +8,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-constexpr int kBlockedInputPriority = 100;
-
-}  // namespace
-
 void GlobalInputBlockerView::Describe(Fields& fields) {
     MediatedView::Describe(fields);
     fields.Add("eventSystem", eventSystem);

@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "frame/contexts/base_context.h"
 #include "screens/audio/sound_event_names.h"
+#include "screens/input/back_button.h"
 #include "screens/loading/loading_labels.h"
 #include "ui_kit/tween/tween_group.h"
 
@@ -68,7 +69,7 @@ void MainLoadingMediator::OnTransitionRequested(TransitionType type, TransitionD
 }
 
 void MainLoadingMediator::Cover(bool instant) {
-    _view->canvasGroup->BlocksRaycasts = true;
+    SetBlocking(true);
     _view->maskTransitionView->FadeOut(instant);
     _view->loadingView->SetActive(true);
     _view->loadingView->FadeOut(instant);
@@ -84,11 +85,32 @@ void MainLoadingMediator::Reveal(bool instant) {
 void MainLoadingMediator::OnFadeCompleted() {
     _transitionCompletedSignal->Dispatch();
     _loadingScreenModel->IsMainLoadingTransitionReady = true;
+    UnblockIfRevealed();
 }
 
 void MainLoadingMediator::OnLoadingFadeInComplete() {
-    _view->canvasGroup->BlocksRaycasts = false;
     _view->loadingView->SetActive(false);
+    UnblockIfRevealed();
+}
+
+void MainLoadingMediator::UnblockIfRevealed() {
+    if (_loadingScreenModel->IsMainLoadingTransitionReady && !_view->loadingView->Node().IsActiveSelf()) {
+        SetBlocking(false);
+    }
+}
+
+// The global block is not enough: a screen lifts it on arrival, even if it leaves the cover to a cutscene.
+void MainLoadingMediator::SetBlocking(bool blocking) {
+    _view->canvasGroup->BlocksRaycasts = blocking;
+
+    // The cover is older than the service.
+    if (const auto backButton = Injector::CrossContext().TryGet<IBackButtonPressedService>()) {
+        const Action listener(this, &MainLoadingMediator::IgnoreBackButton);
+        backButton->UnregisterLatest(listener);
+        if (blocking) {
+            backButton->Register(listener, "MainLoading", kBlockedInputPriority);
+        }
+    }
 }
 
 void ModalLoadingView::Describe(Fields& fields) {

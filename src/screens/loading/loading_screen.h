@@ -43,6 +43,10 @@ private:
     void Reveal(bool instant);
     void OnFadeCompleted();
     void OnLoadingFadeInComplete();
+    /// Once both the mask and the loading text have gone.
+    void UnblockIfRevealed();
+    void SetBlocking(bool blocking);
+    void IgnoreBackButton() {}
 
     InjectView<MainLoadingView> _view{this};
     Inject<StartTransitionSignal> _startTransitionSignal{this};
