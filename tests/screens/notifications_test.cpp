@@ -1,10 +1,14 @@
+#include "case/case_signals.h"
+#include "economy/gate/content_gate_model.h"
 #include "economy/timers/time_service_interface.h"
 #include "engine/platform/preferences.h"
 #include "profile/player_model.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/notifications/local_notification_service_interface.h"
+#include "screens/notifications/notification_commands.h"
 #include "screens/notifications/notification_prompts.h"
 #include "screens/notifications/notification_service.h"
+#include "screens/notifications/notification_signals.h"
 #include "support/game_test.h"
 
 namespace tarnwick {
@@ -112,6 +116,66 @@ TEST_F(NotificationsTest, ClosingThePromptRefusesAndTheMapNeverAsksAgain) {
 
     Shared<PlayerModel>().hasShowNotificationsPrompt = false;
     EXPECT_TRUE(OpenMapAged(13).IsResolved());
+}
+
+TEST_F(NotificationsTest, AnEarlierOptInStartsTheServiceButNotForAChild) {
+    for (const auto& [age, accepted] : {std::pair{13, false}, {12, true}, {13, true}}) {
+        Shared<AgeGateModel>().SaveAgeGateData(age);
+        Properties().HasAcceptedNotifications = accepted;
+        RunCommands<InitNotificationServiceCommand>();
+        EXPECT_EQ(Service().Initialized(), age == 13 && accepted);
+    }
+}
+
+TEST_F(NotificationsTest, TheRequestPopupReportsEachAnswerOnce) {
+    Injector::CrossContext()
+        .ShareSingletons<NotificationsRequestPopupAcceptedSignal, NotificationsRequestPopupRefusedSignal>();
+    std::string answers;
+    Shared<NotificationsRequestPopupAcceptedSignal>().Add([&] { answers += "yes "; });
+    Shared<NotificationsRequestPopupRefusedSignal>().Add([&] { answers += "no "; });
+    Shared<AgeGateModel>().SaveAgeGateData(13);
+
+    for (const char* button : {"text=Not now", "GenericPopup/Panel/Close", "text=OK"}) {
+        const Promise<> answered = RunCommands<ShowNotificationsRequestPopupCommand>();
+        game->Tap(button);
+        WaitFor(answered);
+        WaitForLandingMenu();
+    }
+    EXPECT_EQ(answers, "no no yes ");
+    EXPECT_TRUE(Service().Initialized());
+}
+
+/// On the map, where the cases and the content gate are known.
+class CaseUnlockNotificationsTest : public NotificationsTest {
+protected:
+    CaseUnlockNotificationsTest() {
+        game->Tap("LandingMenu/**/Play");
+        game->Aim("Nodes/**/Unlocked");
+        Shared<AgeGateModel>().SaveAgeGateData(13);
+        Properties().HasAcceptedNotifications = false;
+        Injector::CrossContext().Bind<CaseUnlockPayload>().ToValue(unlock);
+    }
+
+    std::shared_ptr<CaseUnlockPayload> unlock = std::make_shared<CaseUnlockPayload>();
+};
+
+TEST_F(CaseUnlockNotificationsTest, TheThirdCaseAsksOnceInARunAndIsAnnouncedIfItMustBeWaitedFor) {
+    unlock->NextCaseId = "music_hall";
+    EXPECT_TRUE(RunCommands<TryNotificationPermissionsUnlockCaseCommand>().IsResolved());
+
+    unlock->NextCaseId = "lighthouse";
+    const Promise<> answered = RunCommands<TryNotificationPermissionsUnlockCaseCommand>();
+    game->Tap("NotificationsPopup/**/text=OK");
+    WaitFor(answered);
+    EXPECT_TRUE(RunCommands<TryNotificationPermissionsUnlockCaseCommand>().IsResolved());
+
+    for (const int waitDays : {0, 1}) {
+        Shared<IContentGateModel>().WaitDays = waitDays;
+        RunCommands<SendCaseUnlockedNotificationCommand>();
+        game->SetPaused(true);
+        game->SetPaused(false);
+        EXPECT_EQ(platform->posted.contains(kNewCase), waitDays > 0);
+    }
 }
 
 using StoredNotificationsTest = EngineTest;

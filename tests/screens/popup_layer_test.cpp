@@ -71,6 +71,20 @@ TEST_F(PopupLayerTest, ACoveredPopupComesBackAndIgnoresBackAndForbiddenTapsOutsi
     ExpectOnTop("Going off duty?");
 }
 
+TEST_F(PopupLayerTest, APopupThatAClosingOneShowsCoversWhatLayBelow) {
+    Popups().ShowNow(Message("Bottom"));
+    Popups().ShowNow(Message("Middle"));
+    Popups().ShowNow(Message("Top")).Then([] { Popups().ShowNow(Message("Sequel")); });
+
+    for (const char* title : {"Top", "Sequel", "Middle", "Bottom"}) {
+        ExpectOnTop(title);
+        EXPECT_EQ(FindObjects("Shown/GenericPopup").size(), 1) << title;
+        game->Tap(kClose);
+    }
+    WaitForLandingMenu();
+    EXPECT_EQ(Popups().PopupsCount().GetValue(), 0);
+}
+
 TEST_F(PopupLayerTest, ClosingACoveredPopupLeavesTheTopOneAsItIs) {
     const Promise<> settingsClosed = Popups().ShowNow(MakeSettingsPopup());
     game->Aim(kClose);

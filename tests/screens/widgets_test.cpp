@@ -1,6 +1,9 @@
 #include "app/game_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/scroll_rect.h"
@@ -9,7 +12,8 @@
 #include "screens/widgets/drag_redirect.h"
 #include "screens/widgets/text_os_font_enforcer.h"
 #include "screens/widgets/ui_animations.h"
-#include "support/engine_test.h"
+#include "screens/widgets/ui_blur.h"
+#include "support/touch_test.h"
 
 namespace tarnwick {
 
@@ -117,6 +121,48 @@ TEST_F(WidgetsTest, ACanvasGetsAMainCameraOnceStartUpIsOver) {
     Engine::Get<CommonStartup>().SetCommonStartupIsCompleted(true);
     EXPECT_TRUE(canvas->WorldCamera());
     EXPECT_EQ(canvas->WorldCamera(), Camera::Main());
+}
+
+TEST_F(WidgetsTest, AFillerScalesItsCanvasUntilItCoversTheView) {
+    Engine::Display().size = {1000, 500};
+    const auto camera = Make(R"({"Camera": {"OrthographicSize": 5}, "CameraFiller": {"vfxCanvas": "@Effects"},
+        "children": [{"name": "Effects", "Canvas": {"Mode": "World"}, "rect": {"size": [100, 100]}}]})");
+    Step();
+    EXPECT_FLOAT_EQ(camera->Child(0)->transform.scale.x, 0.2F);
+
+    Engine::Display().size = {400, 500};
+    Step();
+    EXPECT_FLOAT_EQ(camera->Child(0)->transform.scale.x, 0.1F);
+}
+
+TEST_F(WidgetsTest, ABlurSpreadsItsPictureAndLeavesTheSharedSpriteSharp) {
+    Pixels halves(32, 32, {0, 0, 0, 255});
+    for (int y = 0; y < 16; ++y) {
+        std::ranges::fill(halves.Row(y), Color32{255, 255, 255, 255});
+    }
+    const auto sharp = std::make_shared<Sprite>(std::make_shared<Texture>(halves));
+    const auto image = Make(R"({"Image": {}})")->GetComponent<Image>();
+    image->SetSprite(sharp);
+    image->Node().AddComponent<UIBlur>();
+
+    EXPECT_GT(image->GetSprite()->GetTexture()->GetPixels().At(16, 17).r, 0);
+    EXPECT_EQ(sharp->GetTexture()->GetPixels().At(16, 17).r, 0);
+}
+
+using DragRedirectTest = TouchTest;
+
+TEST_F(DragRedirectTest, AListScrollsUnderARowThatJoinedItLater) {
+    const auto list = Add(R"({"rect": {"size": [400, 400]}, "ScrollRect": {"Content": "@Rows"},
+        "children": [{"name": "Rows", "rect": {"size": [400, 2000]}}]})");
+    const auto row = Add(R"({"rect": {"size": [400, 200]}, "Image": {}, "EventTrigger": {}})");
+    row->AddComponent<UIRedirectDragEventsToScrollRectParent>();
+    row->SetParent(list->Child(0));
+    Step();
+
+    Down();
+    Move({0, 50});
+    Move({0, 150});
+    EXPECT_GE(list->Child(0)->transform.anchoredPosition.y, 100);
 }
 
 }  // namespace

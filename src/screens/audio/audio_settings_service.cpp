@@ -9,14 +9,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// In decibels.
-constexpr float kMutedVolume = -80;
-constexpr float kStandardVolume = 0;
-
-}  // namespace
-
 void AudioSettingsService::PostConstruct() {
     _nativeMusicPlayingNotificationSignal->Add(this, &AudioSettingsService::ApplyAudioSettings);
     _playerModel->PlayerProfileUpdatedSignal.Add(this, &AudioSettingsService::ApplyAudioSettings);
@@ -48,7 +40,8 @@ bool AudioSettingsService::StoredSetting(const Bus& bus) const {
 void AudioSettingsService::SetSoundBusEnabled(Bus& bus, bool enabled) {
     bus.enabled = enabled;
     PlayerPrefsUtils::SetBool(bus.storageKey, enabled);
-    Audio::Get().Mixer().SetVolume(bus.mixerParameter, enabled && SoundEnabled() ? kStandardVolume : kMutedVolume);
+    Audio::Get().Mixer().SetVolume(
+        bus.mixerParameter, enabled && SoundEnabled() ? SettingsModel::StandardVolume : SettingsModel::MutedVolume);
     if (_playerModel->GetPlayerProfile() && AutoSaveSettings) {
         _playerModel->Properties().SetSettingsValue(bus.storageKey, enabled);
         _savePlayerProfileSignal->Dispatch();

@@ -2,6 +2,7 @@
 
 #include "di/inject.h"
 #include "screens/audio/audio_settings.h"
+#include "screens/settings/settings_model.h"
 
 namespace tarnwick {
 
@@ -36,8 +37,8 @@ private:
     Inject<RequestSaveSignal> _savePlayerProfileSignal{this};
     Inject<NativeMusicPlayingNotificationSignal> _nativeMusicPlayingNotificationSignal{this};
     Inject<ApplicationPauseSignal> _applicationPauseSignal{this};
-    Bus _sfx{"SFX_E", "SFXVolume"};
-    Bus _music{"MUSIC_E", "MusicVolume"};
+    Bus _sfx{SettingsModel::SFX_ENABLED_KEY, SettingsModel::SFX_MIXER_GROUP_VOLUME_PARAMETER};
+    Bus _music{SettingsModel::MUSIC_ENABLED_KEY, SettingsModel::MUSIC_MIXER_GROUP_VOLUME_PARAMETER};
 };
 
 }  // namespace tarnwick

@@ -70,7 +70,9 @@ private:
     void Render(const std::shared_ptr<Template>& prefab, const PopupRequest& payload);
     void OnLoadFailed(const PopupRequest& payload, const Error& error);
     void ClosePopup(OpenPopup popup);
+    void OnPopupOutAnimationCompleted(const OpenPopup& popup);
     void Remove(const OpenPopup& popup);
+    void MoveCurrentToPreloaded();
     void MovePreloadedToCurrent();
     void OnResetCompleted();
     bool HasCoveredPopups() const { return _view->preloadedPopupsContainer->ChildCount() > 0; }

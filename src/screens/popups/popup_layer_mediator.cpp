@@ -82,9 +82,7 @@ void PopupManagerMediator::Render(const std::shared_ptr<Template>& prefab, const
         OnLoadFailed(payload, std::current_exception());
         return;
     }
-    if (!_openPopups.empty() && _openPopups.back().root) {
-        _openPopups.back().root->SetParent(_view->preloadedPopupsContainer, Keep::LocalPlacement);
-    }
+    MoveCurrentToPreloaded();
     std::erase(_comingPopups, payload);
     _openPopups.push_back({root, payload});
     InitializeInParent(*root, *_view->shownPopupsContainer);
@@ -119,14 +117,18 @@ void PopupManagerMediator::ClosePopup(OpenPopup popup) {
     }
     _enableGlobalInputBlockingSignal->Dispatch();
     _view->PlayOutAnimation(!HasCoveredPopups()).Then(this, [this, popup = std::move(popup)] {
-        Remove(popup);
-        // Whoever waited for the popup may have reset the game.
-        if (_view) {
-            MovePreloadedToCurrent();
-            UpdateInputBlocker();
-            ReleaseInputIfIdle();
-        }
+        OnPopupOutAnimationCompleted(popup);
     });
+}
+
+void PopupManagerMediator::OnPopupOutAnimationCompleted(const OpenPopup& popup) {
+    Remove(popup);
+    // Whoever waited for the popup may have reset the game.
+    if (_view) {
+        MovePreloadedToCurrent();
+        UpdateInputBlocker();
+        ReleaseInputIfIdle();
+    }
 }
 
 void PopupManagerMediator::Remove(const OpenPopup& popup) {
@@ -136,6 +138,12 @@ void PopupManagerMediator::Remove(const OpenPopup& popup) {
         popup.root->DestroyImmediately();
     }
     _onPopupClosed.Dispatch(popup.payload);
+}
+
+void PopupManagerMediator::MoveCurrentToPreloaded() {
+    if (!_openPopups.empty() && _openPopups.back().root) {
+        _openPopups.back().root->SetParent(_view->preloadedPopupsContainer, Keep::LocalPlacement);
+    }
 }
 
 void PopupManagerMediator::MovePreloadedToCurrent() {

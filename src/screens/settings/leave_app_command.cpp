@@ -1,8 +1,9 @@
 #include "screens/settings/leave_app_command.h"
 
+#include "engine/scene/world.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/generic_popup_model.h"
+#include "screens/popups/generic_popup.h"
 #include "screens/popups/popup_asset_references.h"
 #include "screens/popups/popup_manager_interfaces.h"
 #include "screens/popups/popup_signals.h"
@@ -22,11 +23,24 @@ void LeaveAppWithUrlCommand::Execute() {
     };
     const PopupRequest warning =
         MakeMessagePopup(texts.GetString("ID_LEAVEAPP_TITLE"), texts.GetString("ID_LEAVEAPP_BODY"), std::move(buttons));
+    _warning = warning->Data.As<GenericPopupModel>();
     _popupManager->ShowNow(warning).Then(this, &LeaveAppWithUrlCommand::Finish);
 }
 
 void LeaveAppWithUrlCommand::OnConfirm() {
     _applicationPauseSignal->Add(this, &LeaveAppWithUrlCommand::OnApplicationPause);
+    ShowAddress();
+}
+
+void LeaveAppWithUrlCommand::ShowAddress() {
+    _warning->TitleText = _localizationManager->GetString("ID_TASK_ACTION_VISIT");
+    _warning->DescriptionText = *_url;
+    _warning->GenericPopupButtonModels.front() = ClosingButton(_localizationManager->GetString("ID_OK"));
+    for (const auto& view : FindComponents<GenericPopupView>()) {
+        if (view->CastedGenericPopupModel() == _warning) {
+            view->RefreshView();
+        }
+    }
 }
 
 void LeaveAppWithUrlCommand::OnApplicationPause(bool paused) {

@@ -2,8 +2,20 @@
 
 namespace tarnwick {
 
-/// The addresses of the publisher's legal and support pages. The game shows them and opens none.
+/// The constants of the settings.
 struct SettingsModel {
+    // In decibels.
+    static constexpr float MutedVolume = -80;
+    static constexpr float StandardVolume = 0;
+
+    // The same keys serve in the preferences and in the profile.
+    static constexpr const char* SFX_ENABLED_KEY = "SFX_E";
+    static constexpr const char* MUSIC_ENABLED_KEY = "MUSIC_E";
+
+    static constexpr const char* SFX_MIXER_GROUP_VOLUME_PARAMETER = "SFXVolume";
+    static constexpr const char* MUSIC_MIXER_GROUP_VOLUME_PARAMETER = "MusicVolume";
+
+    // The publisher's legal and support pages. The game shows their addresses and opens none.
     static constexpr const char* TERMS_OF_USE_URL = "https://tarnwick.example/terms";
     static constexpr const char* PRIVACY_URL = "https://tarnwick.example/privacy";
     static constexpr const char* HELP_URL = "https://tarnwick.example/help";
