@@ -24,7 +24,6 @@ constexpr float kWideScreenRatio = 1.5F;
 constexpr std::size_t kWideScreenSlots = 8;
 constexpr std::size_t kNarrowScreenSlots = 6;
 constexpr int kRows = 2;
-constexpr float kCellHeightPerWidth = 0.95F;
 
 int StarPriceOf(const IForensicsClueModel& clue) {
     return clue.VO().GetCostVO()->AmountOf(CurrencyType::Stars);
@@ -36,11 +35,12 @@ bool CanExamine(const IForensicsClueModel& clue) {
            (clue.StateValue() == Active && clue.VO().MinigameMode != MinigameModeType::None);
 }
 
-void ShareWidth(GridLayoutGroup& grid, int columns) {
-    const float gaps = grid.Padding[0] + grid.Padding[2] + grid.Spacing.x * static_cast<float>(columns - 1);
-    const float width = (grid.GetTransform().Size().x - gaps) / static_cast<float>(columns);
+/// The least number of slots exactly fills the window that the grid scrolls in.
+void FitCells(GridLayoutGroup& grid, int columns) {
+    const auto [left, bottom, right, top] = grid.Padding;
+    const Vec2 room = grid.Node().Parent()->transform.Size() - Vec2{left + right, bottom + top} + grid.Spacing;
     grid.Columns = columns;
-    grid.CellSize = {width, width * kCellHeightPerWidth};
+    grid.CellSize = Vec2{room.x / static_cast<float>(columns), room.y / kRows} - grid.Spacing;
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void ForensicKitListView::RefreshView() {
     }
     const Vec2 screen = Engine::Display().size;
     const std::size_t slots = screen.x / screen.y >= kWideScreenRatio ? kWideScreenSlots : kNarrowScreenSlots;
-    ShareWidth(*ForensicKitListLayoutGroup, static_cast<int>(slots) / kRows);
+    FitCells(*ForensicKitListLayoutGroup, static_cast<int>(slots) / kRows);
     ShowCards(ForensicKitListElementViews, PaddedTo(slots, *clues), ForensicKitListElementViewPrefab,
               ForensicKitListLayoutGroup->Object());
 }

@@ -25,8 +25,8 @@ constexpr float kDetailY = -705;
 constexpr float kThumbnailSpacing = 22;
 constexpr float kThumbnailY = -565;
 constexpr float kLargestThumbnailScale = 1.25F;
-/// Of the screen's width.
-constexpr float kThumbnailRowShare = 0.82F;
+/// Of the width of the title's folder, on which the thumbnails lie.
+constexpr float kThumbnailRowShare = 0.94F;
 constexpr float kSlideSeconds = 0.2F;
 
 }  // namespace
@@ -89,7 +89,7 @@ void SuspectListView::RefreshLayoutGroup() {
 float SuspectListView::ThumbnailScale() const {
     const auto count = static_cast<float>(std::max<std::size_t>(CastedData().size(), 1));
     const float rowWidth = count * (SuspectView::kThumbnailSize.x + kThumbnailSpacing);
-    return std::min(kLargestThumbnailScale, kThumbnailRowShare * VisibleWidth() / rowWidth);
+    return std::min(kLargestThumbnailScale, kThumbnailRowShare * titleGroup->transform.Size().x / rowWidth);
 }
 
 void SuspectListMediator::PostConstruct() {
