@@ -82,14 +82,25 @@ bool MoveOneGroup(GameDriver& game, const std::function<Vec2(const Piece&)>& pla
 void JumpToCase(GameDriver& game, const std::string& caseId) {
     Injector::CrossContext().Get<StartCaseSignal>()->Dispatch(caseId);
     game.Aim("Dialog/Speech/Next");
-    while (!game.TryAim("Desk/Bar/Tasks", 1)) {
-        for (const char* button :
-             {"Dialog/Skip", "CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*", "Tablet/Close"}) {
-            if (const auto point = game.TryAim(button, 0.5)) {
-                game.TapAt(*point);
-            }
-        }
+    while (const auto skip = game.TryAim("Dialog/Skip", 1)) {
+        game.TapAt(*skip);
     }
+    ClearDesk(game);
+}
+
+void ClearDesk(GameDriver& game) {
+    const auto tapIfShown = [&](const char* button) {
+        const auto point = game.TryAim(button, 3, [&] { return FindObjects(button).empty(); });
+        if (point) {
+            game.TapAt(*point);
+        }
+        return point.has_value();
+    };
+    constexpr std::array kButtons{"CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*", "Tablet/Close"};
+    do {
+        game.Wait(1.5);
+    } while (std::ranges::any_of(kButtons, tapIfShown));
+    game.Aim("Tabs/ForensicKit");
 }
 
 void GiveForensicClue(const std::string& clueId) {

@@ -10,6 +10,8 @@ inline constexpr int kUntilWon = 100;
 
 /// From the map, opens a case whether or not it is unlocked, and goes on to its desk.
 void JumpToCase(GameDriver& game, const std::string& caseId);
+/// Dismisses whatever follows a dialog, until the case screen is free.
+void ClearDesk(GameDriver& game);
 /// Makes a clue of the open case ready to be examined, as if it had been found, and grants the stars for that.
 void GiveForensicClue(const std::string& clueId);
 
