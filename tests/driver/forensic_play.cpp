@@ -96,11 +96,18 @@ void ClearDesk(GameDriver& game) {
         }
         return point.has_value();
     };
+    constexpr int kMostRounds = 40;
     constexpr std::array kButtons{"CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*", "Tablet/Close"};
-    do {
-        game.Wait(1.5);
-    } while (std::ranges::any_of(kButtons, tapIfShown));
-    game.Aim("Tabs/ForensicKit");
+    // The tracker comes out by itself just as the desk becomes free, so one free moment proves nothing.
+    int freeRounds = 0;
+    for (int round = 0; freeRounds < 2; ++round) {
+        if (round == kMostRounds) {
+            throw DriveError("the case screen does not come to rest");
+        }
+        game.Wait(0.7);
+        const bool isFree = std::ranges::none_of(kButtons, tapIfShown) && game.TryAim("Tabs/ForensicKit", 0.3);
+        freeRounds = isFree ? freeRounds + 1 : 0;
+    }
 }
 
 void GiveForensicClue(const std::string& clueId) {

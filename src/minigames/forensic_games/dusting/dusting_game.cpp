@@ -31,7 +31,7 @@ private:
         Injections()
             .BindSingletons<DustingModel, DustingStateChangedSignal, CoverTextureClearedSignal,
                             DustingMaskChangedSignal, DustingPointerPositionChangedSignal>();
-        // The popup comes after all that can fail, or it would follow the player back to the case screen.
+        // The popup comes late: it frees input when it has opened, and must not outlast a start that fails.
         // clang-format off
         BindStart<
             DisableCutscenesCommand,
