@@ -50,6 +50,10 @@ std::optional<Vec2> PointOnPickup(const Ref<Pickup>& pickup) {
     return pickup->IsActive ? PointWith(pickup, ScreenRectOf(*pickup->GetComponent<UIPickup>()->Hit())) : std::nullopt;
 }
 
+bool CanFindHiddenObject() {
+    return static_cast<bool>(NextInTray({}));
+}
+
 Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name) {
     game.WaitUntil([&] { return static_cast<bool>(NextInTray(name)); }, "an object to find " + name);
     Ref<Pickup> pickup = NextInTray(name);

@@ -14,6 +14,8 @@ class Pickup;
 /// A point on the screen, clear of the HUD and the tray, at which a finger would hit the active pickup.
 std::optional<Vec2> PointOnPickup(const Ref<Pickup>& pickup);
 
+/// Whether the tray names a pickup that could be tapped now.
+bool CanFindHiddenObject();
 /// Waits until the tray names the pickup, or without a name any pickup, and taps it in the room.
 Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name = {});
 /// Plays the game to its end, and presses on through the popup of each clue.

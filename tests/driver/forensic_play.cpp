@@ -118,12 +118,18 @@ void GiveForensicClue(const std::string& clueId) {
     shared.Get<ICurrencyService>()->Collect(*clue->VO().GetCostVO(), false);
 }
 
+bool CanSolveJigsaw() {
+    const Piece piece = FindComponent<JigsawPuzzlePickup>();
+    return piece && piece->IsActive && Groups().size() > 1;
+}
+
+bool CanDigPile() {
+    const auto pile = FindComponent<TrashPileView>();
+    return pile && pile->Buried->IsActive;
+}
+
 void SolveJigsaw(GameDriver& game, int moves) {
-    const auto hasStarted = [] {
-        const Piece piece = FindComponent<JigsawPuzzlePickup>();
-        return piece && piece->IsActive;
-    };
-    game.WaitUntil(hasStarted, "the jigsaw to start");
+    game.WaitUntil(CanSolveJigsaw, "the jigsaw to start");
     game.Step(2);
 
     const auto places = SolvedPlaces();
@@ -150,7 +156,7 @@ void DustClue(GameDriver& game, int strokes) {
 
 void DigPile(GameDriver& game, int digs) {
     const auto pile = game.WaitFor("TrashPile/**/Pile")->GetComponent<TrashPileView>();
-    game.WaitUntil([&] { return pile->Buried->IsActive; }, "the digging to start");
+    game.WaitUntil(CanDigPile, "the digging to start");
     game.Step(2);
     for (int dig = 0; dig < digs && pile->Buried->IsActive; ++dig) {
         game.TapAt(OnScreen(pile->Litter->Children().back()->transform.Position()));

@@ -15,6 +15,10 @@ void ClearDesk(GameDriver& game);
 /// Makes a clue of the open case ready to be examined, as if it had been found, and grants the stars for that.
 void GiveForensicClue(const std::string& clueId);
 
+// Whether that game has started and is not yet won.
+bool CanSolveJigsaw();
+bool CanDigPile();
+
 // Each plays the game that has started by touches alone, until it is won or has made so many moves.
 void SolveJigsaw(GameDriver& game, int moves = kUntilWon);
 void DustClue(GameDriver& game, int strokes = kUntilWon);

@@ -77,6 +77,8 @@ public:
     double Timeout = 30;
     /// Otherwise a frame after the game has asked to quit is a failure.
     bool IgnoresQuit = false;
+    /// Set by a command that wants the game restarted, and then to be run again.
+    bool RepeatsAfterRestart = false;
 
 private:
     /// Calls `move` once a frame with a progress that ends at 1.

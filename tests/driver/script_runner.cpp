@@ -60,9 +60,13 @@ bool PlayStretch(const Script& script, const CommandTable& commands, const Drive
         for (; progress.Step < script.size() && !IsRestart(script[progress.Step]); ++progress.Step) {
             Log::Write(LogLevel::Info, script[progress.Step].ToString());
             commands.Run(*game, script[progress.Step]);
+            if (game->RepeatsAfterRestart) {
+                break;
+            }
         }
         game->Quit();
         progress.Time = Engine::Get<Clock>().Now();
+        progress.Step += game->RepeatsAfterRestart ? 0 : 1;
         return true;
     } catch (const std::exception& error) {
         Report(script, progress.Step, error.what());
@@ -109,7 +113,7 @@ bool RunScript(const Script& script, const CommandTable& commands, DriverOptions
     if (!IsWellFormed(script, commands)) {
         return false;
     }
-    for (const auto progress = NewSharedProgress(); progress->Step <= script.size(); ++progress->Step) {
+    for (const auto progress = NewSharedProgress(); progress->Step <= script.size();) {
         const int status =
             RunInNewProcess([&] { return PlayStretch(script, commands, options, failureScreenshot, *progress); });
         if (WIFSIGNALED(status)) {

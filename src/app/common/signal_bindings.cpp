@@ -33,20 +33,20 @@
 namespace tarnwick {
 
 void BindSignals(Injector& injector) {
-    // Application frame
+    // The application
     injector.ShareSingletons<
         ApplicationPauseSignal,
         ApplicationQuitSignal,
         ApplicationFocusSignal,
         ReloadLandingMenuSignal>();
 
-    // Configuration, static data and localization
+    // Texts
     injector.ShareSingletons<LocalizationUpdatedSignal>();
 
-    // Content delivery and assets
+    // Content
     injector.ShareSingletons<LoadSceneFromBundleWithDefaultTransitionSignal>();
 
-    // Player profile, save and backend
+    // Saves and the backend
     injector.ShareSingletons<
         MigratePlayerProfileSignal,
         StartPlayerProfileMigrationSignal,
@@ -72,7 +72,7 @@ void BindSignals(Injector& injector) {
         ResetPlayerSignal,
         RequestSaveSignal>();
 
-    // Screen flow, popups and settings
+    // Screens, popups and input
     injector.ShareSingletons<
         NativeMusicPlayingNotificationSignal,
         LandingPlaySignal,
@@ -93,7 +93,7 @@ void BindSignals(Injector& injector) {
         RemoveEmptyBackButtonListenerSignal,
         NotificationPermissionsSignal>();
 
-    // Case model and progression
+    // Cases and dialogs
     injector.ShareSingletons<
         StartCaseSignal,
         CurrentCaseLoadedSignal,
@@ -126,7 +126,7 @@ void BindSignals(Injector& injector) {
         SkipDialogAnimationsSignal,
         CaseDialogLoaded>();
 
-    // Minigame frame and hidden-object game
+    // Crime-scene games
     injector.ShareSingletons<
         TriggerResultsCurrencyAnimationSignal,
         HOGAccessGrantedSignal,
@@ -145,7 +145,7 @@ void BindSignals(Injector& injector) {
         SetEconomyBarCurrencyResultsValue,
         AnalyicsHintUsedSignal>();
 
-    // Investigation screens
+    // The case screen
     injector.ShareSingletons<
         GoBackToMapWarningSignal,
         ShowTrackerSignal,
@@ -183,10 +183,10 @@ void BindSignals(Injector& injector) {
         TrackerNewTaskCreatedSignal,
         LaunchCrimeSceneWithoutPartnerSelectorSignal>();
 
-    // Saga map
+    // The map
     injector.ShareSingletons<ReloadSagaMapSignal, GoToSagaMapSignal, SagaMapCaseNodeAnimationCompleteSignal>();
 
-    // Economy and store
+    // The economy
     injector.ShareSingletons<
         OrvaneReferralStoreClosedSignal,
         TimerCompletedSignal,
@@ -225,13 +225,13 @@ void BindSignals(Injector& injector) {
         CurrencyAnimationCompleteSignal,
         CallToActionStartSignal>();
 
-    // Scene and forensic minigames
+    // Forensic games
     injector.ShareSingletons<ForensicScannerStartSignal, ForensicScannerCompleteSignal, MinigameTutorialPopupClosed>();
 
-    // Onboarding
+    // The tutorial
     injector.ShareSingletons<LaunchOnboardingSignal>();
 
-    // Analytics and social
+    // Analytics and achievements
     injector.ShareSingletons<
         FacebookConfigureLandingLoginSignal,
         FacebookConfigureSettingsLoginSignal,

@@ -12,6 +12,7 @@ CommandTable AllCommands() {
     AddForensicCommands(commands);
     AddCrimeSceneCommands(commands);
     AddDialogCommands(commands);
+    AddCaseCommands(commands);
     return commands;
 }
 

@@ -16,5 +16,6 @@ void AddMonkeyCommand(CommandTable& commands);
 void AddForensicCommands(CommandTable& commands);
 void AddCrimeSceneCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
+void AddCaseCommands(CommandTable& commands);
 
 }  // namespace tarnwick
