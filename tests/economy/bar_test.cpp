@@ -137,19 +137,21 @@ TEST_F(BarTest, ExperiencePassesLevelsOneAfterAnotherEachWithItsGift) {
     EXPECT_EQ(Balance(Soft), 3 * RefillEnergyCommand::kCoins);
 }
 
-TEST_F(BarTest, LevelAndExperienceAreBroughtIntoLine) {
+TEST_F(BarTest, LevelAndExperienceAreBroughtIntoLineWithNothingEarnedLost) {
     const int top = Shared<IGameConfigDatabase>().LevelingConfig->MaxLevel;
     const std::array<int, 4> cases[] = {
         // Level and experience, before and after.
         {2, RequirementOf(3) - 1, 2, RequirementOf(3) - 1},
         {3, 1, 3, RequirementOf(3)},
-        {1, RequirementOf(3) + 10, 3, RequirementOf(3)},
-        {1, INT_MAX, top, RequirementOf(top)},
+        {1, RequirementOf(3) + 10, 3, RequirementOf(3) + 10},
+        {1, INT_MAX, top, INT_MAX},
     };
     for (const auto& [level, xp, expectedLevel, expectedXp] : cases) {
         Player().CurrentLevel = level;
         Player().Currencies[Xp] = xp;
+        SetBalance(Hard, 0);
         RunCommands<AdjustPlayerLevelCommand>();
+        EXPECT_EQ(Balance(Hard), (expectedLevel - level) * RefillEnergyCommand::kBucks);
         EXPECT_EQ(std::pair(Player().CurrentLevel, Balance(Xp)), std::pair(expectedLevel, expectedXp));
     }
     RunCommands<ShowEconomyBarCommand>();

@@ -17,6 +17,14 @@
 #include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
+namespace {
+
+void GrantLevelGift(ICurrencyService& currencyService, bool giveFeedback) {
+    currencyService.Collect(CurrencyType::Soft, RefillEnergyCommand::kCoins, giveFeedback);
+    currencyService.Collect(CurrencyType::Hard, RefillEnergyCommand::kBucks, giveFeedback);
+}
+
+}  // namespace
 
 void IncrementPlayerLevelCommand::Execute() {
     int& level = _playerModel->Properties().CurrentLevel;
@@ -43,8 +51,7 @@ void LevelUpPopupCommand::Execute() {
 }
 
 void RefillEnergyCommand::Execute() {
-    _currencyService->Collect(CurrencyType::Soft, kCoins, true);
-    _currencyService->Collect(CurrencyType::Hard, kBucks, true);
+    GrantLevelGift(*_currencyService, true);
     _saveBuffer->RequestSave();
 }
 
@@ -52,11 +59,12 @@ void AdjustPlayerLevelCommand::Execute() {
     PlayerProfileProperties& player = _playerModel->Properties();
     LevelingVO& leveling = *_gameConfigDatabase->LevelingConfig;
     const int earnedLevel = LevelingVOExtension::GetLevelForXP(leveling, player.Balance(CurrencyType::Xp));
-    if (player.Currencies.empty() || earnedLevel == player.CurrentLevel) {
-        return;
+    if (earnedLevel < player.CurrentLevel && !player.Currencies.empty()) {
+        player.Currencies[CurrencyType::Xp] = LevelingVOExtension::GetXPRequirementsForLevel(leveling, player.CurrentLevel);
     }
-    player.CurrentLevel = std::max(player.CurrentLevel, earnedLevel);
-    player.Currencies[CurrencyType::Xp] = LevelingVOExtension::GetXPRequirementsForLevel(leveling, player.CurrentLevel);
+    for (; player.CurrentLevel < earnedLevel; ++player.CurrentLevel) {
+        GrantLevelGift(*_currencyService, false);
+    }
 }
 
 }  // namespace tarnwick

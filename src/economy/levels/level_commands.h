@@ -46,7 +46,8 @@ private:
     Inject<ISaveBuffer> _saveBuffer{this};
 };
 
-/// Brings level and experience into line by raising whichever lags, without a signal or a save.
+/// Brings level and experience into line by raising whichever lags, and requests no save.
+/// The level lags when the game ended before the bar had counted up to it, so its gift is still owed.
 class AdjustPlayerLevelCommand : public Command {
 public:
     void Execute() override;
@@ -54,6 +55,7 @@ public:
 private:
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<PlayerModel> _playerModel{this};
+    Inject<ICurrencyService> _currencyService{this};
 };
 
 }  // namespace tarnwick
