@@ -107,8 +107,7 @@ TEST_F(LaboratoryTest, ABuyoutThatCannotHappenChangesNothingAndFreesTheInput) {
     StartAnalysis(50);
     ClosePopup();
     const Vec2 button = game->Aim(kAnalyse);
-    const auto expectNothingHappens = [&](int bucks) {
-        game->TapAt(button);
+    const auto expectNothingHappened = [&](int bucks) {
         game->Aim("Desk/Bar/Tasks");
         EXPECT_EQ(Glove()->StateValue(), Active);
         EXPECT_EQ(Balance(CurrencyType::Hard), bucks);
@@ -116,15 +115,15 @@ TEST_F(LaboratoryTest, ABuyoutThatCannotHappenChangesNothingAndFreesTheInput) {
     };
     Shared<ITimeService>().RemoveTimer("glove");
     Glove()->SetTimer(nullptr);
-    expectNothingHappens(50);
+    game->TapAt(button);
+    expectNothingHappened(50);
 
     Shared<ITimeService>().SetDeltaTimer("glove", kHour);
-    std::vector<CurrencyType> missing;
-    Shared<MissingCurrencySignal>().BoundChains().Clear();
-    Shared<MissingCurrencySignal>().Add(this, [&](CurrencyType currency) { missing.push_back(currency); });
     SetBalance(CurrencyType::Hard, 39);
-    expectNothingHappens(39);
-    EXPECT_EQ(missing, std::vector{CurrencyType::Hard});
+    game->TapAt(button);
+    game->ExpectText("GenericPopup", "Not enough bucks");
+    game->Tap("GenericPopup/**/text=Continue");
+    expectNothingHappened(39);
 
     Glove()->SetTimer(Shared<ITimeService>().GetTimer("glove"));
     SetBalance(CurrencyType::Hard, 40);

@@ -1,9 +1,13 @@
 #include "investigation/tracker/tracker.h"
+#include "case/lifecycle/case_progress_commands.h"
+#include "economy/energy/consumables.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/tasks/button_skin.h"
 #include "profile/player_model.h"
+#include "sagamap/commands/entry_commands.h"
+#include "screens/flow/transition_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -142,6 +146,8 @@ TEST_F(TrackerTest, TheNextCaseNeedsItsStarsAndThenLeadsToTheMap) {
     EXPECT_EQ(nextCase->StateValue(), Unknown);
 
     Case().StarsAccumulated = 3;
+    const Promise<> unloaded;
+    Shared<CurrentCaseUnloadedSignal>().AddOnce([unloaded] { unloaded.Resolve(); });
     const Promise<> left;
     Shared<GoToSagaMapSignal>().AddOnce([&] {
         EXPECT_EQ(Case().StarsAccumulated, 0);
@@ -155,6 +161,31 @@ TEST_F(TrackerTest, TheNextCaseNeedsItsStarsAndThenLeadsToTheMap) {
     EXPECT_EQ(nextCase->StateValue(), Available);
     EXPECT_EQ(Shared<GameModel>().SagaMapState, SagaMapState::GoToNextCase);
     EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
+
+    // The fixture stops short of the map, whose reveal must work from what the tracker has left behind.
+    WaitFor(unloaded);
+    RunCommands<TransitionOutCommand, ReloadCaseModelProgressionCommand, LoadSagaMapCommand>();
+    game->Tap("FreeReward/**/text=Continue");
+    game->Aim("Nodes/music_hall/**/Unlocked");
+}
+
+TEST_F(TrackerTest, AConsumableIsBoughtForStarsAndThenLeavesTheList) {
+    constexpr CurrencyType kSnack = CurrencyType::EnergyConsumableSmall;
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    Case().StarsAccumulated = 3;
+    const int stock = Balance(kSnack);
+    const auto task = std::make_shared<TaskModel>(TaskModel{
+        .Id = "snack",
+        .TaskType = TaskType::BuyConsumable,
+        .Consumable = std::make_shared<ConsumableModel>(kSnack, std::make_shared<CostVO>(CurrencyType::Stars, 2))});
+    Shared<GameModel>().AddActiveTask(task);
+
+    Shared<ProcessTaskSignal>().Dispatch(task);
+
+    EXPECT_EQ(std::pair(Balance(kSnack), Balance(CurrencyType::Stars)), std::pair(stock + 1, 1));
+    EXPECT_EQ(Shared<GameModel>().GetActiveTask("snack"), nullptr);
+    EXPECT_TRUE(Case().FulfilledCaseTrackerConsumables.GetValue());
 }
 
 TEST(ButtonSkinTest, FallsBackOnTheHighestStandInAndThenOnTheDefault) {

@@ -60,7 +60,8 @@ void AdjustPlayerLevelCommand::Execute() {
     LevelingVO& leveling = *_gameConfigDatabase->LevelingConfig;
     const int earnedLevel = LevelingVOExtension::GetLevelForXP(leveling, player.Balance(CurrencyType::Xp));
     if (earnedLevel < player.CurrentLevel && !player.Currencies.empty()) {
-        player.Currencies[CurrencyType::Xp] = LevelingVOExtension::GetXPRequirementsForLevel(leveling, player.CurrentLevel);
+        player.Currencies[CurrencyType::Xp] =
+            LevelingVOExtension::GetXPRequirementsForLevel(leveling, player.CurrentLevel);
     }
     for (; player.CurrentLevel < earnedLevel; ++player.CurrentLevel) {
         GrantLevelGift(*_currencyService, false);
