@@ -226,7 +226,15 @@ TEST_F(CrimeSceneFlowTest, PuttingTheGameAwayAtAnyMomentLeavesItPlayable) {
     tapThroughPauses(kCardPlay, "PreGame/Go/Play");
     tapThroughPauses("PreGame/Go/Play", "ReadyPrompt/**/Start");
     tapThroughPauses("ReadyPrompt/**/Start", "Hints/Hint");
+    for (int find = 0; find < 3; ++find) {
+        const bool isClue = FindHiddenObject(*game)->IsClue();
+        tapThroughPauses(isClue ? "Popups/Shown/**/Buttons/*" : "Hints/Hint", "Hints/Hint");
+        game->SetPaused(true);
+        game->Wait(60);
+        game->SetPaused(false);
+    }
     FindAllHiddenObjects(*game);
+    EXPECT_LT(Shared<IScoreModel>().TimeElapsed, 30);
     game->WaitFor("Results/Scores");
     const auto granted = Winnings();
     tapThroughPauses("Results/Skip", kContinue);
@@ -234,6 +242,31 @@ TEST_F(CrimeSceneFlowTest, PuttingTheGameAwayAtAnyMomentLeavesItPlayable) {
 
     game->Aim("Dialog/Skip");
     EXPECT_EQ(Winnings(), granted);
+}
+
+TEST_F(CrimeSceneFlowTest, QuittingBetweenFindsLeavesTheClueToBeFoundAgain) {
+    OpenCase();
+    const auto before = Winnings();
+    ReachReadyPrompt();
+    game->Tap("ReadyPrompt/**/Start");
+    while (!FindHiddenObject(*game)->IsClue()) {
+    }
+    game->Aim("Popups/Shown/**/Buttons/*");
+    game->Quit();
+
+    OpenCase();
+    EXPECT_EQ(Winnings(), before);
+    ReachReadyPrompt();
+    game->Tap("ReadyPrompt/**/Start");
+    // Neither the question whether to quit nor its answer is a tap on the room.
+    game->WaitGone("ReadyPrompt");
+    int misses = 0;
+    Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
+    game->Back();
+    game->Tap("Popups/Shown/**/text=No");
+    FindAllHiddenObjects(*game);
+    EXPECT_EQ(misses, 0);
+    EXPECT_THAT(Shared<IPlayModel>().ListOfPickedUpObjects, testing::Contains("glove"));
 }
 
 /// A moment of the results at which the player closes the game.

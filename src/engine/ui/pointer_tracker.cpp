@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
+#include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/ui/event_delivery.h"
 #include "engine/ui/event_system.h"
@@ -66,7 +69,9 @@ void PointerTracker::Release(bool mayClick) {
 }
 
 bool PointerTracker::HasStrayed() const {
-    return Distance(_event.Position, _event.PressPosition) >= kDragThreshold;
+    constexpr float kOrdinaryDpi = 160;
+    const float density = std::max(Engine::Display().dpi / kOrdinaryDpi, 1.0F);
+    return Distance(_event.Position, _event.PressPosition) >= kDragThreshold * density;
 }
 
 RaycastResult PointerTracker::Raycast() const {

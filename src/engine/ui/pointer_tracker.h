@@ -11,7 +11,7 @@ struct Touch;
 /// Follows one finger from its press to its release, and sends the events that it causes.
 class PointerTracker {
 public:
-    /// How far, in pixels, a finger may stray before it drags.
+    /// How far, in pixels, a finger may stray before it drags. A dense screen allows more.
     static constexpr float kDragThreshold = 10;
 
     explicit PointerTracker(const Touch& touch);

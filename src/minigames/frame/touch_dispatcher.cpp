@@ -13,6 +13,9 @@ namespace tarnwick {
 
 namespace {
 
+/// How far a hasty tap may slide, as a share of the screen's height.
+constexpr float kTapSlack = 0.06F;
+
 std::vector<Ref<BoxCollider>> HitsAt(Vec2 screenPosition, Layer layer) {
     return CollidersAt(ScreenToWorld(screenPosition, Camera::Main()), layer);
 }
@@ -41,8 +44,11 @@ Ref<Pickup> PickupAt(Vec2 screenPosition) {
 }
 
 void PickupTouchDispatcher::PostConstruct() {
-    _pauseGameSignal->Add(this, [this] { SetTouchesEnabled(false); });
-    _resumeGameSignal->Add(this, [this] { SetTouchesEnabled(true); });
+    _pauseGameSignal->Add(this, [this] { _isPaused = true; });
+    _resumeGameSignal->Add(this, [this] {
+        _isPaused = false;
+        SetTouchesEnabled(true);
+    });
 }
 
 void PickupTouchDispatcher::OnUpdate() {
@@ -63,11 +69,20 @@ void PickupTouchDispatcher::OnUpdate() {
 std::vector<Vec2> PickupTouchDispatcher::GetClickPositions() {
     std::vector<Vec2> clicks;
     for (const Touch& touch : Engine::Get<Input>().Touches()) {
-        if (touch.IsDown()) {
-            _currentTouches.try_emplace(touch.FingerId);
-        } else if (const auto lifted = _currentTouches.extract(touch.FingerId);
-                   lifted && touch.Phase == TouchPhase::Ended && !lifted.mapped().HasBeenUsedForZoom) {
+        if (touch.Phase == TouchPhase::Began) {
+            _currentTouches.try_emplace(touch.FingerId, TouchInfo{.StartPosition = touch.Position});
+        }
+        const auto entry = _currentTouches.find(touch.FingerId);
+        if (entry == _currentTouches.end()) {
+            continue;
+        }
+        TouchInfo& info = entry->second;
+        info.HasSwiped |= Distance(info.StartPosition, touch.Position) > kTapSlack * Engine::Display().size.y;
+        if (touch.Phase == TouchPhase::Ended && !info.HasSwiped && !info.HasBeenUsedForZoom) {
             clicks.push_back(touch.Position);
+        }
+        if (!touch.IsDown()) {
+            _currentTouches.erase(entry);
         }
     }
     return clicks;

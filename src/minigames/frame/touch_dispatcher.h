@@ -19,18 +19,20 @@ struct ResumeGameSignal;
 /// The active pickup that a finger would hit at a screen position, if any.
 Ref<Pickup> PickupAt(Vec2 screenPosition);
 
-/// Judges each tap when its finger lifts. A tap on the interface, on the layer "UI", is neither a hit nor a miss.
+/// Judges each tap when its finger lifts. A swipe is neither a hit nor a miss, nor is a tap on the layer "UI".
 class PickupTouchDispatcher : public Component, public InjectionTarget, public IPickupTouchDispatcher {
 public:
     /// Without it a miss goes unreported.
     bool FailEnabled = true;
 
     void PostConstruct() override;
-    bool TouchesEnabled() const override { return _enabled; }
+    bool TouchesEnabled() const override { return _enabled && !_isPaused; }
     void SetTouchesEnabled(bool enabled) override { _enabled = enabled; }
 
 protected:
     struct TouchInfo {
+        Vec2 StartPosition;
+        bool HasSwiped = false;
         bool HasBeenUsedForZoom = false;
     };
 
@@ -48,6 +50,8 @@ private:
     Inject<PauseGameSignal> _pauseGameSignal{this};
     Inject<ResumeGameSignal> _resumeGameSignal{this};
     bool _enabled = false;
+    /// Kept apart, since the end of a drag or of a penalty switches touches on even during a pause.
+    bool _isPaused = false;
 };
 
 /// Keeps the fingers of a drag or a pinch from counting as taps.

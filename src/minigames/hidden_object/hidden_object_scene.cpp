@@ -17,10 +17,14 @@ namespace tarnwick {
 
 namespace {
 
-/// A small screen shows the room a little larger, and lifted clear of the tray.
+/// A small screen shows the room a little larger, and lifted clear of the tray. A long one has no height to spare for
+/// that: the highest objects would lie behind the HUD.
 void FitToScreen(SceneObject& visuals) {
     constexpr float kSmallScreenInches = 5;
-    const bool isSmall = Engine::Display().size.Length() / Engine::Display().dpi < kSmallScreenInches;
+    constexpr float kLongestAspect = 1.8F;
+    const Screen& screen = Engine::Display();
+    const bool isSmall =
+        screen.size.Length() / screen.dpi < kSmallScreenInches && screen.size.x < kLongestAspect * screen.size.y;
     visuals.GetComponent<CanvasScaler>()->ReferenceResolution.x = isSmall ? 2400 : 2560;
     visuals.GetComponent<Canvas>()->SetWorldCamera(Camera::Main());
     visuals.Child(0)->transform.SetLocalPosition({0, isSmall ? 75.0F : 0.0F});

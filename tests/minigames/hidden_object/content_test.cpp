@@ -2,6 +2,9 @@
 #include "di/command_binder.h"
 #include "di/mediation_binder.h"
 #include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/ui/box_collider.h"
+#include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/scene_config.h"
 #include "minigames/hidden_object/hidden_object_fixture.h"
 
@@ -13,7 +16,32 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(TARNWICK_SOURCE_DIR) / "assets";
 
-using HiddenObjectContentTest = HiddenObjectTest;
+class HiddenObjectContentTest : public HiddenObjectTest {
+protected:
+    /// Every pickup must show its middle clear of the HUD and the tray, and answer a click.
+    void ExpectAllInReach() {
+        const Pickups pickups = FindComponents<Pickup>();
+        EXPECT_GE(pickups.size(), 24);
+        Pickups hit;
+        Tracked listening;
+        Shared<PickupTouchSucceededSignal>().Add(&listening, [&](const Ref<Pickup>& pickup) { hit.push_back(pickup); });
+        for (const Ref<Pickup>& pickup : pickups) {
+            pickup->Activate();
+            // So that a hit leaves it in the room.
+            pickup->IsBusy = true;
+        }
+        for (const Ref<Pickup>& pickup : pickups) {
+            SCOPED_TRACE(pickup->Name());
+            const Vec2 middle = pickup->GetComponent<UIPickup>()->Item()->transform.WorldBounds().Center();
+            EXPECT_THAT(CollidersAt(middle, Layer::UI), testing::IsEmpty());
+            const Vec2 point = PointOnPickup(pickup).value();
+            Engine::Get<Input>().FingerDown(Input::kMouse, point);
+            Engine::Get<Input>().FingerUp(Input::kMouse, point);
+            game->Step(2);
+        }
+        EXPECT_EQ(hit, pickups);
+    }
+};
 
 TEST_F(HiddenObjectContentTest, EveryPickupOfEveryRoomCanBeHitOnEveryShapeOfScreen) {
     int rooms = 0;
@@ -25,18 +53,25 @@ TEST_F(HiddenObjectContentTest, EveryPickupOfEveryRoomCanBeHitOnEveryShapeOfScre
         const std::string room = file.parent_path().filename();
         Scene().VO().VisualsPrefab = {room, (*fs::relative(file, kSources / "cases").begin() / room).string()};
         StartPlaying();
-        const Pickups pickups = FindComponents<Pickup>();
-        EXPECT_GE(pickups.size(), 24) << room;
-        std::ranges::for_each(pickups, &Pickup::Activate);
         for (const Vec2 screen : {Vec2{2048, 1536}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at a width of {}", room, screen.x));
             Engine::Display().size = screen;
             game->Step(2);
-            for (const Ref<Pickup>& pickup : pickups) {
-                EXPECT_TRUE(PointOnPickup(pickup)) << room << "/" << pickup->Name() << " at a width of " << screen.x;
-            }
+            ExpectAllInReach();
         }
     }
     EXPECT_GE(rooms, 2);
+}
+
+TEST_F(HiddenObjectContentTest, ASmallPhoneHidesNoPickup) {
+    constexpr float kInches = 4.7F;
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1600, 720}}) {
+        SCOPED_TRACE(screen.x);
+        Engine::Display().size = screen;
+        Engine::Display().dpi = screen.Length() / kInches;
+        StartPlaying();
+        ExpectAllInReach();
+    }
 }
 
 using BindingTextsTest = GameTest;

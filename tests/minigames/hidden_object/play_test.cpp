@@ -1,12 +1,19 @@
 #include "engine/platform/input.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
 #include "frame/lifecycle/application_model.h"
+#include "minigames/frame/feedback/input_feedback.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/pickups/ui_pickup.h"
+#include "minigames/frame/score/score_commands.h"
 #include "minigames/frame/touch_dispatcher.h"
+#include "minigames/hidden_object/generation_commands.h"
 #include "minigames/hidden_object/hidden_object_fixture.h"
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/pause_signals.h"
+#include "minigames/zoom/zoom_service_interface.h"
+#include "minigames/zoom/zoomable_scroll_rect.h"
 #include "profile/player_model.h"
 
 namespace tarnwick {
@@ -28,6 +35,16 @@ TEST_F(HiddenObjectPlayTest, QuickFindsBuildTheComboAndTheLastWinsOnce) {
     EXPECT_THAT(Play().ListOfPickedUpObjects, testing::AllOf(testing::SizeIs(6), testing::Contains("glove")));
     EXPECT_FALSE(Score().MultiplierDrained);
     game->ExpectText("Score/Points", "21000");
+    // A badge that has faded is whole again when its mark is next used.
+    game->WaitUntil([] { return !FindComponent<GameSceneInputFeedbackView>(); }, "the marks to fade");
+    constexpr int kPooledMarks = 10;
+    for (int badge = 0; badge < kPooledMarks; ++badge) {
+        Shared<IncreaseScoreMultiplierSignal>().Dispatch();
+    }
+    ASSERT_THAT(FindComponents<GameSceneInputFeedbackView>(), testing::SizeIs(kPooledMarks));
+    for (const auto& mark : FindComponents<GameSceneInputFeedbackView>()) {
+        EXPECT_EQ(mark->multiplierImage->GetColor().a, 1);
+    }
     game->ExpectText("Found/Count", "6/6");
 }
 
@@ -49,6 +66,9 @@ TEST_F(HiddenObjectPlayTest, TheBoostedComboDrainsSlowlyAndNothingRunsDuringAPau
     EXPECT_TRUE(Score().MultiplierDrained);
     FindHiddenObject(*game);
     EXPECT_EQ(Score().Score, 2000);
+    WaitFor(RunCommands<ResetScoreMultiplierCommand>());
+    EXPECT_EQ(Score().ScoreMultiplier, 1);
+    EXPECT_FALSE(Score().HasMultiplierCountdown());
 }
 
 TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsLast) {
@@ -75,6 +95,14 @@ TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsL
     }
 }
 
+TEST_F(HiddenObjectPlayTest, AClueThatTheCaseNoLongerKnowsIsCollectedWithoutAPopup) {
+    Config().NoOfObjectsToFind.Values.fill(0);
+    StartPlaying();
+    Scene().GetAvailableClues().front()->VO().CrimeSceneObjectId = "mitten";
+    FindHiddenObject(*game, "glove");
+    WaitForState(PlayState::Success);
+}
+
 TEST_F(HiddenObjectPlayTest, TheTutorialsScriptFixesTheOrderAndHidesTheRest) {
     Shared<ApplicationModel>().EnabledOnboarding = true;
     Shared<PlayerModel>().Properties().LastCompletedTutorialStep = {};
@@ -89,6 +117,14 @@ TEST_F(HiddenObjectPlayTest, TheTutorialsScriptFixesTheOrderAndHidesTheRest) {
     const std::vector upToClue(script.begin(), std::ranges::find(script, "glove") + 1);
     EXPECT_THAT(Play().ListOfPickedUpObjects, testing::UnorderedElementsAreArray(upToClue));
     EXPECT_EQ(Play().TotalPickupsToFindCount, std::ssize(upToClue));
+
+    // A script that forgets the clue is given it.
+    Play().ActiveOverrides = {"cat"};
+    Play().InitialPool = {FindObject("Pivot/cat")->GetComponent<Pickup>()};
+    Play().SetClues({FindObject("Pivot/glove")->GetComponent<Pickup>()});
+    WaitFor(RunCommands<HOGGenerateInitialActivePickupsCommand>());
+    EXPECT_THAT(Play().ListOfActiveObjects, testing::ElementsAre("cat", "glove"));
+    EXPECT_EQ(Play().TotalPickupsToFindCount, 2);
 }
 
 TEST_F(HiddenObjectPlayTest, HintsPointUntilTheFindAndOnlyTheLastRecharges) {
@@ -97,8 +133,11 @@ TEST_F(HiddenObjectPlayTest, HintsPointUntilTheFindAndOnlyTheLastRecharges) {
     auto& hints = Shared<IHintsModel>();
     for (const int left : {1, 0}) {
         game->WaitUntil([&] { return hints.State() == HintsState::Ready; }, "the hints");
+        // Its target must come into view.
+        game->Wheel({640, 360}, 20);
         game->Tap("Hints/Hint");
         game->WaitFor("HintsArrow");
+        EXPECT_FLOAT_EQ(FindComponent<ZoomableScrollRect>()->Zoom(), 1);
         game->Tap("Hints/Hint");
         game->Wait(1);
         EXPECT_EQ(hints.Available, left);
@@ -147,6 +186,8 @@ TEST_F(HiddenObjectPlayTest, OnlyARunOfMissesEarnsAPenalty) {
 
     Common().PenaltyTriggerWaitSeconds = 0;
     StartPlaying();
+    // The first game's dispatcher is gone, and must not hear of this.
+    game->Wheel({640, 360}, 1);
     EXPECT_FALSE(miss(6));
     FindHiddenObject(*game);
 }
@@ -178,23 +219,74 @@ TEST_F(HiddenObjectPlayTest, OnlyASolidTexelUnderALiftedFingerIsAFind) {
     EXPECT_EQ(misses, 1);
 }
 
-TEST_F(HiddenObjectPlayTest, ZoomingAndPanningAreNoTapsAndLeaveTheObjectsHittable) {
+TEST_F(HiddenObjectPlayTest, SwipingZoomingAndPanningAreNoTapsAndLeaveTheObjectsHittable) {
     StartPlaying();
     int misses = 0;
     Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
     const Ref<Pickup> pickup = Play().ActivePool().front();
     const float width = ScreenRectOf(pickup->Node()).Width();
 
+    game->Drag({640, 360}, {840, 360});
+    game->Drag(PointOnPickup(pickup).value() + Vec2{0, 60}, PointOnPickup(pickup).value());
     game->Pinch({640, 360}, 100, 110);
     game->Wheel(PointOnPickup(pickup).value(), 8);
     game->Drag({640, 340}, {670, 340}, 0.3, 0.2);
     EXPECT_GT(ScreenRectOf(pickup->Node()).Width(), width * 1.3F);
     EXPECT_EQ(misses, 0);
     EXPECT_EQ(Score().Score, 0);
-    FindHiddenObject(*game, pickup->Name());
+
+    // On a phone, a tap that slides by a millimetre is still one.
+    Engine::Display().dpi = 400;
+    const Vec2 point = PointOnPickup(pickup).value();
+    game->Drag(point - Vec2{16, 0}, point, 0.1);
+    EXPECT_TRUE(pickup->IsBusy);
 }
 
-TEST_F(HiddenObjectPlayTest, HoldingASlotRevealsItsPictureAfterAWait) {
+TEST_F(HiddenObjectPlayTest, NeitherAPauseNorAPenaltyIsCutShortByWhatEndsDuringIt) {
+    Scene().GetAvailableClues().front()->State.SetValue(CaseComponentState::Unknown);
+    auto& pause = Shared<PauseGameSignal>();
+    auto& resume = Shared<ResumeGameSignal>();
+    const auto takesTaps = [] { return Shared<IPickupTouchDispatcher>().TouchesEnabled(); };
+
+    // The countdown.
+    Shared<StartSceneReadyAnimationSignal>().AddOnce(this, [&] { pause.Dispatch(); });
+    StartPlaying();
+    game->Wait(1.5);
+    EXPECT_FALSE(takesTaps());
+    EXPECT_THAT(TextsOf(*FindObject("Clock")), testing::ElementsAre("00:00"));
+    resume.Dispatch();
+
+    // A drag, whose finger outlasts the pause.
+    int misses = 0;
+    Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
+    auto& input = Engine::Get<Input>();
+    game->Wheel({640, 360}, 4);
+    input.FingerDown(0, {640, 360});
+    input.FingerMove(0, {660, 360});
+    game->WaitUntil([] { return Shared<IZoomService>().IsDragging(); }, "the drag");
+    pause.Dispatch();
+    EXPECT_FALSE(takesTaps());
+    resume.Dispatch();
+    game->Step(2);
+    input.FingerUp(0, {660, 360});
+    game->Step(2);
+    EXPECT_EQ(misses + Score().Score, 0);
+
+    // A pause within a penalty, and the penalty within a pause.
+    while (misses < Common().NumFailedTouchesForPenalty) {
+        MissHiddenObjects(*game);
+    }
+    pause.Dispatch();
+    resume.Dispatch();
+    EXPECT_FALSE(takesTaps());
+    pause.Dispatch();
+    game->WaitGone("Penalty/Panel");
+    EXPECT_FALSE(takesTaps());
+    resume.Dispatch();
+    FindHiddenObject(*game);
+}
+
+TEST_F(HiddenObjectPlayTest, HoldingASlotRevealsItsPictureAndAHighlightPulsesUntilItIsStopped) {
     StartPlaying();
     auto& input = Engine::Get<Input>();
     const Vec2 slot = game->Aim("Slots/Slot");
@@ -204,6 +296,15 @@ TEST_F(HiddenObjectPlayTest, HoldingASlotRevealsItsPictureAfterAWait) {
     EXPECT_FALSE(FindObjects("Preview/Picture").empty());
     input.FingerUp(0, slot);
     game->WaitGone("Preview");
+
+    const auto item = FindComponent<UITrayItem>();
+    const auto glow = item->Node().Find("Card/Highlight")->GetComponent<CanvasGroup>();
+    item->Highlight();
+    game->Wait(2);
+    EXPECT_GT(glow->Alpha, 0.5F);
+    item->Unhighlight();
+    game->Wait(2);
+    EXPECT_EQ(glow->Alpha, 0);
 }
 
 TEST_F(HiddenObjectPlayTest, BeatTheClockIsLostAtItsLimitOrWonBefore) {

@@ -34,11 +34,11 @@ void GameHudView::Hide() const {
 void GameHudMediator::OnRegister() {
     _setGameHudVisibilitySignal->Add(this, [this](bool visible) { visible ? _view->Show() : _view->Hide(); });
     _playModel->State.Register(this, &GameHudMediator::OnPlayStateChanged);
-    _pauseGameSignal->Add(this, &GameHudMediator::StopClock);
-    _resumeGameSignal->Add(this, &GameHudMediator::StartClock);
+    _pauseGameSignal->Add(this, [this] { SetPaused(true); });
+    _resumeGameSignal->Add(this, [this] { SetPaused(false); });
     _endSignal->AddOnce(this, [this] {
-        StopClock();
-        _resumeGameSignal->RemoveAll(this);
+        _isOver = true;
+        UpdateClock();
     });
 }
 
@@ -46,7 +46,8 @@ void GameHudMediator::OnPlayStateChanged(const ObservableChangeset<PlayState>& c
     _timer = _gameTimerService->GetTimer(GameTimerIds::Gameplay);
     if (_timer && change.newValue == PlayState::Ready) {
         _timer->UpdatedSignal.Add(this, &GameHudMediator::OnTimerUpdated);
-        StartClock();
+        _view->ShowTime(*_timer);
+        UpdateClock();
     }
 }
 
@@ -58,17 +59,21 @@ void GameHudMediator::OnTimerUpdated() {
     _view->ShowTime(*_timer);
 }
 
-void GameHudMediator::StartClock() {
-    if (_timer) {
-        _timer->StartTimer();
-    }
+void GameHudMediator::SetPaused(bool isPaused) {
+    _isPaused = isPaused;
+    UpdateClock();
 }
 
-void GameHudMediator::StopClock() {
-    if (_timer) {
-        _timer->StopTimer();
+void GameHudMediator::UpdateClock() {
+    if (!_timer) {
+        return;
     }
-    std::exchange(_ticking, std::nullopt).value_or(SoundHandle()).Stop();
+    if (_isPaused || _isOver) {
+        _timer->StopTimer();
+        std::exchange(_ticking, std::nullopt).value_or(SoundHandle()).Stop();
+    } else {
+        _timer->StartTimer();
+    }
 }
 
 void GameHudAnimationView::Describe(Fields& fields) {

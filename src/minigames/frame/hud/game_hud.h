@@ -39,8 +39,8 @@ public:
 private:
     void OnPlayStateChanged(const ObservableChangeset<PlayState>& change);
     void OnTimerUpdated();
-    void StartClock();
-    void StopClock();
+    void SetPaused(bool isPaused);
+    void UpdateClock();
 
     InjectView<GameHudView> _view{this};
     Inject<IPlayModel> _playModel{this};
@@ -51,6 +51,8 @@ private:
     Inject<SetGameHudVisibilitySignal> _setGameHudVisibilitySignal{this};
     Ref<GameTimer> _timer;
     std::optional<SoundHandle> _ticking;
+    bool _isPaused = false;
+    bool _isOver = false;
 };
 
 /// The trails that run from the HUD's values to those of the results.

@@ -6,6 +6,7 @@
 #include "minigames/frame/penalty/penalty_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/touch_dispatcher_interface.h"
+#include "minigames/pause_signals.h"
 #include "minigames/zoom/zoom_service_interface.h"
 #include "ui_kit/tween/tween_group.h"
 
@@ -29,6 +30,7 @@ void GamePenaltyMediator::OnRegister() {
     _model->PenaltyCompleted.Add(this, [this] { SetPenalised(false); });
     _pickupTouchFailedSignal->Add(this, &GamePenaltyMediator::OnTouchFailed);
     _pickupTouchSucceededSignal->Add(this, [this] { _model->HandleTouchSucceeded(); });
+    _resumeGameSignal->Add(this, &GamePenaltyMediator::OnResume);
     _endSignal->AddOnce(this, [this] { PenaltyEnabled = false; });
 
     _view->Timer = _model->PenaltyTimer;
@@ -43,6 +45,13 @@ void GamePenaltyMediator::OnRemove() {
 void GamePenaltyMediator::OnTouchFailed() {
     if (PenaltyEnabled) {
         _model->HandleTouchFailed();
+    }
+}
+
+void GamePenaltyMediator::OnResume() {
+    // The dispatcher, which listens first, has just switched itself on.
+    if (_touchDispatcher && _model->PenaltyTimer && _model->PenaltyTimer->Running()) {
+        _touchDispatcher->SetTouchesEnabled(false);
     }
 }
 

@@ -13,6 +13,7 @@ class Text;
 struct EndSignal;
 struct PickupTouchFailedSignal;
 struct PickupTouchSucceededSignal;
+struct ResumeGameSignal;
 
 /// Tells a player who taps at random how long to wait.
 class GamePenaltyView : public MediatedView {
@@ -37,6 +38,7 @@ public:
 
 private:
     void OnTouchFailed();
+    void OnResume();
     void SetPenalised(bool isPenalised);
 
     InjectView<GamePenaltyView> _view{this};
@@ -46,6 +48,7 @@ private:
     OptionalInject<IPickupTouchDispatcher> _touchDispatcher{this};
     Inject<PickupTouchFailedSignal> _pickupTouchFailedSignal{this};
     Inject<PickupTouchSucceededSignal> _pickupTouchSucceededSignal{this};
+    Inject<ResumeGameSignal> _resumeGameSignal{this};
     Inject<EndSignal> _endSignal{this};
 };
 
