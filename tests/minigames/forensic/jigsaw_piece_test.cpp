@@ -66,6 +66,13 @@ TEST_F(JigsawPieceTest, SnapsOnlyWithinReach) {
     EXPECT_LT(Distance(At(1), {kSide, 0}), 0.01F);
 }
 
+TEST_F(JigsawPieceTest, StillFitsAfterTheTableIsRescaled) {
+    row[0]->Node().Parent()->transform.scale = {0.9F, 0.9F};
+    Put(0, {0, 0});
+    DropAt(1, {kSide, 0});
+    EXPECT_LT(Distance(At(1), {kSide * 0.9F, 0}), 0.01F);
+}
+
 TEST_F(JigsawPieceTest, AGroupSnapsWholeByItsFarEndAndThenMovesAsOne) {
     Put(0, {-200, 200});
     DropAt(1, At(0) + Vec2{kSide, 0});

@@ -28,7 +28,7 @@ void JigsawPuzzlePickup::Describe(Fields& fields) {
 void JigsawPuzzlePickup::Initialize() {
     _camera = GetComponentInParent<Canvas>()->EventCamera();
     for (const auto& neighbour : Link) {
-        _joints.push_back({neighbour, neighbour->GetTransform().Position() - GetTransform().Position()});
+        _joints.push_back({neighbour, GetTransform().ToLocal(neighbour->GetTransform().Position()).value()});
     }
 }
 
@@ -55,7 +55,7 @@ std::size_t JigsawPuzzlePickup::IndexOf(const JigsawPuzzlePickup& neighbour) con
 }
 
 Vec2 JigsawPuzzlePickup::GetPosition(const JigsawPuzzlePickup& neighbour) const {
-    return GetTransform().Position() + _joints[IndexOf(neighbour)].offset;
+    return GetTransform().ToWorld(_joints[IndexOf(neighbour)].offset);
 }
 
 bool JigsawPuzzlePickup::IsSnappedAllRound() const {

@@ -38,7 +38,7 @@ public:
 private:
     struct Joint {
         Ref<JigsawPuzzlePickup> neighbour;
-        /// From this piece to the neighbour's place.
+        /// The neighbour's place in this piece's own space, so that it holds when the window is resized.
         Vec2 offset;
         bool snap = false;
     };
