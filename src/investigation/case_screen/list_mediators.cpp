@@ -1,16 +1,8 @@
 #include "investigation/case_screen/list_mediators.h"
 
-#include "engine/scene/template.h"
 #include "screens/flow/transition_signals.h"
 
 namespace tarnwick {
-
-Ref<SceneObject> AddListElement(const std::shared_ptr<Template>& prefab, const Component& list) {
-    // Made under a hidden parent, it would sleep until that shows.
-    Ref<SceneObject> element = Instantiate(prefab);
-    element->SetParent(list.Object(), Keep::LocalPlacement);
-    return element;
-}
 
 void AbstractListViewMediator::PostConstruct() {
     if (!_listView->Initialized()) {

@@ -6,12 +6,8 @@
 
 namespace tarnwick {
 
-class Template;
 struct LoadingScreenModel;
 struct TransitionCompleteSignal;
-
-/// Makes a card or a row as the last child of `list`. Its views are mediated at once, even while the list is hidden.
-Ref<SceneObject> AddListElement(const std::shared_ptr<Template>& prefab, const Component& list);
 
 /// Feeds a list of the case screen with whatever `GetData` answers.
 class AbstractListViewMediator : public Mediator {

@@ -5,6 +5,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/layout/layout_group.h"
+#include "investigation/case_screen/card_list.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 
 namespace tarnwick {
@@ -21,16 +22,8 @@ void CrimeScenesSectionView::Describe(Fields& fields) {
 }
 
 void CrimeScenesSectionView::RefreshView() {
-    const auto scenes = Data().As<ModelList<ICrimeSceneModel>>();
-    for (std::size_t index = 0; index < scenes->size(); ++index) {
-        if (index == CrimeSceneElementViews.size()) {
-            CrimeSceneElementViews.push_back(
-                Instantiate(crimeSceneElementViewPrefab)->GetComponent<CrimeSceneElementView>());
-        }
-        // A new card has its scene before it joins the grid, where it is mediated.
-        CrimeSceneElementViews[index]->SetData(scenes->at(index));
-        CrimeSceneElementViews[index]->Node().SetParent(gridLayoutGroup->Object(), Keep::LocalPlacement);
-    }
+    ShowCards(CrimeSceneElementViews, *Data().As<ModelList<ICrimeSceneModel>>(), crimeSceneElementViewPrefab,
+              gridLayoutGroup->Object());
 }
 
 void CrimeSceneSectionMediator::PostConstruct() {

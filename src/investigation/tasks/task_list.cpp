@@ -9,7 +9,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
-#include "investigation/case_screen/list_mediators.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/tasks/task_row.h"
 
@@ -55,8 +54,9 @@ void TaskListView::ForceEndAnimations() const {
 }
 
 Ref<TaskListElementView> TaskListView::AddRow(bool isExtended) {
-    const auto row = AddListElement(isExtended ? taskListElementExtendedViewPrefab : taskListElementViewPrefab,
-                                    *taskListLayoutGroup);
+    // Made under the hidden tablet, the row would sleep, and go without its mediators, until that shows.
+    const auto row = Instantiate(isExtended ? taskListElementExtendedViewPrefab : taskListElementViewPrefab);
+    row->SetParent(taskListLayoutGroup->Object(), Keep::LocalPlacement);
     return TaskListElementViews.emplace_back(row->GetComponent<TaskListElementView>());
 }
 

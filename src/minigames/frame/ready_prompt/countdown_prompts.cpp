@@ -4,8 +4,8 @@
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
-#include "engine/text/unicode.h"
 #include "localization/localization_manager_interfaces.h"
+#include "minigames/frame/forensic/minigame_text_key.h"
 #include "minigames/frame/play_signals.h"
 #include "screens/audio/sound_event_names.h"
 #include "ui_kit/tween/tween_group.h"
@@ -56,8 +56,7 @@ void ReadyPromptMinigameView::Describe(Fields& fields) {
 void ReadyPromptMinigameMediator::OnRegister() {
     CountdownPromptMediator::OnRegister();
     if (const auto& clue = _caseModel->ForensicsClueBeingAnalyzed) {
-        const std::string mode = Unicode::ToUpper(EnumName(clue->VO().MinigameMode));
-        _view->PromptText->SetText(_localizationManager->GetString(fmt::format("ID_MINIGAME_{0}_OVERLAY", mode)));
+        _view->PromptText->SetText(_localizationManager->GetString(MinigameTextKey(clue->VO().MinigameMode, "OVERLAY")));
     }
 }
 
