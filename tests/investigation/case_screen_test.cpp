@@ -1,3 +1,4 @@
+#include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/dialog_signals.h"
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
@@ -51,6 +52,17 @@ TEST_F(CaseScreenTest, CardsShowTheirLocksAndStarsAndOneAtATimeCanBePlayed) {
     Shared<StartHOGSignal>().Add(this, [&](const auto& scene) { requested = scene; });
     game->Tap("Selected/Play");
     EXPECT_EQ(requested, boathouse);
+}
+
+TEST_F(CaseScreenTest, ACardKeepsItsLookWhileTheScreenIsBeingCovered) {
+    OpenAt(TaskType::ExamineClue);
+    ShowDesk();
+    game->Tap("Tabs/ForensicKit");
+    WaitFor(RunCommands<DisableCutscenesCommand, TransitionOutCommand>());
+    Get("teapot")->State.SetValue(Completed);
+    EXPECT_FALSE(Shows("ForensicCard/Done"));
+    WaitFor(RunCommands<TransitionInCommand>());
+    game->WaitFor("ForensicCard/Done");
 }
 
 TEST_F(CaseScreenTest, TheCaseIsLeftOnlyOnConfirmation) {

@@ -56,7 +56,8 @@ void ReadyPromptMinigameView::Describe(Fields& fields) {
 void ReadyPromptMinigameMediator::OnRegister() {
     CountdownPromptMediator::OnRegister();
     if (const auto& clue = _caseModel->ForensicsClueBeingAnalyzed) {
-        _view->PromptText->SetText(_localizationManager->GetString(MinigameTextKey(clue->VO().MinigameMode, "OVERLAY")));
+        _view->PromptText->SetText(
+            _localizationManager->GetString(MinigameTextKey(clue->VO().MinigameMode, "OVERLAY")));
     }
 }
 
