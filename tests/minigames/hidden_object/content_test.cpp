@@ -6,7 +6,9 @@
 #include "engine/ui/box_collider.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/scene_config.h"
+#include "minigames/hidden_object/generation_commands.h"
 #include "minigames/hidden_object/hidden_object_fixture.h"
+#include "minigames/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 
@@ -34,6 +36,7 @@ protected:
             SCOPED_TRACE(pickup->Name());
             const Vec2 middle = pickup->GetComponent<UIPickup>()->Item()->transform.WorldBounds().Center();
             EXPECT_THAT(CollidersAt(middle, Layer::UI), testing::IsEmpty());
+            EXPECT_TRUE(Shared<IZoomService>().IsInHitZone(pickup->GetComponent<UIPickup>()->Hit()));
             const Vec2 point = PointOnPickup(pickup).value();
             Engine::Get<Input>().FingerDown(Input::kMouse, point);
             Engine::Get<Input>().FingerUp(Input::kMouse, point);
@@ -72,6 +75,16 @@ TEST_F(HiddenObjectContentTest, ASmallPhoneHidesNoPickup) {
         StartPlaying();
         ExpectAllInReach();
     }
+}
+
+TEST_F(HiddenObjectContentTest, ARoomWithoutPercentagesForTheStarsFailsToPrepare) {
+    StartPlaying();
+    Scene().StarsAttained = 6;
+    game->Logs().Allow("no percentages for 6 stars");
+
+    const Promise<> prepared = RunCommands<HOGPrepareGameSceneCommand>();
+
+    EXPECT_FALSE(game->RunUntil([&] { return prepared.IsResolved(); }, 1));
 }
 
 using BindingTextsTest = GameTest;

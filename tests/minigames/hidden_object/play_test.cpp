@@ -2,7 +2,9 @@
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "frame/lifecycle/application_model.h"
+#include "minigames/frame/feedback/feedback_commands.h"
 #include "minigames/frame/feedback/input_feedback.h"
+#include "minigames/frame/hints/hint_effects.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/score/score_commands.h"
@@ -158,6 +160,12 @@ TEST_F(HiddenObjectPlayTest, HintsPointUntilTheFindAndOnlyTheLastRecharges) {
     FindHiddenObject(*game, FindComponent<PickupItemAnimation>()->Node().name);
     FindAllHiddenObjects(*game);
     EXPECT_EQ(hints.Available, 1);
+
+    WaitFor(RunCommands<ReleaseHintsPoolCommand, ReleaseGameSceneInputFeedbackPoolCommand>());
+    for (const PoolType pool :
+         {PoolType::HintsArrow, PoolType::HintsParticleAnimation, PoolType::GameSceneInputFeedback}) {
+        EXPECT_FALSE(Shared<IObjectPool>().GetPooledObject(pool));
+    }
 }
 
 TEST_F(HiddenObjectPlayTest, OnlyARunOfMissesEarnsAPenalty) {
