@@ -133,7 +133,7 @@ CasePlayer::Choice CasePlayer::InGame() {
     if (CanSolveJigsaw()) {
         return Move{"move pieces", [this] { SolveJigsaw(_game); }};
     }
-    if (IsInReach("Dusting/**/Surface") && IsThere("Dusting/**/Cover")) {
+    if (CanDustClue()) {
         return Move{"dust", [this] { DustClue(_game); }};
     }
     if (CanDigPile()) {

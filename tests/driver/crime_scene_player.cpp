@@ -54,6 +54,10 @@ bool CanFindHiddenObject() {
     return static_cast<bool>(NextInTray({}));
 }
 
+Vec2 PointOnNextHiddenObject() {
+    return PointOnPickup(NextInTray({})).value();
+}
+
 Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name) {
     game.WaitUntil([&] { return static_cast<bool>(NextInTray(name)); }, "an object to find " + name);
     Ref<Pickup> pickup = NextInTray(name);

@@ -156,6 +156,10 @@ TEST_F(DriverTest, TheMonkeyFindsTheLiveControls) {
     EXPECT_FALSE(FindObjects("Covered").empty());
 }
 
+TEST_F(DriverTest, TheMonkeyObjectsToBeingLockedOut) {
+    EXPECT_THAT([&] { Play("monkey 60"); }, ThrowsMessage<DriveError>(HasSubstr("blocked for 30 seconds")));
+}
+
 TEST(ScriptTest, ReadsQuotesCommentsAndIncludes) {
     const TemporaryFolder folder;
     std::ofstream(folder.Path() / "outer.play") << "# A comment\n\ninclude inner.play\nback\n";

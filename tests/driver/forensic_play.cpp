@@ -123,6 +123,11 @@ bool CanSolveJigsaw() {
     return piece && piece->IsActive && Groups().size() > 1;
 }
 
+bool CanDustClue() {
+    const auto surfaces = FindObjects("Dusting/**/Surface");
+    return !surfaces.empty() && ReachOf(surfaces.front()).Point && !FindObjects("Dusting/**/Cover").empty();
+}
+
 bool CanDigPile() {
     const auto pile = FindComponent<TrashPileView>();
     return pile && pile->Buried->IsActive;

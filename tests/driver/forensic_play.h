@@ -17,6 +17,7 @@ void GiveForensicClue(const std::string& clueId);
 
 // Whether that game has started and is not yet won.
 bool CanSolveJigsaw();
+bool CanDustClue();
 bool CanDigPile();
 
 // Each plays the game that has started by touches alone, until it is won or has made so many moves.

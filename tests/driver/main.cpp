@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "driver/commands/commands.h"
+#include "driver/save_keeper.h"
 #include "driver/script_runner.h"
 #include "engine/platform/data_folder.h"
 #include "support/engine_test.h"
@@ -14,12 +15,14 @@ int Drive(int argc, char** argv) {
     const TemporaryFolder scratch;
     DriverOptions options{.DataFolder = scratch.Path()};
     std::filesystem::path scriptPath;
+    std::filesystem::path keptSaves;
     std::string window = "1280x720";
     bool verbose = false;
 
     CLI::App program("Plays Tarnwick from a script, without a window and the same way on every run.", "tarnwick-drive");
     program.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     program.add_option("--data-dir", options.DataFolder, "The game's data folder (default: a temporary one)");
+    program.add_option("--keep-saves", keptSaves, "Copy the data folder here whenever it has changed");
     program.add_option("--window", window, "The screen's size, as WxH")->capture_default_str();
     program.add_option("--seed", options.Seed, "The seed of everything random")->capture_default_str();
     program.add_flag("--verbose", verbose, "Print each command and the game's whole log");
@@ -28,6 +31,12 @@ int Drive(int argc, char** argv) {
 
     Log::SetVerbose(verbose);
     options.ScreenSize = ParseScreenSize(window);
+    if (!keptSaves.empty()) {
+        options.Start = [&] {
+            Engine::Provide(std::make_shared<SaveKeeper>(keptSaves));
+            StartGame();
+        };
+    }
     const Script script = scriptPath == "-" ? ParseScript(std::cin, "stdin") : ReadScript(scriptPath);
     const std::string name = scriptPath == "-" ? "stdin" : scriptPath.stem().string();
     const DataFolderLock lock(options.DataFolder);

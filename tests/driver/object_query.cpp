@@ -7,7 +7,10 @@
 #include <span>
 #include <sstream>
 
+#include "engine/engine.h"
 #include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/render/stage.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/event_delivery.h"
@@ -101,12 +104,12 @@ Rect OnScreenPart(const Rect& area) {
 }
 
 /// What keeps a press at `point` from reaching `target`; empty if nothing does.
-std::string ObstacleAt(const Ref<SceneObject>& target, Vec2 point) {
-    const std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);
+std::string ObstacleAt(const Stage& stage, const Ref<SceneObject>& target, Vec2 point) {
+    const std::vector<Ref<Graphic>> hits = stage.GraphicsAt(point);
     if (hits.empty()) {
         return "it is no raycast target, or is masked or in a group that lets presses through";
     }
-    const Ref<SceneObject>& hit = hits.front().Object;
+    const Ref<SceneObject> hit = hits.front()->Object();
     const Ref<SceneObject> hitControl = FindHandler<Selectable>(hit);
     // A label stands for the control around it, and a plain container for whatever it holds.
     const bool hitsItsControl = hitControl && hitControl == FindHandler<Selectable>(target);
@@ -186,14 +189,20 @@ Reach ReachOf(const Ref<SceneObject>& object) {
     if (area.IsEmpty()) {
         return {.Obstacle = "it has no area on the screen"};
     }
-    const auto point = FindPoint(area, [&](Vec2 candidate) { return ObstacleAt(object, candidate).empty(); });
-    return {point, point ? "" : ObstacleAt(object, area.Center())};
+    Stage& stage = Engine::Get<Stage>();
+    stage.Refresh();
+    const auto point = FindPoint(area, [&](Vec2 candidate) { return ObstacleAt(stage, object, candidate).empty(); });
+    return {point, point ? "" : ObstacleAt(stage, object, area.Center())};
+}
+
+std::vector<Ref<SceneObject>> ActiveControls() {
+    return ActiveObjectsWhere([](SceneObject& object) {
+        return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IDragHandler>();
+    });
 }
 
 std::vector<Ref<SceneObject>> LiveControls() {
-    auto controls = ActiveObjectsWhere([](SceneObject& object) {
-        return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IDragHandler>();
-    });
+    auto controls = ActiveControls();
     std::erase_if(controls, [](const Ref<SceneObject>& control) { return !ReachOf(control).Point; });
     return controls;
 }

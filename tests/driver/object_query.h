@@ -29,7 +29,9 @@ struct Reach {
 
 Reach ReachOf(const Ref<SceneObject>& object);
 
-/// The objects with a control or another press handler that a finger could reach now.
+/// The active objects with a control or another press handler.
+std::vector<Ref<SceneObject>> ActiveControls();
+/// Those of them that a finger could reach now.
 std::vector<Ref<SceneObject>> LiveControls();
 
 }  // namespace tarnwick

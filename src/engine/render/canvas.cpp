@@ -81,7 +81,9 @@ void CanvasScaler::OnEnabled() {
 }
 
 std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint) {
-    return Engine::Get<Stage>().GraphicsAt(screenPoint);
+    Stage& stage = Engine::Get<Stage>();
+    stage.Refresh();
+    return stage.GraphicsAt(screenPoint);
 }
 
 }  // namespace tarnwick

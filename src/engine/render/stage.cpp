@@ -37,8 +37,7 @@ void Stage::DrawView(const Camera& camera, DrawList& list) {
     DrawThrough(&camera, list);
 }
 
-std::vector<Ref<Graphic>> Stage::GraphicsAt(Vec2 screenPoint) {
-    Refresh();
+std::vector<Ref<Graphic>> Stage::GraphicsAt(Vec2 screenPoint) const {
     std::vector<Ref<Graphic>> hits;
     for (const Ref<Camera>& camera : ScreenCameras()) {
         CollectHits(camera, screenPoint, hits);
@@ -179,12 +178,12 @@ void Stage::CollectHits(const Ref<Camera>& camera, Vec2 screenPoint, std::vector
         if (!pose.blocksRaycasts || !IsSeenBy(pose, camera.Get()) || (pose.clip && !pose.clip->Contains(point))) {
             continue;
         }
-        const std::optional<Affine> toLocal = pose.toWorld.Inverse();
-        if (!toLocal || !pose.rect.Contains(toLocal->MapPoint(point))) {
-            continue;
-        }
+        const auto holdsPoint = [&] {
+            const std::optional<Affine> toLocal = pose.toWorld.Inverse();
+            return toLocal && pose.rect.Contains(toLocal->MapPoint(point));
+        };
         for (Graphic* graphic : node->graphics) {
-            if (graphic->Enabled() && graphic->RaycastTarget) {
+            if (graphic->RaycastTarget && graphic->Enabled() && holdsPoint()) {
                 hits.emplace_back(graphic);
             }
         }

@@ -22,7 +22,11 @@ public:
     /// Every camera without a target texture, then the overlays.
     void DrawScreen(DrawList& list);
     void DrawView(const Camera& camera, DrawList& list);
-    std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint);
+
+    /// Brings the stage up to date with the world. Drawing does so by itself.
+    void Refresh();
+    /// Front first. The world must not have changed since `Refresh`, one of which serves any number of points.
+    std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint) const;
 
 private:
     /// What an object inherits from its ancestors and hands down.
@@ -54,7 +58,6 @@ private:
         Pose pose;
     };
 
-    void Refresh();
     void Gather(const SceneObject& object, std::optional<std::size_t> parent);
     void Place(Node& node, int number);
     /// A null camera means the overlays.

@@ -16,6 +16,7 @@ public:
     /// Settles in a later frame's loading phase; on a manual clock always in the next. `work` is destroyed on the
     /// main thread.
     Promise<> Run(std::function<void()> work);
+    bool IsIdle() const { return _jobs.empty(); }
 
 private:
     struct Job {

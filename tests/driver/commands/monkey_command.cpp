@@ -1,10 +1,53 @@
+#include <fmt/format.h>
+
 #include "driver/commands/commands.h"
+#include "driver/crime_scene_player.h"
+#include "driver/forensic_play.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
 #include "engine/platform/random.h"
 
 namespace tarnwick {
 namespace {
+
+/// The controls that lead deeper into a case. Chance alone would keep the monkey on the first few screens.
+constexpr const char* kWaysOn[] = {
+    "LandingMenu/**/Play",         "Nodes/**/Unlocked",         "CaseInfo/**/Play",     "Dialog/Skip",
+    "CaseProgression/**/Continue", "Popups/Shown/**/Buttons/*", "Desk/Bar/Tasks",       "Tablet/**/Go",
+    "SceneCard/**/Play",           "PreGame/Go/Play",           "ReadyPrompt/**/Start", "Results/Continue",
+    "ForensicCard/**/Examine",     "LaboratoryCard/**/Analyse", "SuspectCard/**/Act"};
+
+/// Objects when the player is locked out, or caught on a screen whose controls lead nowhere.
+class StallWatch {
+public:
+    void Look() {
+        const double now = Engine::Time().realTime;
+        if (now < _nextLook) {
+            return;
+        }
+        _nextLook = now + kSecondsBetweenLooks;
+        std::vector<std::string> controls;
+        std::ranges::transform(LiveControls(), std::back_inserter(controls),
+                               [](const Ref<SceneObject>& control) { return control->Path(); });
+        if (controls != _controls) {
+            _controls = std::move(controls);
+            _since = now;
+        } else if (_controls.empty() && now - _since > kLongestBlock) {
+            throw DriveError(fmt::format("input has been blocked for {} seconds", kLongestBlock));
+        } else if (now - _since > kLongestStay) {
+            throw DriveError(fmt::format("for {} seconds, no control has led anywhere", kLongestStay));
+        }
+    }
+
+private:
+    static constexpr int kSecondsBetweenLooks = 2;
+    static constexpr int kLongestBlock = 30;
+    static constexpr int kLongestStay = 120;
+
+    std::vector<std::string> _controls;
+    double _since = Engine::Time().realTime;
+    double _nextLook = 0;
+};
 
 /// Plays at random, the same way for the same seed. Its generator is not the game's.
 class Monkey {
@@ -13,37 +56,62 @@ public:
         : _game(game), _random(Engine::Options().seed + static_cast<std::uint32_t>(Engine::Time().frameCount)) {}
 
     void Act() {
-        const int percent = _random.Range(0, 100);
-        if (percent < 65) {
-            TapControl();
-        } else if (percent < 82) {
-            TapAnywhere();
-        } else if (percent < 92) {
-            Drag();
-        } else if (percent < 96) {
-            Pinch();
-        } else {
-            Log::Info("monkey: back");
-            _game.Back();
-        }
-        _game.Step(_random.Range(0, kLongestPauseFrames));
+        using Move = void (Monkey::*)();
+        static constexpr std::pair<int, Move> kMovesByPercent[] = {
+            {45, &Monkey::PlayOn}, {27, &Monkey::TapControl}, {11, &Monkey::TapAnywhere}, {7, &Monkey::Drag},
+            {3, &Monkey::Pinch},   {2, &Monkey::Wheel},       {4, &Monkey::Back},         {1, &Monkey::GoAway}};
+
+        int roll = _random.Range(0, 100);
+        const auto* move =
+            std::ranges::find_if(kMovesByPercent, [&](const auto& entry) { return (roll -= entry.first) < 0; });
+        std::invoke(move->second, this);
+        _game.Step(_random.Range(0, kLongestRestFrames));
     }
 
 private:
-    static constexpr int kLongestPauseFrames = 12;
+    static constexpr int kLongestRestFrames = 12;
+    static constexpr float kLongestAbsenceSeconds = 600;
+    static constexpr int kMostNotches = 3;
+    static constexpr int kMostDigs = 30;
 
     Vec2 AnyPoint() { return Vec2{_random.Value(), _random.Value()} * Engine::Display().size; }
 
-    void TapControl() {
-        const std::vector<Ref<SceneObject>> controls = LiveControls();
-        if (controls.empty()) {
-            TapAnywhere();
+    /// False if none of them is within reach.
+    bool TapOneOf(std::vector<Ref<SceneObject>> controls) {
+        while (!controls.empty()) {
+            const auto control = controls.begin() + _random.Range(0, static_cast<int>(controls.size()));
+            if (const std::optional<Vec2> point = ReachOf(*control).Point) {
+                Log::Info("monkey: tap {}", (*control)->Path());
+                _game.TapAt(*point);
+                return true;
+            }
+            controls.erase(control);
+        }
+        return false;
+    }
+
+    /// Does what a player who wants to solve the case might.
+    void PlayOn() {
+        std::vector<Ref<SceneObject>> controls;
+        for (const char* name : kWaysOn) {
+            std::ranges::copy(FindObjects(name), std::back_inserter(controls));
+        }
+        if (TapOneOf(std::move(controls))) {
             return;
         }
-        const Ref<SceneObject>& control = controls.at(_random.Range(0, static_cast<int>(controls.size())));
-        Log::Info("monkey: tap {}", control->Path());
-        _game.TapAt(ReachOf(control).Point.value());
+        Log::Info("monkey: play the game on the screen, if any");
+        if (CanFindHiddenObject()) {
+            _game.TapAt(PointOnNextHiddenObject());
+        } else if (CanSolveJigsaw()) {
+            SolveJigsaw(_game);
+        } else if (CanDustClue()) {
+            DustClue(_game);
+        } else if (CanDigPile()) {
+            DigPile(_game, _random.Range(1, kMostDigs));
+        }
     }
+
+    void TapControl() { TapOneOf(ActiveControls()); }
 
     void TapAnywhere() {
         Log::Info("monkey: tap anywhere");
@@ -63,6 +131,24 @@ private:
         _game.Pinch(center, distances.x, distances.y);
     }
 
+    void Wheel() {
+        Log::Info("monkey: wheel");
+        const Vec2 point = AnyPoint();
+        _game.Wheel(point, _random.Range(-kMostNotches, kMostNotches + 1));
+    }
+
+    void Back() {
+        Log::Info("monkey: back");
+        _game.Back();
+    }
+
+    void GoAway() {
+        Log::Info("monkey: pause and resume");
+        _game.SetPaused(true);
+        _game.Wait(_random.Value() * kLongestAbsenceSeconds);
+        _game.SetPaused(false);
+    }
+
     GameDriver& _game;
     Random _random;
 };
@@ -74,8 +160,10 @@ void AddMonkeyCommand(CommandTable& commands) {
         // Sooner or later it confirms the quit prompt.
         game.IgnoresQuit = true;
         Monkey monkey(game);
+        StallWatch stalls;
         for (const double end = Engine::Time().realTime + step.Number(0); Engine::Time().realTime < end;) {
             monkey.Act();
+            stalls.Look();
         }
         if (Engine::ExitCode() != 0) {
             throw DriveError(fmt::format("the game has quit with code {}", Engine::ExitCode()));
