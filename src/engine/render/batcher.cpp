@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/log.h"
 #include "engine/render/render_texture.h"
 
 namespace tarnwick {
@@ -14,6 +15,8 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 constexpr int kIndicesPerQuad = 6;
+/// Enough for a room's background beside what blinks in and out of sight.
+constexpr int kMostUnseenTexels = 8 << 20;
 
 void StoreQuadIndices() {
     std::vector<GLushort> indices;
@@ -56,15 +59,19 @@ void Clear(Color32 color) {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void Premultiply(Pixels& pixels) {
+/// Answers whether the whole picture is opaque.
+bool Premultiply(Pixels& pixels) {
+    bool isOpaque = true;
     const auto scale = [](std::uint8_t& channel, int alpha) { channel = (channel * alpha + 127) / 255; };
     for (Color32& pixel : pixels.Data()) {
         if (pixel.a != 255) {
             scale(pixel.r, pixel.a);
             scale(pixel.g, pixel.a);
             scale(pixel.b, pixel.a);
+            isOpaque = false;
         }
     }
+    return isOpaque;
 }
 
 void Unpremultiply(Pixels& pixels) {
@@ -85,17 +92,16 @@ Batcher::Batcher() : _canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot")
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     StoreQuadIndices();
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Batcher::DrawToWindow(const DrawList& list) {
-    Upload(list);
+    BeginPicture(list);
     Draw(list, 0);
 }
 
 Pixels Batcher::DrawToPixels(const DrawList& list) {
-    Upload(list);
+    BeginPicture(list);
     const GlTexture picture;
     const GlFramebuffer framebuffer;
     Target(framebuffer, picture, list);
@@ -107,8 +113,28 @@ Pixels Batcher::DrawToPixels(const DrawList& list) {
     return pixels;
 }
 
-void Batcher::ReleaseDeadTextures() {
+void Batcher::BeginPicture(const DrawList& list) {
+    ++_pictureCount;
     std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+    Upload(list);
+    ReleaseUnseenTextures();
+}
+
+void Batcher::ReleaseUnseenTextures() {
+    std::multimap<std::uint64_t, std::shared_ptr<Texture>, std::greater<>> latestFirst;
+    for (const auto& [held, uploaded] : _textures) {
+        if (auto texture = held.lock(); texture && texture->_file && uploaded.lastUse != _pictureCount) {
+            latestFirst.emplace(uploaded.lastUse, std::move(texture));
+        }
+    }
+    int texels = 0;
+    for (const auto& [lastUse, texture] : latestFirst) {
+        if (const int size = texture->Width() * texture->Height(); texels + size <= kMostUnseenTexels) {
+            texels += size;
+        } else {
+            _textures.erase(texture);
+        }
+    }
 }
 
 void Batcher::Upload(const DrawList& list) {
@@ -119,6 +145,7 @@ void Batcher::Upload(const DrawList& list) {
 
 void Batcher::Upload(const std::shared_ptr<Texture>& texture) {
     Uploaded& uploaded = _textures[texture];
+    uploaded.lastUse = _pictureCount;
     if (uploaded.version == texture->Version()) {
         return;
     }
@@ -132,8 +159,9 @@ void Batcher::Upload(const std::shared_ptr<Texture>& texture) {
         Draw(rendered->Content(), framebuffer.Name());
         return;
     }
-    Pixels texels = texture->IsReadable() ? texture->_pixels : std::exchange(texture->_pixels, {});
-    Premultiply(texels);
+    Pixels texels(1, 1);
+    Guarded(texture->Name(), [&] { texels = texture->TakePixels(); });
+    uploaded.isOpaque = Premultiply(texels);
     Store(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
 }
 
@@ -157,6 +185,12 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer) {
     }
 }
 
+bool Batcher::IsOpaque(const DrawList& list, const DrawList::Batch& batch) const {
+    const auto vertices = list.Vertices().subspan(batch.firstVertex, static_cast<std::size_t>(batch.quadCount) * 4);
+    return batch.style.blend == BlendMode::Normal && _textures.at(batch.picture).isOpaque &&
+           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.tint.a == 255; });
+}
+
 void Batcher::DrawHoles(const DrawList& list, int group) {
     const GlFramebuffer framebuffer;
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
@@ -175,6 +209,8 @@ void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch) {
                                         .silhouette = batch.style.silhouette,
                                         .holed = batch.style.blend == BlendMode::Holed};
     _shaders.try_emplace(features, features).first->second.Use(list.Width(), list.Height());
+
+    (IsOpaque(list, batch) ? glDisable : glEnable)(GL_BLEND);
 
     const PixelRect& clip = batch.style.clip;
     glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);

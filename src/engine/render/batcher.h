@@ -16,8 +16,6 @@ public:
 
     void DrawToWindow(const DrawList& list);
     Pixels DrawToPixels(const DrawList& list);
-    /// Gives back the video memory of textures that no longer exist.
-    void ReleaseDeadTextures();
 
 private:
     /// A texture's copy in video memory, premultiplied.
@@ -25,12 +23,20 @@ private:
         GlTexture object;
         std::uint64_t version = 0;
         bool hasMipmaps = false;
+        bool isOpaque = false;
+        /// The number of the last picture that used it.
+        std::uint64_t lastUse = 0;
     };
 
     /// Drawing one list may need others drawn first, so it starts by bringing every texture up to date.
+    void BeginPicture(const DrawList& list);
+    /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again.
+    void ReleaseUnseenTextures();
     void Upload(const DrawList& list);
     void Upload(const std::shared_ptr<Texture>& texture);
     void Draw(const DrawList& list, GLuint framebuffer);
+    /// Whether nothing shows through the batch's quads.
+    bool IsOpaque(const DrawList& list, const DrawList::Batch& batch) const;
     void DrawHoles(const DrawList& list, int group);
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch);
     /// Answers whether the texture will be sampled through mipmaps.
@@ -41,6 +47,7 @@ private:
     GlBuffer _vertices;
     GlBuffer _indices;
     GlTexture _holes;
+    std::uint64_t _pictureCount = 0;
     bool _canMipmap;
 };
 

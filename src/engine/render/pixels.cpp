@@ -1,48 +1,17 @@
 #include "engine/render/pixels.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <png.h>
 
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace tarnwick {
-namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Own(SDL_Surface* surface) {
-    if (surface == nullptr) {
-        throw std::runtime_error(fmt::format("Cannot decode the picture: {}", SDL_GetError()));
-    }
-    return {surface, &SDL_FreeSurface};
-}
-
-}  // namespace
 
 Pixels::Pixels(int width, int height, Color32 fill) : _width(width), _height(height) {
     if (width < 0 || height < 0) {
         throw std::invalid_argument(fmt::format("A picture cannot measure {} by {}", width, height));
     }
     _data.assign(static_cast<std::size_t>(width) * height, fill);
-}
-
-Pixels Pixels::Decode(std::string_view bytes) {
-    // The codecs would otherwise load themselves on first use, which is not safe from two threads.
-    [[maybe_unused]] static const int kCodecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
-
-    const Surface file = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Pixels pixels(rgba->w, rgba->h);
-    const auto* source = static_cast<const std::byte*>(rgba->pixels);
-    for (int y = rgba->h - 1; y >= 0; --y, source += rgba->pitch) {
-        const std::span<Color32> row = pixels.Row(y);
-        std::memcpy(row.data(), source, row.size_bytes());
-    }
-    return pixels;
 }
 
 std::string Pixels::EncodePng() const {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tarnwick {
@@ -24,8 +23,6 @@ public:
     Pixels() = default;
     Pixels(int width, int height, Color32 fill = {});
 
-    /// Reads a PNG, JPEG or WebP file's bytes, on any thread. Throws when they are none of these.
-    static Pixels Decode(std::string_view bytes);
     std::string EncodePng() const;
 
     int Width() const { return _width; }

@@ -43,7 +43,6 @@ Pixels Renderer::Rasterize(const DrawList& list) {
     if (!_window) {
         Adopt(Window::Offscreen());
     }
-    _batcher->ReleaseDeadTextures();
     return _batcher->DrawToPixels(list);
 }
 
@@ -58,7 +57,6 @@ void Renderer::Present() {
         return;
     }
     std::swap(_next, _shown);
-    _batcher->ReleaseDeadTextures();
     _batcher->DrawToWindow(_shown);
     _window->ShowFrame();
     ++_framesShown;

@@ -8,6 +8,9 @@ namespace tarnwick {
 Texture::Texture(Pixels pixels, Access access)
     : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()), _access(access) {}
 
+Texture::Texture(PictureFile file, Access access)
+    : _file(std::move(file)), _width(_file->Width()), _height(_file->Height()), _access(access) {}
+
 Texture::Texture(int width, int height) : _width(width), _height(height), _access(Access::DrawOnly) {}
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -19,6 +22,9 @@ const Pixels& Texture::GetPixels() const {
     if (!IsReadable()) {
         throw std::logic_error("The texture is not readable");
     }
+    if (_file && _pixels.Empty()) {
+        _pixels = _file->Decode();
+    }
     return _pixels;
 }
 
@@ -28,6 +34,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixels(Pixels pixels) {
+    _file.reset();
     _pixels = std::move(pixels);
     _width = _pixels.Width();
     _height = _pixels.Height();
@@ -42,10 +49,18 @@ void Texture::SetPixels(int x, int y, const Pixels& block) {
     if (block.Empty()) {
         return;
     }
+    _file.reset();
     for (int row = 0; row < block.Height(); ++row) {
         std::ranges::copy(block.Row(row), &_pixels.At(x, y + row));
     }
     MarkChanged();
+}
+
+Pixels Texture::TakePixels() {
+    if (IsReadable()) {
+        return GetPixels();
+    }
+    return _file ? _file->Decode() : std::exchange(_pixels, {});
 }
 
 }  // namespace tarnwick

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/math/color.h"
-#include "engine/render/pixels.h"
+#include "engine/render/picture_file.h"
 #include "engine/scene/asset.h"
 
 namespace tarnwick {
@@ -16,6 +17,8 @@ public:
     enum class Access { DrawOnly, Readable };
 
     explicit Texture(Pixels pixels, Access access = Access::Readable);
+    /// The file is decoded only when the texture is drawn or read, so a picture that nobody sees costs little.
+    Texture(PictureFile file, Access access);
 
     /// One white texel, for plain colour.
     static const std::shared_ptr<Texture>& White();
@@ -44,7 +47,12 @@ protected:
 private:
     friend class Batcher;
 
-    Pixels _pixels;
+    /// For an upload. Only a readable texture keeps a copy.
+    Pixels TakePixels();
+
+    /// Gone once the picture has been changed.
+    std::optional<PictureFile> _file;
+    mutable Pixels _pixels;
     int _width;
     int _height;
     Access _access;

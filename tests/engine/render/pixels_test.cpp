@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/files.h"
 #include "engine/render/blur.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/asset_decoders.h"
@@ -23,10 +24,20 @@ TEST(PixelsTest, SpriteKeepsItsTexelsAndTakesItsOptionsFromTheSidecar) {
     EXPECT_THROW(sprite->GetTexture()->SetPixels(7, 0, Pixels(2, 2)), std::out_of_range);
 }
 
-TEST(PixelsTest, RowZeroIsTheBottomOfTheFile) {
-    using namespace std::string_view_literals;
-    const Pixels redOverBlue = Pixels::Decode("P6 1 2 255\n\xff\0\0\0\0\xff"sv);
-    EXPECT_EQ(redOverBlue.At(0, 0), (Color32{0, 0, 255, 255}));
+TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
+    for (const std::string format : {"png", "jpg", "webp"}) {
+        SCOPED_TRACE(format);
+        const std::string bytes =
+            Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/red_over_blue." + format).value();
+        const Pixels pixels = PictureFile(bytes).Decode();
+        ASSERT_EQ(pixels.Width(), 16);
+        ASSERT_EQ(pixels.Height(), 32);
+        EXPECT_GT(pixels.At(8, 0).b, 240);
+        EXPECT_GT(pixels.At(8, 31).r, 240);
+        EXPECT_EQ(pixels.At(8, 31).a, 255);
+
+        EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).Decode(), std::runtime_error);
+    }
 }
 
 TEST(PixelsTest, BlurSpreadsEvenlyAsFarAsItsRadiusWithoutBleedingHiddenColour) {

@@ -55,7 +55,7 @@ ContentTask<std::string> FileSystemTextDataReader::Load(std::string url, LoadOpt
 
 ContentTask<std::shared_ptr<Texture>> FileSystemTextureReader::Load(std::string url, LoadOptions) const {
     return Fetch(std::move(url),
-                 [](const std::string& bytes) { return std::make_shared<Texture>(Pixels::Decode(bytes)); });
+                 [](const std::string& bytes) { return std::make_shared<Texture>(PictureFile(bytes).Decode()); });
 }
 
 BundleTask FileSystemAssetBundleReader::Load(std::string url, LoadOptions options) const {

@@ -1,0 +1,119 @@
+#include "engine/render/picture_file.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+#include <webp/decode.h>
+
+#include <array>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+namespace tarnwick {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+/// A damaged header must not be able to ask for all the memory there is.
+constexpr int kLongestSide = 16384;
+
+Bytes BytesOf(const std::string& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
+std::uint8_t* ChannelsOf(Pixels& pixels) {
+    return reinterpret_cast<std::uint8_t*>(pixels.Data().data());
+}
+
+int StrideOf(const Pixels& pixels) {
+    return pixels.Width() * static_cast<int>(sizeof(Color32));
+}
+
+bool MeasurePng(Bytes file, int& width, int& height) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const bool isRead = png_image_begin_read_from_memory(&image, file.data(), file.size()) != 0;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    png_image_free(&image);
+    return isRead;
+}
+
+bool DecodePng(Bytes file, Pixels& pixels) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_finish_read(&image, nullptr, ChannelsOf(pixels), -StrideOf(pixels), nullptr) != 0;
+}
+
+std::unique_ptr<void, decltype(&tjDestroy)> NewJpegReader() {
+    return {tjInitDecompress(), &tjDestroy};
+}
+
+bool MeasureJpeg(Bytes file, int& width, int& height) {
+    int subsampling = 0;
+    int colorSpace = 0;
+    return tjDecompressHeader3(NewJpegReader().get(), file.data(), file.size(), &width, &height, &subsampling,
+                               &colorSpace) == 0;
+}
+
+bool DecodeJpeg(Bytes file, Pixels& pixels) {
+    return tjDecompress2(NewJpegReader().get(), file.data(), file.size(), ChannelsOf(pixels), pixels.Width(),
+                         StrideOf(pixels), pixels.Height(), TJPF_RGBA, TJFLAG_BOTTOMUP) == 0;
+}
+
+bool MeasureWebp(Bytes file, int& width, int& height) {
+    return WebPGetInfo(file.data(), file.size(), &width, &height) != 0;
+}
+
+bool DecodeWebp(Bytes file, Pixels& pixels) {
+    WebPDecoderConfig config;
+    if (WebPInitDecoderConfig(&config) == 0) {
+        return false;
+    }
+    config.options.flip = 1;
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {ChannelsOf(pixels), StrideOf(pixels), pixels.Data().size_bytes()};
+    return WebPDecode(file.data(), file.size(), &config) == VP8_STATUS_OK;
+}
+
+/// How one kind of file is read. Both functions answer whether they succeeded.
+struct Format {
+    std::string_view signature;
+    bool (*measure)(Bytes file, int& width, int& height);
+    /// Fills a picture of the measured size, from the bottom row up.
+    bool (*decode)(Bytes file, Pixels& pixels);
+};
+
+constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, DecodePng}, Format{"\xFF\xD8", MeasureJpeg, DecodeJpeg},
+                              Format{"RIFF", MeasureWebp, DecodeWebp}};
+
+const Format& FormatOf(const std::string& file) {
+    for (const Format& format : kFormats) {
+        if (file.starts_with(format.signature)) {
+            return format;
+        }
+    }
+    throw std::runtime_error("The picture is no PNG, JPEG or WebP file");
+}
+
+}  // namespace
+
+PictureFile::PictureFile(std::string bytes) : _bytes(std::move(bytes)) {
+    const auto isSound = [](int side) { return side > 0 && side <= kLongestSide; };
+    if (!FormatOf(_bytes).measure(BytesOf(_bytes), _width, _height) || !isSound(_width) || !isSound(_height)) {
+        throw std::runtime_error("The picture's header is damaged");
+    }
+}
+
+Pixels PictureFile::Decode() const {
+    Pixels pixels(_width, _height);
+    if (!FormatOf(_bytes).decode(BytesOf(_bytes), pixels)) {
+        throw std::runtime_error("The picture is damaged");
+    }
+    return pixels;
+}
+
+}  // namespace tarnwick

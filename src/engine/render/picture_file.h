@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/pixels.h"
+
+namespace tarnwick {
+
+/// A PNG, JPEG or WebP picture as it is stored, which takes a small part of the memory of its pixels.
+class PictureFile {
+public:
+    /// Reads only the header. Throws when the bytes are of none of these formats.
+    explicit PictureFile(std::string bytes);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    /// Throws when the picture is damaged.
+    Pixels Decode() const;
+
+private:
+    std::string _bytes;
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace tarnwick
