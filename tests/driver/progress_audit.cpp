@@ -55,6 +55,7 @@ ProgressAudit::ProgressAudit(std::string caseId, std::filesystem::path notesFile
 void ProgressAudit::Describe(Fields& fields) {
     fields.Add("LastMove", _lastMove);
     fields.Add("Balances", _balances);
+    fields.Add("BalancesBeforeMove", _balancesBeforeMove);
     fields.Add("Progress", _progressAtRestart);
     fields.Add("MovesMade", _movesMade);
     fields.Add("Payments", _payments);
@@ -65,6 +66,9 @@ void ProgressAudit::Check() {
         CheckPayments();
     } else if (IsCaseOpen()) {
         CheckRestart();
+    }
+    if (_isRestartChecked) {
+        _balancesBeforeMove = _balances;
     }
 }
 
@@ -88,7 +92,7 @@ ProgressAudit::Figures ProgressAudit::Balances() const {
     Figures balances{{"Stars", CaseById(_caseId)->StarsAccumulated},
                      {"Level", shared.Get<PlayerModel>()->Properties().CurrentLevel}};
     for (const CurrencyType type : EnumValues<CurrencyType>()) {
-        // Energy comes back with time, and is rightly spent again on a game that was cut short.
+        // Energy comes back with time.
         if (type != CurrencyType::Undefined && type != CurrencyType::Stars && type != CurrencyType::Energy) {
             balances[std::string(EnumName(type))] = shared.Get<ICurrencyService>()->GetCurrencyAmount(type);
         }
@@ -110,6 +114,11 @@ ProgressAudit::Figures ProgressAudit::Progress() const {
 void ProgressAudit::CheckRestart() {
     _isRestartChecked = true;
     const Figures balances = Balances();
+    if (IsPurchaseUndone(balances)) {
+        std::erase_if(_payments, [this](const std::string& payment) { return payment.ends_with(_lastMove); });
+        _balances = balances;
+        return;
+    }
     for (const auto& [name, before] : _balances) {
         if (balances.at(name) != before) {
             throw DriveError(
@@ -126,11 +135,19 @@ void ProgressAudit::CheckRestart() {
     _balances = balances;
 }
 
+/// Nothing is saved while stars fly to what they buy, so a restart may take the whole purchase back.
+bool ProgressAudit::IsPurchaseUndone(const Figures& balances) const {
+    return balances == _balancesBeforeMove && _balances.contains("Stars") &&
+           _balances.at("Stars") < balances.at("Stars");
+}
+
 void ProgressAudit::CheckPayments() {
     const Figures before = std::exchange(_balances, Balances());
     for (const auto& [name, amount] : _balances) {
-        if (before.contains(name) && before.at(name) != amount) {
-            const std::string payment = fmt::format("{:+} {} for {}", amount - before.at(name), name, _lastMove);
+        const int change = before.contains(name) ? amount - before.at(name) : 0;
+        // Every game that starts uses up its boosters, even if the last was cut short.
+        if (change > 0 || (change < 0 && !name.starts_with("Booster"))) {
+            const std::string payment = fmt::format("{:+} {} for {}", change, name, _lastMove);
             Log::Info("{}", payment);
             if (!AddIfNew(_payments, payment)) {
                 throw DriveError("for the second time: " + payment);

@@ -33,6 +33,7 @@ private:
     /// Figures that never fall. Those of a closed case are only its summary's.
     Figures Progress() const;
     void CheckRestart();
+    bool IsPurchaseUndone(const Figures& balances) const;
     void CheckPayments();
 
     std::string _caseId;
@@ -41,6 +42,7 @@ private:
     std::string _lastMove;
     Figures _balances;
     Figures _progressAtRestart;
+    Figures _balancesBeforeMove;
     /// Each is a move with a digest of the progress after it.
     std::vector<std::string> _movesMade;
     std::vector<std::string> _payments;

@@ -133,16 +133,16 @@ TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) 
     Shared<IPopupManager>().Show();
     ExpectPopup("Ned Tiller", 0, 0);
     EXPECT_EQ(Get("blue_scarf")->StateValue(), Available);
-    ExpectPopup("A Trait of the Culprit", 1, 1);
+    ExpectPopup("A trait of the culprit", 1, 1);
     EXPECT_EQ(Get("blue_scarf")->StateValue(), Completed);
-    ExpectPopup("A Matching Trait", 1, 1);
+    ExpectPopup("A matching trait", 1, 1);
 
     // Both of the Commodore's traits turn up while his popup waits.
     PlayTo(TaskType::AccuseSuspect);
     Shared<IPopupManager>().Show();
     ExpectPopup("Commodore Fairweather", 0, 0);
     ExpectPopup("Bandaged Thumb", 2, 1);
-    ExpectPopup("Matching Traits", 2, 2);
+    ExpectPopup("Matching traits", 2, 2);
     EXPECT_EQ(Get<ISuspectModel>("commodore")->GetMatchingTraits(Completed, false).size(), 2);
 }
 

@@ -102,6 +102,7 @@ void BindCaseChains(CommandBinder& commands) {
             DisableGlobalInputBlockingCommand,
             AddEmptyBackButtonListenerCommand,
             ShowSingleCutscene,
+            OweStoryRewardCommand,
             ShowAndWaitForQueuedPopupsCommand,
             RemoveEmptyBackButtonListenerCommand,
             EnableGlobalInputBlockingCommand,

@@ -13,6 +13,35 @@ bool ChapterCutsceneCommand::IsChapterCutscene() const {
     return chapter && std::ranges::count(chapter->ChapterCutscenes(), _cutsceneModel.Shared()) > 0;
 }
 
+RewardData ChapterCutsceneCommand::Reward() const {
+    bool hasBegun = false;
+    bool isDone = true;
+    for (const auto& cutscene : _caseModel->CurrentChapter()->ChapterCutscenes()) {
+        if (cutscene->VO().ProgressionWeight > 0) {
+            const bool isSeen = cutscene->StateValue() == CaseComponentState::Completed;
+            hasBegun |= isSeen;
+            isDone &= isSeen;
+        }
+    }
+    if (!hasBegun) {
+        return RewardData();
+    }
+    const CommonVO& common = *_gameConfigDatabase->CommonConfig;
+    const LevelingVO& leveling = *_gameConfigDatabase->LevelingConfig;
+    return RewardData(
+        {{CurrencyType::Soft, isDone ? common.CoinsEarnedChapterComplete : common.CoinsEarnedPerStoryBeat},
+         {CurrencyType::Xp, isDone ? leveling.XPEarnedChapterComplete : leveling.XPEarnedStoryBeat}});
+}
+
+void OweStoryRewardCommand::Execute() {
+    if (!IsChapterCutscene()) {
+        return;
+    }
+    if (RewardData reward = Reward(); !reward.currencyRewards.empty()) {
+        _caseModel->PendingRewardPopups.push_back(std::make_shared<RewardData>(std::move(reward)));
+    }
+}
+
 void PrepareCaseProgressionCommand::Execute() {
     if (IsChapterCutscene()) {
         Retain();
@@ -27,25 +56,22 @@ void PrepareCaseProgressionCommand::OnPrepared() {
 }
 
 void ShowCaseProgressionCommand::Execute() {
-    if (IsChapterCutscene()) {
-        ReleaseOn(*_completedSignal);
-        _showSignal->Dispatch(BuildPayload());
+    if (!IsChapterCutscene()) {
+        return;
     }
+    const float progress = _caseModel->CurrentChapter()->ChapterProgression.GetValue();
+    const CurrencyMap earned = Reward().GetCurrencies();
+    SettlePending(earned);
+    ReleaseOn(*_completedSignal);
+    _showSignal->Dispatch(
+        {.IsNew = progress == 0, .IsDone = progress == 1, .NewProgress = progress, .CurrenciesEarned = earned});
 }
 
-CaseProgressionPayload ShowCaseProgressionCommand::BuildPayload() const {
-    const float progress = _caseModel->CurrentChapter()->ChapterProgression.GetValue();
-    CaseProgressionPayload payload{.IsNew = progress == 0, .IsDone = progress == 1, .NewProgress = progress};
-    const CommonVO& common = *_gameConfigDatabase->CommonConfig;
-    const LevelingVO& leveling = *_gameConfigDatabase->LevelingConfig;
-    if (payload.IsDone) {
-        payload.CurrenciesEarned = {{CurrencyType::Soft, common.CoinsEarnedChapterComplete},
-                                    {CurrencyType::Xp, leveling.XPEarnedChapterComplete}};
-    } else if (!payload.IsNew) {
-        payload.CurrenciesEarned = {{CurrencyType::Soft, common.CoinsEarnedPerStoryBeat},
-                                    {CurrencyType::Xp, leveling.XPEarnedStoryBeat}};
+void ShowCaseProgressionCommand::SettlePending(const CurrencyMap& currencies) {
+    auto& pending = _caseModel->PendingRewardPopups;
+    if (const auto owed = std::ranges::find(pending, currencies, &RewardData::GetCurrencies); owed != pending.end()) {
+        pending.erase(owed);
     }
-    return payload;
 }
 
 void HideCaseProgressionCommand::Execute() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "di/command.h"
+#include "economy/currency/currency_stack.h"
 
 namespace tarnwick {
 
 class ICaseModel;
 class ICutsceneModel;
 class IGameConfigDatabase;
-struct CaseProgressionPayload;
 struct HideCaseProgressionCompletedSignal;
 struct HideCaseProgressionSignal;
 struct PrepareCaseProgressionCompletedSignal;
@@ -19,11 +19,19 @@ struct ShowCaseProgressionSignal;
 class ChapterCutsceneCommand : public Command {
 protected:
     bool IsChapterCutscene() const;
+    /// What the cutscene that has just been seen earns. It has no lines for one that only opens its chapter.
+    RewardData Reward() const;
 
     Inject<ICaseModel> _caseModel{this};
 
 private:
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<ICutsceneModel> _cutsceneModel{this};
+};
+
+/// Records the reward as pending until the panel grants it, so that leaving the game in between does not lose it.
+class OweStoryRewardCommand : public ChapterCutsceneCommand {
+    void Execute() override;
 };
 
 /// Sets the panel up with the progress before the cutscene, and then counts the cutscene in.
@@ -38,9 +46,8 @@ class PrepareCaseProgressionCommand : public ChapterCutsceneCommand {
 /// Shows the new progress with its rewards, until the player continues.
 class ShowCaseProgressionCommand : public ChapterCutsceneCommand {
     void Execute() override;
-    CaseProgressionPayload BuildPayload() const;
+    void SettlePending(const CurrencyMap& currencies);
 
-    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<ShowCaseProgressionSignal> _showSignal{this};
     Inject<ShowCaseProgressionCompletedSignal> _completedSignal{this};
 };

@@ -14,10 +14,19 @@ void PreloadSagamapAssetsCommand::Execute() {
 }
 
 void InitSagaMapCommand::Execute() {
+    ResumeMissedReveal();
     const std::string focus = FocusCaseId();
     _initSagaMapCaseNodesSignal->Dispatch();
     _showSagaMapCaseNodeIndicatorSignal->Dispatch(focus);
     _centerOnSagaMapCaseNodeSignal->Dispatch(focus);
+}
+
+/// Only its reveal opens a case that has no gate, and the game may have been closed on the way to the map.
+void InitSagaMapCommand::ResumeMissedReveal() {
+    const auto gated = _gameModel->GetCase(_playerModel->Properties().CaseGateLockCaseId);
+    if (gated && !gated->VO().HasGateLock) {
+        _gameModel->SagaMapState = SagaMapState::GoToNextCase;
+    }
 }
 
 std::string InitSagaMapCommand::FocusCaseId() const {

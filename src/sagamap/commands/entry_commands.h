@@ -31,6 +31,7 @@ class PreloadSagamapAssetsCommand : public Command {
 /// Ties the nodes to their cases, and puts the indicator and the view on the case of interest.
 class InitSagaMapCommand : public Command {
     void Execute() override;
+    void ResumeMissedReveal();
     std::string FocusCaseId() const;
 
     Inject<PlayerModel> _playerModel{this};
