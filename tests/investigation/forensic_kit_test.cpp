@@ -1,5 +1,8 @@
+#include "investigation/forensic_kit/forensic_kit.h"
 #include "di/context.h"
 #include "economy/flights/currency_animation_service.h"
+#include "engine/engine.h"
+#include "engine/scene/world.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
 
@@ -14,7 +17,6 @@ TEST_F(ForensicKitTest, ACardOffersItsExaminationUntilItIsDoneAndChargesOnlyOnce
     ShowDesk();
     game->Tap(kFirstTask);
     game->ExpectText(kExamine, "1");
-    EXPECT_EQ(FindObjects("ForensicCard").size(), 8);
 
     auto& flights = Shared<CurrencyAnimationService>();
     std::vector<bool> charged;
@@ -36,6 +38,28 @@ TEST_F(ForensicKitTest, ACardOffersItsExaminationUntilItIsDoneAndChargesOnlyOnce
     Get("teapot")->State.SetValue(CaseComponentState::Completed);
     EXPECT_FALSE(Shows(kExamine));
     EXPECT_TRUE(Shows("ForensicCard/Done"));
+}
+
+TEST_F(ForensicKitTest, TheGridFollowsTheScreensShapeAndScrollsWhenItOverflows) {
+    OpenAt(TaskType::ExamineClue);
+    ShowDesk();
+    game->Tap(kFirstTask);
+    const std::pair<Vec2, std::size_t> shapes[] = {{{1024, 768}, 6}, {{1200, 800}, 8}, {{1280, 720}, 8}};
+    for (const auto& [screen, slots] : shapes) {
+        Engine::Display().size = screen;
+        game->Step(3);
+        EXPECT_EQ(FindObjects("ForensicCard").size(), slots) << screen.x;
+        EXPECT_NEAR(game->WaitFor("Kit/**/Viewport/Content")->transform.Size().y,
+                    game->WaitFor("Kit/**/Viewport")->transform.Size().y, 1);
+        EXPECT_FALSE(Shows("Kit/**/Scrollbar")) << screen.x;
+    }
+
+    constexpr const char* kLastExamine = "ForensicCard/**/Examine@10";
+    FindComponent<ForensicKitListView>()->SetData(
+        std::make_shared<ModelList<IForensicsClueModel>>(10, Get<IForensicsClueModel>("teapot")));
+    EXPECT_FALSE(game->TryAim(kLastExamine, 0.5));
+    game->Drag(game->Aim("ForensicCard/Photo@5"), game->Aim("ForensicCard/Photo@1"));
+    game->Aim(kLastExamine);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/timers/time_service_interface.h"
+#include "engine/scene/world.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/laboratory/analysis_cost.h"
+#include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
 
 namespace tarnwick {
@@ -70,6 +72,27 @@ TEST_F(LaboratoryTest, ThePriceFollowsTheTableDownAndNeverFallsBelowOne) {
     WaitFor(RunCommands<SetLaboratoryAnalysisCostModelsCommand>());
     EXPECT_EQ(Glove()->AnalysisCost(), 1);
     EXPECT_EQ(Glove()->VO().GetTimeGateVO()->TimeInSeconds(), 5);
+}
+
+TEST_F(LaboratoryTest, TheScientistPresentsTheLeastAdvancedClueOrTheTappedOneOfAScrollingList) {
+    caseId = "music_hall";
+    OpenAt(TaskType::AccuseSuspect);
+    Get("score")->State.SetValue(Available);
+    ShowDesk();
+    std::vector<std::string> presented;
+    Shared<SelectLaboratoryClueSignal>().Add(
+        this, [&](const std::shared_ptr<ILaboratoryClueModel>& clue) { presented.push_back(clue->VO().Id); });
+    game->Tap("Tabs/Laboratory");
+    game->Tap("LaboratoryCard/Select@1");
+    game->Tap("LaboratoryCard/Select@2");
+    EXPECT_EQ(presented, (std::vector<std::string>{"score", "rope"}));
+    EXPECT_EQ(FindObjects("LaboratoryCard/Highlight").size(), 1);
+
+    FindComponent<LaboratoryListView>()->SetData(
+        std::make_shared<ModelList<ILaboratoryClueModel>>(4, Get<ILaboratoryClueModel>("rope")));
+    EXPECT_FALSE(game->TryAim("LaboratoryCard/**/Analyse@4", 0.5));
+    game->Drag(game->Aim("LaboratoryCard/Select@2"), game->Aim("LaboratoryCard/Select@1"));
+    game->Aim("LaboratoryCard/**/Analyse@4");
 }
 
 TEST_F(LaboratoryTest, WaitingLowersThePriceAndEndsInAFreeResult) {

@@ -36,9 +36,9 @@ bool CanExamine(const IForensicsClueModel& clue) {
 }
 
 /// The least number of slots exactly fills the window that the grid scrolls in.
-void FitCells(GridLayoutGroup& grid, int columns) {
+void FitCells(GridLayoutGroup& grid, Vec2 windowSize, int columns) {
     const auto [left, bottom, right, top] = grid.Padding;
-    const Vec2 room = grid.Node().Parent()->transform.Size() - Vec2{left + right, bottom + top} + grid.Spacing;
+    const Vec2 room = windowSize - Vec2{left + right, bottom + top} + grid.Spacing;
     grid.Columns = columns;
     grid.CellSize = Vec2{room.x / static_cast<float>(columns), room.y / kRows} - grid.Spacing;
 }
@@ -110,9 +110,20 @@ void ForensicKitListView::RefreshView() {
     }
     const Vec2 screen = Engine::Display().size;
     const std::size_t slots = screen.x / screen.y >= kWideScreenRatio ? kWideScreenSlots : kNarrowScreenSlots;
-    FitCells(*ForensicKitListLayoutGroup, static_cast<int>(slots) / kRows);
+    _fittedWindowSize = WindowSize();
+    FitCells(*ForensicKitListLayoutGroup, _fittedWindowSize, static_cast<int>(slots) / kRows);
     ShowCards(ForensicKitListElementViews, PaddedTo(slots, *clues), ForensicKitListElementViewPrefab,
               ForensicKitListLayoutGroup->Object());
+}
+
+void ForensicKitListView::OnLateUpdate() {
+    if (WindowSize() != _fittedWindowSize) {
+        RefreshView();
+    }
+}
+
+Vec2 ForensicKitListView::WindowSize() const {
+    return ForensicKitListLayoutGroup->Node().Parent()->transform.Size();
 }
 
 void ForensicKitListMediator::OnRegister() {

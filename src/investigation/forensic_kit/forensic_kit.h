@@ -57,6 +57,13 @@ public:
 
     void Describe(Fields& fields) override;
     void RefreshView() override;
+
+private:
+    void OnLateUpdate() override;
+    /// The size of the window that the grid scrolls in, which follows the screen's shape.
+    Vec2 WindowSize() const;
+
+    Vec2 _fittedWindowSize;
 };
 
 /// Lists the forensic clues that the player has found.

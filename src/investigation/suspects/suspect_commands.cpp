@@ -35,14 +35,14 @@ void BeginSuspectInterogationCommand::Execute() {
         return;
     }
     if (isRepeat || interrogation->VO().GetCostVO()->AmountOf(CurrencyType::Stars) == 0) {
-        Interrogate();
+        OnCurrencyAnimationComplete();
     } else {
         Retain();
-        _currencyAnimationCompleteSignal->AddOnce(this, &BeginSuspectInterogationCommand::Interrogate);
+        _currencyAnimationCompleteSignal->AddOnce(this, &BeginSuspectInterogationCommand::OnCurrencyAnimationComplete);
     }
 }
 
-void BeginSuspectInterogationCommand::Interrogate() {
+void BeginSuspectInterogationCommand::OnCurrencyAnimationComplete() {
     // The suspect's model only records the payment; the story follows the case's model of the same cutscene.
     const auto interrogation = _suspect->CurrentInterrogationCutscene();
     if (const auto cutscene = _caseModel->GetCaseComponentModelForVO(interrogation->VO())) {

@@ -37,7 +37,8 @@ public:
     void Execute() override;
 
 private:
-    void Interrogate();
+    /// Also called directly when no stars fly.
+    void OnCurrencyAnimationComplete();
 
     Inject<ICutsceneService> _cutsceneService{this};
     Inject<CurrencyAnimationCompleteSignal> _currencyAnimationCompleteSignal{this};
