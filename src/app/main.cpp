@@ -50,11 +50,12 @@ fs::path FindAssets() {
 
 int Play(const Arguments& arguments) {
     Log::SetVerbose(arguments.verbose);
-    const EngineOptions options{.dataFolder = arguments.dataFolder.empty() ? DefaultDataFolder(kProgramName)
-                                                                           : fs::absolute(arguments.dataFolder),
-                                .assetsFolder = FindAssets(),
-                                .seed = std::random_device()(),
-                                .manual = false};
+    const EngineOptions options{
+        .dataFolder =
+            arguments.dataFolder.empty() ? DefaultDataFolder(kProgramName) : fs::absolute(arguments.dataFolder),
+        .assetsFolder = FindAssets(),
+        .seed = std::random_device()(),
+        .manual = false};
     const DataFolderLock lock(options.dataFolder);
     Engine engine(options);
     MainLoop loop(engine, arguments.window);
