@@ -46,16 +46,20 @@ void LaboratoryDialogMediator::OnLaunch(const std::string& scriptId) {
         Display();
         return;
     }
-    const auto loading = _assetProvider->LoadAsset<Sprite>(picture.AssetID(), picture.BundleID);
-    loading.Finally(this, [this, loading, launch] {
-        if (launch != _launchCount) {
-            return;
-        }
-        if (loading.IsResolved()) {
-            _view->characterImage->SetSprite(loading.Value());
-        }
-        Display();
-    });
+    // The handlers must not hold the promise: a load that never settles would then keep itself alive.
+    _assetProvider->LoadAsset<Sprite>(picture.AssetID(), picture.BundleID)
+        .Then(this,
+              [this, launch](const std::shared_ptr<Sprite>& sprite) {
+                  if (launch == _launchCount) {
+                      _view->characterImage->SetSprite(sprite);
+                      Display();
+                  }
+              })
+        .Fail(this, [this, launch](const Error&) {
+            if (launch == _launchCount) {
+                Display();
+            }
+        });
 }
 
 void LaboratoryDialogMediator::Display() {
