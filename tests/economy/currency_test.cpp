@@ -153,6 +153,14 @@ TEST_F(CurrencyTest, OnlyATimerThatStaysInTheProfileCompletes) {
     EXPECT_FALSE(collected->Completed);
     Shared<CollectTimerSignal>().Dispatch("kept");
     EXPECT_EQ(timers.GetTimer("kept"), nullptr);
+
+    // A profile that has been replaced takes its timers with it.
+    EXPECT_TRUE(timers.SetDeltaTimer("left behind", 60));
+    const auto leftBehind = timers.GetTimer("left behind");
+    Shared<PlayerModel>().Reset();
+    game->SkipTime(60);
+    EXPECT_FALSE(leftBehind->Completed);
+    EXPECT_THAT(completed, ElementsAre("forced", "kept"));
 }
 
 TEST_F(CurrencyTest, VideoViewsAreForgottenAtMidnight) {

@@ -5,6 +5,7 @@
 #include "driver/object_query.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
+#include "economy/flights/currency_animation_service.h"
 #include "engine/scene/world.h"
 #include "investigation/case_screen/main_menu_context.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
@@ -107,6 +108,15 @@ TEST_F(ExaminationTest, AHastyDoubleContinueGrantsTheRewardOnceAndLeavesOnce) {
     EXPECT_EQ(clue->StateValue(), Completed);
     EXPECT_FALSE(Case().ForensicsClueBeingAnalyzed);
     EXPECT_TRUE(Shared<ISaveBuffer>().SaveEnabled());
+}
+
+TEST_F(ExaminationTest, APriceWithoutStarsHoldsNothingUp) {
+    Give("oil_can");
+    clue->VO().SetCostVO(std::make_shared<CostVO>(CurrencyType::Soft, 0));
+    // A flight of stars that nothing will start.
+    Shared<CurrencyAnimationService>().RegisterForTransaction(0, CurrencyType::Stars, TransactionType::Debit, {});
+    StartDusting();
+    EXPECT_EQ(clue->StateValue(), Active);
 }
 
 TEST_F(ExaminationTest, AGameThatCannotStartLeadsBackAndIsThenFreeToTryAgain) {

@@ -17,6 +17,8 @@
 #include "minigames/zoom/zoom_service_interface.h"
 #include "minigames/zoom/zoomable_scroll_rect.h"
 #include "profile/player_model.h"
+#include "screens/popups/generic_popup_model.h"
+#include "screens/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
@@ -95,6 +97,23 @@ TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsL
         game->Wait(2);
         EXPECT_EQ(collections, 1);
     }
+}
+
+TEST_F(HiddenObjectPlayTest, OnlyTheCluesOwnPopupEndsItsPause) {
+    Config().NoOfObjectsToFind.Values.fill(0);
+    StartPlaying();
+    FindHiddenObject(*game, "glove");
+    game->Aim("NewCaseComponent*/**/Buttons/*");
+
+    Shared<IPopupManager>().ShowNow(MakeMessagePopup("Aside", "", {ClosingButton("OK")}));
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    game->Wait(2);
+    EXPECT_FALSE(Play().AllCluesDiscovered());
+    EXPECT_EQ(Play().State.GetValue(), PlayState::Ready);
+
+    game->Tap("NewCaseComponent*/**/Buttons/*");
+    WaitForState(PlayState::Success);
 }
 
 TEST_F(HiddenObjectPlayTest, AClueThatTheCaseNoLongerKnowsIsCollectedWithoutAPopup) {
