@@ -168,6 +168,29 @@ TEST_F(CaseFlowTest, ASaveWhileTheCaseIsOpeningLeavesItsProgressAlone) {
     EXPECT_EQ(Progress(), progress);
 }
 
+TEST_F(CaseFlowTest, ASaveWritesTheCaseAsItWasWhenAskedWhilePlayGoesOn) {
+    UseFixture();
+    Open();
+    const CaseVO& definition = Case().VO();
+    const std::string progress = Progress();
+    const auto service = Injector::CrossContext().Create<MultiThreadedCaseProgressionSaveService>();
+    const Promise<> saved = service->Save();
+    // The writers run on other threads until the next frame.
+    for (int stars = 1; stars <= 20000; ++stars) {
+        Case().StarsAttained.SetValue(stars);
+        Case().NbPlays = stars;
+    }
+    WaitFor(saved);
+
+    auto& inventory = *Shared<PlayerModel>().GetInventoryModel();
+    const auto& encoder = Shared<PlayerProgressionService>();
+    const auto& format = Shared<PlayerModel>().Properties();
+    EXPECT_EQ(encoder.Read(inventory.GetProgressionForCase(definition.Id, definition.CaseNumber), format).value_or("") +
+                  encoder.Read(inventory.GetProgressionDetailsForCase(definition.Id, definition.CaseNumber), format)
+                      .value_or(""),
+              progress);
+}
+
 TEST_F(CaseFlowTest, LeavingDuringTheTutorialStoresNothing) {
     Shared<ApplicationModel>().EnabledOnboarding = true;
     Shared<PlayerModel>().Properties().LastCompletedTutorialStep = TutorialSteps::None;

@@ -18,6 +18,8 @@ public:
     Ref<CanvasGroup> labDialogCanvasGroup;
 
     void Describe(Fields& fields) override;
+    /// The panel's line ends nothing.
+    void OnTextCompete() override {}
     void Reset() override;
     void Show() const;
     void Hide() const;

@@ -56,8 +56,12 @@ void DialogTextView::SetDialog(const std::string& text) {
         StartRoutine(Reveal(WithFixedLineBreaks(text)));
     } else {
         dialog->SetText(text);
-        textFinishDisplay.Dispatch();
+        OnTextCompete();
     }
+}
+
+void DialogTextView::OnTextCompete() {
+    textFinishDisplay.Dispatch();
 }
 
 void DialogTextView::Reset() {
@@ -80,7 +84,7 @@ Routine DialogTextView::Reveal(std::string text) {
     }
     PlayTextSound();
     dialog->SetText(text);
-    textFinishDisplay.Dispatch();
+    OnTextCompete();
 }
 
 /// Without them, a word would start on one line and jump to the next as it grew.

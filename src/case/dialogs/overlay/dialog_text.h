@@ -35,6 +35,8 @@ public:
     void SetDialog(const std::string& text);
     /// Shows the rest of the text in the next frame.
     void SkipAnimations() { _isSkipped = true; }
+    /// Called once the whole line shows.
+    virtual void OnTextCompete();
     virtual void Reset();
 
 private:
