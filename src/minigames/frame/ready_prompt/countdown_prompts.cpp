@@ -3,11 +3,14 @@
 #include "case/model/case_model_interface.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/minigame_text_key.h"
 #include "minigames/frame/play_signals.h"
+#include "minigames/frame/ready_prompt/ready_prompt.h"
 #include "screens/audio/sound_event_names.h"
+#include "screens/loading/transition_views.h"
 #include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
@@ -58,6 +61,11 @@ void ReadyPromptMinigameMediator::OnRegister() {
     if (const auto& clue = _caseModel->ForensicsClueBeingAnalyzed) {
         _view->PromptText->SetText(
             _localizationManager->GetString(MinigameTextKey(clue->VO().MinigameMode, "OVERLAY")));
+    }
+    // The prompt's tip tells how to search a crime scene, and the game's own instruction is on its HUD.
+    const auto prompt = FindComponent<ReadyPromptView>();
+    if (prompt && prompt->maskTransitionView && prompt->maskTransitionView->tip) {
+        prompt->maskTransitionView->tip->SetActive(false);
     }
 }
 
