@@ -71,6 +71,25 @@ TEST_F(DiscoveriesTest, APopupComesBackOnceAnOpeningUntilItIsClosed) {
     EXPECT_EQ(dismissals, 1);
 }
 
+TEST_F(DiscoveriesTest, AClueASceneAndABonusSceneEachShowTheirOwnPopup) {
+    const auto hall = Get<ICrimeSceneModel>("hall");
+    // The story, not a search, reveals the note.
+    hall->VO().Clues.clear();
+    for (const auto& [id, mode, title] : {std::tuple{"note", GameplayModeType::HiddenObjectClassic, "A new clue!"},
+                                          {"hall", GameplayModeType::HiddenObjectClassic, "A new crime scene!"},
+                                          {"hall", GameplayModeType::HiddenObjectBeatTheClock, "A bonus scene!"}}) {
+        hall->VO().GameplayModeType = mode;
+        Get(id)->State.SetValue(Unknown);
+        Case().PendingUnlockPopupVOIds.clear();
+        Get(id)->State.SetValue(Available);
+        Shared<IPopupManager>().Show();
+        game->ExpectText("Popups/Shown", title);
+        game->Tap("Popups/Shown/**/text=Continue");
+        game->WaitUntil([] { return Shared<IPopupManager>().PopupsCount().GetValue() == 0; }, "the popup's end");
+        EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{}) << title;
+    }
+}
+
 TEST_F(DiscoveriesTest, ADiscoveryMadeWhileTheCaseOpensIsNotShownTwice) {
     Get("hall")->State.SetValue(Unknown);
     Get("hall")->State.SetValue(Available);

@@ -6,6 +6,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
+#include "engine/engine.h"
 #include "engine/scene/world.h"
 #include "investigation/case_screen/main_menu_context.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
@@ -72,7 +73,12 @@ TEST_F(ExaminationTest, TheRewardFallsToItsMinimumAndWaitsDuringAPause) {
     }
 }
 
-TEST_F(ExaminationTest, AStrokeOfOneFrameLeavesNoGap) {
+/// The same case screen, in a window of the given size.
+class DustingStrokeTest : public ExaminationTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(DustingStrokeTest, AStrokeOfOneFrameLeavesNoGap) {
+    Engine::Display().size = GetParam();
+    game->Step(3);
     Give("oil_can");
     StartDusting();
     const Rect cover = ScreenRectOf(*game->WaitFor("Dusting/**/Cover"));
@@ -83,6 +89,10 @@ TEST_F(ExaminationTest, AStrokeOfOneFrameLeavesNoGap) {
     EXPECT_TRUE(std::ranges::none_of(remains.Row(remains.Height() / 2), isDusty));
     EXPECT_TRUE(std::ranges::any_of(remains.Row(remains.Height() / 4), isDusty));
 }
+
+// The smallest window, the usual one and a wide one.
+INSTANTIATE_TEST_SUITE_P(Windows, DustingStrokeTest,
+                         testing::Values(Vec2{1024, 576}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
 TEST_F(ExaminationTest, AHastyDoubleContinueGrantsTheRewardOnceAndLeavesOnce) {
     Give("oil_can");
