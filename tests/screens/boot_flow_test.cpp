@@ -113,14 +113,21 @@ TEST_F(BootFlowTest, AFailedProfileOpensTheCoverOnItsMessageAndLetsThePlayerTryA
 }
 
 TEST_F(BootFlowTest, AFailedLoadBehindTheCoverReturnsToTheLandingMenu) {
-    StartWithout("EconomyBar");
-    game->Logs().Expect("LoadEconomyBarCommand failed");
-    game->Tap("Buttons/Play");
-    const auto oldMenu = FindObject("LandingMenu");
+    for (const auto& [lost, command] : {std::pair{"EconomyBar", "LoadEconomyBarCommand"},
+                                        {"SagaMap", "LoadSagaMapCommand"},
+                                        {"SagaMapAudio", "LoadSagaMapAudioCommand"}}) {
+        SCOPED_TRACE(lost);
+        StartWithout(lost);
+        game->Logs().Expect(std::string(command) + " failed");
+        // A map that has loaded without its sounds starts after the reload has cleared the profile.
+        game->Logs().Allow("InitSagaMapCommand failed: No player profile");
+        game->Tap("Buttons/Play");
+        const auto oldMenu = FindObject("LandingMenu");
 
-    game->WaitUntil([&] { return !oldMenu; }, "the old menu to go");
-    WaitForLandingMenu();
-    game->Quit();
+        game->WaitUntil([&] { return !oldMenu; }, "the old menu to go");
+        WaitForLandingMenu();
+        game->Quit();
+    }
 }
 
 TEST_F(BootFlowTest, TheReloadReturnsToTheLandingMenuEvenFromThere) {

@@ -160,7 +160,7 @@ void Batcher::Upload(const std::shared_ptr<Texture>& texture) {
         return;
     }
     Pixels texels(1, 1);
-    Guarded(texture->Name(), [&] { texels = texture->TakePixels(); });
+    Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(); });
     uploaded.isOpaque = Premultiply(texels);
     Store(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
 }

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -23,7 +25,7 @@ const Pixels& Texture::GetPixels() const {
         throw std::logic_error("The texture is not readable");
     }
     if (_file && _pixels.Empty()) {
-        _pixels = _file->Decode();
+        _pixels = DecodeFile();
     }
     return _pixels;
 }
@@ -60,7 +62,15 @@ Pixels Texture::TakePixels() {
     if (IsReadable()) {
         return GetPixels();
     }
-    return _file ? _file->Decode() : std::exchange(_pixels, {});
+    return _file ? DecodeFile() : std::exchange(_pixels, {});
+}
+
+Pixels Texture::DecodeFile() const {
+    try {
+        return _file->Decode();
+    } catch (const std::exception& error) {
+        throw AssetError(fmt::format("{}: {}", Name(), error.what()));
+    }
 }
 
 }  // namespace tarnwick

@@ -49,6 +49,8 @@ private:
 
     /// For an upload. Only a readable texture keeps a copy.
     Pixels TakePixels();
+    /// Throws `AssetError` with the texture's name, since a damaged picture shows only now.
+    Pixels DecodeFile() const;
 
     /// Gone once the picture has been changed.
     std::optional<PictureFile> _file;

@@ -1,7 +1,9 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/engine_types.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/asset_decoders.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/resources.h"
@@ -211,6 +213,23 @@ TEST_F(AuthoredObjectsTest, DamageIsAnErrorThatNamesTheFile) {
 
     std::filesystem::resize_file(bundlePath, kInsideTheFirstEntry);
     EXPECT_THAT([&] { Bundle::Open(bundlePath); }, ThrowsMessage<AssetError>(HasSubstr("study")));
+
+    // A picture is decoded only when it is first read or drawn, which is when a damaged one shows it.
+    RegisterEngineTypes(Engine::Get<TypeRegistry>());
+    Pixels speckled(32, 32);
+    for (int at = 0; at < 32 * 32; ++at) {
+        speckled.At(at % 32, at / 32) = {static_cast<std::uint8_t>(at * 7), static_cast<std::uint8_t>(at), 9, 255};
+    }
+    const std::string png = speckled.EncodePng();
+    const auto pictures = MakeBundle({{"Torn.png", png.substr(0, png.size() / 2)},
+                                      {"Torn.sprite.json", R"({"readable": true})"},
+                                      {"Smudged.scene.json", R"([{"name": "A", "Lamp": {"watts": "bright"}}])"}});
+    const auto torn = pictures->Load<Sprite>("Torn");
+    ASSERT_TRUE(torn);
+    EXPECT_THAT([&] { torn->GetTexture()->GetPixels(); }, ThrowsMessage<AssetError>(HasSubstr("Torn: ")));
+    const auto scene = LoadSceneAsync("Smudged", LoadSceneMode::Additive, pictures);
+    Step();
+    EXPECT_THAT(MessageOf(scene.Reason()), HasSubstr("Smudged.scene.json in"));
 }
 
 TEST_F(AuthoredObjectsTest, ScenesReplaceOrJoinTheLoadedOnes) {
