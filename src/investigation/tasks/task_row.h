@@ -13,6 +13,7 @@ class Button;
 class CurrencyAnimationService;
 class IAssetProvider;
 class ICaseComponentModel;
+class ICaseModel;
 class ICosting;
 class ILaboratoryClueModel;
 class Image;
@@ -79,11 +80,14 @@ private:
 class TaskListElementExtendedView : public TaskListElementView {
 public:
     Ref<Text> TaskDescriptionText;
+    /// Stands in for the picture of a case that has none.
+    Ref<Image> TaskBlankImage;
 
     void Describe(Fields& fields) override;
 
 private:
     bool RenderByType(const TaskModel& task) override;
+    void ShowCover(const ICaseModel& nextCase);
 
     Inject<IAssetProvider> _assetProvider{this};
 };

@@ -229,6 +229,7 @@ void TaskListElementView::ClearListeners() {
 void TaskListElementExtendedView::Describe(Fields& fields) {
     TaskListElementView::Describe(fields);
     fields.Add("TaskDescriptionText", TaskDescriptionText);
+    fields.Add("TaskBlankImage", TaskBlankImage);
 }
 
 bool TaskListElementExtendedView::RenderByType(const TaskModel& task) {
@@ -241,12 +242,19 @@ bool TaskListElementExtendedView::RenderByType(const TaskModel& task) {
     ShowDetail(TaskDetailIconType::Star,
                CompositeFormat(LocalizationManager->GetString(stars == 0 ? kFreeKey : "ID_TASKLIST_SUB_COST"), stars));
     SetButton(CaseComponentState::Unknown);
-    ShowThumbnail(*nextCase);
+    ShowCover(*nextCase);
     if (!taskThumbnailImage->GetSprite()) {
         CachedAssetLoader<Sprite>::Load(nextCase->VO().GetLoadCachedSpritePayloads(), *_assetProvider)
-            .Then(this, [this, nextCase] { ShowThumbnail(*nextCase); });
+            .Then(this, [this, nextCase] { ShowCover(*nextCase); });
     }
     return true;
+}
+
+void TaskListElementExtendedView::ShowCover(const ICaseModel& nextCase) {
+    ShowThumbnail(nextCase);
+    if (TaskBlankImage) {
+        TaskBlankImage->SetActive(taskThumbnailImage->GetSprite() == nullptr);
+    }
 }
 
 }  // namespace tarnwick
