@@ -15,6 +15,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/stage.h"
+#include "game_runs.h"
 #include "load.h"
 
 namespace tarnwick {
@@ -23,6 +24,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kFramesPerRound = 20;
 constexpr int kIdleFrameRate = 30;
+constexpr int kStartupRuns = 3;
 
 WindowOptions BenchWindow() {
     return {.title = "Tarnwick benchmark", .width = load::kWidth, .height = load::kHeight};
@@ -152,22 +154,51 @@ void ShowFirstFrame() {
     glFinish();
 }
 
+/// The least of a figure over several runs of the game.
+double Least(const std::string& run, const std::string& figure, int runs) {
+    double least = std::numeric_limits<double>::max();
+    for (int round = 0; round < runs; ++round) {
+        least = std::min(least, game_runs::Run(run).at(figure));
+    }
+    return least;
+}
+
 void Report(std::string_view name, double seconds, double bareSeconds) {
     fmt::print("{} {:.4f}\n", name, seconds / bareSeconds);
     fmt::print(stderr, "  {:.3f} ms against {:.3f} ms\n", seconds * 1000, bareSeconds * 1000);
+    std::fflush(stdout);
+}
+
+void ReportMemory(std::string_view name, double bytes, double bareBytes) {
+    constexpr double kMebibyte = 1 << 20;
+    fmt::print("{} {:.4f}\n", name, bytes / bareBytes);
+    fmt::print(stderr, "  {:.1f} MiB against {:.1f} MiB\n", bytes / kMebibyte, bareBytes / kMebibyte);
+    std::fflush(stdout);
 }
 
 }  // namespace
 }  // namespace tarnwick
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace tarnwick;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (argc == 3 && std::string_view(argv[1]) == "--run") {
+        return game_runs::RunHere(argv[2], BenchWindow());
+    }
     Report("first_frame", MeasureStart(ShowFirstFrame), MeasureStart(ShowEmptyWindow));
     const double bareFrame = BareFrame();
     Report("frame", EngineFrame(), bareFrame);
     Report("logic", LogicFrame(), bareFrame);
     Report("idle", IdleFrame(), bareFrame);
+
+    const double emptyWindowSeconds = Least("empty_window", "seconds", kRounds);
+    Report("startup", Least("startup", "seconds", kStartupRuns), emptyWindowSeconds);
+    const game_runs::Figures scene = game_runs::Run("crime_scene");
+    Report("crime_scene_frame", scene.at("frame"), bareFrame);
+    Report("worst_frame", scene.at("worst_frame"), bareFrame);
+    ReportMemory("memory", scene.at("resident"), Least("empty_window", "resident", kRounds));
+    const game_runs::Figures trips = game_runs::Run("trips");
+    ReportMemory("memory_growth", trips.at("resident_after_50"), trips.at("resident_after_5"));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick-bench: {}\n", error.what());
