@@ -13,10 +13,10 @@
 #include "driver/crime_scene_player.h"
 #include "driver/forensic_play.h"
 #include "driver/game_driver.h"
-#include "engine/platform/files.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/renderer.h"
 #include "frame/contexts/common_startup.h"
+#include "measure.h"
 #include "support/engine_test.h"
 
 namespace tarnwick::game_runs {
@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kTrips = 50;
 constexpr int kEarlyTrips = 5;
-constexpr int kMeasuredRounds = 5;
-constexpr int kFramesPerRound = 20;
 
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -57,19 +55,13 @@ private:
     std::clock_t _worst = 0;
 };
 
-/// The seconds of the least disturbed round of frames, per frame. Each frame is drawn, changed or not.
+/// Each frame is drawn, whether or not it has changed.
 double MeasureDrawnFrame(GameDriver& game) {
-    std::clock_t best = std::numeric_limits<std::clock_t>::max();
-    for (int round = 0; round < kMeasuredRounds; ++round) {
-        const std::clock_t start = std::clock();
-        for (int frame = 0; frame < kFramesPerRound; ++frame) {
-            Engine::Get<Renderer>().Invalidate();
-            game.Step();
-            glFinish();
-        }
-        best = std::min(best, std::clock() - start);
-    }
-    return static_cast<double>(best) / CLOCKS_PER_SEC / kFramesPerRound;
+    return measure::Measure(measure::kFramesPerRound, [&] {
+        Engine::Get<Renderer>().Invalidate();
+        game.Step();
+        glFinish();
+    });
 }
 
 void TapIfThere(GameDriver& game, const std::string& name, double seconds) {
@@ -128,14 +120,12 @@ void Print(const std::string& name, double value) {
 }
 
 void EmptyWindow(const WindowOptions& window) {
-    {
-        Window shown(window);
-        glClear(GL_COLOR_BUFFER_BIT);
-        shown.ShowFrame();
-        glFinish();
-        Print("seconds", ProcessorSeconds());
-        Print("resident", ResidentBytes());
-    }
+    Window shown(window);
+    glClear(GL_COLOR_BUFFER_BIT);
+    shown.ShowFrame();
+    glFinish();
+    Print("seconds", ProcessorSeconds());
+    Print("resident", ResidentBytes());
 }
 
 void Startup() {

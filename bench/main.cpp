@@ -17,30 +17,20 @@
 #include "engine/render/stage.h"
 #include "game_runs.h"
 #include "load.h"
+#include "measure.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kFramesPerRound = 20;
+using measure::kFramesPerRound;
+using measure::kRounds;
+using measure::Measure;
+
 constexpr int kIdleFrameRate = 30;
 constexpr int kStartupRuns = 3;
 
 WindowOptions BenchWindow() {
     return {.title = "Tarnwick benchmark", .width = load::kWidth, .height = load::kHeight};
-}
-
-/// The seconds that one call takes in the least disturbed round. The first round also warms up.
-double Measure(int callsPerRound, const std::function<void()>& call) {
-    std::clock_t best = std::numeric_limits<std::clock_t>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        const std::clock_t start = std::clock();
-        for (int i = 0; i < callsPerRound; ++i) {
-            call();
-        }
-        best = std::min(best, std::clock() - start);
-    }
-    return static_cast<double>(best) / CLOCKS_PER_SEC / callsPerRound;
 }
 
 /// Includes the rasterising that the frame leaves to the driver's threads.
