@@ -131,15 +131,8 @@ void EmptyWindow(const WindowOptions& window) {
 void Startup() {
     const TemporaryFolder data;
     GameDriver game({.DataFolder = data.Path()});
-    int frames = 0;
-    game.WaitUntil(
-        [&] {
-            ++frames;
-            return Engine::Get<CommonStartup>().CommonStartupIsCompleted();
-        },
-        "common start-up");
+    game.WaitUntil([] { return Engine::Get<CommonStartup>().CommonStartupIsCompleted(); }, "common start-up");
     Print("seconds", ProcessorSeconds());
-    Print("frames", frames);
 }
 
 void CrimeScene(const WindowOptions& window) {
