@@ -1,4 +1,5 @@
-// Prints what the engine costs as "name ratio" lines, each against bare SDL and OpenGL ES in the same run.
+// Prints what the engine and the game cost as "name ratio" lines, each against bare SDL and OpenGL ES, an empty
+// window or the game itself, in the same run (docs/testing.md lists them).
 // Frames are measured in processor time of the whole process, so that other work on the machine matters little.
 
 #include <fmt/format.h>
