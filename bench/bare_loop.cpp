@@ -67,7 +67,6 @@ BareLoop::BareLoop(const WindowOptions& options) : _window(options) {
     UseProgram();
     Upload(_background, load::Background());
     Upload(_sprite, load::SpritePicture());
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -79,7 +78,10 @@ void BareLoop::RunFrame() {
         sprites.push_back(load::SpriteArea(sprite, _frame));
     }
     glClear(GL_COLOR_BUFFER_BIT);
+    // The background is opaque, as the engine finds out for itself.
+    glDisable(GL_BLEND);
     Draw(_background, {{{}, load::kScreenSize}});
+    glEnable(GL_BLEND);
     Draw(_sprite, sprites);
     _window.ShowFrame();
 }

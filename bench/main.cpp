@@ -1,4 +1,5 @@
-// Prints what the engine costs as "name ratio" lines, each against bare SDL and OpenGL ES in the same run.
+// Prints what the engine and the game cost as "name ratio" lines, each against bare SDL and OpenGL ES, an empty
+// window or the game itself, in the same run (docs/testing.md lists them).
 // Frames are measured in processor time of the whole process, so that other work on the machine matters little.
 
 #include <fmt/format.h>
@@ -15,30 +16,22 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/stage.h"
+#include "game_runs.h"
 #include "load.h"
+#include "measure.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kFramesPerRound = 20;
+using measure::kFramesPerRound;
+using measure::kRounds;
+using measure::Measure;
+
 constexpr int kIdleFrameRate = 30;
+constexpr int kStartupRuns = 3;
 
 WindowOptions BenchWindow() {
     return {.title = "Tarnwick benchmark", .width = load::kWidth, .height = load::kHeight};
-}
-
-/// The seconds that one call takes in the least disturbed round. The first round also warms up.
-double Measure(int callsPerRound, const std::function<void()>& call) {
-    std::clock_t best = std::numeric_limits<std::clock_t>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        const std::clock_t start = std::clock();
-        for (int i = 0; i < callsPerRound; ++i) {
-            call();
-        }
-        best = std::min(best, std::clock() - start);
-    }
-    return static_cast<double>(best) / CLOCKS_PER_SEC / callsPerRound;
 }
 
 /// Includes the rasterising that the frame leaves to the driver's threads.
@@ -152,22 +145,51 @@ void ShowFirstFrame() {
     glFinish();
 }
 
+/// The least of a figure over several runs of the game.
+double Least(const std::string& run, const std::string& figure, int runs) {
+    double least = std::numeric_limits<double>::max();
+    for (int round = 0; round < runs; ++round) {
+        least = std::min(least, game_runs::Run(run).at(figure));
+    }
+    return least;
+}
+
 void Report(std::string_view name, double seconds, double bareSeconds) {
     fmt::print("{} {:.4f}\n", name, seconds / bareSeconds);
     fmt::print(stderr, "  {:.3f} ms against {:.3f} ms\n", seconds * 1000, bareSeconds * 1000);
+    std::fflush(stdout);
+}
+
+void ReportMemory(std::string_view name, double bytes, double bareBytes) {
+    constexpr double kMebibyte = 1 << 20;
+    fmt::print("{} {:.4f}\n", name, bytes / bareBytes);
+    fmt::print(stderr, "  {:.1f} MiB against {:.1f} MiB\n", bytes / kMebibyte, bareBytes / kMebibyte);
+    std::fflush(stdout);
 }
 
 }  // namespace
 }  // namespace tarnwick
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace tarnwick;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (argc == 3 && std::string_view(argv[1]) == "--run") {
+        return game_runs::RunHere(argv[2], BenchWindow());
+    }
     Report("first_frame", MeasureStart(ShowFirstFrame), MeasureStart(ShowEmptyWindow));
     const double bareFrame = BareFrame();
     Report("frame", EngineFrame(), bareFrame);
     Report("logic", LogicFrame(), bareFrame);
     Report("idle", IdleFrame(), bareFrame);
+
+    const double emptyWindowSeconds = Least("empty_window", "seconds", kRounds);
+    Report("startup", Least("startup", "seconds", kStartupRuns), emptyWindowSeconds);
+    const game_runs::Figures scene = game_runs::Run("crime_scene");
+    Report("crime_scene_frame", scene.at("frame"), bareFrame);
+    Report("worst_frame", scene.at("worst_frame"), bareFrame);
+    ReportMemory("memory", scene.at("resident"), Least("empty_window", "resident", kRounds));
+    const game_runs::Figures trips = game_runs::Run("trips");
+    ReportMemory("memory_growth", trips.at("resident_after_50"), trips.at("resident_after_5"));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick-bench: {}\n", error.what());

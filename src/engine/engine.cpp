@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "engine/scene/world.h"
@@ -8,6 +10,9 @@ namespace tarnwick {
 namespace {
 
 constexpr float kLongestFrame = 1.0F / 3;
+/// Pictures of many megabytes come and go with the screens. Blocks from this size on go back to the system when they
+/// are freed; otherwise they stay with the process, in holes that the next picture seldom fits.
+constexpr int kLeastReturnedBlock = 1 << 20;
 
 Engine* current = nullptr;
 
@@ -18,6 +23,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _screen{_o
         throw std::logic_error("An engine is already running");
     }
     current = this;
+    mallopt(M_MMAP_THRESHOLD, kLeastReturnedBlock);
     Get<World>();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/window.h"
+
+/// What the real game costs, played by touches through the test driver. Each run is a new process of the benchmark,
+/// so that its start and its memory are its own.
+namespace tarnwick::game_runs {
+
+/// The measures of one run, by name: seconds of processor time, or bytes.
+using Figures = std::map<std::string, double>;
+
+/// Starts a new process for the run and collects what it prints. The runs are:
+/// - `empty_window`: opens a window and shows one cleared frame.
+/// - `startup`: the game without a window, until its common start-up has completed.
+/// - `crime_scene`: the game in a window, from the map through the first crime scene and back.
+/// - `trips`: the game from the map through a crime scene and back, fifty times.
+Figures Run(const std::string& name);
+
+/// The body of that process: makes the run and prints each figure as "name value". Returns the exit code.
+int RunHere(const std::string& name, const WindowOptions& window);
+
+}  // namespace tarnwick::game_runs
