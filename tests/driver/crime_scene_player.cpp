@@ -59,8 +59,19 @@ Vec2 PointOnNextHiddenObject() {
 }
 
 Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name) {
-    game.WaitUntil([&] { return static_cast<bool>(NextInTray(name)); }, "an object to find " + name);
-    Ref<Pickup> pickup = NextInTray(name);
+    // A tap counts where its finger lifts, and by then a pickup on the move, as in the room's opening zoom, may have
+    // left that point.
+    RestWatch rest;
+    Ref<Pickup> pickup;
+    game.WaitUntil(
+        [&] {
+            pickup = NextInTray(name);
+            if (!pickup) {
+                rest.Forget();
+            }
+            return pickup && rest.HasSettled(pickup->GetComponent<UIPickup>()->Hit());
+        },
+        "an object to find " + name);
     game.TapAt(PointOnPickup(pickup).value());
     game.WaitUntil([&] { return pickup->IsBusy; }, "the tap on " + pickup->Name() + " to count");
     return pickup;

@@ -18,7 +18,7 @@ std::optional<Vec2> PointOnPickup(const Ref<Pickup>& pickup);
 bool CanFindHiddenObject();
 /// Where to tap it.
 Vec2 PointOnNextHiddenObject();
-/// Waits until the tray names the pickup, or without a name any pickup, and taps it in the room.
+/// Waits until the tray names the pickup, or without a name any pickup, and it is at rest; then taps it in the room.
 Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name = {});
 /// Plays the game to its end, and presses on through the popup of each clue.
 void FindAllHiddenObjects(GameDriver& game);

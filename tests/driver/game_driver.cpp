@@ -45,35 +45,16 @@ public:
     std::optional<Vec2> Look() {
         for (const Ref<SceneObject>& object : FindObjects(_name)) {
             if (const std::optional<Vec2> point = ReachOf(object).Point) {
-                return HasSettled(object) ? point : std::nullopt;
+                return _rest.HasSettled(object) ? point : std::nullopt;
             }
         }
-        _object = nullptr;
+        _rest.Forget();
         return std::nullopt;
     }
 
 private:
-    static constexpr float kStillPixels = 0.25F;
-    static constexpr int kStillFrames = 2;
-    /// Something that pulses or bobs for good is tapped on the move after this long.
-    static constexpr int kPatienceFrames = 45;
-
-    bool HasSettled(const Ref<SceneObject>& object) {
-        const Rect rect = ScreenRectOf(*object);
-        const bool isSame = std::exchange(_object, object) == object;
-        const bool isStill =
-            Distance(rect.min, _rect.min) < kStillPixels && Distance(rect.max, _rect.max) < kStillPixels;
-        _rect = rect;
-        _reachableFrames = isSame ? _reachableFrames + 1 : 0;
-        _stillFrames = isSame && isStill ? _stillFrames + 1 : 0;
-        return _stillFrames >= kStillFrames || _reachableFrames >= kPatienceFrames;
-    }
-
     std::string _name;
-    Ref<SceneObject> _object;
-    Rect _rect;
-    int _reachableFrames = 0;
-    int _stillFrames = 0;
+    RestWatch _rest;
 };
 
 }  // namespace

@@ -175,6 +175,19 @@ std::optional<Vec2> FindPoint(const Rect& area, const std::function<bool(Vec2)>&
     return std::nullopt;
 }
 
+bool RestWatch::HasSettled(const Ref<SceneObject>& object) {
+    constexpr float kStillPixels = 0.25F;
+    constexpr int kStillFrames = 2;
+    constexpr int kPatienceFrames = 45;
+    const Rect rect = ScreenRectOf(*object);
+    const bool isSame = std::exchange(_object, object) == object;
+    const bool isStill = Distance(rect.min, _rect.min) < kStillPixels && Distance(rect.max, _rect.max) < kStillPixels;
+    _rect = rect;
+    _watchedFrames = isSame ? _watchedFrames + 1 : 0;
+    _stillFrames = isSame && isStill ? _stillFrames + 1 : 0;
+    return _stillFrames >= kStillFrames || _watchedFrames >= kPatienceFrames;
+}
+
 Reach ReachOf(const Ref<SceneObject>& object) {
     const Ref<EventSystem> events = EventSystem::Current();
     if (!events || !events->IsActiveAndEnabled()) {

@@ -21,6 +21,21 @@ std::vector<std::string> TextsOf(const SceneObject& object);
 /// The accepted point of a grid over the on-screen part of `area` that is nearest to its middle.
 std::optional<Vec2> FindPoint(const Rect& area, const std::function<bool(Vec2)>& accepts);
 
+/// Follows, a frame at a time, where an object lies on screen, to tell when a finger could count on it staying put.
+class RestWatch {
+public:
+    /// True once the same object has stood still for a few frames, or has been watched for long enough that it
+    /// seems to pulse or bob for good. Another object starts the count afresh.
+    bool HasSettled(const Ref<SceneObject>& object);
+    void Forget() { _object = nullptr; }
+
+private:
+    Ref<SceneObject> _object;
+    Rect _rect;
+    int _watchedFrames = 0;
+    int _stillFrames = 0;
+};
+
 /// Where a finger can press an object, or else why it cannot.
 struct Reach {
     std::optional<Vec2> Point;

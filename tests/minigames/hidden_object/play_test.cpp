@@ -334,6 +334,24 @@ TEST_F(HiddenObjectPlayTest, HoldingASlotRevealsItsPictureAndAHighlightPulsesUnt
     EXPECT_EQ(glow->Alpha, 0);
 }
 
+TEST_F(HiddenObjectPlayTest, AFindCountsAtEveryMomentOfTheOpeningZoom) {
+    // Beat the clock starts play as soon as its introduction is closed, while the room may still draw back. The
+    // tutorial's script puts the life ring first, whose hole slides under a tap that is aimed too early.
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Shared<PlayerModel>().Properties().LastCompletedTutorialStep = {};
+    // The zoom lasts a second and a half.
+    constexpr int kZoomFrames = 45;
+    for (int frames = 0; frames <= kZoomFrames; ++frames) {
+        StartLoading();
+        game->Aim("Hints/Hint");
+        Shared<StartSceneReadyAnimationSignal>().Dispatch();
+        Shared<SceneReadyAnimationCompletedSignal>().Dispatch();
+        Shared<SceneReadySignal>().Dispatch();
+        game->Step(frames);
+        EXPECT_NO_THROW(FindHiddenObject(*game, "life_ring")) << "play started " << frames << " frames into the zoom";
+    }
+}
+
 TEST_F(HiddenObjectPlayTest, BeatTheClockIsLostAtItsLimitOrWonBefore) {
     Scene().GetAvailableClues().front()->State.SetValue(CaseComponentState::Unknown);
     Scene().VO().GameplayModeType = GameplayModeType::HiddenObjectBeatTheClock;
