@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,32 @@ public:
 
 private:
     using Figures = std::map<std::string, int>;
+    /// Where the story stood before a move, or as the game quit.
+    struct Point {
+        /// The move that led here.
+        std::string Move;
+        Figures Balances;
+        Figures Progress;
+        /// The popups that the case still owes, and what they will pay.
+        Figures Owed;
+        /// How many payments had been noted by then.
+        int Payments = 0;
+
+        bool IsAt(const Point& other) const {
+            return Balances == other.Balances && Progress == other.Progress && Owed == other.Owed;
+        }
+        void Describe(Fields& fields);
+    };
 
     bool IsCaseOpen() const;
     Figures Balances() const;
     /// Figures that never fall. Those of a closed case are only its summary's.
     Figures Progress() const;
+    Figures Owed() const;
+    Point Here() const;
     void CheckRestart();
-    bool IsPurchaseUndone(const Figures& balances) const;
+    /// The point of the last run to which a restart went back whole, if it did.
+    static std::optional<std::size_t> PointReturnedTo(const std::vector<Point>& points, const Point& restored);
     void CheckPayments();
 
     std::string _caseId;
@@ -42,7 +62,8 @@ private:
     std::string _lastMove;
     Figures _balances;
     Figures _progressAtRestart;
-    Figures _balancesBeforeMove;
+    /// The points of the story that this run has passed, from the first move in the open case to the quit.
+    std::vector<Point> _points;
     /// Each is a move with a digest of the progress after it.
     std::vector<std::string> _movesMade;
     std::vector<std::string> _payments;
