@@ -16,8 +16,9 @@ class ProgressAudit {
 public:
     ProgressAudit(std::string caseId, std::filesystem::path notesFile);
 
-    /// Before each move. Fails if the last restart changed a balance or undid progress, or if the last move paid or
-    /// charged as it did once before at the same point of the story.
+    /// Before each move. Fails if the last restart changed a balance, undid progress or dropped an owed popup, unless
+    /// it went back whole to before something that is saved only once it is over; or if the last move paid or charged
+    /// as it did once before at the same point of the story.
     void Check();
     /// After each move. True the first time that this move leads to this point of the story.
     bool IsNewGround(const std::string& move);
