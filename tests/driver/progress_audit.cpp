@@ -2,11 +2,14 @@
 
 #include <fmt/ranges.h>
 
+#include <ranges>
+
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "di/injector.h"
 #include "driver/script.h"
 #include "economy/currency/currency_service_interface.h"
+#include "economy/currency/currency_stack.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/fields.h"
@@ -55,10 +58,18 @@ ProgressAudit::ProgressAudit(std::string caseId, std::filesystem::path notesFile
 void ProgressAudit::Describe(Fields& fields) {
     fields.Add("LastMove", _lastMove);
     fields.Add("Balances", _balances);
-    fields.Add("BalancesBeforeMove", _balancesBeforeMove);
     fields.Add("Progress", _progressAtRestart);
+    fields.Add("Points", _points);
     fields.Add("MovesMade", _movesMade);
     fields.Add("Payments", _payments);
+}
+
+void ProgressAudit::Point::Describe(Fields& fields) {
+    fields.Add("Move", Move);
+    fields.Add("Balances", Balances);
+    fields.Add("Progress", Progress);
+    fields.Add("Owed", Owed);
+    fields.Add("Payments", Payments);
 }
 
 void ProgressAudit::Check() {
@@ -68,7 +79,7 @@ void ProgressAudit::Check() {
         CheckRestart();
     }
     if (_isRestartChecked) {
-        _balancesBeforeMove = _balances;
+        _points.push_back(Here());
     }
 }
 
@@ -80,6 +91,11 @@ bool ProgressAudit::IsNewGround(const std::string& move) {
 void ProgressAudit::WriteNotes() {
     CheckPayments();
     _progressAtRestart = Progress();
+    if (_isRestartChecked) {
+        _points.push_back(Here());
+    } else {
+        _points.clear();
+    }
     Files::Write(_notesFile, ToJsonText(*this));
 }
 
@@ -111,34 +127,84 @@ ProgressAudit::Figures ProgressAudit::Progress() const {
     return progress;
 }
 
+ProgressAudit::Figures ProgressAudit::Owed() const {
+    const auto model = CaseById(_caseId);
+    Figures owed;
+    for (const std::string& id : model->PendingUnlockPopupVOIds) {
+        ++owed["popup for " + id];
+    }
+    for (const MedalType medal : model->PendingMedalPopups) {
+        ++owed[fmt::format("popup for the {} medal", EnumName(medal))];
+    }
+    for (const auto& reward : model->PendingRewardPopups) {
+        for (const TransactionItemVO& item : reward->currencyRewards) {
+            owed[fmt::format("{} in rewards", EnumName(item.currencyType))] += item.amount;
+        }
+    }
+    return owed;
+}
+
+ProgressAudit::Point ProgressAudit::Here() const {
+    return {_lastMove, _balances, Progress(), Owed(), static_cast<int>(_payments.size())};
+}
+
 void ProgressAudit::CheckRestart() {
     _isRestartChecked = true;
     const Figures balances = Balances();
-    if (IsPurchaseUndone(balances)) {
-        std::erase_if(_payments, [this](const std::string& payment) { return payment.ends_with(_lastMove); });
-        _balances = balances;
-        return;
+    const Point restored{_lastMove, balances, Progress(), Owed()};
+    const std::vector<Point> points = std::exchange(_points, {});
+    const Figures atQuit = std::exchange(_balances, balances);
+    if (!points.empty()) {
+        if (restored.IsAt(points.back())) {
+            return;
+        }
+        if (const auto point = PointReturnedTo(points, restored)) {
+            Log::Info("A restart after {} went back to before {}", _lastMove, points[*point + 1].Move);
+            // What was paid and earned since comes again.
+            _payments.resize(points[*point].Payments);
+            return;
+        }
+        for (const auto& [name, before] : points.back().Owed) {
+            if (const int after = restored.Owed.contains(name) ? restored.Owed.at(name) : 0; after < before) {
+                throw DriveError(
+                    fmt::format("a restart after {} turned the {} owed from {} to {}", _lastMove, name, before, after));
+            }
+        }
     }
-    for (const auto& [name, before] : _balances) {
+    for (const auto& [name, before] : atQuit) {
         if (balances.at(name) != before) {
             throw DriveError(
                 fmt::format("a restart after {} turned {} from {} to {}", _lastMove, name, before, balances.at(name)));
         }
     }
-    Figures progress = Progress();
     for (const auto& [name, before] : _progressAtRestart) {
-        if (progress[name] < before) {
-            throw DriveError(
-                fmt::format("a restart after {} set {} back from {} to {}", _lastMove, name, before, progress[name]));
+        if (restored.Progress.contains(name) ? restored.Progress.at(name) < before : before > 0) {
+            throw DriveError(fmt::format("a restart after {} set {} back from {} to {}", _lastMove, name, before,
+                                         restored.Progress.contains(name) ? restored.Progress.at(name) : 0));
         }
     }
-    _balances = balances;
 }
 
-/// Nothing is saved while stars fly to what they buy, so a restart may take the whole purchase back.
-bool ProgressAudit::IsPurchaseUndone(const Figures& balances) const {
-    return balances == _balancesBeforeMove && _balances.contains("Stars") &&
-           _balances.at("Stars") < balances.at("Stars");
+/// Some things are saved only once they are over: a purchase while the stars fly to it and during the forensic game
+/// that they pay for, and a reward until its last popup has been closed. A restart may then go back to where the game
+/// stood before it, balances, progress and owed popups alike, so that it comes again. Progress made since must be
+/// no more than the purchase, since whatever else was won would be lost.
+std::optional<std::size_t> ProgressAudit::PointReturnedTo(const std::vector<Point>& points, const Point& restored) {
+    for (std::size_t next = points.size(); next-- > 1;) {
+        const Point& before = points[next - 1];
+        if (!before.IsAt(restored)) {
+            continue;
+        }
+        const Point& after = points[next];
+        const bool isPurchase = before.Balances.contains("Stars") && after.Balances.contains("Stars") &&
+                                after.Balances.at("Stars") < before.Balances.at("Stars");
+        const bool isProgressKept = std::ranges::all_of(
+            points | std::views::drop(next + 1), [&](const Point& later) { return later.Progress == after.Progress; });
+        if (isProgressKept && (isPurchase || after.Progress == before.Progress)) {
+            return next - 1;
+        }
+    }
+    return std::nullopt;
 }
 
 void ProgressAudit::CheckPayments() {

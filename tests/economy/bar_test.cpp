@@ -100,6 +100,16 @@ TEST_F(BarTest, EveryRegisteredTransactionEnds) {
     EXPECT_TRUE(RunCommands<HideEconomyBarAndWaitCommand>().IsResolved());
 }
 
+// What waits for a flight must not run on into the game's teardown, when the bar goes with everything else.
+TEST_F(BarTest, AFlightCutShortByTheQuitLetsNothingGoOn) {
+    Register(9, Soft, TransactionType::Credit);
+    Wallet().Collect(Soft, 9, true);
+    game->Step(2);
+    game->Quit();
+    game.reset();
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(BarTest, TheLatestRequestDecidesWhetherTheBarShows) {
     WaitFor(RunCommands<HideEconomyBarCommand, ShowEconomyBarAndWaitCommand, ShowEnergyCurrencyViewCommand,
                         HideStarsCurrencyViewCommand>());

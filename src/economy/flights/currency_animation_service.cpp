@@ -6,10 +6,15 @@
 #include <cstdlib>
 
 #include "economy/economy_signals.h"
+#include "frame/lifecycle/application_signals.h"
 #include "profile/saving/save_buffer.h"
 #include "screens/input/input_signals.h"
 
 namespace tarnwick {
+
+void CurrencyAnimationService::PostConstruct() {
+    _applicationQuitSignal->Add(this, [this] { _isQuitting = true; });
+}
 
 std::string CurrencyAnimationService::GetTransactionId(int amount, CurrencyType currencyType,
                                                        TransactionType transactionType) {
@@ -90,6 +95,10 @@ void CurrencyAnimationService::DropUnlessFlying(int change, CurrencyType currenc
 }
 
 void CurrencyAnimationService::DropAll() {
+    // The flights go with the rest of the game, and what waits for them must not run on into its teardown.
+    if (_isQuitting) {
+        return;
+    }
     for (const std::string& key : _currentTransactions.Keys()) {
         Complete(key);
     }

@@ -13,6 +13,7 @@
 namespace tarnwick {
 
 class ISaveBuffer;
+struct ApplicationQuitSignal;
 struct CurrencyAnimationCompleteSignal;
 struct DisableGlobalInputBlockingSignal;
 struct EnableGlobalInputBlockingSignal;
@@ -40,6 +41,8 @@ public:
     static constexpr int kMaxItemPerTransaction = 10;
     static constexpr int kMaxCurrencyType = 4;
 
+    void PostConstruct() override;
+
     static int GetContainerPoolBuffer() { return kMaxSimultaneousTransactions * kMaxCurrencyType; }
     static int GetPoolBuffer() { return kMaxSimultaneousTransactions * kMaxItemPerTransaction; }
 
@@ -66,7 +69,7 @@ public:
     void Drop(const std::string& key);
     /// Drops what was registered for a change that has just been applied, if that started no flight.
     void DropUnlessFlying(int change, CurrencyType currencyType);
-    /// Completes every transaction at once.
+    /// Completes every transaction at once, unless the game is quitting.
     void DropAll();
 
     void EnableSaveAfterTransaction() { _enableSaveAfterTransaction = true; }
@@ -80,9 +83,11 @@ private:
     Inject<DisableGlobalInputBlockingSignal> _disableGlobalInputBlockingSignal{this};
     Inject<CurrencyAnimationCompleteSignal> _currencyAnimationCompleteSignal{this};
     Inject<ISaveBuffer> _saveBuffer{this};
+    Inject<ApplicationQuitSignal> _applicationQuitSignal{this};
 
     OrderedMap<std::string, std::shared_ptr<CurrencyAnimationData>> _currentTransactions;
     bool _enableSaveAfterTransaction = true;
+    bool _isQuitting = false;
 };
 
 }  // namespace tarnwick
