@@ -91,6 +91,23 @@ TEST_F(DrawingTest, ShrunkenTextureIsAveragedAndFollowsItsChanges) {
     ExpectOnScreen({{20, 20, {0, 128, 0}}});
 }
 
+TEST_F(DrawingTest, PictureFromAFileIsDecodedAgainWholeWhenItGrows) {
+    // Columns of one texel, red and blue by turns: squeezed they mix, and whole they show apart.
+    Pixels columns(64, 64, {255, 0, 0, 255});
+    for (int x = 1; x < columns.Width(); x += 2) {
+        for (int y = 0; y < columns.Height(); ++y) {
+            columns.At(x, y) = {0, 0, 255, 255};
+        }
+    }
+    const auto texture = std::make_shared<Texture>(PictureFile(columns.EncodePng()), Texture::Access::DrawOnly);
+    const Ref<Image> image = AddImage(canvas, {{0, 0}, {16, 16}});
+    image->SetSprite(std::make_shared<Sprite>(texture));
+    ExpectOnScreen({{8, 8, {128, 0, 127}}});
+
+    image->GetTransform().SetSize({64, 64});
+    ExpectOnScreen({{20, 20, {255, 0, 0}}, {21, 20, {0, 0, 255}}});
+}
+
 TEST_F(DrawingTest, TiltedEdgeIsSmooth) {
     AddImage(canvas, {{-32, -32}, {96, 32}})->GetTransform().rotation = 3;
     Step();

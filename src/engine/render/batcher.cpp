@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
 #include "engine/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 
 namespace tarnwick {
@@ -17,6 +19,29 @@ using Vertex = DrawList::Vertex;
 constexpr int kIndicesPerQuad = 6;
 /// Enough for a room's background beside what blinks in and out of sight.
 constexpr int kMostUnseenTexels = 8 << 20;
+/// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
+/// some.
+const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
+/// Drawn up to a quarter larger than its texels, a picture softens a little. On a screen under about half the design
+/// size, that spares three quarters of its memory and much of its decoding.
+constexpr float kMostMagnification = 1.25F;
+/// A decoded picture is at least this large a part of the whole.
+constexpr float kLeastScale = 1.0F / 8;
+
+/// Pictures are drawn for the design size. On a smaller screen even a growing one is first decoded at least this
+/// large, so that it is not decoded again at each step of its growth.
+float LeastDetail(const DrawList& list) {
+    return std::min(list.Size().x / kDesignSize.x, list.Size().y / kDesignSize.y);
+}
+
+/// The halving of the whole picture that still shows `detail`, which decoders shrink to cheaply.
+float ScaleFor(float detail) {
+    float scale = 1;
+    while (scale / 2 >= kLeastScale && scale / 2 * kMostMagnification >= detail) {
+        scale /= 2;
+    }
+    return scale;
+}
 
 void StoreQuadIndices() {
     std::vector<GLushort> indices;
@@ -129,7 +154,7 @@ void Batcher::ReleaseUnseenTextures() {
     }
     int texels = 0;
     for (const auto& [lastUse, texture] : latestFirst) {
-        if (const int size = texture->Width() * texture->Height(); texels + size <= kMostUnseenTexels) {
+        if (const int size = _textures.at(texture).texels; texels + size <= kMostUnseenTexels) {
             texels += size;
         } else {
             _textures.erase(texture);
@@ -138,30 +163,37 @@ void Batcher::ReleaseUnseenTextures() {
 }
 
 void Batcher::Upload(const DrawList& list) {
+    const float leastDetail = LeastDetail(list);
     for (const DrawList::Batch& batch : list.Batches()) {
-        Upload(batch.picture);
+        Upload(batch.picture, std::max(batch.mostDetail, leastDetail));
     }
 }
 
-void Batcher::Upload(const std::shared_ptr<Texture>& texture) {
+void Batcher::Upload(const std::shared_ptr<Texture>& texture, float detail) {
     Uploaded& uploaded = _textures[texture];
     uploaded.lastUse = _pictureCount;
-    if (uploaded.version == texture->Version()) {
+    const float scale = texture->CanShrink() ? std::max(ScaleFor(detail), texture->_largestDrawnScale) : 1;
+    if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;
+    uploaded.scale = 1;
 
     if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
         Upload(rendered->Content());
         const GlFramebuffer framebuffer;
         Target(framebuffer, uploaded.object, rendered->Content());
         Draw(rendered->Content(), framebuffer.Name());
+        uploaded.texels = rendered->Content().Width() * rendered->Content().Height();
         return;
     }
     Pixels texels(1, 1);
-    Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(); });
+    Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
     uploaded.isOpaque = Premultiply(texels);
+    uploaded.scale = static_cast<float>(texels.Width()) / static_cast<float>(std::max(texture->Width(), 1));
+    texture->_largestDrawnScale = std::max(texture->_largestDrawnScale, scale);
+    uploaded.texels = texels.Width() * texels.Height();
     Store(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
 }
 
@@ -205,9 +237,8 @@ void Batcher::DrawHoles(const DrawList& list, int group) {
 }
 
 void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch) {
-    const QuadShader::Features features{.mipmapped = Bind(batch.picture, batch.minified),
-                                        .silhouette = batch.style.silhouette,
-                                        .holed = batch.style.blend == BlendMode::Holed};
+    const QuadShader::Features features{
+        .mipmapped = Bind(batch), .silhouette = batch.style.silhouette, .holed = batch.style.blend == BlendMode::Holed};
     _shaders.try_emplace(features, features).first->second.Use(list.Width(), list.Height());
 
     (IsOpaque(list, batch) ? glDisable : glEnable)(GL_BLEND);
@@ -222,9 +253,10 @@ void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch) {
     glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
 }
 
-bool Batcher::Bind(const std::shared_ptr<Texture>& texture, bool minified) {
-    Uploaded& uploaded = _textures[texture];
-    const bool mipmapped = minified && _canMipmap;
+bool Batcher::Bind(const DrawList::Batch& batch) {
+    Uploaded& uploaded = _textures[batch.picture];
+    const bool mipmapped =
+        _canMipmap && !batch.avoidsMipmaps && batch.leastDetail < kLeastUnmipmappedDetail * uploaded.scale;
     glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (mipmapped && !uploaded.hasMipmaps) {

@@ -24,6 +24,9 @@ private:
         std::uint64_t version = 0;
         bool hasMipmaps = false;
         bool isOpaque = false;
+        /// Its size against the texture's, the same along both sides but for rounding.
+        float scale = 1;
+        int texels = 0;
         /// The number of the last picture that used it.
         std::uint64_t lastUse = 0;
     };
@@ -33,14 +36,15 @@ private:
     /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again.
     void ReleaseUnseenTextures();
     void Upload(const DrawList& list);
-    void Upload(const std::shared_ptr<Texture>& texture);
+    /// `detail` is the most pixels that one texel covers along one side.
+    void Upload(const std::shared_ptr<Texture>& texture, float detail);
     void Draw(const DrawList& list, GLuint framebuffer);
     /// Whether nothing shows through the batch's quads.
     bool IsOpaque(const DrawList& list, const DrawList::Batch& batch) const;
     void DrawHoles(const DrawList& list, int group);
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch);
-    /// Answers whether the texture will be sampled through mipmaps.
-    bool Bind(const std::shared_ptr<Texture>& texture, bool minified);
+    /// Answers whether the batch's texture will be sampled through mipmaps.
+    bool Bind(const DrawList::Batch& batch);
 
     std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> _textures;
     std::map<QuadShader::Features, QuadShader> _shaders;

@@ -1,10 +1,10 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarnwick {
 namespace {
-
-/// Plain filtering reads four texels; a little more than that for each pixel and it starts to skip some.
-constexpr float kMostTexelsPerPixel = 4.2F;
 
 Color32 Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
@@ -46,8 +46,12 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
     }
 
     Batch& batch = BatchFor(texture);
-    const float texels = Area(uvs) * static_cast<float>(texture->Width()) * static_cast<float>(texture->Height());
-    batch.minified = batch.minified || texels > Area(pixels) * kMostTexelsPerPixel;
+    if (const float texels = Area(uvs) * static_cast<float>(texture->Width()) * static_cast<float>(texture->Height());
+        texels > 0) {
+        const float detail = std::sqrt(Area(pixels) / texels);
+        batch.mostDetail = std::max(batch.mostDetail, detail);
+        batch.leastDetail = std::min(batch.leastDetail, detail);
+    }
     ++batch.quadCount;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         _vertices.push_back({pixels[i].x, pixels[i].y, uvs[i].x, uvs[i].y, color});
@@ -56,7 +60,7 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
 
 void DrawList::AvoidMipmaps(const std::shared_ptr<Texture>& texture) {
     if (!_batches.empty() && _batches.back().picture == texture) {
-        _batches.back().minified = false;
+        _batches.back().avoidsMipmaps = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -79,8 +80,11 @@ public:
         Style style;
         std::size_t firstVertex = 0;
         int quadCount = 0;
-        /// Some quad shows its texture at less than half its size.
-        bool minified = false;
+        /// Along one side, the most and the fewest pixels that one texel covers in any of its quads.
+        float mostDetail = 0;
+        float leastDetail = std::numeric_limits<float>::infinity();
+        /// Sampled at full detail, however much it is squeezed.
+        bool avoidsMipmaps = false;
 
         bool operator==(const Batch&) const = default;
     };

@@ -29,6 +29,16 @@ int StrideOf(const Pixels& pixels) {
     return pixels.Width() * static_cast<int>(sizeof(Color32));
 }
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+/// A decoder that cannot shrink while it reads, or not faster than halving what it has read.
+Size WholePicture(Size whole, float /*scale*/) {
+    return whole;
+}
+
 bool MeasurePng(Bytes file, int& width, int& height) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const bool isRead = png_image_begin_read_from_memory(&image, file.data(), file.size()) != 0;
@@ -58,6 +68,22 @@ bool MeasureJpeg(Bytes file, int& width, int& height) {
                                &colorSpace) == 0;
 }
 
+/// The least of the reader's own scaling factors that is at least `scale`, as the discrete cosine transform shrinks
+/// for almost nothing.
+Size ScaledJpeg(Size whole, float scale) {
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    tjscalingfactor best{1, 1};
+    for (int index = 0; factors != nullptr && index < count; ++index) {
+        const tjscalingfactor factor = factors[index];
+        const float value = static_cast<float>(factor.num) / static_cast<float>(factor.denom);
+        if (value >= scale && value < static_cast<float>(best.num) / static_cast<float>(best.denom)) {
+            best = factor;
+        }
+    }
+    return {TJSCALED(whole.width, best), TJSCALED(whole.height, best)};
+}
+
 bool DecodeJpeg(Bytes file, Pixels& pixels) {
     return tjDecompress2(NewJpegReader().get(), file.data(), file.size(), ChannelsOf(pixels), pixels.Width(),
                          StrideOf(pixels), pixels.Height(), TJPF_RGBA, TJFLAG_BOTTOMUP) == 0;
@@ -83,12 +109,15 @@ bool DecodeWebp(Bytes file, Pixels& pixels) {
 struct Format {
     std::string_view signature;
     bool (*measure)(Bytes file, int& width, int& height);
-    /// Fills a picture of the measured size, from the bottom row up.
+    /// The least size that the format decodes to at once, at least `scale` times the whole.
+    Size (*scaled)(Size whole, float scale);
+    /// Fills a picture of such a size, from the bottom row up.
     bool (*decode)(Bytes file, Pixels& pixels);
 };
 
-constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, DecodePng}, Format{"\xFF\xD8", MeasureJpeg, DecodeJpeg},
-                              Format{"RIFF", MeasureWebp, DecodeWebp}};
+constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, WholePicture, DecodePng},
+                              Format{"\xFF\xD8", MeasureJpeg, ScaledJpeg, DecodeJpeg},
+                              Format{"RIFF", MeasureWebp, WholePicture, DecodeWebp}};
 
 const Format& FormatOf(const std::string& file) {
     for (const Format& format : kFormats) {
@@ -108,10 +137,19 @@ PictureFile::PictureFile(std::string bytes) : _bytes(std::move(bytes)) {
     }
 }
 
-Pixels PictureFile::Decode() const {
-    Pixels pixels(_width, _height);
-    if (!FormatOf(_bytes).decode(BytesOf(_bytes), pixels)) {
+Pixels PictureFile::Decode(float scale) const {
+    const Format& format = FormatOf(_bytes);
+    const Size size = format.scaled({_width, _height}, std::min(scale, 1.0F));
+    Pixels pixels(size.width, size.height);
+    if (!format.decode(BytesOf(_bytes), pixels)) {
         throw std::runtime_error("The picture is damaged");
+    }
+    const auto halfIsEnough = [&](int side, int whole) {
+        return static_cast<float>((side + 1) / 2) >= static_cast<float>(whole) * scale;
+    };
+    while (halfIsEnough(pixels.Width(), _width) && halfIsEnough(pixels.Height(), _height) && pixels.Width() > 1 &&
+           pixels.Height() > 1) {
+        pixels = pixels.Halved();
     }
     return pixels;
 }

@@ -15,8 +15,9 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-    /// Throws when the picture is damaged.
-    Pixels Decode() const;
+    /// At least `scale` times as wide and as high as the picture, as near to that as the format cheaply allows, and
+    /// whole below 1. Throws when the picture is damaged.
+    Pixels Decode(float scale = 1) const;
 
 private:
     std::string _bytes;

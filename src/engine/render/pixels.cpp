@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace tarnwick {
@@ -30,6 +32,35 @@ std::string Pixels::EncodePng() const {
     }
     bytes.resize(size);
     return bytes;
+}
+
+Pixels Pixels::Halved() const {
+    Pixels half((_width + 1) / 2, (_height + 1) / 2);
+    Color32* out = half._data.data();
+    for (int y = 0; y < half._height; ++y) {
+        const Color32* lower = &_data[static_cast<std::size_t>(2 * y) * _width];
+        const Color32* upper = &_data[static_cast<std::size_t>(std::min(2 * y + 1, _height - 1)) * _width];
+        for (int x = 0; x < half._width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, _width - 1);
+            const std::array quad{lower[left], lower[right], upper[left], upper[right]};
+            int alpha = 0;
+            int red = 0;
+            int green = 0;
+            int blue = 0;
+            for (const Color32 texel : quad) {
+                alpha += texel.a;
+                red += texel.r * texel.a;
+                green += texel.g * texel.a;
+                blue += texel.b * texel.a;
+            }
+            const auto channel = [alpha](int weighted) {
+                return static_cast<std::uint8_t>(alpha == 0 ? 0 : (weighted + alpha / 2) / alpha);
+            };
+            *out++ = {channel(red), channel(green), channel(blue), static_cast<std::uint8_t>((alpha + 2) / 4)};
+        }
+    }
+    return half;
 }
 
 std::size_t Pixels::IndexOf(int x, int y) const {

@@ -24,6 +24,9 @@ public:
     Pixels(int width, int height, Color32 fill = {});
 
     std::string EncodePng() const;
+    /// Half as wide and as high, rounded up. Each texel is the mean of the four it covers, weighted by their alpha,
+    /// so that the colour of a transparent texel cannot darken its edge.
+    Pixels Halved() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

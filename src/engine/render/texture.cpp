@@ -58,16 +58,16 @@ void Texture::SetPixels(int x, int y, const Pixels& block) {
     MarkChanged();
 }
 
-Pixels Texture::TakePixels() {
+Pixels Texture::TakePixels(float scale) {
     if (IsReadable()) {
         return GetPixels();
     }
-    return _file ? DecodeFile() : std::exchange(_pixels, {});
+    return _file ? DecodeFile(scale) : std::exchange(_pixels, {});
 }
 
-Pixels Texture::DecodeFile() const {
+Pixels Texture::DecodeFile(float scale) const {
     try {
-        return _file->Decode();
+        return _file->Decode(scale);
     } catch (const std::exception& error) {
         throw AssetError(fmt::format("{}: {}", Name(), error.what()));
     }

@@ -47,10 +47,13 @@ protected:
 private:
     friend class Batcher;
 
-    /// For an upload. Only a readable texture keeps a copy.
-    Pixels TakePixels();
+    /// Whether an upload may be decoded smaller than the picture, and decoded again when it is needed larger.
+    bool CanShrink() const { return _file && !IsReadable(); }
+    /// For an upload, at least `scale` times the size if the texture can shrink, else whole. Only a readable
+    /// texture keeps a copy.
+    Pixels TakePixels(float scale);
     /// Throws `AssetError` with the texture's name, since a damaged picture shows only now.
-    Pixels DecodeFile() const;
+    Pixels DecodeFile(float scale = 1) const;
 
     /// Gone once the picture has been changed.
     std::optional<PictureFile> _file;
@@ -59,6 +62,9 @@ private:
     int _height;
     Access _access;
     std::uint64_t _version = 1;
+    /// The largest part of its size that it has been decoded at for drawing. A picture once shown grown is decoded at
+    /// that size again when it comes back, rather than smaller first and then again as it grows.
+    float _largestDrawnScale = 0;
 };
 
 }  // namespace tarnwick

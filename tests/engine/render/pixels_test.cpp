@@ -37,7 +37,32 @@ TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
         EXPECT_EQ(pixels.At(8, 31).a, 255);
 
         EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).Decode(), std::runtime_error);
+
+        // Smaller, but never below the scale asked for, and still the right way up.
+        for (const float scale : {0.5F, 0.3F, 0.1F}) {
+            const Pixels smaller = PictureFile(bytes).Decode(scale);
+            EXPECT_GE(smaller.Width(), 16 * scale);
+            EXPECT_LE(smaller.Width(), 16 * scale * 2);
+            EXPECT_EQ(smaller.Height(), smaller.Width() * 2);
+            EXPECT_GT(smaller.At(smaller.Width() / 2, 0).b, 200);
+            EXPECT_GT(smaller.At(smaller.Width() / 2, smaller.Height() - 1).r, 200);
+        }
+        EXPECT_EQ(PictureFile(bytes).Decode(2).Width(), 16);
     }
+}
+
+TEST(PixelsTest, HalvingWeighsTexelsByTheirAlphaAndKeepsTheLastOddRowAndColumn) {
+    Pixels picture(3, 3, {0, 0, 0, 0});
+    picture.At(0, 0) = {200, 0, 0, 255};
+    picture.At(2, 2) = {0, 90, 0, 128};
+    picture.At(2, 0) = {0, 0, 250, 255};
+    const Pixels half = picture.Halved();
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 2);
+    EXPECT_EQ(half.At(0, 0), (Color32{200, 0, 0, 64}));
+    EXPECT_EQ(half.At(1, 1), (Color32{0, 90, 0, 128}));
+    EXPECT_EQ(half.At(1, 0), (Color32{0, 0, 250, 128}));
+    EXPECT_EQ(half.At(0, 1), (Color32{}));
 }
 
 TEST(PixelsTest, BlurSpreadsEvenlyAsFarAsItsRadiusWithoutBleedingHiddenColour) {
