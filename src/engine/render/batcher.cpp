@@ -146,14 +146,15 @@ void Batcher::BeginPicture(const DrawList& list) {
 }
 
 void Batcher::ReleaseUnseenTextures() {
-    std::multimap<std::uint64_t, std::shared_ptr<Texture>, std::greater<>> latestFirst;
+    // Pictures that keep coming back, as a loading screen's do, are kept before those seen only once.
+    std::multimap<std::pair<bool, std::uint64_t>, std::shared_ptr<Texture>, std::greater<>> keptFirst;
     for (const auto& [held, uploaded] : _textures) {
         if (auto texture = held.lock(); texture && texture->_file && uploaded.lastUse != _pictureCount) {
-            latestFirst.emplace(uploaded.lastUse, std::move(texture));
+            keptFirst.emplace(std::pair(texture->_uploadCount > 1, uploaded.lastUse), std::move(texture));
         }
     }
     int texels = 0;
-    for (const auto& [lastUse, texture] : latestFirst) {
+    for (const auto& [rank, texture] : keptFirst) {
         if (const int size = _textures.at(texture).texels; texels + size <= kMostUnseenTexels) {
             texels += size;
         } else {
@@ -175,6 +176,9 @@ void Batcher::Upload(const std::shared_ptr<Texture>& texture, float detail) {
     const float scale = texture->CanShrink() ? std::max(ScaleFor(detail), texture->_largestDrawnScale) : 1;
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
+    }
+    if (uploaded.version == 0) {
+        ++texture->_uploadCount;
     }
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;

@@ -65,6 +65,8 @@ private:
     /// The largest part of its size that it has been decoded at for drawing. A picture once shown grown is decoded at
     /// that size again when it comes back, rather than smaller first and then again as it grows.
     float _largestDrawnScale = 0;
+    /// How often it has been brought into video memory. A picture that has come back once will likely come again.
+    int _uploadCount = 0;
 };
 
 }  // namespace tarnwick

@@ -8,19 +8,21 @@ from PIL import Image
 from . import svg
 from .steps import AssetError, Step, run, write_entry
 
-_ENCODINGS = {
-    "png": {"format": "PNG", "compress_level": 4},
-    "jpg": {"format": "JPEG", "quality": 90, "subsampling": 0},
-    "webp": {"format": "WEBP", "quality": 90},
+# By `data-format`: the file's ending and its encoding. Lossless WebP keeps every texel as PNG would, in about half
+# the bytes, and the game decodes it in about half the time.
+_FORMATS = {
+    "lossless": ("webp", {"format": "WEBP", "lossless": True, "quality": 20, "method": 2}),
+    "jpg": ("jpg", {"format": "JPEG", "quality": 90, "subsampling": 0}),
+    "webp": ("webp", {"format": "WEBP", "quality": 90}),
 }
 
 
 def plan(path, name, parts):
     root = svg.parse(path.read_text("utf-8"))
-    ending = root.get("data-format", "png")
-    if ending not in _ENCODINGS:
-        raise AssetError(f'data-format is "{ending}", not one of {", ".join(_ENCODINGS)}')
-    return Step(path, _render, name, svg.compose(root, parts), ending, _sprite_options(root))
+    kind = root.get("data-format", "lossless")
+    if kind not in _FORMATS:
+        raise AssetError(f'data-format is "{kind}", not one of {", ".join(_FORMATS)}')
+    return Step(path, _render, name, svg.compose(root, parts), kind, _sprite_options(root))
 
 
 def rasterize(document, scale=1):
@@ -28,16 +30,17 @@ def rasterize(document, scale=1):
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
-def write_sprite(folder, name, picture, ending="png", **options):
+def write_sprite(folder, name, picture, kind="lossless", **options):
+    ending, encoding = _FORMATS[kind]
     encoded = io.BytesIO()
-    (picture.convert("RGB") if ending == "jpg" else picture).save(encoded, **_ENCODINGS[ending])
+    (picture.convert("RGB") if ending == "jpg" else picture).save(encoded, **encoding)
     write_entry(folder, f"{name}.{ending}", encoded.getvalue())
     if options:
         write_entry(folder, f"{name}.sprite.json", json.dumps(options).encode())
 
 
-def _render(folder, name, document, ending, options):
-    write_sprite(folder, name, rasterize(document, options.get("scale", 1)), ending, **options)
+def _render(folder, name, document, kind, options):
+    write_sprite(folder, name, rasterize(document, options.get("scale", 1)), kind, **options)
 
 
 def _sprite_options(root):

@@ -22,9 +22,9 @@ class BuildTest(BuildFixture):
             "cases/cup/bundles/case/Sky.svg": picture("", 'data-format="jpg"'),
         })  # fmt: skip
         resources = self.entries("resources")
-        self.assertEqual(set(resources), {"ui/panel.png", "ui/panel.sprite.json", "fonts/Body.ttf"})
+        self.assertEqual(set(resources), {"ui/panel.webp", "ui/panel.sprite.json", "fonts/Body.ttf"})
         self.assertEqual(json.loads(resources["ui/panel.sprite.json"]), {"scale": 2, "border": [6] * 4})
-        self.assertEqual(self.image("resources", "ui/panel.png").size, (40, 20))
+        self.assertEqual(self.image("resources", "ui/panel.webp").size, (40, 20))
         self.assertEqual(json.loads(self.entries("included/data")["Prices.json"]), {"url": "a//b"})
         self.assertIn("ja-jp_Logo.txt", self.entries("included/logos"))
         self.assertEqual(self.image("cup/case", "Sky.jpg").format, "JPEG")
@@ -46,7 +46,8 @@ class BuildTest(BuildFixture):
                 '<use href="part:tile"/><g style="--paint: blue"><use href="part:tile" x="10"/></g>'
             ),
         })  # fmt: skip
-        image = self.image("resources", "p.png")
+        # Wholly opaque, the picture is stored without alpha.
+        image = self.image("resources", "p.webp").convert("RGBA")
         self.assertEqual([image.getpixel((x, 5)) for x in (5, 15)], [RED, BLUE])
 
     def test_a_shape_clipped_through_two_uses_is_drawn(self):
@@ -55,7 +56,7 @@ class BuildTest(BuildFixture):
             '<clipPath id="c"><use href="#b"/></clipPath>'
             '<rect width="20" height="10" fill="red" clip-path="url(#c)"/>'
         )})  # fmt: skip
-        image = self.image("resources", "p.png")
+        image = self.image("resources", "p.webp")
         self.assertEqual([image.getpixel((x, 5)) for x in (5, 15)], [CLEAR, RED])
 
     def test_only_what_a_change_touches_is_made_again(self):
@@ -72,7 +73,7 @@ class BuildTest(BuildFixture):
             self.build(files, sources="checkout", output="elsewhere")
             self.build({"a/parts/dot.svg": picture('<rect width="9" height="9" fill="red"/>')})
         self.assertEqual(rasterize.call_count, 1)
-        self.assertEqual(self.image("included/one", "p.png").getpixel((1, 1)), RED)
+        self.assertEqual(self.image("included/one", "p.webp").getpixel((1, 1)), RED)
         self.assertEqual(self.path_of("included/two").stat().st_ino, untouched)
         self.assertFalse(self.path_of("included/gone").exists())
 

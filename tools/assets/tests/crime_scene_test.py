@@ -60,17 +60,17 @@ class CrimeSceneTest(BuildFixture):
             self.assertEqual(box["rect"], {"pos": [200, -150], "size": [102, 102]})
 
         with self.subTest("only scenery in front makes a cover"):
-            cover, rect = self.image("cup/hall", "old_box_cover.png"), child(box, "cover")["rect"]
-            self.assertEqual(cover.getpixel((5, 50)), (0, 0, 255, 255))
+            cover, rect = self.image("cup/hall", "old_box_cover.webp"), child(box, "cover")["rect"]
+            self.assertEqual(cover.convert("RGBA").getpixel((5, 50)), (0, 0, 255, 255))
             self.assertEqual(1480 + rect["pos"][0] - rect["size"][0] / 2, 1500)
-            self.assertNotIn("glove_cover.png", entries)
+            self.assertNotIn("glove_cover.webp", entries)
 
         with self.subTest("the room's shade falls on items"):
-            bright, dim = (self.image("cup/hall", f"{n}_item.png") for n in ("old_box", "glove"))
+            bright, dim = (self.image("cup/hall", f"{n}_item.webp") for n in ("old_box", "glove"))
             self.assertAlmostEqual(dim.getpixel((50, 50))[0], bright.getpixel((50, 50))[0] / 2, delta=2)
 
         with self.subTest("a hit picture is solid, readable and one unit to a texel"):
-            hit = self.image("cup/hall", "old_box_hit.png")
+            hit = self.image("cup/hall", "old_box_hit.webp")
             self.assertEqual(set(hit.getchannel("A").getdata()), {0, 255})
             self.assertEqual(child(box, "hit")["rect"]["size"], list(hit.size))
             self.assertEqual(json.loads(entries["old_box_hit.sprite.json"]), {"readable": True})

@@ -31,7 +31,7 @@ class DialogsTest(BuildFixture):
         self.assertEqual(first["Evidences"][0]["EvidenceID"], "ID_OAR")
         self.assertEqual(second["CharactersLeave"][0]["NameID"], "ID_NED")
         self.assertEqual(second["Image"]["BundleID"], "cup/dialogs_case")
-        self.assertLessEqual({"pip.png", "quay.png"}, set(bundle))
+        self.assertLessEqual({"pip.webp", "quay.webp"}, set(bundle))
         self.assertIn(second["TextID"], plan.text_keys(self.folder / "assets"))
 
     def test_a_mistake_is_reported_with_its_line(self):

@@ -24,7 +24,7 @@ class JigsawsTest(BuildFixture):
         links = set()
         for piece in pieces:
             (x, y), (width, height) = piece["rect"]["pos"], piece["rect"]["size"]
-            picture = self.image("cup/case", f"{piece['name']}.png").convert("RGBA")
+            picture = self.image("cup/case", f"{piece['name']}.webp").convert("RGBA")
             whole.alpha_composite(picture, (int(x - width / 2), int(-y - height / 2)))
             links |= {(piece["name"], other[1:]) for other in piece["JigsawPuzzlePickup"]["Link"]}
 
