@@ -18,7 +18,7 @@ using Vertex = DrawList::Vertex;
 
 constexpr int kIndicesPerQuad = 6;
 /// Enough for a room's background beside what blinks in and out of sight.
-constexpr int kMostUnseenTexels = 8 << 20;
+constexpr int kMostUnseenTexels = 6 << 20;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
 /// some.
 const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
@@ -141,7 +141,10 @@ Pixels Batcher::DrawToPixels(const DrawList& list) {
 void Batcher::BeginPicture(const DrawList& list) {
     ++_pictureCount;
     std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
-    Upload(list);
+    // A picture that a texture drawn into needs small and the screen needs large is decoded once, large.
+    Details details;
+    CollectDetails(list, details);
+    Upload(list, details);
     ReleaseUnseenTextures();
 }
 
@@ -163,17 +166,29 @@ void Batcher::ReleaseUnseenTextures() {
     }
 }
 
-void Batcher::Upload(const DrawList& list) {
+void Batcher::CollectDetails(const DrawList& list, Details& details) {
     const float leastDetail = LeastDetail(list);
     for (const DrawList::Batch& batch : list.Batches()) {
-        Upload(batch.picture, std::max(batch.mostDetail, leastDetail));
+        const auto [entry, isNew] = details.try_emplace(batch.picture.get(), 0.0F);
+        entry->second = std::max({entry->second, batch.mostDetail, leastDetail});
+        // A camera may see the texture that it draws into.
+        if (const auto* rendered = dynamic_cast<const RenderTexture*>(batch.picture.get()); rendered && isNew) {
+            CollectDetails(rendered->Content(), details);
+        }
     }
 }
 
-void Batcher::Upload(const std::shared_ptr<Texture>& texture, float detail) {
+void Batcher::Upload(const DrawList& list, const Details& details) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Upload(batch.picture, details);
+    }
+}
+
+void Batcher::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
     Uploaded& uploaded = _textures[texture];
     uploaded.lastUse = _pictureCount;
-    const float scale = texture->CanShrink() ? std::max(ScaleFor(detail), texture->_largestDrawnScale) : 1;
+    const float scale =
+        texture->CanShrink() ? std::max(ScaleFor(details.at(texture.get())), texture->_largestDrawnScale) : 1;
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
@@ -185,7 +200,7 @@ void Batcher::Upload(const std::shared_ptr<Texture>& texture, float detail) {
     uploaded.scale = 1;
 
     if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
-        Upload(rendered->Content());
+        Upload(rendered->Content(), details);
         const GlFramebuffer framebuffer;
         Target(framebuffer, uploaded.object, rendered->Content());
         Draw(rendered->Content(), framebuffer.Name());
@@ -228,9 +243,16 @@ bool Batcher::IsOpaque(const DrawList& list, const DrawList::Batch& batch) const
 }
 
 void Batcher::DrawHoles(const DrawList& list, int group) {
-    const GlFramebuffer framebuffer;
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
-    Target(framebuffer, _holes, list);
+    // Sizing it afresh for every picture would cost a screenful of new memory each time.
+    if (list.Width() != _holesWidth || list.Height() != _holesHeight) {
+        Target(_holesTarget, _holes, list);
+        _holesWidth = list.Width();
+        _holesHeight = list.Height();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _holes.Name());
+        glBindFramebuffer(GL_FRAMEBUFFER, _holesTarget.Name());
+    }
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     Clear({});
     for (const DrawList::Batch& batch : list.Batches()) {

@@ -35,9 +35,12 @@ private:
     void BeginPicture(const DrawList& list);
     /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again.
     void ReleaseUnseenTextures();
-    void Upload(const DrawList& list);
-    /// `detail` is the most pixels that one texel covers along one side.
-    void Upload(const std::shared_ptr<Texture>& texture, float detail);
+    /// By texture, the most pixels that one texel covers along one side, in a list and the lists that it draws from.
+    using Details = std::map<const Texture*, float>;
+
+    static void CollectDetails(const DrawList& list, Details& details);
+    void Upload(const DrawList& list, const Details& details);
+    void Upload(const std::shared_ptr<Texture>& texture, const Details& details);
     void Draw(const DrawList& list, GLuint framebuffer);
     /// Whether nothing shows through the batch's quads.
     bool IsOpaque(const DrawList& list, const DrawList::Batch& batch) const;
@@ -51,6 +54,10 @@ private:
     GlBuffer _vertices;
     GlBuffer _indices;
     GlTexture _holes;
+    /// Draws into `_holes`, which keeps its size from picture to picture.
+    GlFramebuffer _holesTarget;
+    int _holesWidth = 0;
+    int _holesHeight = 0;
     std::uint64_t _pictureCount = 0;
     bool _canMipmap;
 };
