@@ -288,6 +288,8 @@ bool Batcher::Bind(const DrawList::Batch& batch) {
     if (mipmapped && !uploaded.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         uploaded.hasMipmaps = true;
+        // The smaller levels take a third as much again.
+        uploaded.texels += uploaded.texels / 3;
     }
     return mipmapped;
 }

@@ -26,6 +26,7 @@ private:
         bool isOpaque = false;
         /// Its size against the texture's, the same along both sides but for rounding.
         float scale = 1;
+        /// Stored, with the smaller levels.
         int texels = 0;
         /// The number of the last picture that used it.
         std::uint64_t lastUse = 0;
