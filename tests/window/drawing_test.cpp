@@ -127,6 +127,68 @@ TEST_F(DrawingTest, HolesCutOnlyHoledGraphicsOfTheirOwnCanvas) {
     ExpectOnScreen({{8, 8, {255, 0, 0}}, {56, 8, {0, 0, 255}}, {8, 56, {255, 255, 255}}});
 }
 
+TEST_F(DrawingTest, WhatAFullScreenCoverHidesShowsWhereverTheCoverDoesNotHideIt) {
+    struct Case {
+        const char* name;
+        Color coverColor;
+        BlendMode coverBlend;
+        std::optional<Rect> hole;
+        Color32 bottomLeft;
+        Color32 topRight;
+    };
+    const Case cases[] = {
+        {"opaque", kBlue, BlendMode::Normal, {}, {0, 0, 255}, {0, 0, 255}},
+        {"translucent", {0, 0, 1, 0.5F}, BlendMode::Normal, {}, {127, 0, 128}, {127, 0, 128}},
+        {"holed without holes", kBlue, BlendMode::Holed, {}, {0, 0, 255}, {0, 0, 255}},
+        {"holed at the bottom left", kBlue, BlendMode::Holed, Rect{{4, 4}, {20, 20}}, {255, 0, 0}, {0, 0, 255}},
+        {"holed at the top right", kBlue, BlendMode::Holed, Rect{{44, 44}, {60, 60}}, {0, 0, 255}, {255, 0, 0}},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        const Ref<Canvas> drawn = AddCanvas();
+        AddImage(drawn, kScreen, kRed);
+        if (tried.hole) {
+            AddImage(drawn, *tried.hole)->Blend = BlendMode::Hole;
+        }
+        AddImage(drawn, kScreen, tried.coverColor)->Blend = tried.coverBlend;
+        // What lies on the cover is drawn whole.
+        AddImage(drawn, {{30, 0}, {34, 64}});
+        ExpectOnScreen({{12, 12, tried.bottomLeft}, {52, 52, tried.topRight}, {32, 12, {255, 255, 255}}});
+        drawn->Node().DestroyImmediately();
+    }
+}
+
+TEST_F(DrawingTest, RoundHolesAndRingsShowEveryPixelThatTheyShouldAtTheirEdges) {
+    // Between two radii, in parts of half the side.
+    const auto ring = [](float inner, float outer, std::uint8_t alpha) {
+        constexpr int kSide = 64;
+        Pixels pixels(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float distance = std::hypot(x + 0.5F - kSide / 2, y + 0.5F - kSide / 2) / (kSide / 2);
+                if (distance >= inner && distance <= outer) {
+                    pixels.At(x, y) = {255, 255, 255, alpha};
+                }
+            }
+        }
+        return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), Texture::Access::DrawOnly));
+    };
+    for (const std::uint8_t alpha : {255, 128}) {
+        SCOPED_TRACE(alpha);
+        const Ref<Canvas> drawn = AddCanvas();
+        AddImage(drawn, kScreen, kRed);
+        const Ref<Image> hole = AddImage(drawn, kScreen);
+        hole->SetSprite(ring(0, 1, alpha));
+        hole->Blend = BlendMode::Hole;
+        AddImage(drawn, kScreen, kBlue)->Blend = BlendMode::Holed;
+        AddImage(drawn, kScreen)->SetSprite(ring(0.8F, 0.95F, 255));
+        const Color32 middle = alpha == 255 ? Color32{255, 0, 0} : Color32{127, 0, 128};
+        // The middle, within the round hole's edge, on the ring, the corner outside both.
+        ExpectOnScreen({{32, 32, middle}, {32, 8, middle}, {51, 51, {255, 255, 255}}, {2, 2, {0, 0, 255}}});
+        drawn->Node().DestroyImmediately();
+    }
+}
+
 TEST_F(DrawingTest, OutlineHasItsOwnColourWhateverTheSprites) {
     const Ref<Image> image = AddImage(canvas, {{16, 16}, {48, 48}});
     image->SetSprite(Frame());

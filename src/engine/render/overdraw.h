@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace tarnwick::overdraw {
+
+// What the batcher needs to leave unpainted the pixels that nobody would see. A machine without a graphics processor
+// pays for every pixel of every layer, seen or not.
+
+bool IsEmpty(const PixelRect& rect);
+PixelRect Intersection(const PixelRect& one, const PixelRect& other);
+PixelRect Union(const PixelRect& one, const PixelRect& other);
+/// What is left of `rect` once `removed` is taken out, in at most four pieces.
+std::vector<PixelRect> Without(const PixelRect& rect, const PixelRect& removed);
+
+/// How large a part of a picture, along each side and around its middle, is wholly opaque, and how large wholly clear.
+struct Middle {
+    float opaque = 0;
+    float clear = 0;
+};
+
+/// Premultiplies a picture's texels by their alpha, as they are uploaded, and measures its middle on the way.
+Middle Premultiply(Pixels& pixels);
+
+/// Where one quad lies in pixels, if it is upright and shows the whole of its texture, however flipped.
+std::optional<Rect> WholePictureArea(std::span<const DrawList::Vertex> quad);
+/// The whole pixels that touch `area`, and one more around them for filtering.
+PixelRect PixelsAround(const Rect& area);
+/// The whole pixels inside the part `share` of `area` around its middle, `margin` pixels in from its edges. Empty if
+/// there are none.
+PixelRect PixelsInside(const Rect& area, float share, float margin);
+
+}  // namespace tarnwick::overdraw
