@@ -155,6 +155,19 @@ std::span<const Vertex> Vertices(const DrawList& list, const DrawList::Batch& ba
     return list.Vertices().subspan(batch.firstVertex, static_cast<std::size_t>(batch.quadCount) * 4);
 }
 
+/// Where the corners lie, in pixels.
+Rect Area(std::span<const Vertex> corners) {
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+    return {{left, bottom}, {right, top}};
+}
+
+/// The pixels that a batch's quads may touch.
+PixelRect Bounds(const DrawList& list, const DrawList::Batch& batch) {
+    const auto corners = Vertices(list, batch);
+    return corners.empty() ? PixelRect{} : overdraw::PixelsAround(Area(corners));
+}
+
 }  // namespace
 
 Batcher::Batcher() : _canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE) {
@@ -314,7 +327,8 @@ std::vector<Batcher::Piece> Batcher::Plan(const DrawList& list) const {
         if (batch.style.blend == BlendMode::Hole) {
             continue;
         }
-        PixelRect clip = batch.style.clip;
+        // Cut down to where its quads are, a batch falls into fewer pieces, each of which costs the rasteriser.
+        PixelRect clip = overdraw::Intersection(batch.style.clip, Bounds(list, batch));
         if (index < cover.batch) {
             clip = overdraw::Intersection(clip, cover.seenThrough);
         }
@@ -352,9 +366,7 @@ std::map<int, Batcher::Holes> Batcher::FindHoles(const DrawList& list) const {
         const auto vertices = Vertices(list, batch);
         for (std::size_t first = 0; first < vertices.size(); first += 4) {
             const auto quad = vertices.subspan(first, 4);
-            const Rect area = Rect::Around({Vec2{quad[0].x, quad[0].y}, Vec2{quad[1].x, quad[1].y},
-                                            Vec2{quad[2].x, quad[2].y}, Vec2{quad[3].x, quad[3].y}});
-            found.reach = overdraw::Union(found.reach, overdraw::PixelsAround(area));
+            found.reach = overdraw::Union(found.reach, overdraw::PixelsAround(Area(quad)));
             const auto whole = overdraw::WholePictureArea(quad);
             if (whole && std::ranges::all_of(quad, [](const Vertex& corner) { return corner.tint.a == 255; })) {
                 const Uploaded& uploaded = _textures.at(batch.picture);
