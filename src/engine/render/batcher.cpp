@@ -458,7 +458,11 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target) {
 }
 
 void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed) {
-    const QuadShader::Features features{.mipmapped = Bind(batch), .silhouette = batch.style.silhouette, .holed = holed};
+    const bool tinted = batch.style.silhouette || std::ranges::any_of(Vertices(list, batch), [](const Vertex& corner) {
+                            return corner.tint != Color32{255, 255, 255, 255};
+                        });
+    const QuadShader::Features features{
+        .mipmapped = Bind(batch), .silhouette = batch.style.silhouette, .holed = holed, .tinted = tinted};
     _shaders.try_emplace(features, features).first->second.Use(list.Width(), list.Height());
 
     (HidesBeneath(list, batch, holed) ? glDisable : glEnable)(GL_BLEND);

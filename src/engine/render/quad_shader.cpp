@@ -15,13 +15,17 @@ attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 color;
 varying vec2 pictureUv;
+#if TINTED
 varying vec4 tint;
+#endif
 #if HOLED
 varying vec2 targetUv;
 #endif
 void main() {
     pictureUv = uv;
+#if TINTED
     tint = color;
+#endif
 #if HOLED
     targetUv = position * pixelSize;
 #endif
@@ -37,7 +41,9 @@ precision mediump float;
 uniform sampler2D picture;
 uniform sampler2D holes;
 varying vec2 pictureUv;
+#if TINTED
 varying vec4 tint;
+#endif
 #if HOLED
 varying vec2 targetUv;
 #endif
@@ -51,10 +57,13 @@ void main() {
 #if SILHOUETTE
     texel = texel.aaaa;
 #endif
+#if TINTED
+    texel *= tint;
+#endif
 #if HOLED
     texel *= 1.0 - texture2D(holes, targetUv).a;
 #endif
-    gl_FragColor = texel * tint;
+    gl_FragColor = texel;
 })";
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -80,8 +89,9 @@ void Link(GLuint program) {
 }  // namespace
 
 QuadShader::QuadShader(Features features) : _program(glCreateProgram()) {
-    const std::string switches = fmt::format("#define MIPMAPPED {:d}\n#define SILHOUETTE {:d}\n#define HOLED {:d}",
-                                             features.mipmapped, features.silhouette, features.holed);
+    const std::string switches =
+        fmt::format("#define MIPMAPPED {:d}\n#define SILHOUETTE {:d}\n#define HOLED {:d}\n#define TINTED {:d}",
+                    features.mipmapped, features.silhouette, features.holed, features.tinted);
     Attach(_program, GL_VERTEX_SHADER, switches + kVertexSource);
     Attach(_program, GL_FRAGMENT_SHADER, switches + kFragmentSource);
     glBindAttribLocation(_program, kPosition, "position");

@@ -17,6 +17,8 @@ public:
         bool mipmapped = false;
         bool silhouette = false;
         bool holed = false;
+        /// Off where every corner's tint is white, which spares the colour's interpolation at every pixel.
+        bool tinted = true;
 
         auto operator<=>(const Features&) const = default;
     };
