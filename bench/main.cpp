@@ -112,10 +112,12 @@ double IdleFrame() {
     });
 }
 
-/// The real seconds that a new process needs for `start`, at best. This one must not have loaded OpenGL yet.
-double MeasureStart(void (*start)()) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int round = 0; round < kRounds; ++round) {
+/// The real seconds that a new process needs for each of two starts, at best. The two take turns, so that the
+/// machine's drift from moment to moment falls on both alike. This process must not have loaded OpenGL yet.
+std::pair<double, double> MeasureStarts(void (*first)(), void (*second)()) {
+    constexpr int kStartRounds = 2 * kRounds;
+    auto best = std::pair(std::chrono::steady_clock::duration::max(), std::chrono::steady_clock::duration::max());
+    const auto time = [](void (*start)()) {
         const auto began = std::chrono::steady_clock::now();
         const pid_t child = fork();
         if (child == 0) {
@@ -125,9 +127,13 @@ double MeasureStart(void (*start)()) {
         if (int status = 0; child < 0 || waitpid(child, &status, 0) != child || status != 0) {
             throw std::runtime_error("A process of the start-up measurement failed");
         }
-        best = std::min(best, std::chrono::steady_clock::now() - began);
+        return std::chrono::steady_clock::now() - began;
+    };
+    for (int round = 0; round < kStartRounds; ++round) {
+        best.first = std::min(best.first, time(first));
+        best.second = std::min(best.second, time(second));
     }
-    return std::chrono::duration<double>(best).count();
+    return {std::chrono::duration<double>(best.first).count(), std::chrono::duration<double>(best.second).count()};
 }
 
 void ShowEmptyWindow() {
@@ -176,9 +182,16 @@ int main(int argc, char** argv) try {
     if (argc == 3 && std::string_view(argv[1]) == "--run") {
         return game_runs::RunHere(argv[2], BenchWindow());
     }
-    Report("first_frame", MeasureStart(ShowFirstFrame), MeasureStart(ShowEmptyWindow));
-    const double bareFrame = BareFrame();
-    Report("frame", EngineFrame(), bareFrame);
+    const auto [firstFrame, emptyWindow] = MeasureStarts(ShowFirstFrame, ShowEmptyWindow);
+    Report("first_frame", firstFrame, emptyWindow);
+    // By turns, for the same reason as the starts.
+    double bareFrame = std::numeric_limits<double>::max();
+    double engineFrame = std::numeric_limits<double>::max();
+    for (int turn = 0; turn < 2; ++turn) {
+        bareFrame = std::min(bareFrame, BareFrame());
+        engineFrame = std::min(engineFrame, EngineFrame());
+    }
+    Report("frame", engineFrame, bareFrame);
     Report("logic", LogicFrame(), bareFrame);
     Report("idle", IdleFrame(), bareFrame);
 
