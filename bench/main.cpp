@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -112,22 +113,45 @@ double IdleFrame() {
     });
 }
 
-/// The real seconds that a new process needs for each of two starts, at best. The two take turns, so that the
-/// machine's drift from moment to moment falls on both alike. This process must not have loaded OpenGL yet.
+/// Where a process of the start-up measurement tells when it has shown its first picture.
+int shownPipe = -1;
+
+/// Ends a process of the start-up measurement once its first picture is shown. Tearing down what the process built
+/// is no part of its start, and it might cost the two starts unequally.
+[[noreturn]] void Shown() {
+    glFinish();
+    const std::chrono::steady_clock::rep now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const bool told = write(shownPipe, &now, sizeof now) == sizeof now;
+    std::_Exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+/// The real seconds that a new process needs to show its first picture, for each of two starts, at best. The two
+/// take turns, so that the machine's drift from moment to moment falls on both alike. This process must not have
+/// loaded OpenGL yet.
 std::pair<double, double> MeasureStarts(void (*first)(), void (*second)()) {
+    using Clock = std::chrono::steady_clock;
     constexpr int kStartRounds = 2 * kRounds;
-    auto best = std::pair(std::chrono::steady_clock::duration::max(), std::chrono::steady_clock::duration::max());
+    auto best = std::pair(Clock::duration::max(), Clock::duration::max());
     const auto time = [](void (*start)()) {
-        const auto began = std::chrono::steady_clock::now();
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) {
+            throw std::runtime_error("The start-up measurement has no pipe");
+        }
+        const Clock::time_point began = Clock::now();
         const pid_t child = fork();
         if (child == 0) {
+            close(ends[0]);
+            shownPipe = ends[1];
             start();
-            std::_Exit(EXIT_SUCCESS);
         }
-        if (int status = 0; child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+        close(ends[1]);
+        Clock::rep shown = 0;
+        const bool told = read(ends[0], &shown, sizeof shown) == sizeof shown;
+        close(ends[0]);
+        if (int status = 0; child < 0 || waitpid(child, &status, 0) != child || status != 0 || !told) {
             throw std::runtime_error("A process of the start-up measurement failed");
         }
-        return std::chrono::steady_clock::now() - began;
+        return Clock::time_point(Clock::duration(shown)) - began;
     };
     for (int round = 0; round < kStartRounds; ++round) {
         best.first = std::min(best.first, time(first));
@@ -136,19 +160,19 @@ std::pair<double, double> MeasureStarts(void (*first)(), void (*second)()) {
     return {std::chrono::duration<double>(best.first).count(), std::chrono::duration<double>(best.second).count()};
 }
 
-void ShowEmptyWindow() {
+[[noreturn]] void ShowEmptyWindow() {
     Window window(BenchWindow());
     glClear(GL_COLOR_BUFFER_BIT);
     window.ShowFrame();
-    glFinish();
+    Shown();
 }
 
-void ShowFirstFrame() {
+[[noreturn]] void ShowFirstFrame() {
     Engine engine({});
     MainLoop loop(engine, BenchWindow());
     BuildScene();
     loop.RunFrame();
-    glFinish();
+    Shown();
 }
 
 /// The least of a figure over several runs of the game.

@@ -176,6 +176,10 @@ Batcher::Batcher() : _canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot")
     StoreQuadIndices();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A software driver's workers are slow to start on their first task. Given one now, they start while the first
+    // picture is being prepared, and not after it.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
 }
 
 void Batcher::DrawToWindow(const DrawList& list) {

@@ -13,9 +13,9 @@ constexpr const char* kVertexSource = R"(
 uniform vec2 pixelSize;
 attribute vec2 position;
 attribute vec2 uv;
-attribute vec4 color;
 varying vec2 pictureUv;
 #if TINTED
+attribute vec4 color;
 varying vec4 tint;
 #endif
 #if HOLED
@@ -39,12 +39,12 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D picture;
-uniform sampler2D holes;
 varying vec2 pictureUv;
 #if TINTED
 varying vec4 tint;
 #endif
 #if HOLED
+uniform sampler2D holes;
 varying vec2 targetUv;
 #endif
 void main() {
