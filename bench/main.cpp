@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 #include "bare_loop.h"
 #include "engine/platform/main_loop.h"
@@ -125,13 +127,13 @@ int shownPipe = -1;
     std::_Exit(told ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-/// The real seconds that a new process needs to show its first picture, for each of two starts, at best. The two
-/// take turns, so that the machine's drift from moment to moment falls on both alike. This process must not have
-/// loaded OpenGL yet.
+/// The real seconds that a new process needs to show its first picture, for each of two starts, in the pair whose
+/// ratio is the median of many. The two starts of a pair follow each other, so that the machine's drift from moment
+/// to moment falls on both alike; starts vary too much for the best of each to be set against each other. This
+/// process must not have loaded OpenGL yet.
 std::pair<double, double> MeasureStarts(void (*first)(), void (*second)()) {
     using Clock = std::chrono::steady_clock;
-    constexpr int kStartRounds = 2 * kRounds;
-    auto best = std::pair(Clock::duration::max(), Clock::duration::max());
+    constexpr int kPairs = 3 * kRounds;
     const auto time = [](void (*start)()) {
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) {
@@ -151,13 +153,16 @@ std::pair<double, double> MeasureStarts(void (*first)(), void (*second)()) {
         if (int status = 0; child < 0 || waitpid(child, &status, 0) != child || status != 0 || !told) {
             throw std::runtime_error("A process of the start-up measurement failed");
         }
-        return Clock::time_point(Clock::duration(shown)) - began;
+        return std::chrono::duration<double>(Clock::time_point(Clock::duration(shown)) - began).count();
     };
-    for (int round = 0; round < kStartRounds; ++round) {
-        best.first = std::min(best.first, time(first));
-        best.second = std::min(best.second, time(second));
+    std::vector<std::pair<double, double>> pairs;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const double firstSeconds = time(first);
+        pairs.emplace_back(firstSeconds, time(second));
     }
-    return {std::chrono::duration<double>(best.first).count(), std::chrono::duration<double>(best.second).count()};
+    const auto middle = pairs.begin() + kPairs / 2;
+    std::ranges::nth_element(pairs, middle, {}, [](const auto& pair) { return pair.first / pair.second; });
+    return *middle;
 }
 
 [[noreturn]] void ShowEmptyWindow() {
