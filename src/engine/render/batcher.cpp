@@ -20,7 +20,7 @@ using Vertex = DrawList::Vertex;
 
 constexpr int kIndicesPerQuad = 6;
 /// Enough for a room's background beside what blinks in and out of sight.
-constexpr int kMostUnseenTexels = 6 << 20;
+constexpr int kMostUnseenTexels = 4 << 20;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
 /// some.
 const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
