@@ -145,6 +145,7 @@ std::pair<double, double> MeasureStarts(void (*first)(), void (*second)()) {
             close(ends[0]);
             shownPipe = ends[1];
             start();
+            std::_Exit(EXIT_FAILURE);  // A start that returns has shown nothing.
         }
         close(ends[1]);
         Clock::rep shown = 0;
