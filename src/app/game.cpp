@@ -5,6 +5,7 @@
 #include "content/asset_provider.h"
 #include "content/provider/bundle_asset_provider.h"
 #include "content/provider/bundle_loader.h"
+#include "core/tween/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
@@ -21,9 +22,8 @@
 #include "localization/extended_localization_manager.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/localized_texts.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/widgets/text_os_font_enforcer.h"
-#include "ui_kit/tween/tween.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/widgets/text_os_font_enforcer.h"
 
 namespace tarnwick {
 namespace {

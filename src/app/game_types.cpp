@@ -23,9 +23,9 @@
 #include "minigames/hidden_object/hidden_object_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
-#include "screens/popups/popup_types.h"
 #include "screens/screen_types.h"
 #include "screens/settings/settings_popup.h"
+#include "ui_kit/popups/popup_types.h"
 #include "ui_kit/ui_kit_types.h"
 
 namespace tarnwick {

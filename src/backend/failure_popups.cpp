@@ -3,8 +3,8 @@
 #include "backend/backend_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_asset_references.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_asset_references.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/popup_commands.h"
+#include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
 

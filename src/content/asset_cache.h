@@ -10,7 +10,7 @@
 #include "economy/currency_type.h"
 #include "engine/event/promise.h"
 #include "investigation/task_detail_icon_type.h"
-#include "screens/generic_image.h"
+#include "ui_kit/generic_image.h"
 
 namespace tarnwick {
 

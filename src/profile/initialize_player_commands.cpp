@@ -7,7 +7,7 @@
 #include "profile/player_service_interface.h"
 #include "profile/profile_signals.h"
 #include "profile/storage/save_folder.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -10,8 +10,8 @@
 #include "di/signal.h"
 #include "economy/currency_type.h"
 #include "engine/reflect/json.h"
-#include "onboarding/tutorial_steps.h"
 #include "profile/player_progression_format_descriptor.h"
+#include "profile/tutorial_steps.h"
 
 namespace tarnwick {
 

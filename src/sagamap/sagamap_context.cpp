@@ -29,12 +29,12 @@
 #include "sagamap/views/map_view.h"
 #include "sagamap/views/neighbourhood.h"
 #include "sagamap/views/node_indicator.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
 #include "screens/notifications/notification_commands.h"
 #include "screens/notifications/notification_prompts.h"
 #include "screens/notifications/notification_signals.h"
-#include "social/social_signals.h"
+#include "signals/social_signals.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,6 @@
 #include "sagamap/sagamap_types.h"
 
 #include "engine/reflect/type_registry.h"
-#include "minigames/zoom/zoomable_scroll_rect.h"
 #include "sagamap/sagamap_context.h"
 #include "sagamap/views/case_info_popup_view.h"
 #include "sagamap/views/case_node.h"
@@ -11,6 +10,7 @@
 #include "sagamap/views/map_view.h"
 #include "sagamap/views/neighbourhood.h"
 #include "sagamap/views/node_indicator.h"
+#include "ui_kit/zoom/zoomable_scroll_rect.h"
 
 namespace tarnwick {
 

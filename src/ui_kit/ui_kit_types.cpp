@@ -1,13 +1,33 @@
 #include "ui_kit/ui_kit_types.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/reflect/type_registry.h"
+#include "ui_kit/animation/tween_behaviours.h"
+#include "ui_kit/audio/sound_commands.h"
 #include "ui_kit/custom_scroll_rect.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/input/global_input_blocker.h"
+#include "ui_kit/loading/loading_labels.h"
+#include "ui_kit/loading/loading_screen.h"
+#include "ui_kit/widgets/button_behaviours.h"
+#include "ui_kit/widgets/camera_behaviours.h"
+#include "ui_kit/widgets/drag_redirect.h"
+#include "ui_kit/widgets/text_os_font_enforcer.h"
+#include "ui_kit/widgets/text_size_with_ratio.h"
+#include "ui_kit/widgets/timer_view.h"
+#include "ui_kit/widgets/ui_animations.h"
+#include "ui_kit/widgets/ui_blur.h"
 
 namespace tarnwick {
 
 void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<CustomScrollRect, TweenData, TweenGroup>();
+    types.Add<AnimatorControllerAnimationAdapter, LoopTweenGroup, PlayTweenGroupOnStart, TweenGroupAnimationAdapter>();
+    types.Add<FadeTransitionView, LoadingDots, LoadingLogo, LoadingScreenContextView, LoadingView, MainLoadingView,
+              MaskTransitionView, ModalLoadingView, ScreenTransitionAnimationAdapter>();
+    types.Add<ChangePlaylist, GlobalInputBlockerView>();
+    types.Add<AssignCamera, ButtonHighlighter, CameraFiller, ContentOffsetButton, ExtendedToggle, TextOSFontEnforcer,
+              TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,
+              UITwirlRotation, UpdateRenderTexture>();
 }
 
 }  // namespace tarnwick

@@ -4,8 +4,8 @@
 #include "profile/player_model.h"
 #include "profile/storage/save_folder.h"
 #include "sagamap/sagamap_signals.h"
-#include "screens/input/input_signals.h"
 #include "support/game_test.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "analytics/analytics_signals.h"
 #include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/dialogs/laboratory_dialog.h"
@@ -24,6 +23,7 @@
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
 #include "profile/initialize_player_commands.h"
+#include "signals/analytics_signals.h"
 #include "support/game_test.h"
 
 namespace tarnwick {

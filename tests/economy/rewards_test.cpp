@@ -12,9 +12,9 @@
 #include "frame/time/time_utils.h"
 #include "profile/inventory_model.h"
 #include "sagamap/sagamap_signals.h"
-#include "screens/audio/audio_settings.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/audio/audio_settings.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {

@@ -11,8 +11,8 @@
 #include "minigames/frame/results/game_results_star.h"
 #include "minigames/minigames_signals.h"
 #include "profile/player_model.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,7 @@
 #include "economy/currency/currency_stack.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
 #include "investigation/investigation_signals.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

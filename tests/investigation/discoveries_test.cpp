@@ -2,9 +2,9 @@
 #include "investigation/desk_fixture.h"
 #include "investigation/discoveries/progress_notification_commands.h"
 #include "profile/profile_signals.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
-#include "screens/popups/generic_popup_model.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
+#include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {
 namespace {

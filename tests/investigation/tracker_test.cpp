@@ -7,7 +7,7 @@
 #include "investigation/tasks/button_skin.h"
 #include "profile/player_model.h"
 #include "sagamap/commands/entry_commands.h"
-#include "screens/flow/transition_commands.h"
+#include "ui_kit/flow/transition_commands.h"
 
 namespace tarnwick {
 namespace {

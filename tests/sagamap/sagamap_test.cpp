@@ -3,6 +3,7 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
+#include "core/tween/tween_group.h"
 #include "driver/object_query.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/gate/content_gate_model.h"
@@ -12,15 +13,14 @@
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/time/time_utils.h"
-#include "minigames/zoom/zoom_service_interface.h"
 #include "profile/player_model.h"
 #include "sagamap/commands/entry_commands.h"
 #include "sagamap/views/case_node.h"
 #include "screens/age_gate/age_gate_model.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
 #include "support/game_test.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 namespace {

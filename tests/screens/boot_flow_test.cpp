@@ -9,11 +9,11 @@
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/application_signals.h"
 #include "profile/profile_signals.h"
-#include "screens/flow/flow_signals.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
 #include "screens/landing/splash_screen.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,3 @@
-#include "analytics/onboarding_funnel.h"
 #include "config/build_info.h"
 #include "driver/object_query.h"
 #include "engine/platform/preferences.h"
@@ -6,16 +5,17 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
-#include "onboarding/onboarding_signals.h"
 #include "profile/player_model.h"
 #include "screens/age_gate/age_gate_model.h"
-#include "screens/flow/common_scene_commands.h"
-#include "screens/flow/flow_signals.h"
-#include "screens/flow/transition_commands.h"
 #include "screens/landing/landing_commands.h"
 #include "screens/landing/splash_screen.h"
-#include "social/social_signals.h"
+#include "signals/onboarding_funnel.h"
+#include "signals/onboarding_signals.h"
+#include "signals/social_signals.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/common_scene_commands.h"
+#include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/flow/transition_commands.h"
 
 namespace tarnwick {
 

@@ -23,11 +23,11 @@
 #include "minigames/frame/launch/launch_commands.h"
 #include "minigames/frame/ready_prompt/ready_prompt_commands.h"
 #include "minigames/minigames_signals.h"
-#include "screens/audio/sound_commands.h"
-#include "screens/flow/common_scene_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
-#include "screens/popups/popup_commands.h"
+#include "ui_kit/audio/sound_commands.h"
+#include "ui_kit/flow/common_scene_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
+#include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
 

@@ -16,15 +16,15 @@
 #include "investigation/progression/case_progression_screen.h"
 #include "investigation/traits/trait_popup.h"
 #include "minigames/forensic_games/dusting/tutorial_popup.h"
-#include "screens/input/global_input_blocker.h"
-#include "screens/loading/loading_screen.h"
 #include "screens/notifications/notifications_popup.h"
-#include "screens/popups/generic_popup.h"
-#include "screens/popups/generic_popup_button.h"
-#include "screens/popups/popup_layer.h"
 #include "screens/settings/options.h"
 #include "screens/settings/settings_popup.h"
-#include "screens/widgets/timer_view.h"
+#include "ui_kit/input/global_input_blocker.h"
+#include "ui_kit/loading/loading_screen.h"
+#include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup_button.h"
+#include "ui_kit/popups/popup_layer.h"
+#include "ui_kit/widgets/timer_view.h"
 
 namespace tarnwick {
 

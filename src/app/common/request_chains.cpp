@@ -12,16 +12,16 @@
 #include "economy/rewards/reward_commands.h"
 #include "economy/store/store_signals.h"
 #include "economy/timers/timer_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/flow/transition_signals.h"
-#include "screens/input/input_commands.h"
-#include "screens/input/input_signals.h"
 #include "screens/notifications/notification_commands.h"
 #include "screens/notifications/notification_signals.h"
-#include "screens/popups/popup_signals.h"
-#include "screens/popups/quit_confirmation.h"
 #include "screens/settings/leave_app_command.h"
 #include "screens/settings/leave_app_signals.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/flow/transition_signals.h"
+#include "ui_kit/input/input_commands.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/popup_signals.h"
+#include "ui_kit/popups/quit_confirmation.h"
 
 namespace tarnwick {
 

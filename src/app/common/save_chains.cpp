@@ -10,8 +10,8 @@
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
 #include "profile/saving/save_with_backend_service.h"
-#include "screens/input/input_commands.h"
-#include "social/social_signals.h"
+#include "signals/social_signals.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

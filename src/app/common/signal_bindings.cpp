@@ -1,7 +1,5 @@
 #include "app/common/common_bindings.h"
 
-#include "analytics/analytics_signals.h"
-#include "analytics/onboarding_funnel.h"
 #include "backend/backend_signals.h"
 #include "case/case_signals.h"
 #include "case/dialogs/dialog_signals.h"
@@ -20,15 +18,17 @@
 #include "minigames/frame/play_signals.h"
 #include "minigames/minigames_signals.h"
 #include "minigames/pause_signals.h"
-#include "onboarding/onboarding_signals.h"
 #include "profile/profile_signals.h"
 #include "sagamap/sagamap_signals.h"
-#include "screens/flow/flow_signals.h"
-#include "screens/input/input_signals.h"
 #include "screens/notifications/notification_signals.h"
-#include "screens/popups/popup_signals.h"
 #include "screens/settings/leave_app_signals.h"
-#include "social/social_signals.h"
+#include "signals/analytics_signals.h"
+#include "signals/onboarding_funnel.h"
+#include "signals/onboarding_signals.h"
+#include "signals/social_signals.h"
+#include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {
 

@@ -21,8 +21,8 @@
 #include "localization/localization_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_profile_template.h"
-#include "screens/flow/common_scene_commands.h"
-#include "screens/popups/popup_commands.h"
+#include "ui_kit/flow/common_scene_commands.h"
+#include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
 

@@ -20,11 +20,11 @@
 #include "profile/saving/save_buffer.h"
 #include "profile/saving/save_with_backend_service.h"
 #include "profile/storage/disk_providers.h"
-#include "screens/audio/audio_settings.h"
-#include "screens/input/back_button.h"
-#include "screens/loading/loading_tips.h"
-#include "screens/pools/object_pool.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/audio/audio_settings.h"
+#include "ui_kit/input/back_button.h"
+#include "ui_kit/loading/loading_tips.h"
+#include "ui_kit/pools/object_pool.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -4,10 +4,10 @@
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "screens/age_gate/age_gate_commands.h"
-#include "screens/flow/common_scene_commands.h"
-#include "screens/flow/flow_signals.h"
-#include "screens/flow/transition_commands.h"
 #include "screens/landing/splash_screen.h"
+#include "ui_kit/flow/common_scene_commands.h"
+#include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/flow/transition_commands.h"
 
 namespace tarnwick {
 namespace {

@@ -4,7 +4,7 @@
 #include "backend/version/version_service.h"
 #include "config/build_info.h"
 #include "frame/time/time_utils.h"
-#include "screens/input/input_signals.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 

@@ -15,9 +15,9 @@
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "screens/notifications/local_notification_service_interface.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -27,7 +27,7 @@
 #include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

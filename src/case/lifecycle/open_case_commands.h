@@ -3,7 +3,7 @@
 #include <string>
 
 #include "di/command.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

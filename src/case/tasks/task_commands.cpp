@@ -1,6 +1,5 @@
 #include "case/tasks/task_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
@@ -10,6 +9,7 @@
 #include "economy/economy_signals.h"
 #include "investigation/investigation_signals.h"
 #include "profile/profile_signals.h"
+#include "signals/analytics_signals.h"
 #include "social/rate_this_app_service.h"
 
 namespace tarnwick {

@@ -6,7 +6,7 @@
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
-#include "screens/popups/generic_popup_model.h"
+#include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,5 @@
 #include "economy/ads/ads_service.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/model/game_model.h"
 #include "economy/ads/mopub_ad_data.h"
 #include "economy/currency/currency_service_interface.h"
@@ -12,8 +11,9 @@
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
-#include "screens/audio/audio_settings.h"
-#include "screens/input/input_signals.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/audio/audio_settings.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "screens/flow/transition_signals.h"
+#include "ui_kit/flow/transition_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/bar/counter.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
 #include "economy/bar/economy_bar.h"
 
-#include "analytics/analytics_signals.h"
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
 #include "minigames/minigames_signals.h"
-#include "screens/animation/animation_adapter.h"
-#include "screens/popups/popup_manager_interfaces.h"
 #include "screens/settings/settings_popup.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -9,7 +9,7 @@
 #include "engine/render/image.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/info_bubble.h"
+#include "ui_kit/popups/info_bubble.h"
 
 namespace tarnwick {
 namespace {

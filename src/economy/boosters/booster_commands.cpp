@@ -1,9 +1,9 @@
 #include "economy/boosters/booster_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/model/game_model.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

@@ -8,8 +8,8 @@
 #include "economy/store/store_signals.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

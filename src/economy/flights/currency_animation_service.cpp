@@ -8,7 +8,7 @@
 #include "economy/economy_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "profile/saving/save_buffer.h"
-#include "screens/input/input_signals.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include "di/mediator.h"
 #include "economy/flights/currency_animation_service.h"
 #include "frame/views/mediated_view.h"
-#include "screens/pools/object_pool.h"
+#include "ui_kit/pools/object_pool.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "economy/flights/currency_animation_service.h"
 #include "frame/file_utils.h"
-#include "screens/pools/pool_commands.h"
+#include "ui_kit/pools/pool_commands.h"
 
 namespace tarnwick {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -10,9 +10,9 @@
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,5 @@
 #include "economy/gate/content_gate_popup.h"
 
-#include "analytics/analytics_signals.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/gate/content_gate_model.h"
@@ -12,6 +11,7 @@
 #include "localization/localization_manager_interfaces.h"
 #include "sagamap/sagamap_signals.h"
 #include "screens/notifications/local_notification_service_interface.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

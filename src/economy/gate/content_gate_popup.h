@@ -1,7 +1,7 @@
 #pragma once
 
 #include "case/case_signals.h"
-#include "screens/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup.h"
 
 namespace tarnwick {
 

@@ -12,9 +12,9 @@
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/saving/save_buffer.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {

@@ -6,9 +6,9 @@
 #include "economy/rewards/reward_popup_request.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/saving/save_buffer.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

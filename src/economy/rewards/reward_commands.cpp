@@ -11,9 +11,9 @@
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {

@@ -1,7 +1,7 @@
 #include "economy/rewards/reward_popup_request.h"
 
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/generic_popup_model.h"
+#include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {
 

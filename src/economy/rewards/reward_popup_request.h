@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/popups/popup_payload.h"
+#include "ui_kit/popups/popup_payload.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analytics/analytics_signals.h"
 #include "di/signal.h"
 #include "engine/reflect/enum_names.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "frame/views/base_view.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #include "investigation/case_screen/list_mediators.h"
 
-#include "screens/flow/transition_signals.h"
+#include "ui_kit/flow/transition_signals.h"
 
 namespace tarnwick {
 

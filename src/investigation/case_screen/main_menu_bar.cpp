@@ -10,7 +10,7 @@
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "onboarding/tutorial_status.h"
-#include "screens/input/back_button.h"
+#include "ui_kit/input/back_button.h"
 
 namespace tarnwick {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "analytics/analytics_signals.h"
 #include "case/case_enums.h"
 #include "di/mediator.h"
 #include "frame/views/mediated_view.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,5 @@
 #include "investigation/case_screen/main_menu_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/case_signals.h"
 #include "case/model/game_model.h"
 #include "content/asset_cache.h"
@@ -10,8 +9,9 @@
 #include "investigation/case_screen/main_menu_section.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

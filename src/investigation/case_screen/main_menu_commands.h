@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/audio/sound_commands.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/audio/sound_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

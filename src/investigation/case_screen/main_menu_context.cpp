@@ -23,8 +23,8 @@
 #include "investigation/tracker/tracker_commands.h"
 #include "minigames/forensic_games/forensic_scanner.h"
 #include "minigames/frame/forensic/examination_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "investigation/crime_scenes/crime_scene_commands.h"
 
 #include "case/model/case_model_interface.h"
-#include "screens/pools/object_pool.h"
+#include "ui_kit/pools/object_pool.h"
 
 namespace tarnwick {
 

@@ -4,9 +4,9 @@
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/pause_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

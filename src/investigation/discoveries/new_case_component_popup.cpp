@@ -2,7 +2,7 @@
 
 #include "engine/reflect/fields.h"
 #include "investigation/investigation_signals.h"
-#include "screens/popups/popup_signals.h"
+#include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {
 

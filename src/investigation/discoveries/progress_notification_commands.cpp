@@ -5,7 +5,7 @@
 #include "case/model/case_model_interface.h"
 #include "economy/economy_signals.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

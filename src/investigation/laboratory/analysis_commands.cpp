@@ -1,6 +1,5 @@
 #include "investigation/laboratory/analysis_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/definitions/time_gate_vo.h"
 #include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/dialog_signals.h"
@@ -13,6 +12,7 @@
 #include "investigation/laboratory/analysis_cost.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "screens/notifications/local_notification_service_interface.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

@@ -17,8 +17,8 @@
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "frame/contexts/common_startup.h"
-#include "screens/popups/generic_popup.h"
-#include "screens/popups/generic_popup_button.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_commands.h"
+#include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup_button.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
 

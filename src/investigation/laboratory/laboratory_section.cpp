@@ -19,7 +19,7 @@
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "profile/saving/save_buffer_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

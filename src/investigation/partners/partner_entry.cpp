@@ -8,7 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,7 @@
 #include "investigation/progression/case_progression_screen.h"
 
 #include "case/model/case_model_interface.h"
+#include "core/tween/tween_group.h"
 #include "economy/currency/currency_service_interface.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"
@@ -10,8 +11,7 @@
 #include "engine/ui/slider.h"
 #include "investigation/progression/progress_texts.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/input/back_button.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/input/back_button.h"
 
 namespace tarnwick {
 

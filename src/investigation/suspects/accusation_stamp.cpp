@@ -4,8 +4,8 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/animation/animation_adapter.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/tasks/task_model.h"
+#include "core/tween/tween_group.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
@@ -17,8 +18,7 @@
 #include "investigation/tasks/task_button.h"
 #include "investigation/traits/trait_list.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/animation/tween_behaviours.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/animation/tween_behaviours.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,5 @@
 #include "investigation/suspects/suspect_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
@@ -9,6 +8,7 @@
 #include "economy/economy_signals.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_signals.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

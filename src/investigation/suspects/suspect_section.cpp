@@ -17,9 +17,9 @@
 #include "investigation/traits/trait_list.h"
 #include "investigation/traits/trait_list_element.h"
 #include "onboarding/tutorial_status.h"
-#include "screens/animation/animation_adapter.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/input/input_signals.h"
+#include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 

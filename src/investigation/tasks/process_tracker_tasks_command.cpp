@@ -1,6 +1,5 @@
 #include "investigation/tasks/process_tracker_tasks_command.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/case_signals.h"
 #include "case/lifecycle/case_documents.h"
 #include "case/model/game_model.h"
@@ -12,7 +11,8 @@
 #include "investigation/tasks/task_subject.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -15,7 +15,7 @@
 #include "investigation/tasks/task_subject.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/animation/animation_adapter.h"
+#include "ui_kit/animation/animation_adapter.h"
 
 namespace tarnwick {
 

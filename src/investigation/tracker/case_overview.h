@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "screens/popups/info_bubble.h"
+#include "ui_kit/popups/info_bubble.h"
 
 namespace tarnwick {
 

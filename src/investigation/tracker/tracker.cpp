@@ -13,7 +13,7 @@
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/case_overview.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/animation/animation_adapter.h"
+#include "ui_kit/animation/animation_adapter.h"
 
 namespace tarnwick {
 

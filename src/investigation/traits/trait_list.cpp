@@ -12,8 +12,8 @@
 #include "investigation/case_screen/card_list.h"
 #include "investigation/traits/trait_list_element.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/animation/animation_adapter.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/animation/animation_adapter.h"
+#include "ui_kit/animation/animation_adapter.h"
 
 namespace tarnwick {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/render/image.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/suspects/suspect_signals.h"
-#include "screens/popups/info_bubble.h"
-#include "screens/popups/popup_signals.h"
+#include "ui_kit/popups/info_bubble.h"
+#include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {
 

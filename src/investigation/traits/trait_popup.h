@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "screens/popups/generic_popup.h"
-#include "screens/popups/generic_popup_model.h"
+#include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {
 

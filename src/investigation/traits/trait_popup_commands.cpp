@@ -9,8 +9,8 @@
 #include "investigation/traits/trait_popup.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {

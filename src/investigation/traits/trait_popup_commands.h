@@ -5,7 +5,7 @@
 
 #include "case/model/story_model_interfaces.h"
 #include "di/command.h"
-#include "screens/popups/popup_payload.h"
+#include "ui_kit/popups/popup_payload.h"
 
 namespace tarnwick {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/forensic_signals.h"
-#include "screens/input/input_signals.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,7 @@
 #include "minigames/forensic_games/trash_pile.h"
 
 #include "case/dialogs/cutscene_commands.h"
+#include "core/tween/tween_group.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/log.h"
@@ -10,10 +11,9 @@
 #include "engine/scene/world.h"
 #include "minigames/forensic_games/forensic_game_context.h"
 #include "minigames/frame/ready_prompt/ready_prompt_commands.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

@@ -23,8 +23,8 @@
 #include "minigames/frame/results/results_stars.h"
 #include "minigames/frame/results/results_trails.h"
 #include "profile/saving/save_buffer_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

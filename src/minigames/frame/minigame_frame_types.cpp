@@ -22,8 +22,8 @@
 #include "minigames/frame/score/score_model.h"
 #include "minigames/frame/score/score_view.h"
 #include "minigames/frame/tray/game_tray.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

@@ -7,7 +7,7 @@
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/pause_signals.h"
-#include "minigames/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 

@@ -15,7 +15,7 @@
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/hidden_object/tray_items.h"
 #include "minigames/pause_signals.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

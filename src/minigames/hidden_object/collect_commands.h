@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/command.h"
-#include "screens/popups/popup_payload.h"
+#include "ui_kit/popups/popup_payload.h"
 
 namespace tarnwick {
 

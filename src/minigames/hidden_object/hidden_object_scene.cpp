@@ -11,7 +11,7 @@
 #include "minigames/frame/score/score_model.h"
 #include "minigames/frame/touch_dispatcher.h"
 #include "minigames/hidden_object/hidden_object_view.h"
-#include "minigames/zoom/hidden_object_zoom.h"
+#include "ui_kit/zoom/hidden_object_zoom.h"
 
 namespace tarnwick {
 

@@ -11,8 +11,8 @@
 #include "minigames/hidden_object/hint_animation_commands.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/hidden_object/tray_items.h"
-#include "minigames/zoom/hidden_object_zoom.h"
-#include "minigames/zoom/zoom_commands.h"
+#include "ui_kit/zoom/hidden_object_zoom.h"
+#include "ui_kit/zoom/zoom_commands.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "minigames/hidden_object/hidden_object_view.h"
 
+#include "core/tween/tween_group.h"
 #include "minigames/frame/play_signals.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

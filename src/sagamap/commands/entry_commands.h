@@ -1,8 +1,8 @@
 #pragma once
 
-#include "minigames/zoom/zoom_commands.h"
 #include "sagamap/sagamap_signals.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
+#include "ui_kit/zoom/zoom_commands.h"
 
 namespace tarnwick {
 

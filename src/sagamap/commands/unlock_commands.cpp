@@ -10,8 +10,8 @@
 #include "profile/player_model.h"
 #include "sagamap/views/case_node.h"
 #include "sagamap/views/map_path.h"
-#include "screens/input/input_signals.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

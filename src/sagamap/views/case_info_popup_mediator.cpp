@@ -4,9 +4,9 @@
 #include "content/case_downloads.h"
 #include "economy/economy_signals.h"
 #include "engine/ui/button.h"
-#include "minigames/zoom/zoom_service_interface.h"
 #include "sagamap/views/case_node.h"
 #include "screens/age_gate/age_gate_model.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 namespace {

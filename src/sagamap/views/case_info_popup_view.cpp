@@ -1,6 +1,7 @@
 #include "sagamap/views/case_info_popup_view.h"
 
 #include "content/case_downloads.h"
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
@@ -10,7 +11,6 @@
 #include "localization/localization_manager_interfaces.h"
 #include "sagamap/views/case_node.h"
 #include "sagamap/views/map_animations.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 namespace {

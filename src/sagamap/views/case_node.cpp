@@ -3,17 +3,17 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "content/case_downloads.h"
+#include "core/tween/tween_group.h"
 #include "economy/economy_signals.h"
 #include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "minigames/zoom/zoom_service_interface.h"
 #include "profile/player_model.h"
 #include "sagamap/views/map_animations.h"
-#include "screens/audio/sound_event_names.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
 #include "sagamap/views/map_animations.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/animation/animator.h"
 #include "engine/log.h"
 #include "engine/reflect/fields.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

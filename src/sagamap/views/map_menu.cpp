@@ -2,7 +2,7 @@
 
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
-#include "social/social_signals.h"
+#include "signals/social_signals.h"
 
 namespace tarnwick {
 

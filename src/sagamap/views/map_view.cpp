@@ -9,10 +9,10 @@
 #include "engine/reflect/fields.h"
 #include "engine/scene/world.h"
 #include "frame/helpers/rect_transform_extensions.h"
-#include "minigames/zoom/zoom_service_interface.h"
-#include "minigames/zoom/zoomable_scroll_rect.h"
-#include "screens/input/input_signals.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoomable_scroll_rect.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include "economy/store/store_signals.h"
 #include "frame/views/mediated_view.h"
-#include "minigames/zoom/zoom_mediator.h"
 #include "sagamap/sagamap_signals.h"
+#include "ui_kit/zoom/zoom_mediator.h"
 
 namespace tarnwick {
 

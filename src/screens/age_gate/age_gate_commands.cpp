@@ -1,7 +1,7 @@
 #include "screens/age_gate/age_gate_commands.h"
 
 #include "screens/age_gate/age_gate_model.h"
-#include "screens/flow/flow_signals.h"
+#include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/flow/common_scene_commands.h"
+#include "ui_kit/flow/common_scene_commands.h"
 
 namespace tarnwick {
 

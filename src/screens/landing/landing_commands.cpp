@@ -1,16 +1,16 @@
 #include "screens/landing/landing_commands.h"
 
-#include "analytics/onboarding_funnel.h"
 #include "content/asset_cache.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "frame/lifecycle/application_model.h"
-#include "onboarding/onboarding_signals.h"
 #include "profile/player_model.h"
-#include "screens/flow/flow_signals.h"
 #include "screens/landing/landing_menu.h"
+#include "signals/onboarding_funnel.h"
+#include "signals/onboarding_signals.h"
+#include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
 

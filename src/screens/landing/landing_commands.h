@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screens/flow/load_scene_commands.h"
 #include "screens/notifications/notification_prompts.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

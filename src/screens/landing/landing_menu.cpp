@@ -12,11 +12,11 @@
 #include "frame/lifecycle/recovery_commands.h"
 #include "profile/player_model.h"
 #include "screens/age_gate/age_gate_model.h"
-#include "screens/flow/flow_signals.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
 #include "screens/landing/landing_commands.h"
-#include "social/social_signals.h"
+#include "signals/social_signals.h"
+#include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

@@ -1,10 +1,10 @@
 #include "screens/landing/splash_screen.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/ui/layout/fitters.h"
-#include "screens/flow/flow_signals.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
 

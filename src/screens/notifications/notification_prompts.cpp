@@ -10,8 +10,8 @@
 #include "profile/profile_signals.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "screens/notifications/notification_signals.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/command.h"
-#include "screens/popups/generic_popup_model.h"
+#include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup.h"
 
 namespace tarnwick {
 

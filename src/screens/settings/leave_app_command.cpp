@@ -3,11 +3,11 @@
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/popups/generic_popup.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
-#include "screens/popups/popup_signals.h"
 #include "screens/settings/leave_app_signals.h"
+#include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {
 

@@ -12,8 +12,8 @@
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
 #include "screens/age_gate/age_gate_model.h"
-#include "screens/audio/audio_settings.h"
-#include "social/social_signals.h"
+#include "signals/social_signals.h"
+#include "ui_kit/audio/audio_settings.h"
 
 namespace tarnwick {
 

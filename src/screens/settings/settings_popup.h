@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "screens/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup.h"
 
 namespace tarnwick {
 

@@ -8,7 +8,7 @@
 #include "minigames/frame/scene_config.h"
 #include "minigames/hidden_object/generation_commands.h"
 #include "minigames/hidden_object/hidden_object_fixture.h"
-#include "minigames/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 

@@ -13,8 +13,8 @@
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/score/score_model.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

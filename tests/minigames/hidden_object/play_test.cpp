@@ -14,11 +14,11 @@
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/pause_signals.h"
-#include "minigames/zoom/zoom_service_interface.h"
-#include "minigames/zoom/zoomable_scroll_rect.h"
 #include "profile/player_model.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoomable_scroll_rect.h"
 
 namespace tarnwick {
 

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
-#include "screens/animation/animation_adapter.h"
+#include "ui_kit/animation/animation_adapter.h"
 
 namespace tarnwick {
 

@@ -3,12 +3,12 @@
 #include "case/dialogs/dialog_signals.h"
 #include "case/dialogs/overlay/dialog_model.h"
 #include "case/dialogs/script_manager.h"
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
 #include "case/dialogs/overlay/dialog_mediator.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/dialogs/overlay/blur_texture.h"
 #include "case/dialogs/overlay/dialog_model.h"
 #include "case/dialogs/overlay/dialog_view.h"
 #include "case/dialogs/script_manager.h"
 #include "engine/ui/button.h"
 #include "frame/logging/abstract_logger.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

@@ -9,8 +9,8 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/widgets/text_os_font_enforcer.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/widgets/text_os_font_enforcer.h"
 
 namespace tarnwick {
 

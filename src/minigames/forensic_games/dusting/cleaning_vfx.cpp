@@ -6,7 +6,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,7 @@
 #include "minigames/forensic_games/dusting/dusting_game.h"
 
 #include "case/dialogs/cutscene_commands.h"
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/effects.h"
 #include "engine/render/image.h"
@@ -9,9 +10,8 @@
 #include "minigames/forensic_games/dusting/tutorial_popup.h"
 #include "minigames/forensic_games/forensic_game_context.h"
 #include "minigames/frame/game_mode_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

@@ -6,10 +6,10 @@
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/play_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
-#include "screens/popups/popup_signals.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {
 

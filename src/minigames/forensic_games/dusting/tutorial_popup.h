@@ -2,7 +2,7 @@
 
 #include "config/mode_types.h"
 #include "di/command.h"
-#include "screens/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup.h"
 
 namespace tarnwick {
 

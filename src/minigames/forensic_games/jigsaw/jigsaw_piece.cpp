@@ -7,7 +7,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/ui/box_collider.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 namespace {

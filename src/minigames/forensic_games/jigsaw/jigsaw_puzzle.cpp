@@ -6,8 +6,8 @@
 #include "minigames/forensic_games/forensic_game_context.h"
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
 #include "minigames/frame/ready_prompt/ready_prompt_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

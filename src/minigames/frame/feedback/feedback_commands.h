@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/audio/sound_commands.h"
-#include "screens/pools/pool_commands.h"
+#include "ui_kit/audio/sound_commands.h"
+#include "ui_kit/pools/pool_commands.h"
 
 namespace tarnwick {
 

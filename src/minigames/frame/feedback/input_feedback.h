@@ -2,7 +2,7 @@
 
 #include "di/mediator.h"
 #include "frame/views/mediated_view.h"
-#include "screens/pools/object_pool.h"
+#include "ui_kit/pools/object_pool.h"
 
 namespace tarnwick {
 

@@ -1,11 +1,11 @@
 #include "minigames/frame/forensic/completion_text.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "frame/logging/abstract_logger.h"
 #include "minigames/frame/forensic/forensic_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,5 @@
 #include "minigames/frame/forensic/examination_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/model/case_model_interface.h"
 #include "config/game/case_config_commands.h"
 #include "di/context.h"
@@ -13,8 +12,9 @@
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/launch/launch_commands.h"
 #include "profile/saving/save_buffer_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

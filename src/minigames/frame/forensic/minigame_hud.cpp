@@ -1,6 +1,7 @@
 #include "minigames/frame/forensic/minigame_hud.h"
 
 #include "case/model/case_model_interface.h"
+#include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
@@ -11,7 +12,6 @@
 #include "minigames/frame/forensic/minigame_text_key.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/play_signals.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 namespace {

@@ -3,7 +3,7 @@
 #include "di/mediator.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

@@ -10,8 +10,8 @@
 #include "minigames/frame/forensic/minigame_score_model.h"
 #include "minigames/frame/game_object_database.h"
 #include "profile/saving/save_buffer_commands.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {

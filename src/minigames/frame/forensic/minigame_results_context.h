@@ -3,7 +3,7 @@
 #include "config/mode_types.h"
 #include "frame/contexts/common_startup.h"
 #include "minigames/frame/game_timers.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

@@ -13,7 +13,7 @@
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/forensic/minigame_results_context.h"
 #include "minigames/frame/forensic/minigame_text_key.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -1,11 +1,11 @@
 #include "minigames/frame/hints/hint_commands.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/model/game_model.h"
 #include "case/model/investigation_partner_vo.h"
 #include "config/game_config_database_interface.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/play_model.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-#include "screens/pools/pool_commands.h"
+#include "ui_kit/pools/pool_commands.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #include "minigames/frame/hints/hints_view.h"
 
-#include "analytics/analytics_signals.h"
 #include "case/model/game_model.h"
 #include "case/model/investigation_partner_vo.h"
+#include "core/tween/tween_group.h"
 #include "engine/audio/audio.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
@@ -11,8 +11,8 @@
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/pause_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "ui_kit/tween/tween_group.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -1,13 +1,13 @@
 #include "minigames/frame/hud/game_hud.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/text/text.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/hud/hud_signals.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/pause_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "minigames/frame/hud/particle_trails.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/scene/template.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

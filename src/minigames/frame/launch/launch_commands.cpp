@@ -11,7 +11,7 @@
 #include "minigames/minigames_signals.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "screens/input/input_signals.h"
+#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/commands/load_asset_commands.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

@@ -18,8 +18,8 @@
 #include "minigames/frame/launch/launch_commands.h"
 #include "minigames/frame/ready_prompt/ready_prompt_commands.h"
 #include "minigames/minigames_signals.h"
-#include "screens/flow/transition_commands.h"
-#include "screens/input/input_commands.h"
+#include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 

@@ -1,5 +1,6 @@
 #include "minigames/frame/penalty/penalty_view.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/game_timers.h"
@@ -7,8 +8,7 @@
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/touch_dispatcher_interface.h"
 #include "minigames/pause_signals.h"
-#include "minigames/zoom/zoom_service_interface.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "minigames/frame/pickups/ui_pickup.h"
 
 #include "engine/render/image.h"
-#include "screens/widgets/ui_animations.h"
+#include "ui_kit/widgets/ui_animations.h"
 
 namespace tarnwick {
 

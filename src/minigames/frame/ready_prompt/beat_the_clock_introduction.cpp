@@ -8,8 +8,8 @@
 #include "frame/contexts/base_context.h"
 #include "localization/composite_format.h"
 #include "minigames/frame/play_signals.h"
-#include "screens/popups/generic_popup_button.h"
-#include "screens/popups/popup_asset_references.h"
+#include "ui_kit/popups/generic_popup_button.h"
+#include "ui_kit/popups/popup_asset_references.h"
 
 namespace tarnwick {
 

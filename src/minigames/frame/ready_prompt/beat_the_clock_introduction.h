@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/contexts/common_startup.h"
-#include "screens/popups/generic_popup.h"
-#include "screens/popups/generic_popup_model.h"
-#include "screens/popups/popup_commands.h"
+#include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,7 @@
 #include "minigames/frame/ready_prompt/countdown_prompts.h"
 
 #include "case/model/case_model_interface.h"
+#include "core/tween/tween_group.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/scene/world.h"
@@ -9,9 +10,8 @@
 #include "minigames/frame/forensic/minigame_text_key.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/ready_prompt/ready_prompt.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/loading/transition_views.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/loading/transition_views.h"
 
 namespace tarnwick {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "frame/contexts/base_context.h"
 #include "minigames/frame/play_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "screens/loading/transition_views.h"
+#include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/loading/transition_views.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/commands/load_asset_commands.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

@@ -7,7 +7,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
-#include "screens/audio/sound_event_names.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

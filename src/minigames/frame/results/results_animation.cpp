@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "analytics/analytics_signals.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/particle_emitter.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/results/results_element.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

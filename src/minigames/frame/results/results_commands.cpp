@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/analytics_signals.h"
 #include "case/model/case_model_interface.h"
 #include "config/game/common_configs.h"
 #include "config/game/play_configs.h"
@@ -18,6 +17,7 @@
 #include "minigames/frame/results/results_model.h"
 #include "minigames/frame/score/score_model.h"
 #include "minigames/frame/touch_dispatcher_interface.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 

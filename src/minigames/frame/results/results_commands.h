@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/signal.h"
-#include "screens/flow/load_scene_commands.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 

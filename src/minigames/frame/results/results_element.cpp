@@ -1,5 +1,6 @@
 #include "minigames/frame/results/results_element.h"
 
+#include "core/tween/tween_group.h"
 #include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/animation/tweens.h"
@@ -8,8 +9,7 @@
 #include "engine/text/text.h"
 #include "localization/composite_format.h"
 #include "minigames/frame/hud/hud_signals.h"
-#include "screens/audio/sound_event_names.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/tween/tween_group.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
 #include "engine/audio/audio.h"
@@ -19,11 +20,10 @@
 #include "minigames/frame/results/results_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "screens/audio/sound_commands.h"
-#include "screens/input/input_signals.h"
-#include "screens/popups/popup_asset_references.h"
-#include "screens/popups/popup_manager_interfaces.h"
-#include "ui_kit/tween/tween_group.h"
+#include "ui_kit/audio/sound_commands.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 

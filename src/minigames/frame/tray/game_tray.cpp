@@ -1,9 +1,9 @@
 #include "minigames/frame/tray/game_tray.h"
 
+#include "core/tween/tween_group.h"
 #include "engine/animation/animator_controller.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/play_signals.h"
-#include "ui_kit/tween/tween_group.h"
 
 namespace tarnwick {
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "di/mediator.h"
+#include "frame/views/mediated_view.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+
+class AbstractLogger;
+class IAssetProvider;
+struct ClosePopupWithAssetIDSignal;
+struct ClosePopupWithGameObjectSignal;
+struct DisableGlobalInputBlockingSignal;
+struct EnableGlobalInputBlockingSignal;
+
+/// The one place where popups appear. Its animations run one after another, and their promises never fail.
+class PopupManagerView : public MediatedView {
+public:
+    void Describe(Fields& fields) override;
+
+    Promise<> PlayInAnimation(bool animateInputBlocker);
+    Promise<> PlayOutAnimation(bool animateInputBlocker);
+    Promise<> PlayResetUpAnimation() { return PlayAnimation(_resetUpAnimationKey); }
+    /// The last animation asked for, until it ends.
+    const std::optional<Promise<>>& PlayingPromise() const { return _playingPromise; }
+
+    /// Holds the popup on top, and has a `CanvasGroup`.
+    Ref<SceneObject> shownPopupsContainer;
+    /// Hides the covered popups; its last child was covered last.
+    Ref<SceneObject> preloadedPopupsContainer;
+    /// A button with an image that fills the screen behind the popups.
+    Ref<SceneObject> inputBlocker;
+    float InputBlockerAnimationDuration = 0.2F;
+    float InputBlockerVisibleAlpha = 0.8F;
+
+private:
+    Promise<> PlayAnimation(const std::string& key);
+    void StartAnimation(const std::string& key, const Promise<>& ended);
+    void SetPlayingPromise(std::optional<Promise<>> promise);
+    void FadeInputBlocker(float from, float to);
+
+    std::string _popupAnimationKey = "Anim_Popup";
+    std::string _popupNoInputBlockerAnimationKey = "Anim_Popup_NoInputBlocker";
+    std::string _popdownAnimationKey = "Anim_Popdown";
+    std::string _popupDownNoInputBlockerAnimationKey = "Anim_Popdown_NoInputBlocker";
+    std::string _resetUpAnimationKey = "ResetUp";
+    std::optional<Promise<>> _playingPromise;
+};
+
+/// Loads, opens, covers and closes popups for the popup manager. Input is blocked while any of that goes on.
+class PopupManagerMediator : public Mediator, public IPopupDisplay {
+public:
+    void OnRegister() override;
+    void OnRemove() override;
+
+    void DisplayPopup(const PopupRequest& payload, int stackingOrder) override;
+    Signal<PopupRequest>& OnPopupClosed() override { return _onPopupClosed; }
+    bool IsPopupDisplayed(const std::string& id) const override;
+
+private:
+    struct OpenPopup {
+        Ref<SceneObject> root;
+        PopupRequest payload;
+    };
+
+    void Render(const std::shared_ptr<Template>& prefab, const PopupRequest& payload);
+    void OnLoadFailed(const PopupRequest& payload, const Error& error);
+    void ClosePopup(OpenPopup popup);
+    void OnPopupOutAnimationCompleted(const OpenPopup& popup);
+    void Remove(const OpenPopup& popup);
+    void MoveCurrentToPreloaded();
+    void MovePreloadedToCurrent();
+    void OnResetCompleted();
+    bool HasCoveredPopups() const { return _view->preloadedPopupsContainer->ChildCount() > 0; }
+    void UpdateInputBlocker();
+    void ReleaseInputIfIdle();
+
+    void OnClickInputBlocker();
+    void OnClosePopupWithGameObject(const Ref<SceneObject>& object);
+    void OnClosePopupWithAssetID(const std::string& assetId);
+
+    InjectView<PopupManagerView> _view{this};
+    Inject<IPopupDisplayRegistry> _popupDisplayRegistry{this};
+    Inject<IPopupManager> _popupManager{this};
+    Inject<IAssetProvider> _assetProvider{this};
+    Inject<ClosePopupWithGameObjectSignal> _closePopupWithGameObjectSignal{this};
+    Inject<ClosePopupWithAssetIDSignal> _closePopupWithAssetIDSignal{this};
+    Inject<EnableGlobalInputBlockingSignal> _enableGlobalInputBlockingSignal{this};
+    Inject<DisableGlobalInputBlockingSignal> _disableGlobalInputBlockingSignal{this};
+    Inject<AbstractLogger> _logger{this};
+
+    /// The one on top is last.
+    std::vector<OpenPopup> _openPopups;
+    /// Asked for, and not on screen yet.
+    std::vector<PopupRequest> _comingPopups;
+    Signal<PopupRequest> _onPopupClosed;
+};
+
+}  // namespace tarnwick

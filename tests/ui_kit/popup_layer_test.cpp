@@ -1,0 +1,183 @@
+#include "driver/object_query.h"
+#include "engine/platform/input.h"
+#include "minigames/pause_signals.h"
+#include "screens/settings/leave_app_signals.h"
+#include "screens/settings/settings_popup.h"
+#include "support/game_test.h"
+#include "ui_kit/flow/common_scene_commands.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_commands.h"
+#include "ui_kit/popups/popup_signals.h"
+
+namespace tarnwick {
+
+namespace {
+
+class PopupLayerTest : public GameTest {
+protected:
+    static constexpr const char* kClose = "Shown/*/Panel/Close";
+    static constexpr Vec2 kOutside{20, 20};
+
+    PopupLayerTest() { StartAtLandingMenu(); }
+
+    static IPopupManager& Popups() { return Shared<IPopupManager>(); }
+    static PopupRequest Message(const std::string& title) { return MakeMessagePopup(title, "Text", {}); }
+
+    void ExpectOnTop(const std::string& title) {
+        game->ExpectText("Popups/Shown", title);
+        game->Aim(kClose);
+    }
+
+    Tracked listener;
+};
+
+TEST_F(PopupLayerTest, AButtonDispatchesThenActsThenCloses) {
+    std::string calls;
+    const auto signal = std::make_shared<Signal<>>();
+    signal->Add([&] { calls += "signal "; });
+    const auto button = std::make_shared<GenericPopupButtonModel>("Go", signal, true, [&] { calls += "action "; });
+    const Promise<> closed = Popups().ShowNow(MakeMessagePopup("", "Text", {button}));
+    closed.Then([&] { calls += "closed"; });
+
+    game->Aim("text=Go");
+    EXPECT_EQ(FindObjects("GenericPopupButtonView").size(), 1);
+    EXPECT_TRUE(FindObjects("GenericPopup/Panel/Title").empty());
+    game->Tap("text=Go");
+    WaitFor(closed);
+    EXPECT_EQ(calls, "signal action closed");
+    WaitForLandingMenu();
+}
+
+TEST_F(PopupLayerTest, ACoveredPopupComesBackAndIgnoresBackAndForbiddenTapsOutside) {
+    const PopupRequest below = Message("Below");
+    below->AllowCloseWhenClickingOutside = false;
+    const Promise<> belowClosed = Popups().ShowNow(below);
+    Popups().ShowNow(Message("Above"));
+    ExpectOnTop("Above");
+
+    game->TapAt(kOutside);
+    ExpectOnTop("Below");
+    game->TapAt(kOutside);
+    game->Back();
+    game->Wait(1);
+    EXPECT_TRUE(belowClosed.IsPending());
+    EXPECT_EQ(FindObjects("GenericPopup").size(), 1);
+
+    game->Tap(kClose);
+    WaitForLandingMenu();
+    game->Back();
+    ExpectOnTop("Going off duty?");
+}
+
+TEST_F(PopupLayerTest, APopupThatAClosingOneShowsCoversWhatLayBelow) {
+    Popups().ShowNow(Message("Bottom"));
+    Popups().ShowNow(Message("Middle"));
+    Popups().ShowNow(Message("Top")).Then([] { Popups().ShowNow(Message("Sequel")); });
+
+    for (const char* title : {"Top", "Sequel", "Middle", "Bottom"}) {
+        ExpectOnTop(title);
+        EXPECT_EQ(FindObjects("Shown/GenericPopup").size(), 1) << title;
+        game->Tap(kClose);
+    }
+    WaitForLandingMenu();
+    EXPECT_EQ(Popups().PopupsCount().GetValue(), 0);
+}
+
+TEST_F(PopupLayerTest, ClosingACoveredPopupLeavesTheTopOneAsItIs) {
+    const Promise<> settingsClosed = Popups().ShowNow(MakeSettingsPopup());
+    game->Aim(kClose);
+    Popups().ShowNow(Message("Above"));
+    ExpectOnTop("Above");
+
+    Shared<ClosePopupWithAssetIDSignal>().Dispatch("Settings");
+    WaitFor(settingsClosed);
+    ExpectOnTop("Above");
+}
+
+TEST_F(PopupLayerTest, InputStaysBlockedFromOneQueuedPopupUntilTheNextHasOpened) {
+    Popups().QueuePopup(Message("First"));
+    Popups().QueuePopup(Message("Second"));
+    const Promise<> allClosed = RunCommands<ShowAndWaitForQueuedPopupsCommand>();
+    ExpectOnTop("First");
+
+    int releases = 0;
+    Shared<DisableGlobalInputBlockingSignal>().Add(&listener, [&] { ++releases; });
+    game->Tap(kClose);
+    game->ExpectText("Popups/Shown", "Second");
+    EXPECT_EQ(releases, 0);
+    ExpectOnTop("Second");
+    EXPECT_TRUE(allClosed.IsPending());
+
+    game->Tap(kClose);
+    WaitFor(allClosed);
+}
+
+TEST_F(PopupLayerTest, AMissingTemplateCountsAsClosedAndBlocksNothing) {
+    game->Logs().Allow("Nonesuch");
+    const auto missing = Popups().AddPopup(MakePopup({.AssetReference = {"Nonesuch", "included/generic_popup"}}));
+    WaitFor(*missing);
+    EXPECT_FALSE(Popups().IsQueueStarted());
+    WaitForLandingMenu();
+}
+
+TEST_F(PopupLayerTest, TheQueueWorksAfterTheLayerIsReloadedUnderAnOpenPopup) {
+    Popups().ShowNow(Message("Lost"));
+    ExpectOnTop("Lost");
+
+    WaitFor(RunCommands<UnloadCommonViewsSceneCommand, LoadCommonViewsCommand>());
+    game->Back();
+    ExpectOnTop("Going off duty?");
+}
+
+TEST_F(PopupLayerTest, TheQuitConfirmationShowsOnceAndPausesTheGameMeanwhile) {
+    std::string calls;
+    Shared<PauseGameSignal>().Add(&listener, [&] { calls += "pause "; });
+    Shared<ResumeGameSignal>().Add(&listener, [&] { calls += "resume"; });
+    Shared<QuitApplicationConfirmationSignal>().Dispatch();
+    Shared<QuitApplicationConfirmationSignal>().Dispatch();
+
+    game->Tap("text=No");
+    WaitForLandingMenu();
+    EXPECT_EQ(calls, "pause resume");
+}
+
+TEST_F(PopupLayerTest, ALeaveAppWarningThatWasClosedDoesNotCloseALaterPopup) {
+    Shared<LeaveAppWithUrlSignal>().Dispatch("https://tarnwick.example");
+    game->Tap("text=OK");
+    game->Tap(kClose);
+    WaitForLandingMenu();
+
+    const Promise<> later = Popups().ShowNow(Message("Later"));
+    ExpectOnTop("Later");
+    game->SetPaused(true);
+    game->SetPaused(false);
+    game->Wait(1);
+    EXPECT_TRUE(later.IsPending());
+}
+
+TEST_F(PopupLayerTest, TheSettingsSwitchMultitouchOffWhileTheyAreOpen) {
+    Engine::Get<Input>().MultiTouchEnabled = true;
+    Popups().ShowNow(MakeSettingsPopup());
+    game->Aim(kClose);
+    EXPECT_FALSE(Engine::Get<Input>().MultiTouchEnabled);
+
+    game->TapAt(kOutside);
+    WaitForLandingMenu();
+    EXPECT_TRUE(Engine::Get<Input>().MultiTouchEnabled);
+}
+
+TEST_F(PopupLayerTest, APreloadedPopupIsLoadedOnceAndCanBeUnloaded) {
+    const AssetReferenceVO& settings = PopupAssetReferences::SettingsPopup;
+    EXPECT_TRUE(Popups().UnloadPopup(settings).IsResolved());
+    WaitFor(RunCommands<PreloadSettingsPopupCommand>());
+    EXPECT_TRUE(Popups().PreloadPopup(settings).IsResolved());
+
+    WaitFor(Popups().UnloadPopup(settings));
+    EXPECT_FALSE(Popups().IsPopupPreloaded(settings));
+}
+
+}  // namespace
+
+}  // namespace tarnwick
