@@ -6,6 +6,7 @@
 #include "economy/economy_test.h"
 #include "economy/energy/energy_commands.h"
 #include "economy/flights/currency_animation_service.h"
+#include "economy/flights/flight_pool_commands.h"
 #include "economy/levels/leveling.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -127,6 +128,51 @@ TEST_F(BarTest, LeavingThePreGameScreenBringsItsHiddenCountersBack) {
     Shared<ExitPreGameSignal>().Dispatch();
     game->WaitFor("Strip/Experience/Counter");
     game->WaitFor("Strip/Bucks/Counter");
+}
+
+TEST_F(BarTest, EachCounterCommandShowsOrHidesItsOwnCounterOnly) {
+    struct Row {
+        const char* counter;
+        Promise<> (*hide)();
+        Promise<> (*show)();
+    };
+    const Row rows[] = {
+        {"Strip/Coins/Counter", &RunCommands<HideSoftCurrencyViewCommand>, &RunCommands<ShowSoftCurrencyViewCommand>},
+        {"Strip/Bucks/Counter", &RunCommands<HideHardCurrencyViewCommand>, &RunCommands<ShowHardCurrencyViewCommand>},
+        {"Strip/Experience/Counter", &RunCommands<HideXpViewCommand>, &RunCommands<ShowXpViewCommand>},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.counter);
+        EXPECT_TRUE(row.hide().IsResolved());
+        game->WaitGone(row.counter);
+        for (const Row& other : rows) {
+            if (&other != &row) {
+                game->WaitFor(other.counter);
+            }
+        }
+        EXPECT_TRUE(row.show().IsResolved());
+        game->WaitFor(row.counter);
+    }
+}
+
+TEST_F(BarTest, EachCurrencyPoolIsMadeFromItsOwnTemplate) {
+    const std::pair<PoolType, Promise<> (*)()> pools[] = {
+        {PoolType::SoftCurrency, &RunCommands<CreateSoftCurrencyAnimationPoolCommand>},
+        {PoolType::HardCurrency, &RunCommands<CreateHardCurrencyAnimationPoolCommand>},
+        {PoolType::EnergyCurrency, &RunCommands<CreateEnergyCurrencyAnimationPoolCommand>},
+        {PoolType::StarCurrency, &RunCommands<CreateStarCurrencyAnimationPoolCommand>},
+    };
+    auto& objectPool = Shared<IObjectPool>();
+    for (const auto& [type, create] : pools) {
+        SCOPED_TRACE(EnumName(type));
+        objectPool.ReleasePool(type);
+        WaitFor(create());
+        ASSERT_TRUE(objectPool.HasPool(type));
+        const Ref<SceneObject> icon = objectPool.GetPooledObject(type);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->name, std::string(EnumName(type)) + "(Clone)");
+        objectPool.ReturnToPool(type, icon);
+    }
 }
 
 TEST_F(BarTest, ExperiencePassesLevelsOneAfterAnotherEachWithItsGift) {

@@ -129,6 +129,20 @@ TEST_F(RewardsTest, TheGateOpensForItsPriceOrAfterItsWait) {
     EXPECT_EQ(Player().LastContentGateTimeStamp, 0);
 }
 
+TEST_F(RewardsTest, ExpiringTheGateEndsItsWaitAtTheNextRefresh) {
+    Injector::CrossContext().Bind<IContentGateModel>().ToSingleton<ContentGateModel>();
+    Config().ContentGateUnlockDays = 3;
+    Player().LastContentGateTimeStamp = TimeUtils::GetCurrentEpochTime(TimeGranularity::Days);
+    RunCommands<UpdateContentGateTimerCommand>();
+    EXPECT_EQ(Shared<IContentGateModel>().WaitDays, 3);
+
+    RunCommands<ExpireContentGateWaitTimeCommand>();
+    EXPECT_EQ(Player().LastContentGateTimeStamp, 0);
+    EXPECT_EQ(Shared<IContentGateModel>().WaitDays, 3);
+    RunCommands<UpdateContentGateTimerCommand>();
+    EXPECT_EQ(Shared<IContentGateModel>().WaitDays, 0);
+}
+
 TEST_F(RewardsTest, NoVideoIsOfferedAndOnlyOneWatchedToItsEndWouldPay) {
     const auto row = std::make_shared<Entity>();
     const auto ad = row->CreateComponent<MopubAdData>();
