@@ -6,9 +6,12 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "frame/contexts/base_context.h"
+#include "frame/contexts/common_startup.h"
 #include "profile/player_model.h"
 #include "support/game_test.h"
 #include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/loading/loading_screen.h"
 #include "ui_kit/loading/transition_views.h"
 #include "ui_kit/popups/popup_signals.h"
 
@@ -144,6 +147,50 @@ TEST_F(LoadingScreenTest, AfterTheTutorialEveryTipIsDealtBeforeAnyComesAgain) {
     EXPECT_EQ(std::ssize(tips), count);
     EXPECT_FALSE(tips.contains(""));
     EXPECT_TRUE(tips.contains(NextTip()));
+}
+
+/// A screen that shows the modal loading sign.
+class ModalLoadingContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        Mediations().Bind<ModalLoadingView, ModalLoadingMediator>();
+    }
+};
+
+TEST_F(LoadingScreenTest, AModalRequestMovesOnlyTheModalChannelWhileItsViewIsThere) {
+    const auto root = SceneObject::Create("Modal");
+    const auto sign = SceneObject::Create("Sign", root);
+    sign->AddComponent<ModalLoadingView>();
+    root->AddComponent<ContextViewOf<ModalLoadingContext>>();
+    game->Step();
+    auto& model = Shared<LoadingScreenModel>();
+    const auto request = [](TransitionType type, TransitionDirection direction) {
+        Shared<StartTransitionSignal>().Dispatch(type, direction, false);
+    };
+    const auto modal = [&] {
+        return std::pair(model.ModalLoadingTransitionDirection, model.IsModalLoadingTransitionReady);
+    };
+    const auto main = std::pair(model.MainLoadingTransitionDirection, model.IsMainLoadingTransitionReady);
+
+    request(TransitionType::ModalLoading, Default);
+    request(TransitionType::Default, Out);
+    EXPECT_EQ(modal(), std::pair(In, true));
+    request(TransitionType::ModalLoading, Out);
+    EXPECT_EQ(modal(), std::pair(Out, false));
+    model.IsModalLoadingTransitionReady = true;
+    request(TransitionType::ModalLoading, In);
+    EXPECT_EQ(modal(), std::pair(In, false));
+    EXPECT_EQ(std::pair(model.MainLoadingTransitionDirection, model.IsMainLoadingTransitionReady), main);
+
+    root->DestroyImmediately();
+    model.IsModalLoadingTransitionReady = true;
+    request(TransitionType::ModalLoading, Out);
+    EXPECT_EQ(modal(), std::pair(In, true));
+    WaitForLandingMenu();
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace tarnwick {
 
 namespace {
 
+/// Undoes the settings popup's preload, as a screen that no longer needs it would.
+class UnloadSettingsPopupCommand : public UnloadPreloadedPopupCommand {
+    const AssetReferenceVO& Popup() const override { return PopupAssetReferences::SettingsPopup; }
+};
+
 class PopupLayerTest : public GameTest {
 protected:
     static constexpr const char* kClose = "Shown/*/Panel/Close";
@@ -176,6 +181,15 @@ TEST_F(PopupLayerTest, APreloadedPopupIsLoadedOnceAndCanBeUnloaded) {
 
     WaitFor(Popups().UnloadPopup(settings));
     EXPECT_FALSE(Popups().IsPopupPreloaded(settings));
+}
+
+TEST_F(PopupLayerTest, AnUnloadCommandUndoesAPreloadWithoutWaitingForIt) {
+    const AssetReferenceVO& settings = PopupAssetReferences::SettingsPopup;
+    WaitFor(RunCommands<PreloadSettingsPopupCommand>());
+    ASSERT_TRUE(Popups().IsPopupPreloaded(settings));
+
+    EXPECT_TRUE(RunCommands<UnloadSettingsPopupCommand>().IsResolved());
+    game->WaitUntil([&] { return !Popups().IsPopupPreloaded(settings); }, "the unload");
 }
 
 }  // namespace
