@@ -3,14 +3,19 @@
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
 #include "di/context.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/playlist_controller.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/progression/case_progression_commands.h"
 #include "minigames/frame/results/game_results_star.h"
 #include "minigames/minigames_signals.h"
 #include "profile/player_model.h"
+#include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 
@@ -63,6 +68,16 @@ TEST_F(CaseScreenTest, ACardKeepsItsLookWhileTheScreenIsBeingCovered) {
     EXPECT_FALSE(Shows("ForensicCard/Done"));
     WaitFor(RunCommands<TransitionInCommand>());
     game->WaitFor("ForensicCard/Done");
+}
+
+TEST_F(CaseScreenTest, ItsOwnTuneTakesOverFromTheAccusationsTune) {
+    OpenWith();
+    const auto music = Audio::FindPlaylistController("CommonPlaylistController");
+    Audio::TriggerPlaylistClip(SoundEventNames::AccuseSuspectTrack);
+    ASSERT_EQ(music->CurrentClip()->Name(), "music/one_of_you");
+
+    RunCommands<StartMainMenuMusicCommand>();
+    EXPECT_EQ(music->CurrentClip()->Name(), "music/tea_and_questions");
 }
 
 TEST_F(CaseScreenTest, TheCaseIsLeftOnlyOnConfirmation) {

@@ -110,6 +110,24 @@ TEST_F(DiscoveriesTest, ClosingAPopupSettlesEveryIdThatItAnnounced) {
     EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{"ann"});
 }
 
+TEST_F(DiscoveriesTest, WhileTheAnnouncementsAreOffADiscoveryPassesUnannouncedAndUnremembered) {
+    Note<NewSuspectPopupSignal>("suspect");
+    Get("ann")->State.SetValue(Unknown);
+    Get("bob")->State.SetValue(Unknown);
+    Case().PendingUnlockPopupVOIds.clear();
+
+    WaitFor(RunCommands<DisableProgressNotificationCommand>());
+    Get("ann")->State.SetValue(Available);
+    EXPECT_EQ(announced, Ids{});
+    EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{});
+
+    // Switching them on twice still announces each discovery once.
+    WaitFor(RunCommands<EnableProgressNotificationCommand, EnableProgressNotificationCommand>());
+    Get("bob")->State.SetValue(Available);
+    EXPECT_EQ(announced, Ids{"suspect"});
+    EXPECT_EQ(Case().PendingUnlockPopupVOIds, Ids{"bob"});
+}
+
 TEST_F(DiscoveriesTest, MedalsRiseOneStepAtATime) {
     using enum MedalType;
     Case().StarsAttained.SetValue(Case().VO().MaxStars);

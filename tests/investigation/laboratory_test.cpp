@@ -6,8 +6,10 @@
 #include "engine/scene/world.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/laboratory/analysis_cost.h"
+#include "investigation/laboratory/analyze_popup.h"
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "ui_kit/popups/popup_asset_references.h"
 
 namespace tarnwick {
 namespace {
@@ -49,6 +51,13 @@ protected:
         game->ExpectText("LaboratoryCard/**/Status", "Analysed");
     }
 };
+
+TEST_F(LaboratoryTest, ThePopupCanBeLoadedAheadOfItsFirstUse) {
+    const AssetReferenceVO& popup = PopupAssetReferences::AnalyzePopup;
+    EXPECT_FALSE(Shared<IPopupManager>().IsPopupPreloaded(popup));
+    WaitFor(RunCommands<PreloadAnalyzePopupCommand>());
+    EXPECT_TRUE(Shared<IPopupManager>().IsPopupPreloaded(popup));
+}
 
 TEST_F(LaboratoryTest, ThePriceFollowsTheTableDownAndNeverFallsBelowOne) {
     Open();
