@@ -6,6 +6,7 @@
 #include "backend/version/version_commands.h"
 #include "backend/version/version_service.h"
 #include "config/build_info.h"
+#include "di/command_binder.h"
 #include "di/context.h"
 #include "driver/object_query.h"
 
@@ -78,9 +79,14 @@ TEST_F(NetworkTest, TheUpdatersBarNeverMovesBack) {
     Injector& common = game->WaitFor("Common")->GetComponent<ContextView>()->GetContext()->Injections();
     const auto progress = common.Get<UpdaterProgressSignal>();
 
+    // The bar is brought up by its command, as a binding text would run it.
+    struct ShowUpdaterRequestedSignal : Signal<> {};
+    const auto commands = std::make_shared<CommandBinder>(common.shared_from_this());
+    commands->Bind<ShowUpdaterRequestedSignal>().To<ShowUpdaterUICommand>();
+
     progress->Dispatch(0.9F);
     EXPECT_THAT(FindObjects("Updater"), IsEmpty());
-    common.Get<ShowUpdaterPopupSignal>()->Dispatch();
+    common.Get<ShowUpdaterRequestedSignal>()->Dispatch();
     progress->Dispatch(0.5F);
     progress->Dispatch(0.4F);
     game->ExpectText("Updater", "50%");

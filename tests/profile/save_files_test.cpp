@@ -147,6 +147,21 @@ TEST_F(SaveFiles, TheFormattingStepConvertsOnceAndLeavesAnUnknownFormatAlone) {
     EXPECT_THAT(migrate("PlainText"), Pair("Compressed", ToBase64(Gzip("{}"))));
 }
 
+TEST_F(SaveFiles, TheVersionTwoStepLeavesEverySaveAsItIs) {
+    commands->Bind<StartPlayerProfileMigrationSignal>()
+        .InSequence()
+        .To<V2PlayerProfileMigrationStepCommand, EndPlayerProfileMigrationCommand>();
+    injector->BindSingletons<EndPlayerProfileMigrationSignal>();
+    WriteGzipped(Keys().Inventory, kPlainTextInventory);
+    for (const std::string version : {"1", "2", "3"}) {
+        SCOPED_TRACE(version);
+        WriteGzipped(Keys().Profile, R"({"properties": {"v": )" + version + R"(, "pFT": "PlainText"}})");
+        const auto before = SavedFiles();
+        EXPECT_TRUE(Run<MigratePlayerProfileCommand>().IsResolved());
+        EXPECT_EQ(SavedFiles(), before);
+    }
+}
+
 TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNewAndTheFailureIsReported) {
     PlayAndSave(2);
     for (int failingStep = 0;; ++failingStep) {

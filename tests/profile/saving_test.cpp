@@ -98,6 +98,16 @@ TEST_F(Saving, TheThreadedSaveStoresItsSnapshotAndHoldsOtherSavesBack) {
     EXPECT_EQ(Progress(4), CurrentProgress());
 }
 
+TEST_F(Saving, TheSaveCommandEndsWhenTheCaseIsStoredOrAtOnceWhenTheSaveIsRefused) {
+    openCase->SetIsStarted(true);
+    const Promise<> saved = Run<SaveCaseProgressionCommand>();
+    EXPECT_TRUE(saved.IsPending());
+    EXPECT_TRUE(Run<SaveCaseProgressionCommand>().IsResolved());
+    Step(2);
+    EXPECT_TRUE(saved.IsResolved());
+    EXPECT_EQ(Progress(4), CurrentProgress());
+}
+
 TEST_F(Saving, AThreadedSaveNeverOverwritesANewerOne) {
     const Promise<> saved = Saver().Save();
     openCase->SetIsStarted(true);
