@@ -70,6 +70,8 @@ struct Binding {
     std::vector<std::string_view> suppliedTo;
     bool isCrossContext = false;
     bool isWeak = false;
+    /// The injector that made the binding, which injects its instance whoever asks first.
+    std::weak_ptr<Injector> boundBy;
 
     Dependency instance;
     InjectionTarget* target = nullptr;

@@ -88,6 +88,7 @@ Injector& Injector::CrossContext() {
 
 void Injector::Add(Binding binding) {
     const auto added = std::make_shared<Binding>(std::move(binding));
+    added->boundBy = weak_from_this();
     for (const BindingKey& key : added->keys) {
         const auto existing = Find(key.type, added->name);
         if (added->isWeak && existing && !existing->isWeak) {
@@ -222,7 +223,8 @@ void Injector::Prepare(Binding& binding) {
     // The mark comes first, so that singletons which inject each other find one another.
     if (binding.target && binding.instance.life.IsAlive() && !std::exchange(binding.isInjected, true)) {
         try {
-            InjectInto(*binding.target);
+            const auto home = binding.boundBy.lock();
+            (home ? *home : CrossContext()).InjectInto(*binding.target);
         } catch (...) {
             binding.isInjected = false;
             throw;

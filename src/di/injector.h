@@ -76,8 +76,8 @@ private:
 };
 
 /// A context's bindings of types to instances. A lookup sees them first, then the cross-context bindings.
-/// Binding a key again replaces its binding. A singleton takes its dependencies from the injector that first asks for
-/// it.
+/// Binding a key again replaces its binding. An instance takes its dependencies from the injector that made its
+/// binding, whichever context asks for it first; once that injector is gone, from the cross-context bindings alone.
 class Injector : public std::enable_shared_from_this<Injector> {
 public:
     Injector() = default;
@@ -153,8 +153,8 @@ private:
     void RemoveHere(TypeId type, std::string_view name);
     bool Holds(const Binding& binding) const;
     std::shared_ptr<void> Resolve(TypeId type, std::string_view name, bool isOptional);
-    Dependency InstanceOf(Binding& binding, TypeId key);
-    void Prepare(Binding& binding);
+    static Dependency InstanceOf(Binding& binding, TypeId key);
+    static void Prepare(Binding& binding);
     static void Deconstruct(Binding& binding);
     void TakeApart();
 

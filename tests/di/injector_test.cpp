@@ -1,5 +1,6 @@
 #include "di/injector.h"
 
+#include "di/context.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -31,6 +32,33 @@ struct Consumer : Injectable {
     OptionalInject<Disk> disk{this};
 };
 struct QuietConsumer : Consumer {};
+
+/// A shared service that is set up by the context that binds it.
+struct Archive : Injectable {
+    std::string Shelf() const { return *GetInjector()->Get<std::string>(); }
+
+    Inject<std::string> shelf{this};
+    OptionalInject<int> sceneOnly{this};
+};
+
+struct WiredContext : Context {
+    WiredContext(Ref<ContextView> view, std::function<void(Injector&)> wiring)
+        : Context(std::move(view)), wiring(std::move(wiring)) {}
+    void MapBindings() override { wiring(Injections()); }
+
+    std::function<void(Injector&)> wiring;
+};
+struct WiredContextView : ContextView {
+    void Wire(std::function<void(Injector&)> wiring) {
+        StartContext(std::make_shared<WiredContext>(Ref<ContextView>(this), std::move(wiring)));
+    }
+};
+
+Ref<WiredContextView> OpenScene(const std::string& name, std::function<void(Injector&)> wiring) {
+    Ref<WiredContextView> view = SceneObject::Create(name)->AddComponent<WiredContextView>();
+    view->Wire(std::move(wiring));
+    return view;
+}
 
 class InjectorTest : public EngineTest {
 protected:
@@ -70,6 +98,49 @@ TEST_F(InjectorTest, SuppliedBindingReplacesTheGeneralOneForItsConsumersOnly) {
     other->Bind<std::string>("Quiet").ToValue(std::string("quiet")).SupplyTo<QuietConsumer>().CrossContext();
     EXPECT_EQ(*injector->Create<Consumer>()->text, "general");
     EXPECT_EQ(*injector->Create<QuietConsumer>()->text, "quiet");
+}
+
+TEST_F(InjectorTest, SharedInstanceIsInjectedByTheContextThatBoundItWhicheverAsksFirst) {
+    const std::vector<std::pair<std::string, std::function<void(Injector&)>>> shares{
+        {"singleton", [](Injector& common) { common.Bind<Archive>().ToSingleton().CrossContext(); }},
+        {"value", [](Injector& common) { common.Bind<Archive>().ToValue(std::make_shared<Archive>()).CrossContext(); }},
+    };
+    for (const auto& [how, share] : shares) {
+        const auto common = OpenScene("Common", [&](Injector& injections) {
+            injections.Bind<std::string>().ToValue(std::string("common"));
+            share(injections);
+        });
+        const auto scene = OpenScene("Scene", [](Injector& injections) {
+            injections.Bind<std::string>().ToValue(std::string("scene"));
+            injections.Bind<int>().ToValue(7);
+        });
+        const std::weak_ptr<Injector> sceneInjections = scene->GetContext()->Injections().weak_from_this();
+        const auto archive = scene->GetContext()->Injections().Get<Archive>();
+        EXPECT_EQ(*archive->shelf, "common") << how;
+        EXPECT_FALSE(archive->sceneOnly) << how;
+
+        scene->Object()->Destroy();
+        Step();
+        ASSERT_TRUE(sceneInjections.expired()) << how;
+        EXPECT_EQ(*archive->shelf, "common") << how;
+        EXPECT_EQ(archive->Shelf(), "common") << how;
+        EXPECT_EQ(common->GetContext()->Injections().Get<Archive>(), archive) << how;
+        common->Object()->Destroy();
+        Step();
+    }
+}
+
+TEST_F(InjectorTest, SharedInstanceWhoseInjectorIsGoneSeesOnlyCrossContextBindings) {
+    injector->Bind<Archive>().ToSingleton().CrossContext();
+    injector->Bind<std::string>().ToValue(std::string("gone"));
+    injector.reset();
+    Injector::CrossContext().Bind<std::string>().ToValue(std::string("shared"));
+    other->Bind<std::string>().ToValue(std::string("asker"));
+    other->Bind<int>().ToValue(7);
+
+    const auto archive = other->Get<Archive>();
+    EXPECT_EQ(*archive->shelf, "shared");
+    EXPECT_FALSE(archive->sceneOnly);
 }
 
 TEST_F(InjectorTest, SingletonsMayInjectEachOtherAndStillGoWithTheInjector) {

@@ -4,7 +4,6 @@
 #include "content/library/content_manager.h"
 #include "core/tasks/routine_helper.h"
 #include "frame/contexts/base_context.h"
-#include "profile/saving/save_buffer.h"
 
 namespace tarnwick {
 
@@ -31,9 +30,6 @@ private:
         BindCaseChains(Commands());
         BindSaveChains(Commands());
         BindRequestChains(Commands());
-
-        // It needs bindings that the common views, which would be the first to ask for it, cannot see.
-        Injections().Get<ISaveBuffer>();
     }
 };
 

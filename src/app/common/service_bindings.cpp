@@ -157,7 +157,6 @@ void BindServices(Injector& injector) {
         AdsService,
         CurrencyAnimationService>();
 
-    // Only the common context sees these, so the save buffer must first be asked for here.
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
 }
