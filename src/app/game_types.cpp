@@ -1,6 +1,18 @@
 #include "app/game_types.h"
 
 #include "app/common/common_context.h"
+#include "app/forensic_games/dusting_context.h"
+#include "app/forensic_games/jigsaw_puzzle_context.h"
+#include "app/forensic_games/trash_pile_context.h"
+#include "app/game_interface/game_interface_contexts.h"
+#include "app/game_results/game_results_context.h"
+#include "app/game_results/game_results_types.h"
+#include "app/hidden_object/hidden_object_context.h"
+#include "app/hidden_object/hidden_object_types.h"
+#include "app/minigame_hud/minigame_hud_context.h"
+#include "app/minigame_results/minigame_results_context.h"
+#include "app/pre_game/pre_game_types.h"
+#include "app/ready_prompt/ready_prompt_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
@@ -54,6 +66,21 @@ void RegisterGameTypes() {
     RegisterSettingsTypes(types);
     RegisterUiKitTypes(types);
     types.Add<StartupContextView, CommonContextView, CommonViewsContextView>();
+    RegisterPreGameTypes(types);
+    types.Add<
+        ReadyPromptContextView,
+        BTCGameInstructionPopupContextView,
+        HiddenObjectContextView,
+        GameHudContextView,
+        GameTrayContextView,
+        GamePenaltyContextView,
+        GameResultsContextView>();
+    types.Add<
+        DustingContextView,
+        JigsawPuzzleContextView,
+        TrashPileContextView,
+        MinigameHUDContextView,
+        MinigameResultsContextView>();
 
     auto& bindables = Engine::Get<BindableTypes>();
     bindables.Add<StartSignal>();
@@ -61,6 +88,8 @@ void RegisterGameTypes() {
     RegisterLaunchAndResultsBindables(bindables);
     RegisterMinigameFrameBindables(bindables);
     RegisterHiddenObjectBindables(bindables);
+    RegisterHiddenObjectSceneBindables(bindables);
+    RegisterGameResultsBindables(bindables);
 }
 
 }  // namespace tarnwick

@@ -1,4 +1,9 @@
+#include <fstream>
+
 #include "app/game_types.h"
+#include "di/bindable_types.h"
+#include "engine/engine.h"
+#include "engine/reflect/json.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -33,6 +38,30 @@ TEST_F(BuiltAssetsTest, EveryFileLoadsAndEverySceneAndTemplateBuilds) {
             ExpectAllToLoad(*Bundle::Open(entry.path()));
         }
     }
+}
+
+TEST_F(BuiltAssetsTest, EveryTypeThatTheBindingTextsNameIsBindable) {
+    RegisterGameTypes();
+    const auto& bindables = Engine::Get<BindableTypes>();
+    const auto folder = std::filesystem::path(TARNWICK_SOURCE_DIR) / "assets/minigames/included/gamebindings_assets";
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path());
+        const Json records = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        for (const Json& record : records.Items()) {
+            for (const auto& [key, value] : record.Members()) {
+                if (key == "Options" || key == "ToName") {
+                    continue;
+                }
+                for (const Json& name : value.IsArray() ? value.Items() : Json::Array{value}) {
+                    ++named;
+                    EXPECT_NE(bindables.Find(name.AsString()), nullptr)
+                        << entry.path().filename().string() << " names " << name.AsString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 100);
 }
 
 }  // namespace

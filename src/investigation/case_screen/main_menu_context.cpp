@@ -1,5 +1,6 @@
 #include "investigation/case_screen/main_menu_context.h"
 
+#include "app/forensic_games/examination_chains.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/load_dialog_commands.h"
 #include "content/asset_cache.h"
@@ -22,7 +23,6 @@
 #include "investigation/tracker/tracker.h"
 #include "investigation/tracker/tracker_commands.h"
 #include "minigames/forensic_games/forensic_scanner.h"
-#include "minigames/frame/forensic/examination_commands.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 

@@ -10,18 +10,18 @@
 #include "minigames/forensic_games/jigsaw/jigsaw_puzzle.h"
 #include "minigames/forensic_games/trash_pile.h"
 #include "minigames/frame/forensic/minigame_hud.h"
-#include "minigames/frame/forensic/minigame_results_context.h"
+#include "minigames/frame/forensic/minigame_results_commands.h"
 #include "minigames/frame/forensic/minigame_results_panel.h"
 
 namespace tarnwick {
 
 void RegisterForensicTypes(TypeRegistry& types) {
-    types.Add<MinigameHUDContextView, MinigameHUDView>();
-    types.Add<MinigameResultsAnimatorEventsDispatcher, MinigameResultsContextView, MinigameResultsView>();
-    types.Add<JigsawPuzzleContextView, JigsawPuzzlePickup, JigsawPuzzleView>();
-    types.Add<CameraMasking, CleaningVFX, DustingContextView, DustingInputDispatcher, DustingMinigameTextureCheck,
-              DustingView, MinigameTutorialPopupView>();
-    types.Add<DigPickup, TrashPileContextView, TrashPileView>();
+    types.Add<MinigameHUDView>();
+    types.Add<MinigameResultsAnimatorEventsDispatcher, MinigameResultsView>();
+    types.Add<JigsawPuzzlePickup, JigsawPuzzleView>();
+    types.Add<CameraMasking, CleaningVFX, DustingInputDispatcher, DustingMinigameTextureCheck, DustingView,
+              MinigameTutorialPopupView>();
+    types.Add<DigPickup, TrashPileView>();
     types.Add<ForensicScannerView>();
 }
 

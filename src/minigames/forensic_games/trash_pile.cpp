@@ -1,6 +1,5 @@
 #include "minigames/forensic_games/trash_pile.h"
 
-#include "case/dialogs/cutscene_commands.h"
 #include "core/tween/tween_group.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
@@ -9,11 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
-#include "minigames/forensic_games/forensic_game_context.h"
-#include "minigames/frame/ready_prompt/ready_prompt_commands.h"
+#include "minigames/frame/play_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
-#include "ui_kit/flow/transition_commands.h"
-#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -27,37 +23,10 @@ constexpr Vec2 kThrowSpeed{1500, 2600};
 constexpr Vec2 kThrowGravity{0, -12000};
 constexpr float kThrowSpin = -540;
 
-class LoadBuriedClueCommand : public LoadMinigamePrefabCommand {
-    Ref<SceneObject> Container() const override { return FindComponent<TrashPileView>()->Buried->Object(); }
-};
-
-class TrashPileContext : public ForensicGameContext {
-public:
-    using ForensicGameContext::ForensicGameContext;
-
-private:
-    void MapBindings() override {
-        ForensicGameContext::MapBindings();
-        Mediations().Bind<TrashPileView, TrashPileMediator>();
-        // clang-format off
-        BindStart<
-            DisableCutscenesCommand,
-            LoadMinigameHUDCommand,
-            LoadMinigameResultsCommand,
-            LoadBuriedClueCommand,
-            LoadMinigameCompletionTextCommand,
-            LoadReadyPromptCommand,
-            TransitionInCommand,
-            DisableGlobalInputBlockingCommand>();
-        // clang-format on
-        BindEnd();
-    }
-};
-
 }  // namespace
 
-void TrashPileContextView::CreateContext() {
-    StartContext<TrashPileContext>();
+Ref<SceneObject> LoadBuriedClueCommand::Container() const {
+    return FindComponent<TrashPileView>()->Buried->Object();
 }
 
 bool DigPickup::OnDig() {

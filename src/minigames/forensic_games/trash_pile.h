@@ -1,8 +1,8 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
+#include "minigames/forensic_games/load_minigame_prefab_command.h"
 #include "minigames/hidden_object/hidden_object_pickup.h"
 
 namespace tarnwick {
@@ -10,11 +10,6 @@ namespace tarnwick {
 class ParticleEmitter;
 struct EndSignal;
 struct SceneReadySignal;
-
-/// The root of the "TrashPile" scene.
-class TrashPileContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// Something buried, which counts the digs made for it.
 class DigPickup : public HiddenObjectPickup {
@@ -61,6 +56,11 @@ private:
     InjectView<TrashPileView> _view{this};
     Inject<SceneReadySignal> _sceneReadySignal{this};
     Inject<EndSignal> _endSignal{this};
+};
+
+/// Buries the examined clue under the heap.
+class LoadBuriedClueCommand : public LoadMinigamePrefabCommand {
+    Ref<SceneObject> Container() const override;
 };
 
 }  // namespace tarnwick

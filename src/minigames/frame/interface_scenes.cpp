@@ -13,19 +13,4 @@ Promise<> LoadGameTrayCommand::LoadGameBindings() {
                                                BindingIdsOf({"TrayCommon", modeTray}));
 }
 
-void GameHudContext::MapBindings() {
-    BaseContext::MapBindings();
-    LoadJsonBindings("GameHud");
-}
-
-void GameTrayContext::MapBindings() {
-    BaseContext::MapBindings();
-    LoadJsonBindings("GameTray");
-}
-
-void GamePenaltyContext::MapBindings() {
-    BaseContext::MapBindings();
-    LoadJsonBindings("GamePenalty");
-}
-
 }  // namespace tarnwick

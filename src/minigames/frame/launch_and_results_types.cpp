@@ -3,13 +3,6 @@
 #include "di/bindable_types.h"
 #include "engine/reflect/type_registry.h"
 #include "frame/contexts/base_context.h"
-#include "investigation/case_screen/main_menu_commands.h"
-#include "investigation/crime_scenes/crime_scene_commands.h"
-#include "investigation/investigation_signals.h"
-#include "investigation/laboratory/process_ready_clues_command.h"
-#include "investigation/partners/partner_commands.h"
-#include "investigation/partners/partner_entry.h"
-#include "investigation/partners/partner_selector.h"
 #include "minigames/frame/game_mode_commands.h"
 #include "minigames/frame/launch/launch_commands.h"
 #include "minigames/frame/launch/pre_game_screen.h"
@@ -22,19 +15,14 @@
 #include "minigames/frame/results/results_screen.h"
 #include "minigames/frame/results/results_stars.h"
 #include "minigames/frame/results/results_trails.h"
-#include "profile/saving/save_buffer_commands.h"
-#include "ui_kit/flow/transition_commands.h"
-#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 
 void RegisterLaunchAndResultsTypes(TypeRegistry& types) {
-    types.Add<PreGameContextView, PreGameView, PartnerSelectorView, PartnerSelectorElementView,
-              InvestigationPartnerDatabase>();
-    types.Add<ReadyPromptContextView, ReadyPromptView, ReadyPromptHOGView, ReadyPromptMinigameView,
-              BTCGameInstructionPopupContextView, BTCGameIntroductionView>();
-    types.Add<GameResultsContextView, GameResultsView, GameResultsAnimationView, GameResultsVFXView,
-              GameResultsElementText, GameResultsElementStars, GameResultsStar, ResultsTrailParticleAnimationView,
+    types.Add<PreGameView>();
+    types.Add<ReadyPromptView, ReadyPromptHOGView, ReadyPromptMinigameView, BTCGameIntroductionView>();
+    types.Add<GameResultsView, GameResultsAnimationView, GameResultsVFXView, GameResultsElementText,
+              GameResultsElementStars, GameResultsStar, ResultsTrailParticleAnimationView,
               ResultsTrailParticleAnimationContainerView>();
 }
 
@@ -48,15 +36,14 @@ void RegisterLaunchAndResultsBindables(BindableTypes& types) {
 
     types.AddImplementation<GameResultsModel, IGameResultsModel>();
     types.Add<ShowGameResultsSignal, LoadGameResultsCommand, CompleteCrimeSceneCommand, UpdateResultsModelCommand,
-              SetFoundCluesStateCommand, ProcessReadyCluesCommand, RequestSaveCommand, ShowGameResultsCommand>();
+              ShowGameResultsCommand>();
     types.Add<GameResultsView, GameResultsMediator, GameResultsElementText, GameResultsElementTextMediator,
               GameResultsElementStars, GameResultsElementStarMediator>();
     types.Add<ResultsTrailParticleAnimationView, ResultsTrailParticleAnimationMediator,
               ResultsTrailParticleAnimationContainerView, ResultsTrailParticleAnimationContainerMediator,
               TriggerResultsTrailParticleAnimationSignal, StopResultsTrailParticleAnimationSignal,
               ResultsTrailParticleAnimationCompleted>();
-    types.Add<GoToMainMenuSignal, EnableGlobalInputBlockingCommand, TransitionOutCommand, DisableMultitouchCommand,
-              UnloadGameplayAssetsCommand, GoToMainMenuCommand>();
+    types.Add<UnloadGameplayAssetsCommand>();
 }
 
 }  // namespace tarnwick

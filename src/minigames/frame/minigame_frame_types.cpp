@@ -1,8 +1,8 @@
 #include "minigames/frame/minigame_frame_types.h"
 
 #include "di/bindable_types.h"
-#include "economy/energy/energy_commands.h"
 #include "engine/reflect/type_registry.h"
+#include "frame/contexts/base_context.h"
 #include "minigames/frame/feedback/feedback_commands.h"
 #include "minigames/frame/feedback/input_feedback.h"
 #include "minigames/frame/game_mode_commands.h"
@@ -22,25 +22,21 @@
 #include "minigames/frame/score/score_model.h"
 #include "minigames/frame/score/score_view.h"
 #include "minigames/frame/tray/game_tray.h"
-#include "ui_kit/flow/transition_commands.h"
-#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 
 void RegisterMinigameFrameTypes(TypeRegistry& types) {
-    types.Add<GameHudContextView, GameHudView, GameHudAnimationView, GameHudAnimationContainerView, HOGScoreView,
-              UIAbility, Ability>();
+    types.Add<GameHudView, GameHudAnimationView, GameHudAnimationContainerView, HOGScoreView, UIAbility, Ability>();
     types.Add<HintsView, HintBar, HintsArrowAnimation, PoolableHintsParticleAnimation>();
-    types.Add<GameTrayContextView, GameTrayView, GameSceneInputFeedbackView>();
-    types.Add<GamePenaltyContextView, GamePenaltyView>();
+    types.Add<GameTrayView, GameSceneInputFeedbackView>();
+    types.Add<GamePenaltyView>();
 }
 
 void RegisterMinigameFrameBindables(BindableTypes& types) {
     // Loading and starting.
-    types.Add<StartSignal, SceneReadySignal, EndSignal, EnableMultiTouchCommand, PreloadGameplayAssetsCommand,
-              UnloadGameplayAssetsCommand, LoadSceneConfigOverrideCommand, LoadGameHudCommand, LoadGameTrayCommand,
-              LoadGamePenaltyCommand, TransitionInCommand, DisableGlobalInputBlockingCommand,
-              ConsumeEnergyCrimeSceneCommand, PlayMinigameMusicCommand>();
+    types.Add<StartSignal, SceneReadySignal, EndSignal, PreloadGameplayAssetsCommand, UnloadGameplayAssetsCommand,
+              LoadSceneConfigOverrideCommand, LoadGameHudCommand, LoadGameTrayCommand, LoadGamePenaltyCommand,
+              PlayMinigameMusicCommand>();
 
     // Taps and their feedback.
     types.Add<PickupTouchSucceededSignal, PickupTouchFailedSignal, CollectPickupSignal, PickupCollectedSignal,

@@ -39,26 +39,6 @@ void ExtendHitZone(const SceneObject& pickup, float extension) {
 
 }  // namespace
 
-void HiddenObjectContext::MapBindings() {
-    BaseContext::MapBindings();
-    const auto crimeScene = Injections().Get<ICaseModel>()->CurrentlySelectedCrimeScene;
-    const auto gameplayView = SceneObject::Create("GameplayView", View()->Object());
-    if (const GameplayModeType mode = crimeScene->VO().GameplayModeType;
-        mode == GameplayModeType::HiddenObjectClassic || mode == GameplayModeType::HiddenObjectBeatTheClock) {
-        gameplayView->AddComponent<HiddenObjectClassicView>();
-    }
-    LoadJsonBindings(crimeScene->GameplayModeSceneName());
-
-    const auto dispatcher = SceneObject::Create("TouchDispatcher")->AddComponent<ZoomablePickupDispatcher>();
-    Injections().InjectInto(*dispatcher);
-    Injections().Bind<IPickupTouchDispatcher>().ToValue(dispatcher.As<IPickupTouchDispatcher>()).CrossContext();
-}
-
-void HiddenObjectContext::OnRemove() {
-    Injections().Unbind<IPickupTouchDispatcher>();
-    BaseContext::OnRemove();
-}
-
 std::string LoadHOGViewCommand::AssetName() const {
     return _caseModel->CurrentlySelectedCrimeScene->VO().VisualsPrefab.AssetName;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "content/commands/load_asset_commands.h"
-#include "frame/contexts/base_context.h"
-#include "frame/contexts/common_startup.h"
 
 namespace tarnwick {
 
@@ -12,20 +10,6 @@ class IGameTimerService;
 class IPickupTouchDispatcher;
 class IPlayModel;
 class IScoreModel;
-
-/// The context of the "HiddenObject" scene. Its binding texts prepare and run the game.
-class HiddenObjectContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-    void OnRemove() override;
-
-private:
-    void MapBindings() override;
-};
-
-/// The root of the "HiddenObject" scene.
-class HiddenObjectContextView : public ContextViewOf<HiddenObjectContext> {};
 
 /// Shows the selected crime scene's room, fitted to the screen.
 class LoadHOGViewCommand : public LoadAssetCommandBase<Template> {

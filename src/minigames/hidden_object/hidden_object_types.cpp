@@ -11,21 +11,18 @@
 #include "minigames/hidden_object/hint_animation_commands.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/hidden_object/tray_items.h"
-#include "ui_kit/zoom/hidden_object_zoom.h"
-#include "ui_kit/zoom/zoom_commands.h"
 
 namespace tarnwick {
 
 void RegisterHiddenObjectTypes(TypeRegistry& types) {
-    types.Add<HiddenObjectContextView, HOGTrayItemsView, UITrayItem>();
+    types.Add<HOGTrayItemsView, UITrayItem>();
 }
 
 void RegisterHiddenObjectBindables(BindableTypes& types) {
     types.AddImplementation<HOGPlayModel, IPlayModel>();
     types.Add<HiddenObjectClassicView, HiddenObjectClassicMediator, LoadHOGViewCommand, HOGPrepareGameSceneCommand,
               HOGGenerateInitialActivePickupsCommand, HOGGenerateNewPickupCommand, StartHiddenObjectClassicCommand>();
-    types.Add<HiddenObjectZoomView, HiddenObjectZoomMediator, HOGAddZoomViewCommand, HOGEnableZoomCommand,
-              HOGDisableZoomCommand, HOGResetZoomCommand>();
+    types.Add<HOGAddZoomViewCommand>();
     types.Add<HOGCollectAnimationCompleteSignal, NewCluePopupDismissedSignal, HOGProcessValidTouchCommand,
               PauseGameIfClueCommand, TryShowCluePopupCommand, HOGCollectPickupCommand, HOGMaskCollectPickupCommand,
               CompleteCollectPickupCommand>();

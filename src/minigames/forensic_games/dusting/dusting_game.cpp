@@ -1,64 +1,14 @@
 #include "minigames/forensic_games/dusting/dusting_game.h"
 
-#include "case/dialogs/cutscene_commands.h"
 #include "core/tween/tween_group.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/effects.h"
 #include "engine/render/image.h"
 #include "minigames/forensic_games/dusting/cleaning_vfx.h"
-#include "minigames/forensic_games/dusting/rubbing.h"
-#include "minigames/forensic_games/dusting/tutorial_popup.h"
-#include "minigames/forensic_games/forensic_game_context.h"
-#include "minigames/frame/game_mode_commands.h"
-#include "ui_kit/flow/transition_commands.h"
-#include "ui_kit/input/input_commands.h"
+#include "minigames/frame/forensic/forensic_signals.h"
+#include "minigames/frame/play_signals.h"
 
 namespace tarnwick {
-namespace {
-
-class LoadDustingCommonAudioCommand : public LoadSceneAudioCommand {
-    std::string SceneName() const override { return "DustingCommon"; }
-};
-
-class DustingContext : public ForensicGameContext {
-public:
-    using ForensicGameContext::ForensicGameContext;
-
-private:
-    void MapBindings() override {
-        ForensicGameContext::MapBindings();
-        Mediations().Bind<DustingView, DustingMediator>();
-        Injections()
-            .BindSingletons<DustingModel, DustingStateChangedSignal, CoverTextureClearedSignal,
-                            DustingMaskChangedSignal, DustingPointerPositionChangedSignal>();
-        // The popup comes late: it frees input when it has opened, and must not outlast a start that fails.
-        // clang-format off
-        BindStart<
-            DisableCutscenesCommand,
-            PlayMinigameMusicCommand,
-            LoadDustingCommonAudioCommand,
-            PreloadDustingAssetsCommand,
-            InitializeDustingModelCommand,
-            LoadMinigameHUDCommand,
-            LoadMinigameResultsCommand,
-            LoadMinigameCompletionTextCommand,
-            LoadMinigameTutorialPopupCommand,
-            TransitionInCommand,
-            DisableGlobalInputBlockingCommand>();
-        // clang-format on
-        BindEnd<PlayResultMusicCommand>();
-
-        Injections().InjectInto(*View()->GetComponentInChildren<CameraMasking>());
-        Injections().InjectInto(*View()->GetComponentInChildren<DustingMinigameTextureCheck>());
-        Injections().InjectInto(*View()->GetComponentInChildren<DustingInputDispatcher>());
-    }
-};
-
-}  // namespace
-
-void DustingContextView::CreateContext() {
-    StartContext<DustingContext>();
-}
 
 void DustingView::Describe(Fields& fields) {
     MediatedView::Describe(fields);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 #include "minigames/forensic_games/dusting/dusting_model.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 
@@ -14,9 +14,9 @@ struct CompletionTextAnimationCompletedSignal;
 struct EndSignal;
 struct SceneReadySignal;
 
-/// The root of the "Dusting" scene.
-class DustingContextView : public BaseContextView {
-    void CreateContext() override;
+/// Adds the sounds of dusting.
+class LoadDustingCommonAudioCommand : public LoadSceneAudioCommand {
+    std::string SceneName() const override { return "DustingCommon"; }
 };
 
 /// The clean clue under its dusty cover. Its data is the dusting model.

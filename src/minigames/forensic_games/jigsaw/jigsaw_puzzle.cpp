@@ -1,70 +1,26 @@
 #include "minigames/forensic_games/jigsaw/jigsaw_puzzle.h"
 
-#include "case/dialogs/cutscene_commands.h"
-#include "economy/bar/economy_bar_commands.h"
 #include "engine/scene/world.h"
-#include "minigames/forensic_games/forensic_game_context.h"
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
-#include "minigames/frame/ready_prompt/ready_prompt_commands.h"
-#include "ui_kit/flow/transition_commands.h"
-#include "ui_kit/input/input_commands.h"
+#include "minigames/frame/play_signals.h"
 
 namespace tarnwick {
-namespace {
 
-class LoadJigsawPuzzleViewCommand : public LoadMinigamePrefabCommand {
-    Ref<SceneObject> Container() const override {
-        const auto view = FindComponent<JigsawPuzzleView>();
-        return view ? view->Object() : nullptr;
+Ref<SceneObject> LoadJigsawPuzzleViewCommand::Container() const {
+    const auto view = FindComponent<JigsawPuzzleView>();
+    return view ? view->Object() : nullptr;
+}
+
+void InitializeJigsawpuzzleCommand::Execute() {
+    if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
+        puzzle->Initialize();
     }
-};
+}
 
-class InitializeJigsawpuzzleCommand : public Command {
-    void Execute() override {
-        if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
-            puzzle->Initialize();
-        }
+void StartJigsawpuzzleCommand::Execute() {
+    if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
+        puzzle->GenerateActives();
     }
-};
-
-class StartJigsawpuzzleCommand : public Command {
-    void Execute() override {
-        if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
-            puzzle->GenerateActives();
-        }
-    }
-};
-
-class JigsawPuzzleContext : public ForensicGameContext {
-public:
-    using ForensicGameContext::ForensicGameContext;
-
-private:
-    void MapBindings() override {
-        ForensicGameContext::MapBindings();
-        Mediations().Bind<JigsawPuzzleView, JigsawPuzzleMediator>();
-        // clang-format off
-        BindStart<
-            DisableCutscenesCommand,
-            HideEconomyBarCommand,
-            LoadMinigameHUDCommand,
-            LoadMinigameResultsCommand,
-            LoadJigsawPuzzleViewCommand,
-            LoadMinigameCompletionTextCommand,
-            InitializeJigsawpuzzleCommand,
-            LoadReadyPromptCommand,
-            TransitionInCommand,
-            DisableGlobalInputBlockingCommand>();
-        // clang-format on
-        Commands().Bind<SceneReadySignal>().InSequence().Once().To<StartJigsawpuzzleCommand>();
-        BindEnd();
-    }
-};
-
-}  // namespace
-
-void JigsawPuzzleContextView::CreateContext() {
-    StartContext<JigsawPuzzleContext>();
 }
 
 void JigsawPuzzleMediator::Initialize() {

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
+#include "minigames/forensic_games/load_minigame_prefab_command.h"
 
 namespace tarnwick {
 
 class JigsawPuzzlePickup;
 struct EndSignal;
-
-/// The root of the "JigsawPuzzle" scene.
-class JigsawPuzzleContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// The table on which the examined clue's puzzle is laid.
 class JigsawPuzzleView : public MediatedView {};
@@ -31,6 +26,21 @@ private:
     InjectView<JigsawPuzzleView> _view{this};
     Inject<EndSignal> _endSignal{this};
     std::vector<Ref<JigsawPuzzlePickup>> _pickups;
+};
+
+/// Lays the examined clue's puzzle on the table.
+class LoadJigsawPuzzleViewCommand : public LoadMinigamePrefabCommand {
+    Ref<SceneObject> Container() const override;
+};
+
+/// Heaps the pieces up.
+class InitializeJigsawpuzzleCommand : public Command {
+    void Execute() override;
+};
+
+/// Lets the pieces be moved.
+class StartJigsawpuzzleCommand : public Command {
+    void Execute() override;
 };
 
 }  // namespace tarnwick

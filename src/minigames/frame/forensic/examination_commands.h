@@ -4,7 +4,6 @@
 
 namespace tarnwick {
 
-class Context;
 class CurrencyAnimationService;
 class ICaseModel;
 class ICurrencyService;
@@ -15,9 +14,6 @@ struct CurrencyAnimationCompleteSignal;
 struct ForensicClueMinigameAccessWithMinigameGrantedSignal;
 struct ForensicClueMinigameAccessWithoutMinigameGrantedSignal;
 struct ForensicScannerStartSignal;
-
-/// Gives the case screen the road from a card's examine button to a game or the scanner.
-void BindForensicExamination(Context& context);
 
 /// Whether the examination that is starting has yet to be paid for. One that was interrupted has not.
 struct ExaminationFee {

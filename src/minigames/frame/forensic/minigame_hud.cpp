@@ -5,41 +5,13 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
-#include "frame/contexts/base_context.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/minigame_score_model.h"
 #include "minigames/frame/forensic/minigame_text_key.h"
 #include "minigames/frame/game_object_database.h"
-#include "minigames/frame/play_signals.h"
 
 namespace tarnwick {
-namespace {
-
-class MinigameHUDContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        Mediations().Bind<MinigameHUDView, MinigameHUDMediator>();
-        Injections().Bind<IMinigameScoreModel>().ToSingleton<MinigameScoreModel>().CrossContext();
-        Commands().Bind<SceneReadySignal>().InSequence().Once().To<StartMinigameHUDCommand>();
-    }
-
-    void OnRemove() override {
-        Injections().Unbind<IMinigameScoreModel>();
-        BaseContext::OnRemove();
-    }
-};
-
-}  // namespace
-
-void MinigameHUDContextView::CreateContext() {
-    StartContext<MinigameHUDContext>();
-}
-
 void MinigameHUDView::Describe(Fields& fields) {
     MediatedView::Describe(fields);
     fields.Add("InfoText", InfoText);

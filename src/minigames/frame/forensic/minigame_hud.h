@@ -1,7 +1,6 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 #include "ui_kit/flow/load_scene_commands.h"
 
@@ -16,11 +15,6 @@ class Text;
 /// Adds the HUD to a forensic game, and with it the score model.
 class LoadMinigameHUDCommand : public LoadSceneAdditiveCommand {
     std::string SceneName() const override { return "MinigameHUD"; }
-};
-
-/// The root of the "MinigameHUD" scene.
-class MinigameHUDContextView : public BaseContextView {
-    void CreateContext() override;
 };
 
 /// Shows what to do, and the reward with its countdown. Its data is the score model.

@@ -11,7 +11,7 @@
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/forensic_signals.h"
-#include "minigames/frame/forensic/minigame_results_context.h"
+#include "minigames/frame/forensic/minigame_results_commands.h"
 #include "minigames/frame/forensic/minigame_text_key.h"
 #include "ui_kit/audio/sound_event_names.h"
 

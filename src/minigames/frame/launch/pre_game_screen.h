@@ -2,7 +2,6 @@
 
 #include "di/mediator.h"
 #include "di/signal.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 
 namespace tarnwick {
@@ -17,11 +16,6 @@ struct PreGameModel;
 struct ShowAdsContainerSignal;
 
 struct PreHOGSceneCompleteSignal : Signal<> {};  // Play was pressed
-
-/// The root of the "PreGameScreen" scene.
-class PreGameContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// The screen on which the player picks a partner and boosters.
 class PreGameView : public MediatedView {

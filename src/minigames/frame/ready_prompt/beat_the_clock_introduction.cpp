@@ -5,33 +5,12 @@
 #include "config/game_config_database_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
-#include "frame/contexts/base_context.h"
 #include "localization/composite_format.h"
 #include "minigames/frame/play_signals.h"
 #include "ui_kit/popups/generic_popup_button.h"
 #include "ui_kit/popups/popup_asset_references.h"
 
 namespace tarnwick {
-
-namespace {
-
-class BTCGameInstructionPopupContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        Mediations().Bind<BTCGameIntroductionView, GenericPopupMediator>();
-        Mediations().Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
-    }
-};
-
-}  // namespace
-
-void BTCGameInstructionPopupContextView::CreateContext() {
-    StartContext<BTCGameInstructionPopupContext>();
-}
 
 void BTCGameIntroductionView::Describe(Fields& fields) {
     GenericPopupView::Describe(fields);

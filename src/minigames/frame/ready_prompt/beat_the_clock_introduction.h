@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/contexts/common_startup.h"
 #include "ui_kit/popups/generic_popup.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_commands.h"
@@ -17,11 +16,6 @@ public:
     using GenericPopupModel::GenericPopupModel;
 
     std::string Time;
-};
-
-/// The root of the popup's template.
-class BTCGameInstructionPopupContextView : public BaseContextView {
-    void CreateContext() override;
 };
 
 /// Explains beat the clock, and shows its seconds on a dial.

@@ -3,31 +3,11 @@
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
-#include "frame/contexts/base_context.h"
 #include "minigames/frame/play_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/loading/transition_views.h"
 
 namespace tarnwick {
-
-namespace {
-
-class ReadyPromptContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        LoadJsonBindings("ReadyPrompt");
-    }
-};
-
-}  // namespace
-
-void ReadyPromptContextView::CreateContext() {
-    StartContext<ReadyPromptContext>();
-}
 
 void ReadyPromptView::Describe(Fields& fields) {
     MediatedView::Describe(fields);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 
 namespace tarnwick {
@@ -12,11 +11,6 @@ struct ReadyPromptAnimationCompletedSignal;
 struct SceneReadyAnimationCompletedSignal;
 struct SceneReadySignal;
 struct StartSceneReadyAnimationSignal;
-
-/// The root of the "ReadyPrompt" scene.
-class ReadyPromptContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// Covers a game until the player is ready.
 class ReadyPromptView : public MediatedView {

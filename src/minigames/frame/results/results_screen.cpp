@@ -10,7 +10,6 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "frame/contexts/base_context.h"
 #include "frame/lifecycle/application_model.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
@@ -33,22 +32,7 @@ constexpr int kRewardsScreen = 1;
 constexpr std::array kCounters{CurrencyType::Energy, CurrencyType::Stars, CurrencyType::Hard, CurrencyType::Soft,
                                CurrencyType::Xp};
 
-class GameResultsContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        LoadJsonBindings("GameResults");
-    }
-};
-
 }  // namespace
-
-void GameResultsContextView::CreateContext() {
-    StartContext<GameResultsContext>();
-}
 
 void GameResultsView::Describe(Fields& fields) {
     MediatedView::Describe(fields);

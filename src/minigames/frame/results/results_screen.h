@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
+#include "frame/views/mediated_view.h"
 #include "minigames/frame/results/results_animation.h"
 
 namespace tarnwick {
@@ -25,11 +25,6 @@ struct SetEconomyBarCurrencyViewVisibleSignal;
 struct SetEconomyBarVisibleSignal;
 struct SetGameHudVisibilitySignal;
 struct ShowGameResultsSignal;
-
-/// The root of the "GameResults" scene.
-class GameResultsContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// Plays the screens of the results one after the other. Its data is the `IGameResultsModel`.
 class GameResultsView : public MediatedView {

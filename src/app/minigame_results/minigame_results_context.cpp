@@ -1,14 +1,12 @@
-#include "minigames/frame/forensic/minigame_results_context.h"
+#include "app/minigame_results/minigame_results_context.h"
 
-#include "case/model/case_model_interface.h"
 #include "frame/contexts/base_context.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/investigation_signals.h"
 #include "minigames/frame/forensic/examination_commands.h"
 #include "minigames/frame/forensic/forensic_signals.h"
+#include "minigames/frame/forensic/minigame_results_commands.h"
 #include "minigames/frame/forensic/minigame_results_panel.h"
-#include "minigames/frame/forensic/minigame_score_model.h"
-#include "minigames/frame/game_object_database.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
@@ -48,18 +46,6 @@ private:
 
 void MinigameResultsContextView::CreateContext() {
     StartContext<MinigameResultsContext>();
-}
-
-void UpdateMinigameResultsModelCommand::Execute() {
-    const ForensicsClueVO& clue = _caseModel->ForensicsClueBeingAnalyzed->VO();
-    *_results = {
-        .EnergyObtained = _scoreModel->GetCurrentEnergyAmount(),
-        .ElapsedTimeSpan = _scoreModel->GetElapsedGameplayTime(),
-        .ResultSprite = clue.CompletedSprite.CachedAsset(),
-        .MinigameModeType = clue.MinigameMode,
-        .EnergyWorldPosition = _gameObjectDatabase->GetObject(GameObjectKeys::MinigameHUDEnergy)->transform.Position(),
-    };
-    _gameObjectDatabase->Unregister(GameObjectKeys::MinigameHUDEnergy);
 }
 
 }  // namespace tarnwick

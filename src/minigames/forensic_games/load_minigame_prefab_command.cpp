@@ -1,4 +1,4 @@
-#include "minigames/forensic_games/forensic_game_context.h"
+#include "minigames/forensic_games/load_minigame_prefab_command.h"
 
 #include "case/model/case_model_interface.h"
 

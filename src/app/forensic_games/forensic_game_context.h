@@ -1,13 +1,10 @@
 #pragma once
 
-#include "content/asset_references.h"
-#include "content/commands/load_asset_commands.h"
 #include "frame/contexts/base_context.h"
 #include "minigames/frame/forensic/completion_text.h"
 #include "minigames/frame/forensic/examination_commands.h"
 #include "minigames/frame/forensic/forensic_signals.h"
-#include "minigames/frame/forensic/minigame_hud.h"
-#include "minigames/frame/forensic/minigame_results_context.h"
+#include "minigames/frame/forensic/minigame_results_commands.h"
 #include "minigames/frame/forensic/minigame_score_model.h"
 #include "minigames/frame/launch/launch_commands.h"
 #include "minigames/frame/play_signals.h"
@@ -42,21 +39,6 @@ protected:
             LastSteps...>();
         // clang-format on
     }
-};
-
-/// Makes the examined clue's `MinigamePrefab` in the game's scene. It fails if the clue names none.
-class LoadMinigamePrefabCommand : public LoadAssetCommandBase<Template> {
-protected:
-    /// Without one, nothing is made.
-    virtual Ref<SceneObject> Container() const = 0;
-
-private:
-    const GameObjectReference& Prefab() const;
-    std::string AssetName() const override { return Prefab().AssetName; }
-    std::string BundleName() const override { return Prefab().BundleName; }
-    void OnSuccess(const std::shared_ptr<Template>& prefab) override;
-
-    Inject<ICaseModel> _caseModel{this};
 };
 
 }  // namespace tarnwick

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "config/mode_types.h"
-#include "frame/contexts/common_startup.h"
 #include "minigames/frame/game_timers.h"
 #include "ui_kit/flow/load_scene_commands.h"
 
@@ -23,11 +22,6 @@ struct MinigameResultsModel {
     tarnwick::MinigameModeType MinigameModeType = tarnwick::MinigameModeType::None;
     /// Where the reward's flight starts.
     Vec2 EnergyWorldPosition;
-};
-
-/// The root of the "MinigameResults" scene.
-class MinigameResultsContextView : public BaseContextView {
-    void CreateContext() override;
 };
 
 /// Adds the results, still hidden, to a forensic game.
