@@ -1,10 +1,18 @@
 #include "app/game_types.h"
 
+#include "app/age_gate/age_gate_context.h"
+#include "app/analyze_popup/analyze_popup_context.h"
+#include "app/case_screen/main_menu_context.h"
 #include "app/common/common_context.h"
+#include "app/economy_bar/economy_bar_context.h"
+#include "app/landing/landing_menu_context.h"
+#include "app/loading_screen/loading_screen_context.h"
+#include "app/sagamap/sagamap_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
 #include "case/dialogs/dialog_types.h"
+#include "case/lifecycle/current_case_context_view.h"
 #include "config/config_types.h"
 #include "content/content_types.h"
 #include "di/bindable_types.h"
@@ -54,6 +62,8 @@ void RegisterGameTypes() {
     RegisterSettingsTypes(types);
     RegisterUiKitTypes(types);
     types.Add<StartupContextView, CommonContextView, CommonViewsContextView>();
+    types.Add<LoadingScreenContextView, AgeGateContextView, LandingMenuContextView, EconomyBarContextView>();
+    types.Add<SagaMapContextView, CurrentCaseContextView, MainMenuContextView, AnalyzePopupContextView>();
 
     auto& bindables = Engine::Get<BindableTypes>();
     bindables.Add<StartSignal>();

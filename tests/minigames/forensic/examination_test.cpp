@@ -8,7 +8,7 @@
 #include "economy/flights/currency_animation_service.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
-#include "investigation/case_screen/main_menu_context.h"
+#include "app/case_screen/main_menu_context.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
 #include "investigation/investigation_signals.h"
 #include "minigames/forensic_games/dusting/rubbing.h"
