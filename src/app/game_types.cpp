@@ -1,6 +1,10 @@
 #include "app/game_types.h"
 
+#include "app/age_gate/age_gate_context.h"
+#include "app/analyze_popup/analyze_popup_context.h"
+#include "app/case_screen/main_menu_context.h"
 #include "app/common/common_context.h"
+#include "app/economy_bar/economy_bar_context.h"
 #include "app/forensic_games/dusting_context.h"
 #include "app/forensic_games/jigsaw_puzzle_context.h"
 #include "app/forensic_games/trash_pile_context.h"
@@ -9,14 +13,18 @@
 #include "app/game_results/game_results_types.h"
 #include "app/hidden_object/hidden_object_context.h"
 #include "app/hidden_object/hidden_object_types.h"
+#include "app/landing/landing_menu_context.h"
+#include "app/loading_screen/loading_screen_context.h"
 #include "app/minigame_hud/minigame_hud_context.h"
 #include "app/minigame_results/minigame_results_context.h"
 #include "app/pre_game/pre_game_types.h"
 #include "app/ready_prompt/ready_prompt_context.h"
+#include "app/sagamap/sagamap_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
 #include "case/dialogs/dialog_types.h"
+#include "case/lifecycle/current_case_context_view.h"
 #include "config/config_types.h"
 #include "content/content_types.h"
 #include "di/bindable_types.h"
@@ -81,6 +89,8 @@ void RegisterGameTypes() {
         TrashPileContextView,
         MinigameHUDContextView,
         MinigameResultsContextView>();
+    types.Add<LoadingScreenContextView, AgeGateContextView, LandingMenuContextView, EconomyBarContextView>();
+    types.Add<SagaMapContextView, CurrentCaseContextView, MainMenuContextView, AnalyzePopupContextView>();
 
     auto& bindables = Engine::Get<BindableTypes>();
     bindables.Add<StartSignal>();

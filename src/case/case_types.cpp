@@ -1,7 +1,6 @@
 #include "case/case_types.h"
 
 #include "case/definitions/case_definitions.h"
-#include "case/lifecycle/current_case_context.h"
 #include "case/model/cases_database.h"
 #include "case/progression/case_structure.h"
 #include "engine/reflect/type_registry.h"
@@ -9,7 +8,7 @@
 namespace tarnwick {
 
 void RegisterCaseTypes(TypeRegistry& types) {
-    types.Add<CaseDefinitions, CaseListProvider, CaseStructure, CurrentCaseContextView>();
+    types.Add<CaseDefinitions, CaseListProvider, CaseStructure>();
 }
 
 }  // namespace tarnwick

@@ -4,7 +4,6 @@
 #include "economy/ads/mopub_ad_data.h"
 #include "economy/bar/currency_counters.h"
 #include "economy/bar/economy_bar.h"
-#include "economy/bar/economy_bar_scene.h"
 #include "economy/bar/xp_counter.h"
 #include "economy/boosters/booster_button.h"
 #include "economy/call_to_action.h"
@@ -22,8 +21,8 @@ namespace tarnwick {
 
 void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<CostVO, PriceData, RewardData, MopubAdData, GiftData, DailyRewardData>();
-    types.Add<EconomyBarContextView, EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView,
-              EconomyBarStarsView, EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
+    types.Add<EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView, EconomyBarStarsView,
+              EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
     types.Add<BoosterView, ActiveBoosterView>();
     types.Add<DefaultCallToActionView, TweenCallToActionView>();
     types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();

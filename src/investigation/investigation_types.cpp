@@ -3,7 +3,6 @@
 #include "engine/reflect/type_registry.h"
 #include "investigation/case_screen/main_menu_background.h"
 #include "investigation/case_screen/main_menu_bar.h"
-#include "investigation/case_screen/main_menu_context.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/discoveries/new_case_component_popup.h"
@@ -18,8 +17,7 @@
 namespace tarnwick {
 
 void RegisterInvestigationTypes(TypeRegistry& types) {
-    types.Add<MainMenuBackgroundView, MainMenuBarView, MainMenuContextView, MainMenuSectionContainerView,
-              MainMenuSectionView>();
+    types.Add<MainMenuBackgroundView, MainMenuBarView, MainMenuSectionContainerView, MainMenuSectionView>();
     types.Add<CrimeSceneElementView, CrimeScenesSectionView>();
     types.Add<ButtonSkin, ButtonSkinner, TaskButtonView, TaskListElementExtendedView, TaskListElementView,
               TaskListView>();

@@ -19,7 +19,7 @@ namespace tarnwick {
 void RegisterSectionTypes(TypeRegistry& types) {
     types.Add<ForensicKitSectionView, ForensicKitListView, ForensicKitListElementView>();
     types.Add<LaboratorySectionView, LaboratoryListView, LaboratoryListElementView>();
-    types.Add<AnalyzePopupContextView, AnalyzePopupView, AnalyzePopupButtonView>();
+    types.Add<AnalyzePopupView, AnalyzePopupButtonView>();
     types.Add<SuspectSectionView, SuspectListView, SuspectView, SuspectProfileView, AccusationStampView>();
     types.Add<SuspectTraitListDataSource, SuspectTraitListView, SuspectTraitListElementView, TraitMatchFeedbackView>();
     types.Add<TraitPopupView, TraitButtonView>();

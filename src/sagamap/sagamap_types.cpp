@@ -1,7 +1,6 @@
 #include "sagamap/sagamap_types.h"
 
 #include "engine/reflect/type_registry.h"
-#include "sagamap/sagamap_context.h"
 #include "sagamap/views/case_info_popup_view.h"
 #include "sagamap/views/case_node.h"
 #include "sagamap/views/map_animations.h"
@@ -15,7 +14,7 @@
 namespace tarnwick {
 
 void RegisterSagaMapTypes(TypeRegistry& types) {
-    types.Add<SagaMapContextView, SagaMapView, SagaMapTouchDispatcher, ZoomableScrollRect, SagaMapMenuView>();
+    types.Add<SagaMapView, SagaMapTouchDispatcher, ZoomableScrollRect, SagaMapMenuView>();
     types.Add<SagaMapCaseNodeView, SagaMapPathView, SagaMapTrail, SagaMapCaseInfoPopupView, SagaMapMedals>();
     types.Add<SagaMapCaseNodeIndicatorView, SagaMapCaseNodeIndicatorAnimationView>();
     types.Add<SagaMapNeighbourhoodView, SagaMapEnvironmentAssetAnimation>();

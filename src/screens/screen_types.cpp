@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 void RegisterScreenTypes(TypeRegistry& types) {
-    types.Add<AgeGateContextView, AgeGateView, LandingMenuContextView, LandingMenuView, SplashScreenView>();
+    types.Add<AgeGateView, LandingMenuView, SplashScreenView>();
 }
 
 }  // namespace tarnwick

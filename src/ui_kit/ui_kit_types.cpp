@@ -22,8 +22,8 @@ namespace tarnwick {
 void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<CustomScrollRect, TweenData, TweenGroup>();
     types.Add<AnimatorControllerAnimationAdapter, LoopTweenGroup, PlayTweenGroupOnStart, TweenGroupAnimationAdapter>();
-    types.Add<FadeTransitionView, LoadingDots, LoadingLogo, LoadingScreenContextView, LoadingView, MainLoadingView,
-              MaskTransitionView, ModalLoadingView, ScreenTransitionAnimationAdapter>();
+    types.Add<FadeTransitionView, LoadingDots, LoadingLogo, LoadingView, MainLoadingView, MaskTransitionView,
+              ModalLoadingView, ScreenTransitionAnimationAdapter>();
     types.Add<ChangePlaylist, GlobalInputBlockerView>();
     types.Add<AssignCamera, ButtonHighlighter, CameraFiller, ContentOffsetButton, ExtendedToggle, TextOSFontEnforcer,
               TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,

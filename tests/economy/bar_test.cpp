@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "frame/contexts/base_context.h"
+#include "frame/contexts/common_startup.h"
 #include "investigation/tasks/task_button.h"
 #include "minigames/minigames_signals.h"
 #include "profile/saving/save_buffer.h"

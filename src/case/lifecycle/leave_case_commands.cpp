@@ -2,7 +2,7 @@
 
 #include "case/case_signals.h"
 #include "case/lifecycle/case_documents.h"
-#include "case/lifecycle/current_case_context.h"
+#include "case/lifecycle/current_case_context_view.h"
 #include "case/model/case_model_interface.h"
 #include "case/progression/case_progression_service.h"
 #include "content/asset_provider.h"

@@ -1,11 +1,12 @@
 #include "case/progression/case_progression_service.h"
 
 #include "case/case_signals.h"
-#include "case/lifecycle/current_case_context.h"
+#include "case/lifecycle/current_case_context_view.h"
 #include "case/model/case_component_model_factory.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/case_save_data.h"
 #include "case/progression/progression_tree.h"
+#include "di/context.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 

@@ -1,62 +1,9 @@
 #include "economy/bar/economy_bar_scene.h"
 
-#include "di/command_binder.h"
-#include "di/injector.h"
-#include "di/mediation_binder.h"
-#include "economy/ads/ads_container.h"
-#include "economy/bar/currency_counters.h"
-#include "economy/bar/economy_bar.h"
-#include "economy/bar/xp_counter.h"
-#include "economy/flights/flight_container.h"
-#include "economy/flights/flight_layer.h"
-#include "economy/flights/flight_pool_commands.h"
-#include "economy/levels/level_commands.h"
+#include "economy/economy_signals.h"
 #include "engine/scene/world.h"
-#include "frame/contexts/base_context.h"
 
 namespace tarnwick {
-namespace {
-
-class EconomyBarContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-
-        Mediations().Bind<AdsContainerView, AdsContainerMediator>();
-        Mediations().Bind<EconomyBarView, EconomyBarMediator>();
-        Mediations().Bind<EconomyBarEnergyView, EconomyBarEnergyMediator>();
-        Mediations().Bind<EconomyBarHardCurrencyView, EconomyBarHardCurrencyMediator>();
-        Mediations().Bind<EconomyBarSoftCurrencyView, EconomyBarSoftCurrencyMediator>();
-        Mediations().Bind<EconomyBarStarsView, EconomyBarStarsMediator>();
-        Mediations().Bind<EconomyBarXpView, EconomyBarXpMediator>();
-        Mediations().Bind<CurrencyAnimationView, CurrencyAnimationMediator>();
-        Mediations().Bind<CurrencyAnimationContainerView, CurrencyAnimationContainerMediator>();
-
-        Commands()
-            .Bind<StartSignal>()
-            .InSequence()
-            .Once()
-            .To<CreateCurrencyAnimationContainerPoolCommand, StartEconomyBarCommand>();
-        Commands()
-            .Bind<XpRequirementsMetSignal>()
-            .InSequence()
-            .To<IncrementPlayerLevelCommand, LevelUpPopupCommand, RefillEnergyCommand>();
-    }
-};
-
-}  // namespace
-
-void EconomyBarContextView::OnCreated() {
-    BaseContextView::OnCreated();
-    Node().KeepAcrossScenes();
-}
-
-void EconomyBarContextView::CreateContext() {
-    StartContext<EconomyBarContext>();
-}
 
 void LoadEconomyBarCommand::Execute() {
     if (!FindObject(kEconomyBarScene)) {

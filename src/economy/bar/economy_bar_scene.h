@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/contexts/common_startup.h"
 #include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
@@ -9,12 +8,6 @@ struct CurrencyAssetLoadCompleteSignal;
 
 /// The name of the bar's scene, and of that scene's root.
 inline constexpr const char* kEconomyBarScene = "EconomyBar";
-
-/// The root of the bar's scene, which outlasts every screen from Play until the return to the landing menu.
-class EconomyBarContextView : public BaseContextView {
-    void OnCreated() override;
-    void CreateContext() override;
-};
 
 /// Loads the bar, unless it is there.
 class LoadEconomyBarCommand : public LoadSceneAdditiveCommand {

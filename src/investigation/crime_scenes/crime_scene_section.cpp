@@ -1,7 +1,6 @@
 #include "investigation/crime_scenes/crime_scene_section.h"
 
 #include "case/model/case_model_interface.h"
-#include "di/context.h"
 #include "engine/reflect/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/layout/layout_group.h"
@@ -9,11 +8,6 @@
 #include "investigation/crime_scenes/crime_scene_card.h"
 
 namespace tarnwick {
-
-void BindCrimeSceneSection(Context& context) {
-    context.Mediations().Bind<CrimeScenesSectionView, CrimeSceneSectionMediator>();
-    context.Mediations().Bind<CrimeSceneElementView, CrimeSceneElementMediator>();
-}
 
 void CrimeScenesSectionView::Describe(Fields& fields) {
     MainMenuSectionView::Describe(fields);

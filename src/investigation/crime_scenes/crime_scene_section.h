@@ -6,14 +6,10 @@
 
 namespace tarnwick {
 
-class Context;
 class CrimeSceneElementView;
 class GridLayoutGroup;
 class ICaseModel;
 class Template;
-
-/// Binds the section and its cards in the case screen's context.
-void BindCrimeSceneSection(Context& context);
 
 /// A card for each of the case's crime scenes, which are its data.
 class CrimeScenesSectionView : public MainMenuSectionView {

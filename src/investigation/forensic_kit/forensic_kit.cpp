@@ -1,7 +1,6 @@
 #include "investigation/forensic_kit/forensic_kit.h"
 
 #include "case/model/case_model_interface.h"
-#include "di/context.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/engine.h"
@@ -132,13 +131,6 @@ void ForensicKitListMediator::OnRegister() {
 
 AnyPtr ForensicKitListMediator::GetData() {
     return ListOf(_caseModel->GetForensicsClueModels(), IsKnown);
-}
-
-void BindForensicKitSection(Context& context) {
-    MediationBinder& mediations = context.Mediations();
-    mediations.Bind<ForensicKitSectionView, MainMenuSectionMediator>();
-    mediations.Bind<ForensicKitListView, ForensicKitListMediator>();
-    mediations.Bind<ForensicKitListElementView, ForensicKitListElementMediator>();
 }
 
 }  // namespace tarnwick

@@ -8,7 +8,6 @@
 namespace tarnwick {
 
 class Button;
-class Context;
 class CurrencyAnimationService;
 class GridLayoutGroup;
 class ICaseModel;
@@ -73,8 +72,5 @@ class ForensicKitListMediator : public AbstractListViewMediator {
 
     Inject<ICaseModel> _caseModel{this};
 };
-
-/// Adds the section to the case screen's context.
-void BindForensicKitSection(Context& context);
 
 }  // namespace tarnwick

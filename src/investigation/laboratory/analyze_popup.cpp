@@ -11,7 +11,6 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "frame/contexts/base_context.h"
 #include "frame/time/time_format_utils.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
@@ -21,56 +20,6 @@
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
-namespace {
-
-class AnalyzePopupMediator : public GenericPopupMediator {
-    void PostConstruct() override {
-        _popup->TimeFormatUtils = _timeFormatUtils.Shared();
-        GenericPopupMediator::PostConstruct();
-    }
-
-    InjectView<AnalyzePopupView> _popup{this};
-    Inject<ITimeFormatUtils> _timeFormatUtils{this};
-};
-
-class AnalyzePopupButtonMediator : public GenericPopupButtonMediator {
-    void OnPostConstruct() override { _button->RefreshView(); }
-
-    void OnRegister() override {
-        _button->Clue()->AnalysisCostChangedSignal.Add(this, [this] { _button->RefreshView(); });
-    }
-
-    void OnButtonClicked() override {
-        if (const auto clue = _button->Clue(); clue->TimerProgress() < 1) {
-            _currencyAnimationService->RegisterForTransaction(clue->AnalysisCost(), CurrencyType::Hard,
-                                                              TransactionType::Debit,
-                                                              _button->currencyAnimationTarget->transform.Position());
-            _buyoutLaboratoryClueAnalysisSignal->Dispatch(clue, false);
-        }
-        GenericPopupButtonMediator::OnButtonClicked();
-    }
-
-    InjectView<AnalyzePopupButtonView> _button{this};
-    Inject<CurrencyAnimationService> _currencyAnimationService{this};
-    Inject<BuyoutLaboratoryClueAnalysisSignal> _buyoutLaboratoryClueAnalysisSignal{this};
-};
-
-class AnalyzePopupContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        Mediations().Bind<AnalyzePopupView, AnalyzePopupMediator>();
-        Mediations().Bind<AnalyzePopupButtonView, AnalyzePopupButtonMediator>();
-        Mediations().Bind<TaskButtonView, TaskButtonMediator>();
-        Mediations().Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
-    }
-};
-
-}  // namespace
-
 AnalyzePopupModel::AnalyzePopupModel(std::string title, std::string description, PopupButtons buttons,
                                      std::shared_ptr<ILaboratoryClueModel> clue)
     : GenericPopupModel(std::move(title), std::move(description), std::move(buttons), clue->VO().Sprite.CachedAsset()),
@@ -140,8 +89,23 @@ void AnalyzePopupButtonView::OnTimerCompleted() {
     }
 }
 
-void AnalyzePopupContextView::CreateContext() {
-    StartContext<AnalyzePopupContext>();
+void AnalyzePopupMediator::PostConstruct() {
+    _popup->TimeFormatUtils = _timeFormatUtils.Shared();
+    GenericPopupMediator::PostConstruct();
+}
+
+void AnalyzePopupButtonMediator::OnRegister() {
+    _button->Clue()->AnalysisCostChangedSignal.Add(this, [this] { _button->RefreshView(); });
+}
+
+void AnalyzePopupButtonMediator::OnButtonClicked() {
+    if (const auto clue = _button->Clue(); clue->TimerProgress() < 1) {
+        _currencyAnimationService->RegisterForTransaction(clue->AnalysisCost(), CurrencyType::Hard,
+                                                          TransactionType::Debit,
+                                                          _button->currencyAnimationTarget->transform.Position());
+        _buyoutLaboratoryClueAnalysisSignal->Dispatch(clue, false);
+    }
+    GenericPopupButtonMediator::OnButtonClicked();
 }
 
 const AssetReferenceVO& PreloadAnalyzePopupCommand::Popup() const {

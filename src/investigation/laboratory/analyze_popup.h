@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/contexts/common_startup.h"
 #include "ui_kit/popups/generic_popup.h"
 #include "ui_kit/popups/generic_popup_button.h"
 #include "ui_kit/popups/generic_popup_model.h"
@@ -8,10 +7,12 @@
 
 namespace tarnwick {
 
+class CurrencyAnimationService;
 class ILaboratoryClueModel;
 class IPopupManager;
 class ITimeFormatUtils;
 class TaskButtonView;
+struct BuyoutLaboratoryClueAnalysisSignal;
 struct SelectLaboratoryClueSignal;
 struct ShowTrackerSignal;
 
@@ -67,9 +68,23 @@ private:
     void OnTimerCompleted();
 };
 
-/// The popup's own context, which its template holds above the view.
-class AnalyzePopupContextView : public BaseContextView {
-    void CreateContext() override;
+/// Hands the popup the clock's formatting.
+class AnalyzePopupMediator : public GenericPopupMediator {
+    void PostConstruct() override;
+
+    InjectView<AnalyzePopupView> _popup{this};
+    Inject<ITimeFormatUtils> _timeFormatUtils{this};
+};
+
+/// Pays for the skip, and sends the coins flying from the button.
+class AnalyzePopupButtonMediator : public GenericPopupButtonMediator {
+    void OnPostConstruct() override { _button->RefreshView(); }
+    void OnRegister() override;
+    void OnButtonClicked() override;
+
+    InjectView<AnalyzePopupButtonView> _button{this};
+    Inject<CurrencyAnimationService> _currencyAnimationService{this};
+    Inject<BuyoutLaboratoryClueAnalysisSignal> _buyoutLaboratoryClueAnalysisSignal{this};
 };
 
 /// Loads the popup's template ahead of its first use.

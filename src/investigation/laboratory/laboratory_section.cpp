@@ -3,23 +3,17 @@
 #include <algorithm>
 
 #include "case/definitions/time_gate_vo.h"
-#include "case/dialogs/dialog_commands.h"
 #include "case/dialogs/dialog_signals.h"
-#include "case/dialogs/laboratory_dialog.h"
 #include "case/model/case_model_interface.h"
 #include "case/tasks/task_model.h"
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
-#include "di/context.h"
 #include "engine/reflect/fields.h"
 #include "engine/ui/layout/layout_group.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/investigation_signals.h"
-#include "investigation/laboratory/analysis_commands.h"
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_signals.h"
-#include "profile/saving/save_buffer_commands.h"
-#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
 
@@ -77,26 +71,6 @@ void LaboratorySectionMediator::OnSelectTask(const std::shared_ptr<TaskModel>& t
     if (task->TaskType == TaskType::InspectClue || task->TaskType == TaskType::AnalyzeClue) {
         _selectLaboratoryClueSignal->Dispatch(task->ReferenceObject->As<ILaboratoryClueModel>());
     }
-}
-
-void BindLaboratorySection(Context& context) {
-    MediationBinder& mediations = context.Mediations();
-    mediations.Bind<LaboratorySectionView, LaboratorySectionMediator>();
-    mediations.Bind<LaboratoryListView, LaboratoryListMediator>();
-    mediations.Bind<LaboratoryListElementView, LaboratoryListElementMediator>();
-    mediations.Bind<LaboratoryDialogView, LaboratoryDialogMediator>();
-
-    CommandBinder& commands = context.Commands();
-    commands.Bind<SelectLaboratoryClueSignal>().To<LaunchLaboratoryClueSelectionDialogCommand>();
-    commands.Bind<StartLaboratoryClueAnalysisSignal>()
-        .InSequence()
-        .To<StartLaboratoryClueAnalysisCommand, RequestSaveCommand>();
-    commands.Bind<BuyoutLaboratoryClueAnalysisSignal>()
-        .InSequence()
-        .To<EnableBuyoutInputBlockingCommand, BuyoutTimerForLaboratoryClueCommand, DisableBuyoutInputBlockingCommand>();
-    commands.Bind<CollectLaboratoryClueAnalysisSignal>()
-        .InSequence()
-        .To<CollectLaboratoryClueAnalysisCommand, LaunchLaboratoryClueSelectionDialogCommand>();
 }
 
 }  // namespace tarnwick

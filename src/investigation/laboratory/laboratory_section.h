@@ -7,7 +7,6 @@
 
 namespace tarnwick {
 
-class Context;
 class ICaseModel;
 class IGameConfigDatabase;
 class LaboratoryListElementView;
@@ -57,8 +56,5 @@ class LaboratorySectionMediator : public MainMenuSectionMediator {
     Inject<SelectLaboratoryClueSignal> _selectLaboratoryClueSignal{this};
     Inject<LaunchLaboratoryDialogSignal> _launchLaboratoryDialogSignal{this};
 };
-
-/// Adds the section to the case screen's context.
-void BindLaboratorySection(Context& context);
 
 }  // namespace tarnwick

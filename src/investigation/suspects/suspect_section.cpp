@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "case/model/case_model_interface.h"
-#include "di/context.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
@@ -11,7 +10,6 @@
 #include "investigation/investigation_signals.h"
 #include "investigation/suspects/accusation_stamp.h"
 #include "investigation/suspects/suspect_card.h"
-#include "investigation/suspects/suspect_commands.h"
 #include "investigation/suspects/suspect_list.h"
 #include "investigation/suspects/suspect_profile.h"
 #include "investigation/traits/trait_list.h"
@@ -98,26 +96,6 @@ void SuspectSectionMediator::OnTrialSequenceCompleted(bool isGuilty, const std::
         _suspectTrialCompleteSignal->Dispatch(suspect);
     }
     _disableGlobalInputBlockingSignal->Dispatch();
-}
-
-void BindSuspectsSection(Context& context) {
-    context.Injections()
-        .BindSingletons<SetSuspectViewStateSignal, IdentifySuspectsWithTraitSignal,
-                        StopIdentifySuspectWithTraitSignal>();
-
-    MediationBinder& mediations = context.Mediations();
-    mediations.Bind<SuspectSectionView, SuspectSectionMediator>();
-    mediations.Bind<SuspectListView, SuspectListMediator>();
-    mediations.Bind<SuspectView, SuspectMediator>();
-    mediations.Bind<SuspectProfileView, SuspectProfileMediator>();
-    mediations.Bind<AccusationStampView, AccusationStampMediator>();
-    mediations.Bind<SuspectTraitListView, SuspectTraitListMediator>();
-    mediations.Bind<SuspectTraitListElementView, SuspectTraitListElementMediator>();
-
-    CommandBinder& commands = context.Commands();
-    commands.Bind<BeginSuspectInterogationSignal>().To<BeginSuspectInterogationCommand>();
-    commands.Bind<AccuseSuspectSignal>().To<AccuseSuspectCommand>();
-    commands.Bind<SuspectTrialCompleteSignal>().To<SuspectTrialCompleteCommand>();
 }
 
 }  // namespace tarnwick

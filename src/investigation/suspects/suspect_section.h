@@ -6,7 +6,6 @@
 namespace tarnwick {
 
 class ApplicationModel;
-class Context;
 class ICaseModel;
 class ISuspectModel;
 class Image;
@@ -58,8 +57,5 @@ class SuspectSectionMediator : public MainMenuSectionMediator {
     Inject<EnableGlobalInputBlockingSignal> _enableGlobalInputBlockingSignal{this};
     Inject<DisableGlobalInputBlockingSignal> _disableGlobalInputBlockingSignal{this};
 };
-
-/// Adds the section to the case screen's context.
-void BindSuspectsSection(Context& context);
 
 }  // namespace tarnwick

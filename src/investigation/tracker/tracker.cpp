@@ -2,7 +2,6 @@
 
 #include "case/case_signals.h"
 #include "case/model/case_model_interface.h"
-#include "di/context.h"
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -23,16 +22,6 @@ constexpr const char* kAnimTabletShowKey = "Anim_Tablet_Show";
 constexpr const char* kAnimTabletHideKey = "Anim_Tablet_Hide";
 
 }  // namespace
-
-void BindTracker(Context& context) {
-    MediationBinder& mediations = context.Mediations();
-    mediations.Bind<TrackerView, TrackerMediator>();
-    mediations.Bind<CaseOverviewView, CaseOverviewMediator>();
-    mediations.Bind<TaskListView, TaskListMediator>();
-    mediations.Bind<TaskListElementView, TaskListElementMediator>();
-    mediations.Bind<TaskListElementExtendedView, TaskListElementExtendedMediator>();
-    mediations.Bind<TaskButtonView, TaskButtonMediator>();
-}
 
 void TrackerView::Describe(Fields& fields) {
     MediatedView::Describe(fields);

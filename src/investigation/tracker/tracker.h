@@ -7,7 +7,6 @@ namespace tarnwick {
 
 class Button;
 class CaseOverviewView;
-class Context;
 class ICaseModel;
 class TaskListView;
 class Text;
@@ -17,9 +16,6 @@ struct MaiMenuButtonClickedSignal;
 struct ShowTrackerSignal;
 struct TrackerClosedSignal;
 struct TrackerOpenedSignal;
-
-/// Binds the tablet and the views on it in the case screen's context.
-void BindTracker(Context& context);
 
 /// The tablet that tells the player what to do next.
 class TrackerView : public MediatedView {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 
 namespace tarnwick {
@@ -12,11 +11,6 @@ namespace tarnwick {
 class Button;
 class Text;
 struct ExitAgeGateSignal;
-
-/// The root of the "AgeGate" scene.
-class AgeGateContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// Asks for the player's age on a keypad.
 class AgeGateView : public MediatedView {

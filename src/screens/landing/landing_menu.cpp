@@ -1,53 +1,17 @@
 #include "screens/landing/landing_menu.h"
 
 #include "config/build_info.h"
-#include "content/commands/bundle_commands.h"
-#include "economy/ads/ads_commands.h"
 #include "economy/call_to_action_signals.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "frame/contexts/base_context.h"
-#include "frame/lifecycle/recovery_commands.h"
 #include "profile/player_model.h"
 #include "screens/age_gate/age_gate_model.h"
-#include "screens/landing/landing_commands.h"
 #include "signals/social_signals.h"
 #include "ui_kit/flow/flow_signals.h"
-#include "ui_kit/flow/transition_commands.h"
-#include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {
-
-namespace {
-
-class LandingMenuContext : public BaseContext {
-public:
-    using BaseContext::BaseContext;
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        Mediations().Bind<LandingMenuView, LandingMenuMediator>();
-        // clang-format off
-        Commands().Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>().To<
-            PreloadLandingMenuAssetsCommand,
-            LoadLandingLogoCommand,
-            LoadLandingMenuAudioCommand,
-            TransitionInCommand,
-            DisableGlobalInputBlockingCommand,
-            TryNotificationPermissionsLandingMenuCommand,
-            InitializeAdServiceCommand>();
-        // clang-format on
-    }
-};
-
-}  // namespace
-
-void LandingMenuContextView::CreateContext() {
-    StartContext<LandingMenuContext>();
-}
 
 void LandingMenuView::Describe(Fields& fields) {
     MediatedView::Describe(fields);

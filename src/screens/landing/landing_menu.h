@@ -1,7 +1,6 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 
 namespace tarnwick {
@@ -14,11 +13,6 @@ class Text;
 struct CallToActionStartSignal;
 struct FacebookConfigureLandingLoginSignal;
 struct LandingPlaySignal;
-
-/// The root of the "LandingMenu" scene.
-class LandingMenuContextView : public BaseContextView {
-    void CreateContext() override;
-};
 
 /// The game's front door.
 class LandingMenuView : public MediatedView {

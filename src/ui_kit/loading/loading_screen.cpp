@@ -5,35 +5,11 @@
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
 #include "engine/text/text.h"
-#include "frame/contexts/base_context.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/input/back_button.h"
 #include "ui_kit/loading/loading_labels.h"
 
 namespace tarnwick {
-
-namespace {
-
-class LoadingScreenContext : public BaseContext {
-public:
-    explicit LoadingScreenContext(Ref<ContextView> view) : BaseContext(std::move(view), Launching::ByHand) {}
-
-private:
-    void MapBindings() override {
-        BaseContext::MapBindings();
-        Injections()
-            .ShareSingletons<LoadingScreenModel, StartTransitionSignal, TransitionCompleteSignal,
-                             TipsReceiverRegistry>();
-        Mediations().Bind<MainLoadingView, MainLoadingMediator>();
-    }
-};
-
-}  // namespace
-
-void LoadingScreenContextView::OnCreated() {
-    Node().KeepAcrossScenes();
-    StartContext<LoadingScreenContext>();
-}
 
 void MainLoadingView::Describe(Fields& fields) {
     MediatedView::Describe(fields);

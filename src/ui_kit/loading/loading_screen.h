@@ -1,6 +1,5 @@
 #pragma once
 
-#include "di/context_view.h"
 #include "di/mediator.h"
 #include "frame/views/mediated_view.h"
 #include "ui_kit/flow/transition_signals.h"
@@ -12,11 +11,6 @@ class CanvasGroup;
 class FadeTransitionView;
 class LoadingView;
 class MaskTransitionView;
-
-/// The root of the "LoadingScreen" scene. It lasts for the whole run, and does not wait for common start-up.
-class LoadingScreenContextView : public ContextView {
-    void OnCreated() override;
-};
 
 /// The cover behind which every change of screen happens.
 class MainLoadingView : public MediatedView {

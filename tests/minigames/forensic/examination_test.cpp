@@ -1,3 +1,4 @@
+#include "app/case_screen/main_menu_context.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "di/context.h"
@@ -8,7 +9,6 @@
 #include "economy/flights/currency_animation_service.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
-#include "investigation/case_screen/main_menu_context.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
 #include "investigation/investigation_signals.h"
 #include "minigames/forensic_games/dusting/rubbing.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/contexts/base_context.h"
-#include "frame/contexts/common_startup.h"
 
 namespace tarnwick {
 
@@ -23,11 +22,6 @@ private:
     void ShareWhileOpen();
 
     std::vector<TypeId> _sharedKeys;
-};
-
-/// The root of the scene "CurrentCase". It stays while the case's screens come and go.
-class CurrentCaseContextView : public ContextViewOf<CurrentCaseContext> {
-    void OnCreated() override;
 };
 
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "sagamap/sagamap_context.h"
+#include "app/sagamap/sagamap_context.h"
 
 #include "case/dialogs/cutscene_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
@@ -82,18 +82,33 @@ private:
         // What is shared is for popups, the tutorial and the debugger. `OnRemove` takes it back.
         injector.Bind<ISagaMapModel>().ToSingleton<SagaMapModel>().CrossContext();
         injector.Bind<IContentGateModel>().ToSingleton<ContentGateModel>().CrossContext();
-        injector.ShareSingletons<UnlockSagaMapCaseNodeSignal, ShowSagaMapCaseInfoPopupSignal,
-                                 InitSagaMapCaseNodesSignal, ShowNotificationsRequestPopupSignal,
-                                 NotificationsRequestPopupAcceptedSignal, NotificationsRequestPopupRefusedSignal>();
+        injector.ShareSingletons<
+            UnlockSagaMapCaseNodeSignal,
+            ShowSagaMapCaseInfoPopupSignal,
+            InitSagaMapCaseNodesSignal,
+            ShowNotificationsRequestPopupSignal,
+            NotificationsRequestPopupAcceptedSignal,
+            NotificationsRequestPopupRefusedSignal>();
 
         injector.Bind<ISagaMapCaseNodeModel>().ToFactory<SagaMapCaseNodeModel>();
-        injector.BindSingletons<SagaMapZoomChangedSignal, CenterSagaMapSignal, SagaMapCenteringCompletedSignal,
-                                HideSagaMapCaseInfoPopupSignal>();
-        injector.BindSingletons<ShowSagaMapCaseNodeSignal, SagaMapCaseNodeShownSignal, HideSagaMapCaseNodeSignal,
-                                SagaMapCaseNodeHiddenSignal, RefreshSagaMapCaseNodeViewSignal,
-                                PlayCaseNodeBounceAnimationSignal, CaseNodeBounceAnimationCompletedSignal>();
-        injector.BindSingletons<ShowSagaMapCaseNodeIndicatorSignal, SagaMapCaseNodeIndicatorShownSignal,
-                                HideSagaMapCaseNodeIndicatorSignal, SagaMapCaseNodeIndicatorHiddenSignal>();
+        injector.BindSingletons<
+            SagaMapZoomChangedSignal,
+            CenterSagaMapSignal,
+            SagaMapCenteringCompletedSignal,
+            HideSagaMapCaseInfoPopupSignal>();
+        injector.BindSingletons<
+            ShowSagaMapCaseNodeSignal,
+            SagaMapCaseNodeShownSignal,
+            HideSagaMapCaseNodeSignal,
+            SagaMapCaseNodeHiddenSignal,
+            RefreshSagaMapCaseNodeViewSignal,
+            PlayCaseNodeBounceAnimationSignal,
+            CaseNodeBounceAnimationCompletedSignal>();
+        injector.BindSingletons<
+            ShowSagaMapCaseNodeIndicatorSignal,
+            SagaMapCaseNodeIndicatorShownSignal,
+            HideSagaMapCaseNodeIndicatorSignal,
+            SagaMapCaseNodeIndicatorHiddenSignal>();
         injector.BindSingletons<ShowConnectingMapPathSignal, HideConnectingMapPathSignal, MapPathShowCompletedSignal>();
         injector
             .BindSingletons<UnlockSagaMapNeighbourhoodSignal, SagaMapNeighbourhoodUnlockAnimationsCompletedSignal>();

@@ -1,5 +1,6 @@
-#include "investigation/case_screen/main_menu_context.h"
+#include "app/case_screen/main_menu_context.h"
 
+#include "app/case_screen/section_bindings.h"
 #include "app/forensic_games/examination_chains.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/load_dialog_commands.h"
@@ -13,14 +14,9 @@
 #include "investigation/case_screen/main_menu_bar.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/case_screen/main_menu_section.h"
-#include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/discoveries/progress_notification_commands.h"
-#include "investigation/forensic_kit/forensic_kit.h"
 #include "investigation/investigation_signals.h"
-#include "investigation/laboratory/laboratory_section.h"
 #include "investigation/suspects/suspect_commands.h"
-#include "investigation/suspects/suspect_section.h"
-#include "investigation/tracker/tracker.h"
 #include "investigation/tracker/tracker_commands.h"
 #include "minigames/forensic_games/forensic_scanner.h"
 #include "ui_kit/flow/transition_commands.h"
@@ -30,6 +26,7 @@ namespace tarnwick {
 
 namespace {
 
+/// The wiring of the case screen.
 class MainMenuContext : public BaseContext {
 public:
     using BaseContext::BaseContext;

@@ -1,10 +1,11 @@
-#include "case/lifecycle/current_case_context.h"
+#include "app/current_case/current_case_context.h"
 
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/cutscene_service.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
+#include "case/lifecycle/current_case_context_view.h"
 #include "case/lifecycle/leave_case_commands.h"
 #include "case/lifecycle/open_case_commands.h"
 #include "case/model/case_component_model_factory.h"
@@ -35,8 +36,11 @@ namespace {
 /// Not a sequence, whose first command would wait for ever while saving is switched off.
 void BindLeaving(Chain& chain) {
     chain.Once()
-        .To<WaitForSaveCompleteIfNeededCommand, UnloadCaseLocalizationCommand, UnloadCurrentCaseCommand,
-            ClearActiveTasksCommand, DestroyCurrentCaseContextCommand>();
+        .To<WaitForSaveCompleteIfNeededCommand,
+            UnloadCaseLocalizationCommand,
+            UnloadCurrentCaseCommand,
+            ClearActiveTasksCommand,
+            DestroyCurrentCaseContextCommand>();
 }
 
 }  // namespace
@@ -88,10 +92,19 @@ void CurrentCaseContext::BindChains() {
         .InSequence()
         .Once()
         .OnFailure<UnlockPlayerProgressionCommand, ResetCutsceneServiceCommand, AbandonCurrentCaseCommand>()
-        .To<LockPlayerProgressionCommand, SelectCurrentCaseCommand, PreloadCurrentCaseCommand,
-            LoadCaseLocalizationCommand, RegisterCaseModelFactoryFunctionsCommand, InitializeCaseStructureCommand,
-            PreloadGameConfigCommand, SetCaseDefaultsCommand, SetModelTimersCommand, ActivateCaseStructureCommand,
-            SetLaboratoryAnalysisCostModelsCommand, PreloadCaseAssetsCommand, UnlockPlayerProgressionCommand,
+        .To<LockPlayerProgressionCommand,
+            SelectCurrentCaseCommand,
+            PreloadCurrentCaseCommand,
+            LoadCaseLocalizationCommand,
+            RegisterCaseModelFactoryFunctionsCommand,
+            InitializeCaseStructureCommand,
+            PreloadGameConfigCommand,
+            SetCaseDefaultsCommand,
+            SetModelTimersCommand,
+            ActivateCaseStructureCommand,
+            SetLaboratoryAnalysisCostModelsCommand,
+            PreloadCaseAssetsCommand,
+            UnlockPlayerProgressionCommand,
             CurrentCaseLoadedCommand>();
     commands.Bind<ResolveConflictedCaseSignal>().InSequence().To<ResolveConflictedCaseCommand>();
 
@@ -101,8 +114,12 @@ void CurrentCaseContext::BindChains() {
     commands.Bind<ProcessTaskSignal>().To<ProcessTrackerTasksCommand>();
     commands.Bind<TrackerOpenedSignal>()
         .InSequence()
-        .To<EnableGlobalInputBlockingCommand, ShowCompletedTasksCommand, ShowNewTasksCommand,
-            NewTasksAnimationCompleteCommand, RequestSaveCommand, DisableGlobalInputBlockingCommand>();
+        .To<EnableGlobalInputBlockingCommand,
+            ShowCompletedTasksCommand,
+            ShowNewTasksCommand,
+            NewTasksAnimationCompleteCommand,
+            RequestSaveCommand,
+            DisableGlobalInputBlockingCommand>();
     commands.Bind<UnlockNewChapterSignal>().To<UnlockNewChapterCommand>();
     commands.Bind<TimerCompletedSignal>().To<UpdateModelTimersCommand>();
     commands.Bind<AddOrUpdateTrackerConsumablesSignal>().Pooled().To<AddOrUpdateTrackerConsumablesCommand>();
@@ -130,6 +147,10 @@ void CurrentCaseContext::CleanupCaseModel() {
 void CurrentCaseContextView::OnCreated() {
     Node().KeepAcrossScenes();
     BaseContextView::OnCreated();
+}
+
+void CurrentCaseContextView::CreateContext() {
+    StartContext<CurrentCaseContext>();
 }
 
 }  // namespace tarnwick
