@@ -1,6 +1,5 @@
 #include <set>
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "config/game_config_database_interface.h"
 #include "driver/object_query.h"
 #include "engine/scene/template.h"
@@ -8,6 +7,7 @@
 #include "engine/text/text.h"
 #include "profile/player_model.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/loading/transition_views.h"
 #include "ui_kit/popups/popup_signals.h"

@@ -24,6 +24,7 @@
 #include "minigames/frame/tray/game_tray.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
+#include "ui_kit/zoom/zoom_signals.h"
 
 namespace tarnwick {
 

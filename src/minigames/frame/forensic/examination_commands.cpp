@@ -1,7 +1,7 @@
 #include "minigames/frame/forensic/examination_commands.h"
 
+#include "case/lifecycle/case_config_commands.h"
 #include "case/model/case_model_interface.h"
-#include "config/game/case_config_commands.h"
 #include "di/context.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "economy/currency/currency_service_interface.h"
