@@ -18,10 +18,10 @@
 #include "frame/logging/game_logger.h"
 #include "frame/services/runners.h"
 #include "frame/services/service_runner.h"
-#include "frame/time/time_format_utils.h"
 #include "localization/extended_localization_manager.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/localized_texts.h"
+#include "localization/time_format_utils.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "case/task_type.h"
 #include "content/asset_references.h"
+#include "content/icons/generic_image.h"
+#include "content/icons/task_detail_icon_type.h"
+#include "content/icons/task_type.h"
 #include "di/inject.h"
-#include "economy/currency_type.h"
 #include "engine/event/promise.h"
-#include "investigation/task_detail_icon_type.h"
-#include "ui_kit/generic_image.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

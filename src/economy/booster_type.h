@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/currency_type.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

@@ -6,10 +6,10 @@
 #include "di/signal.h"
 #include "economy/ads/ads_location.h"
 #include "economy/booster_type.h"
-#include "economy/currency_type.h"
 #include "economy/medal_type.h"
 #include "economy/transaction_type.h"
 #include "engine/math/vec.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

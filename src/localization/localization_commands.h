@@ -7,7 +7,6 @@
 namespace tarnwick {
 
 class IAssetProvider;
-class ICaseModel;
 class IExtendedLocalizationManager;
 struct LocalizationUpdatedSignal;
 
@@ -41,28 +40,6 @@ public:
 class LoadCreditsLocalizationCommand : public LoadLocalizationCommand {
 public:
     void Execute() override { LoadIncludedTable("credits"); }
-};
-
-/// Loads the open case's texts.
-class LoadCaseLocalizationCommand : public LoadLocalizationCommand {
-public:
-    void Execute() override;
-
-private:
-    void OnLoaded(const std::string& fileKey) override;
-
-    Inject<ICaseModel> _caseModel{this};
-};
-
-/// Drops the open case's texts.
-class UnloadCaseLocalizationCommand : public Command {
-public:
-    void Execute() override;
-
-private:
-    Inject<ICaseModel> _caseModel{this};
-    Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
-    Inject<LocalizationUpdatedSignal> _localizationUpdatedSignal{this};
 };
 
 }  // namespace tarnwick

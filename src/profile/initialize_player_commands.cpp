@@ -7,7 +7,6 @@
 #include "profile/player_service_interface.h"
 #include "profile/profile_signals.h"
 #include "profile/storage/save_folder.h"
-#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
@@ -135,10 +134,6 @@ SocialAccountRequest InitializePlayerProfileCommand::SocialAccount() const {
 void InitializePlayerProfileCommand::AnnounceFailure(const Error& error) {
     _initializePlayerProfileFailedSignal->Dispatch();
     Stop(error);
-}
-
-void ReinitializePlayerProfileCommand::Stop(const Error& error) {
-    _popupManager->OnQueueEmpty().AddOnce(this, [this, error] { FailWith(error); });
 }
 
 }  // namespace tarnwick

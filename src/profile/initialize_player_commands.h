@@ -8,7 +8,6 @@ namespace tarnwick {
 class AbstractLogger;
 class IPlayerAccountDataStrategy;
 class IPlayerService;
-class IPopupManager;
 class PendrelBackendRequestStrategy;
 class PlayerModel;
 struct InitializePlayerProfileFailedSignal;
@@ -57,15 +56,6 @@ private:
     Inject<IPlayerAccountDataStrategy> _playerAccountDataStrategy{this};
     Inject<PendrelBackendRequestStrategy> _pendrelBackendRequestStrategy{this};
     Inject<InitializePlayerProfileFailedSignal> _initializePlayerProfileFailedSignal{this};
-};
-
-/// The same for a chain that has already unloaded the screen: a failure runs the chain's recovery, once the player
-/// has closed the popup that the recovery would sweep away.
-class ReinitializePlayerProfileCommand : public InitializePlayerProfileCommand {
-private:
-    void Stop(const Error& error) override;
-
-    Inject<IPopupManager> _popupManager{this};
 };
 
 }  // namespace tarnwick

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "case/case_enums.h"
-#include "case/model/timer_model.h"
 #include "di/signal.h"
-#include "economy/currency_type.h"
 #include "engine/reflect/json.h"
 #include "profile/player_progression_format_descriptor.h"
+#include "profile/saved/case_enums.h"
+#include "profile/saved/currency_type.h"
+#include "profile/saved/timer_model.h"
 #include "profile/tutorial_steps.h"
 
 namespace tarnwick {

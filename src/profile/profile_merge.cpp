@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "economy/ledger/purchase_ledger.h"
 #include "engine/platform/encoding.h"
 #include "profile/player_progression_service.h"
+#include "profile/saved/purchase_records.h"
 
 namespace tarnwick {
 namespace {

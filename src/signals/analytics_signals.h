@@ -3,7 +3,7 @@
 #include <string>
 
 #include "di/signal.h"
-#include "economy/currency_type.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

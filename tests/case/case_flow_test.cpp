@@ -1,6 +1,7 @@
 #include "case/dialogs/load_dialog_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
+#include "case/lifecycle/case_progression_saving.h"
 #include "case/lifecycle/open_case_commands.h"
 #include "case/model/case_save_data.h"
 #include "case/open_case_fixture.h"
@@ -11,7 +12,6 @@
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
-#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer.h"
 
 namespace tarnwick {

@@ -5,10 +5,10 @@
 #include "case/model/case_component_model_factory.h"
 #include "case/model/case_save_data.h"
 #include "case/model/game_model.h"
-#include "case/model/timer_model.h"
 #include "case/tasks/task_model.h"
 #include "engine/reflect/fields.h"
 #include "frame/time/time_utils.h"
+#include "profile/saved/timer_model.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {

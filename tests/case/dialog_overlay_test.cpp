@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/dialogs/laboratory_dialog.h"
 #include "case/dialogs/load_dialog_commands.h"
@@ -25,6 +24,7 @@
 #include "profile/initialize_player_commands.h"
 #include "signals/analytics_signals.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "case/case_signals.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/fixture_case.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "case/model/game_model.h"
-#include "case/model/timer_model.h"
 #include "di/injector.h"
 #include "driver/crime_scene_player.h"
 #include "driver/forensic_play.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "investigation/tasks/task_subject.h"
 #include "investigation/tracker/tracker.h"
+#include "profile/saved/timer_model.h"
 
 namespace tarnwick {
 namespace {

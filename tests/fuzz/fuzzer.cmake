@@ -5,10 +5,8 @@ add_executable(readers_fuzzer
     tests/fuzz/readers_fuzzer.cpp
     ${reader_sources}
     src/case/model/case_save_data.cpp
-    src/case/model/timer_model.cpp
     src/core/serialization/json_adapter.cpp
     src/economy/currency/currency_stack.cpp
-    src/economy/ledger/purchase_ledger.cpp
     src/engine/engine.cpp
     src/engine/event/delegate.cpp
     src/engine/event/event.cpp
@@ -20,7 +18,9 @@ add_executable(readers_fuzzer
     src/profile/player_account.cpp
     src/profile/player_messages.cpp
     src/profile/player_profile.cpp
-    src/profile/player_progression_strategies.cpp)
+    src/profile/player_progression_strategies.cpp
+    src/profile/saved/purchase_records.cpp
+    src/profile/saved/timer_model.cpp)
 target_include_directories(readers_fuzzer PRIVATE src)
 target_compile_options(readers_fuzzer PRIVATE -fsanitize=fuzzer)
 target_link_options(readers_fuzzer PRIVATE -fsanitize=fuzzer -Wl,--unresolved-symbols=ignore-all)

@@ -4,7 +4,6 @@
 
 #include "backend/client/backend.h"
 #include "case/model/case_save_data.h"
-#include "economy/ledger/purchase_ledger.h"
 #include "engine/platform/encoding.h"
 #include "engine/scene/asset.h"
 #include "frame/json/tarnwick_json_adapter.h"
@@ -13,6 +12,7 @@
 #include "profile/migration/saved_player_profile.h"
 #include "profile/player_messages.h"
 #include "profile/player_progression_strategies.h"
+#include "profile/saved/purchase_records.h"
 
 // The first byte of an input chooses the reader. A reader may throw only the error that its callers handle.
 namespace tarnwick {

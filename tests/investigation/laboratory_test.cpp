@@ -1,5 +1,4 @@
 #include "case/definitions/time_gate_vo.h"
-#include "case/model/timer_model.h"
 #include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/timers/time_service_interface.h"
@@ -9,6 +8,7 @@
 #include "investigation/laboratory/analyze_popup.h"
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "profile/saved/timer_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 
 namespace tarnwick {

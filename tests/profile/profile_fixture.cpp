@@ -1,5 +1,6 @@
 #include "profile/profile_fixture.h"
 
+#include "case/lifecycle/case_progression_saving.h"
 #include "config/build_info.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
@@ -12,7 +13,6 @@
 #include "profile/migration/migration_commands.h"
 #include "profile/player_progression_strategies.h"
 #include "profile/player_service.h"
-#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
 #include "profile/saving/save_with_backend_service.h"
@@ -107,7 +107,7 @@ void ProfileTest::BindStorage() {
     injector->Bind<IDiskProvider>().ToSingleton<DiskProvider>();
     injector->Bind<IPlayerProfileDataStrategy>("LocalPlayerDataStrategy").ToSingleton<LocalPlayerDataStrategy>();
     injector->Bind<IPlayerAccountDataStrategy>().ToSingleton<LocalPlayerDataStrategy>();
-    injector->Bind<ICasesDatabase, CasesDatabase>().ToSingleton<CasesDatabase>();
+    injector->Bind<ICasesDatabase, CasesDatabase, ICaseNumberLookup>().ToSingleton<CasesDatabase>();
 
     const auto definition = std::make_shared<CaseVO>();
     definition->Id = CaseId(4);

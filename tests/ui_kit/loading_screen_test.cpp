@@ -1,6 +1,5 @@
 #include <set>
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "config/game_config_database_interface.h"
 #include "driver/object_query.h"
 #include "engine/scene/template.h"
@@ -10,6 +9,7 @@
 #include "frame/contexts/common_startup.h"
 #include "profile/player_model.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/loading/loading_screen.h"
 #include "ui_kit/loading/transition_views.h"

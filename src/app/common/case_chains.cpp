@@ -4,7 +4,7 @@
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/dialog_commands.h"
 #include "case/dialogs/dialog_signals.h"
-#include "config/game/case_config_commands.h"
+#include "case/lifecycle/case_config_commands.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "frame/lifecycle/recovery_commands.h"
 #include "investigation/case_screen/main_menu_commands.h"

@@ -1,6 +1,5 @@
 #include "app/common/common_bindings.h"
 
-#include "backend/failure_popups.h"
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
@@ -37,7 +36,9 @@
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 #include "ui_kit/pools/pool_commands.h"
+#include "ui_kit/popups/failure_popups.h"
 #include "ui_kit/popups/popup_commands.h"
+#include "ui_kit/popups/reinitialize_player_commands.h"
 
 namespace tarnwick {
 

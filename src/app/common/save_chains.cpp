@@ -1,17 +1,17 @@
 #include "app/common/common_bindings.h"
 
 #include "backend/backend_signals.h"
-#include "backend/failure_popups.h"
+#include "case/lifecycle/case_progression_saving.h"
 #include "economy/ledger/ledger_commands.h"
 #include "profile/migration/migration_commands.h"
 #include "profile/profile_signals.h"
 #include "profile/reset_player_commands.h"
-#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
 #include "profile/saving/save_with_backend_service.h"
 #include "signals/social_signals.h"
 #include "ui_kit/input/input_commands.h"
+#include "ui_kit/popups/failure_popups.h"
 
 namespace tarnwick {
 

@@ -9,12 +9,12 @@
 #include "backend/player/backend_request_strategy.h"
 #include "backend/version/version_service.h"
 #include "case/dialogs/cutscene_service.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/overlay/dialog_model.h"
 #include "case/dialogs/script_manager.h"
+#include "case/lifecycle/case_config_commands.h"
+#include "case/lifecycle/case_progression_saving.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
-#include "config/game/case_config_commands.h"
 #include "config/game/game_config_database.h"
 #include "config/game/load_config_commands.h"
 #include "config/game_config_database_interface.h"
@@ -52,7 +52,6 @@
 #include "profile/player_service.h"
 #include "profile/player_service_interface.h"
 #include "profile/player_strategies.h"
-#include "profile/saving/case_progression_save_service.h"
 #include "profile/saving/save_buffer.h"
 #include "profile/saving/save_with_backend_service.h"
 #include "profile/storage/disk_providers.h"
@@ -61,15 +60,16 @@
 #include "screens/notifications/local_notification_database.h"
 #include "screens/notifications/local_notification_service.h"
 #include "screens/notifications/local_notification_service_interface.h"
-#include "screens/settings/settings_model.h"
 #include "social/rate_this_app_service.h"
 #include "ui_kit/audio/audio_settings.h"
 #include "ui_kit/audio/audio_settings_service.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/input/back_button.h"
 #include "ui_kit/loading/loading_tips.h"
 #include "ui_kit/pools/object_pool.h"
 #include "ui_kit/popups/popup_manager.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/settings_model.h"
 #include "ui_kit/zoom/zoom_service.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
@@ -122,7 +122,9 @@ void BindServices(Injector& injector) {
     injector.Bind<IConfigDatabase<DustingData>>().ToSingleton<ConfigDatabase<DustingData>>().CrossContext();
     injector.Bind<IRateThisAppService>().ToSingleton<RateThisAppService>().CrossContext();
     injector.Bind<IPopupManager, IPopupDisplayRegistry>().ToSingleton<PopupManager>().CrossContext();
-    injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider>().ToSingleton<CasesDatabase>().CrossContext();
+    injector.Bind<ICasesDatabase, ICasesDatabaseDataProvider, ICaseNumberLookup>()
+        .ToSingleton<CasesDatabase>()
+        .CrossContext();
 
     injector.Bind<IReadDiskProvider>("JSONDiskProvider").ToSingleton<JSONDiskProvider>().CrossContext();
     injector.Bind<IReadDiskProvider>("CompressedBinaryJSONDiskProvider")

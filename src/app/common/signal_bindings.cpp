@@ -17,7 +17,6 @@
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/minigames_signals.h"
-#include "minigames/pause_signals.h"
 #include "profile/profile_signals.h"
 #include "sagamap/sagamap_signals.h"
 #include "screens/notifications/notification_signals.h"
@@ -28,6 +27,7 @@
 #include "signals/social_signals.h"
 #include "ui_kit/flow/flow_signals.h"
 #include "ui_kit/input/input_signals.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {

@@ -23,6 +23,7 @@
 #include "profile/player_profile_template.h"
 #include "ui_kit/flow/common_scene_commands.h"
 #include "ui_kit/popups/popup_commands.h"
+#include "ui_kit/popups/update_commands.h"
 
 namespace tarnwick {
 

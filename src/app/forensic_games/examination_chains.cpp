@@ -1,6 +1,6 @@
 #include "app/forensic_games/examination_chains.h"
 
-#include "config/game/case_config_commands.h"
+#include "case/lifecycle/case_config_commands.h"
 #include "di/context.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"

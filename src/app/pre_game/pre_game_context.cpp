@@ -1,6 +1,6 @@
 #include "app/pre_game/pre_game_context.h"
 
-#include "config/game/case_config_commands.h"
+#include "case/lifecycle/case_config_commands.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "economy/boosters/booster_button.h"
 #include "economy/boosters/booster_commands.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/script_manager.h"
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
@@ -21,6 +20,7 @@
 #include "profile/saving/save_with_backend_service.h"
 #include "profile/storage/disk_providers.h"
 #include "ui_kit/audio/audio_settings.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/input/back_button.h"
 #include "ui_kit/loading/loading_tips.h"
 #include "ui_kit/pools/object_pool.h"

@@ -2,9 +2,7 @@
 
 #include "backend/backend_signals.h"
 #include "backend/version/version_service.h"
-#include "config/build_info.h"
 #include "frame/time/time_utils.h"
-#include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {
 
@@ -24,14 +22,6 @@ void GetVersionDataCommand::Execute() {
         _backendModel->LatestDataVersion = versions.LatestDataVersion;
         _backendModel->LatestClientVersion = versions.LatestClientVersion;
     });
-}
-
-void VerifyIfAppUpdateIsRequiredCommand::Execute() {
-    if (BuildInfo::AppNeedsUpdate()) {
-        Retain();
-        _disableGlobalInputBlockingSignal->Dispatch();
-        _forceUpdateSignal->Dispatch(BuildInfo::GooglePlayStoreURL());
-    }
 }
 
 }  // namespace tarnwick

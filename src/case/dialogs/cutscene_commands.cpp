@@ -1,10 +1,10 @@
 #include "case/dialogs/cutscene_commands.h"
 
 #include "case/case_signals.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/model/case_model_interface.h"
 #include "onboarding/tutorial_status.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

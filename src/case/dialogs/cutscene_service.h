@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "case/dialogs/cutscene_service_interface.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

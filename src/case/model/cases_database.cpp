@@ -10,6 +10,11 @@ std::shared_ptr<CaseVO> CasesDatabase::GetCase(const std::string& caseId) const 
     return entry == _caseMap.end() ? nullptr : entry->second;
 }
 
+std::optional<int> CasesDatabase::CaseNumberOf(const std::string& caseId) const {
+    const auto definition = GetCase(caseId);
+    return definition ? std::optional(definition->CaseNumber) : std::nullopt;
+}
+
 void CasesDatabase::SetData(CaseVOs cases) {
     _casesList = std::move(cases);
     _caseMap.clear();

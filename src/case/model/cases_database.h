@@ -6,6 +6,7 @@
 
 #include "engine/event/event.h"
 #include "engine/scene/asset.h"
+#include "profile/storage/case_number_lookup.h"
 
 namespace tarnwick {
 
@@ -34,9 +35,10 @@ public:
 };
 
 /// Holds the definitions, sorted and by id.
-class CasesDatabase : public ICasesDatabase, public ICasesDatabaseDataProvider {
+class CasesDatabase : public ICasesDatabase, public ICasesDatabaseDataProvider, public ICaseNumberLookup {
 public:
     std::shared_ptr<CaseVO> GetCase(const std::string& caseId) const override;
+    std::optional<int> CaseNumberOf(const std::string& caseId) const override;
     const CaseVOs& GetCases() const override { return _casesList; }
     void SetData(CaseVOs cases) override;
 

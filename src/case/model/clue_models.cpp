@@ -3,7 +3,7 @@
 #include "case/model/evidence_models.h"
 #include "case/model/model_records.h"
 #include "case/model/story_models.h"
-#include "case/model/timer_model.h"
+#include "profile/saved/timer_model.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
 #include "case/progression/effect_steps.h"
 
 #include "case/case_signals.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
 #include "engine/log.h"
 #include "engine/reflect/fields.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

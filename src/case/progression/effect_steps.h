@@ -1,8 +1,8 @@
 #pragma once
 
 #include "case/progression/progression_step.h"
-#include "economy/currency_type.h"
 #include "engine/reflect/ordered_map.h"
+#include "profile/saved/currency_type.h"
 
 // Steps that do something. Each is authored with the verb in its `kVerb`.
 namespace tarnwick {

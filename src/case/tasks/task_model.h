@@ -4,7 +4,7 @@
 #include <string>
 
 #include "case/case_enums.h"
-#include "case/task_type.h"
+#include "content/icons/task_type.h"
 
 namespace tarnwick {
 

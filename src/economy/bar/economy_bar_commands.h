@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/command.h"
-#include "economy/currency_type.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

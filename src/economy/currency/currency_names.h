@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/currency_type.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick::CurrencyTypeExtensions {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "config/static_data/entity.h"
-#include "economy/currency_type.h"
 #include "engine/reflect/ordered_map.h"
 #include "engine/scene/asset.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "case/definitions/case_component_vo.h"
 #include "di/command.h"
-#include "economy/currency_type.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

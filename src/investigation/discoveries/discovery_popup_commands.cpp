@@ -3,8 +3,8 @@
 #include "case/model/evidence_model_interfaces.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "minigames/pause_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

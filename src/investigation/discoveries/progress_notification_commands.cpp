@@ -1,10 +1,10 @@
 #include "investigation/discoveries/progress_notification_commands.h"
 
 #include "case/case_signals.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "economy/economy_signals.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

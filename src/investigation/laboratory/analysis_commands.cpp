@@ -1,18 +1,18 @@
 #include "investigation/laboratory/analysis_commands.h"
 
 #include "case/definitions/time_gate_vo.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/model/case_model_interface.h"
-#include "case/model/timer_model.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/timers/time_service_interface.h"
 #include "investigation/laboratory/analysis_cost.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "profile/saved/timer_model.h"
 #include "screens/notifications/local_notification_service_interface.h"
 #include "signals/analytics_signals.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "case/model/evidence_model_interfaces.h"
-#include "case/model/timer_model.h"
 #include "economy/currency/currency_names.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/reflect/fields.h"
@@ -11,11 +10,12 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "frame/time/time_format_utils.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
+#include "localization/time_format_utils.h"
+#include "profile/saved/timer_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

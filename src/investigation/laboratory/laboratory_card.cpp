@@ -4,7 +4,6 @@
 
 #include "case/definitions/time_gate_vo.h"
 #include "case/model/case_model_interface.h"
-#include "case/model/timer_model.h"
 #include "case/tasks/task_model.h"
 #include "economy/ads/ads_service.h"
 #include "economy/ads/mopub_ad_data.h"
@@ -17,13 +16,14 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "frame/services/runners.h"
-#include "frame/time/time_format_utils.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
+#include "localization/time_format_utils.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/timer_model.h"
 
 namespace tarnwick {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "case/model/game_model.h"
-#include "case/model/timer_model.h"
 #include "content/cached_asset_loader.h"
 #include "economy/timers/time_service_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/sprite.h"
 #include "frame/file_utils.h"
+#include "profile/saved/timer_model.h"
 
 namespace tarnwick {
 

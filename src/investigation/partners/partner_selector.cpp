@@ -4,7 +4,6 @@
 
 #include "case/model/game_model.h"
 #include "case/model/investigation_partner_vo.h"
-#include "case/model/timer_model.h"
 #include "content/cached_asset_loader.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/economy_signals.h"
@@ -16,9 +15,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
 #include "frame/services/runners.h"
-#include "frame/time/time_format_utils.h"
 #include "investigation/partners/partner_entry.h"
 #include "localization/localization_manager_interfaces.h"
+#include "localization/time_format_utils.h"
+#include "profile/saved/timer_model.h"
 
 namespace tarnwick {
 

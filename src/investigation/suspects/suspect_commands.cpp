@@ -1,6 +1,5 @@
 #include "investigation/suspects/suspect_commands.h"
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "economy/currency/currency_service_interface.h"
@@ -9,6 +8,7 @@
 #include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "signals/analytics_signals.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "case/case_enums.h"
-#include "case/task_type.h"
+#include "content/icons/task_type.h"
 #include "engine/render/image.h"
 #include "engine/scene/asset.h"
 #include "engine/ui/selectable.h"

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "case/case_enums.h"
-#include "case/task_type.h"
 #include "content/asset_references.h"
+#include "content/icons/task_type.h"
 #include "di/mediator.h"
-#include "economy/currency_type.h"
 #include "frame/views/mediated_view.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

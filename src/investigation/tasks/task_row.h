@@ -1,10 +1,10 @@
 #pragma once
 
 #include "case/case_enums.h"
+#include "content/icons/task_detail_icon_type.h"
 #include "di/mediator.h"
 #include "engine/math/color.h"
 #include "frame/views/mediated_view.h"
-#include "investigation/task_detail_icon_type.h"
 
 namespace tarnwick {
 

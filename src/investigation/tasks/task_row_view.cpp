@@ -1,7 +1,6 @@
 #include "investigation/tasks/task_row.h"
 
 #include "case/definitions/time_gate_vo.h"
-#include "case/model/timer_model.h"
 #include "content/asset_cache.h"
 #include "content/cached_asset_loader.h"
 #include "economy/energy/consumables.h"
@@ -10,11 +9,12 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "frame/time/time_format_utils.h"
 #include "investigation/tasks/task_button.h"
 #include "investigation/tasks/task_subject.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
+#include "localization/time_format_utils.h"
+#include "profile/saved/timer_model.h"
 #include "ui_kit/animation/animation_adapter.h"
 
 namespace tarnwick {

@@ -1,7 +1,6 @@
 #include "investigation/tracker/tracker_commands.h"
 
 #include "case/case_signals.h"
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
@@ -10,6 +9,7 @@
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/tracker.h"
 #include "profile/player_model.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

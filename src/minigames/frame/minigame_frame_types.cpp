@@ -22,6 +22,7 @@
 #include "minigames/frame/score/score_model.h"
 #include "minigames/frame/score/score_view.h"
 #include "minigames/frame/tray/game_tray.h"
+#include "ui_kit/zoom/zoom_signals.h"
 
 namespace tarnwick {
 

@@ -30,6 +30,5 @@ struct ReleasePooledInputFeedbackSignal : Signal<Ref<SceneObject>> {};
 
 struct SetGameHudVisibilitySignal : Signal<bool> {};
 struct HideGameTraySignal : Signal<> {};
-struct ZoomViewWindowChangedSignal : Signal<> {};
 
 }  // namespace tarnwick

@@ -6,7 +6,7 @@
 #include "engine/ui/box_collider.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {

@@ -4,7 +4,7 @@
 
 #include "di/inject.h"
 #include "engine/scene/component.h"
-#include "minigames/frame/touch_dispatcher_interface.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
 
 namespace tarnwick {
 

@@ -14,7 +14,7 @@
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/hidden_object/tray_items.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

@@ -11,6 +11,7 @@
 #include "minigames/frame/play_signals.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoom_signals.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "case/model/timer_model.h"
 #include "di/command.h"
 #include "frame/services/base_service.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/timer_model.h"
 
 namespace tarnwick {
 

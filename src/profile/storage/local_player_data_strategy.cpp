@@ -1,7 +1,5 @@
 #include "profile/storage/local_player_data_strategy.h"
 
-#include "case/definitions/case_component_vo.h"
-#include "case/model/cases_database.h"
 #include "engine/engine.h"
 #include "engine/platform/credential_store.h"
 #include "frame/logging/abstract_logger.h"
@@ -10,6 +8,7 @@
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
+#include "profile/storage/case_number_lookup.h"
 #include "profile/storage/disk_providers.h"
 
 namespace tarnwick {
@@ -157,10 +156,10 @@ void LocalPlayerDataStrategy::AssignMissingIds(InventoryEntryList& entries) cons
         }
         if (entry.Type == InventoryModel::kTransactionsEntryType) {
             entry.Id = InventoryEntry::GetTransactionInventoryEntryId();
-        } else if (const auto definition = _casesDatabase->GetCase(entry.StaticId)) {
+        } else if (const auto caseNumber = _caseNumbers->CaseNumberOf(entry.StaticId)) {
             entry.Id = entry.Type == InventoryModel::kProgressionEntryType
-                           ? InventoryEntry::GetCaseInventoryEntryId(definition->CaseNumber)
-                           : InventoryEntry::GetCaseDetailInventoryEntryId(definition->CaseNumber);
+                           ? InventoryEntry::GetCaseInventoryEntryId(*caseNumber)
+                           : InventoryEntry::GetCaseDetailInventoryEntryId(*caseNumber);
         }
     }
 }

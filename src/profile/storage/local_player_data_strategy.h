@@ -7,7 +7,7 @@
 namespace tarnwick {
 
 class AbstractLogger;
-class ICasesDatabase;
+class ICaseNumberLookup;
 class IDiskProvider;
 class PlayerModel;
 class PlayerProgressionService;
@@ -54,7 +54,7 @@ private:
     Inject<PlayerModel> _playerModel{this};
     Inject<PlayerProfileTemplateModel> _playerProfileTemplateModel{this};
     Inject<PlayerProgressionService> _playerProgressionService{this};
-    Inject<ICasesDatabase> _casesDatabase{this};
+    Inject<ICaseNumberLookup> _caseNumbers{this};
     Inject<AbstractLogger> _logger{this};
 };
 

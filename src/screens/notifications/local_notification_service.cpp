@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "case/model/timer_model.h"
 #include "economy/energy/energy_service_interface.h"
 #include "economy/timers/time_service_interface.h"
 #include "engine/engine.h"
@@ -12,6 +11,7 @@
 #include "frame/time/time_utils.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
+#include "profile/saved/timer_model.h"
 #include "screens/notifications/notification_service.h"
 
 namespace tarnwick {

@@ -12,9 +12,9 @@
 #include "screens/settings/about.h"
 #include "screens/settings/leave_app_signals.h"
 #include "screens/settings/options.h"
-#include "screens/settings/settings_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/settings_model.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "di/inject.h"
-#include "screens/settings/settings_model.h"
 #include "ui_kit/audio/audio_settings.h"
+#include "ui_kit/settings_model.h"
 
 namespace tarnwick {
 

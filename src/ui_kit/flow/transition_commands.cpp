@@ -1,7 +1,7 @@
 #include "ui_kit/flow/transition_commands.h"
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "frame/services/runners.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {
 

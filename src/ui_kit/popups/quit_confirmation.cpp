@@ -1,7 +1,7 @@
 #include "ui_kit/popups/quit_confirmation.h"
 
 #include "engine/engine.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {

@@ -5,10 +5,10 @@
 #include "config/game_config_database_interface.h"
 #include "engine/render/canvas.h"
 #include "frame/helpers/rect_transform_extensions.h"
-#include "minigames/frame/play_signals.h"
-#include "minigames/frame/touch_dispatcher_interface.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoom_signals.h"
 #include "ui_kit/zoom/zoomable_scroll_rect.h"
 
 namespace tarnwick {

@@ -13,9 +13,9 @@
 #include "investigation/investigation_signals.h"
 #include "minigames/forensic_games/dusting/rubbing.h"
 #include "minigames/frame/forensic/minigame_score_model.h"
-#include "minigames/pause_signals.h"
 #include "profile/saving/save_buffer.h"
 #include "support/game_test.h"
+#include "ui_kit/pause_signals.h"
 
 namespace tarnwick {
 namespace {

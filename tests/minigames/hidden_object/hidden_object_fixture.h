@@ -1,9 +1,9 @@
 #pragma once
 
 #include "case/dialogs/cutscene_commands.h"
+#include "case/lifecycle/case_config_commands.h"
 #include "case/model/investigation_partner_vo.h"
 #include "case/open_case_fixture.h"
-#include "config/game/case_config_commands.h"
 #include "config/game_config_database_interface.h"
 #include "driver/crime_scene_player.h"
 #include "driver/object_query.h"

@@ -4,7 +4,7 @@
 #include "minigames/frame/feedback/input_feedback.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/score/score_model.h"
-#include "minigames/frame/touch_dispatcher_interface.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include "config/game/play_configs.h"
 #include "config/game_config_database_interface.h"
 #include "minigames/frame/forensic/forensic_signals.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/pause_signals.h"
 
 namespace tarnwick {
 namespace {

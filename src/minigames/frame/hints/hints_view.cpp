@@ -10,9 +10,9 @@
 #include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/pause_signals.h"
 #include "signals/analytics_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/pause_signals.h"
 
 namespace tarnwick {
 

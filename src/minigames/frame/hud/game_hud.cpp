@@ -6,8 +6,8 @@
 #include "minigames/frame/hud/hud_signals.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/pause_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/pause_signals.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,5 @@
 #include "minigames/frame/launch/launch_commands.h"
 
-#include "case/dialogs/cutscene_service_interface.h"
 #include "case/model/case_model_interface.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
@@ -11,6 +10,7 @@
 #include "minigames/minigames_signals.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {

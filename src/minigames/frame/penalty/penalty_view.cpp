@@ -6,8 +6,8 @@
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/penalty/penalty_model.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/frame/touch_dispatcher_interface.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {

@@ -16,8 +16,8 @@
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/results/results_model.h"
 #include "minigames/frame/score/score_model.h"
-#include "minigames/frame/touch_dispatcher_interface.h"
 #include "signals/analytics_signals.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
 
 namespace tarnwick {
 

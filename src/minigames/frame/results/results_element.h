@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "di/mediator.h"
-#include "economy/currency_type.h"
 #include "engine/audio/audio.h"
 #include "frame/views/mediated_view.h"
 #include "minigames/frame/hud/particle_trails.h"
 #include "minigames/frame/results/results_model.h"
+#include "profile/saved/currency_type.h"
 
 namespace tarnwick {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/slider.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/score/score_model.h"
-#include "minigames/pause_signals.h"
+#include "ui_kit/pause_signals.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "backend/failure_popups.h"
+#include "ui_kit/popups/failure_popups.h"
 
 #include "backend/backend_signals.h"
 #include "frame/lifecycle/application_signals.h"

@@ -1,4 +1,4 @@
-#include "case/model/timer_model.h"
+#include "profile/saved/timer_model.h"
 
 #include "engine/reflect/fields.h"
 #include "frame/time/time_utils.h"

@@ -1,4 +1,4 @@
-#include "content/commands/preload_unlocked_cases_assets_command.h"
+#include "case/lifecycle/preload_unlocked_cases_assets_command.h"
 
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"

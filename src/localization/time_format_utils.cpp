@@ -1,4 +1,4 @@
-#include "frame/time/time_format_utils.h"
+#include "localization/time_format_utils.h"
 
 #include <fmt/format.h>
 

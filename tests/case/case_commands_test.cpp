@@ -1,8 +1,8 @@
+#include "case/lifecycle/case_config_commands.h"
+#include "case/lifecycle/case_localization_commands.h"
 #include "case/model/case_component_model_factory.h"
 #include "case/model/case_model.h"
 #include "case/model/evidence_models.h"
-#include "config/game/case_config_commands.h"
-#include "localization/localization_commands.h"
 #include "localization/localization_manager_interfaces.h"
 #include "support/game_test.h"
 

@@ -1,4 +1,4 @@
-#include "config/game/case_config_commands.h"
+#include "case/lifecycle/case_config_commands.h"
 
 #include "case/model/case_model_interface.h"
 #include "frame/logging/abstract_logger.h"
