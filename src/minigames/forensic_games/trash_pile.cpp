@@ -1,6 +1,7 @@
 #include "minigames/forensic_games/trash_pile.h"
 
 #include "case/dialogs/cutscene_commands.h"
+#include "core/scene/authored_search.h"
 #include "core/tween/tween_group.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
@@ -28,7 +29,10 @@ constexpr Vec2 kThrowGravity{0, -12000};
 constexpr float kThrowSpin = -540;
 
 class LoadBuriedClueCommand : public LoadMinigamePrefabCommand {
-    Ref<SceneObject> Container() const override { return FindComponent<TrashPileView>()->Buried->Object(); }
+    Ref<SceneObject> Container() const override {
+        const auto view = FindAuthoredComponent<TrashPileView>("LoadBuriedClueCommand");
+        return view ? view->Buried->Object() : nullptr;
+    }
 };
 
 class TrashPileContext : public ForensicGameContext {
