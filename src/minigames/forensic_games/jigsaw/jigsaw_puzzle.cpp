@@ -1,6 +1,7 @@
 #include "minigames/forensic_games/jigsaw/jigsaw_puzzle.h"
 
 #include "case/dialogs/cutscene_commands.h"
+#include "core/scene/authored_search.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "engine/scene/world.h"
 #include "minigames/forensic_games/forensic_game_context.h"
@@ -14,25 +15,21 @@ namespace {
 
 class LoadJigsawPuzzleViewCommand : public LoadMinigamePrefabCommand {
     Ref<SceneObject> Container() const override {
-        const auto view = FindComponent<JigsawPuzzleView>();
+        const auto view = FindAuthoredComponent<JigsawPuzzleView>("LoadJigsawPuzzleViewCommand");
         return view ? view->Object() : nullptr;
     }
 };
 
 class InitializeJigsawpuzzleCommand : public Command {
-    void Execute() override {
-        if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
-            puzzle->Initialize();
-        }
-    }
+    void Execute() override { _initializeSignal->Dispatch(); }
+
+    Inject<InitializeJigsawPuzzleSignal> _initializeSignal{this};
 };
 
 class StartJigsawpuzzleCommand : public Command {
-    void Execute() override {
-        if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
-            puzzle->GenerateActives();
-        }
-    }
+    void Execute() override { _startSignal->Dispatch(); }
+
+    Inject<StartJigsawPuzzleSignal> _startSignal{this};
 };
 
 class JigsawPuzzleContext : public ForensicGameContext {
@@ -42,6 +39,7 @@ public:
 private:
     void MapBindings() override {
         ForensicGameContext::MapBindings();
+        Injections().BindSingletons<InitializeJigsawPuzzleSignal, StartJigsawPuzzleSignal>();
         Mediations().Bind<JigsawPuzzleView, JigsawPuzzleMediator>();
         // clang-format off
         BindStart<
@@ -65,6 +63,11 @@ private:
 
 void JigsawPuzzleContextView::CreateContext() {
     StartContext<JigsawPuzzleContext>();
+}
+
+void JigsawPuzzleMediator::OnRegister() {
+    _initializeSignal->Add(this, &JigsawPuzzleMediator::Initialize);
+    _startSignal->Add(this, &JigsawPuzzleMediator::GenerateActives);
 }
 
 void JigsawPuzzleMediator::Initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/mediator.h"
+#include "di/signal.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/views/mediated_view.h"
 
@@ -8,6 +9,9 @@ namespace tarnwick {
 
 class JigsawPuzzlePickup;
 struct EndSignal;
+
+struct InitializeJigsawPuzzleSignal : Signal<> {};
+struct StartJigsawPuzzleSignal : Signal<> {};
 
 /// The root of the "JigsawPuzzle" scene.
 class JigsawPuzzleContextView : public BaseContextView {
@@ -20,6 +24,7 @@ class JigsawPuzzleView : public MediatedView {};
 /// Heaps the pieces up, and ends the game when they are all joined again.
 class JigsawPuzzleMediator : public Mediator {
 public:
+    void OnRegister() override;
     /// Takes on the solved puzzle under the view, and piles it at the centre.
     void Initialize();
     /// Lets the pieces be moved.
@@ -30,6 +35,8 @@ private:
 
     InjectView<JigsawPuzzleView> _view{this};
     Inject<EndSignal> _endSignal{this};
+    Inject<InitializeJigsawPuzzleSignal> _initializeSignal{this};
+    Inject<StartJigsawPuzzleSignal> _startSignal{this};
     std::vector<Ref<JigsawPuzzlePickup>> _pickups;
 };
 
