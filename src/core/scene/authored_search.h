@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-/// For a command that must reach what a scene it did not create has authored, and has no view injected or signal
-/// to do it by. Finding nothing is logged as an error, since the command can then do nothing of its job.
+/// For a command that must reach what a scene has authored and has no injected view or signal to reach it by.
+/// Finding nothing is logged as an error, since the command can then do nothing of its job.
 template <class T>
 Ref<T> FindAuthoredComponent(std::string_view seeker) {
     const Ref<T> found = FindComponent<T>();
