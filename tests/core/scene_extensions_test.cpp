@@ -1,3 +1,4 @@
+#include "core/scene/authored_search.h"
 #include "core/scene/component_extensions.h"
 #include "core/scene/resource_extensions.h"
 #include "core/scene/scene_object_extensions.h"
@@ -22,6 +23,8 @@ struct Marker : Component {
     int Number = 0;
     Ref<SceneObject> Target;
 };
+
+struct Unplaced : Component {};
 
 /// The tree a(b(c), d).
 class SceneExtensionsTest : public EngineTest {
@@ -102,6 +105,18 @@ TEST(ResourceExtensionsTest, LoadsAFoldersAssetsOfOneType) {
     const Engine engine({.assetsFolder = assets.Path()});
     EXPECT_THAT(ResourceExtensions::LoadAll<TextAsset>("tips"),
                 ElementsAre(testing::Pointee(testing::Property(&TextAsset::Bytes, "1"))));
+}
+
+TEST_F(SceneExtensionsTest, WhatACommandMustFindInTheScenesIsAnErrorToMiss) {
+    const Ref<Marker> marker = d->AddComponent<Marker>();
+    EXPECT_EQ(FindAuthoredComponent<Marker>("Finder"), marker);
+    EXPECT_EQ(FindAuthoredObject("a/d", "Finder"), d);
+    EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
+
+    EXPECT_FALSE(FindAuthoredObject("a/nowhere", "Finder"));
+    ExpectProblem("Finder found no object a/nowhere");
+    EXPECT_FALSE(FindAuthoredComponent<Unplaced>("Finder"));
+    ExpectProblem("Finder found no Unplaced in the loaded scenes");
 }
 
 }  // namespace

@@ -87,13 +87,15 @@ TEST_F(RewardsTest, UsableFreeRewardsAreAwardedOncePerDevice) {
     EXPECT_THAT(award(list), ElementsAre());
 }
 
-TEST_F(RewardsTest, AFreeRewardIsGrantedAndShown) {
+TEST_F(RewardsTest, AFreeRewardIsGrantedAndShownAndItsSequenceGoesOnOnlyOnceThePopupHasClosed) {
     SetBalance(Hard, 0);
     Injector::CrossContext().Bind<FreeReward>().ToValue(FreeReward{.ID = "gift", .Coins = 500, .Bucks = 200});
-    WaitFor(RunCommands<AwardPlayerFreeRewardCommand, FreeRewardPopupCommand>());
+    const Promise<> done = RunCommands<AwardPlayerFreeRewardCommand, FreeRewardPopupCommand>();
 
     game->ExpectText("Gift/Coins", "+500");
+    EXPECT_TRUE(done.IsPending());
     Dismiss("FreeReward", "+200");
+    WaitFor(done);
     EXPECT_EQ(Balance(Hard), 200);
 }
 

@@ -188,6 +188,30 @@ TEST_F(TrackerTest, AConsumableIsBoughtForStarsAndThenLeavesTheList) {
     EXPECT_TRUE(Case().FulfilledCaseTrackerConsumables.GetValue());
 }
 
+TEST_F(TrackerTest, WithoutTheStarsForAConsumableTheTrackerGoesOnlyOnceTheShortageIsDismissed) {
+    constexpr CurrencyType kSnack = CurrencyType::EnergyConsumableSmall;
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    Case().StarsAccumulated = 1;
+    const auto task = std::make_shared<TaskModel>(TaskModel{
+        .Id = "snack",
+        .TaskType = TaskType::BuyConsumable,
+        .Consumable = std::make_shared<ConsumableModel>(kSnack, std::make_shared<CostVO>(CurrencyType::Stars, 2))});
+    Shared<GameModel>().AddActiveTask(task);
+    int hidden = 0;
+    const Tracked listener;
+    Shared<HideTrackerSignal>().Add(&listener, [&hidden] { ++hidden; });
+
+    Shared<ProcessTaskSignal>().Dispatch(task);
+    game->ExpectText("GenericPopup", "Not enough stars");
+    EXPECT_EQ(hidden, 0);
+    // Its Continue would hide the tracker itself.
+    game->Tap("GenericPopup/**/Close");
+    game->WaitGone("GenericPopup");
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(Balance(CurrencyType::Stars), 1);
+}
+
 TEST(ButtonSkinTest, FallsBackOnTheHighestStandInAndThenOnTheDefault) {
     ButtonSkin skin;
     skin.TaskTypeSpriteMappingList = {{{}, TaskType::AnalyzeClue, Ready, false},

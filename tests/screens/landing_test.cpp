@@ -1,4 +1,5 @@
 #include "config/build_info.h"
+#include "content/asset_cache.h"
 #include "driver/object_query.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/image.h"
@@ -65,6 +66,14 @@ TEST_F(LandingTest, TheSocialLoginIsOfferedFromThirteenAndReplacesPlayForWhoever
     WaitFor(RunCommands<LoadLandingMenuSceneCommand>());
     EXPECT_EQ(FlowOf("Buttons/Play"), "login");
     EXPECT_THAT(FindObjects("Menu/SignIn"), testing::IsEmpty());
+}
+
+TEST_F(LandingTest, TheMenuShowsTheLogoOfThePlayersLanguage) {
+    StartAged(12);
+    WaitForLandingMenu();
+    const auto logo = FindObject("Menu/Title/Logo")->GetComponent<Image>();
+    EXPECT_TRUE(logo->Enabled());
+    EXPECT_EQ(logo->GetSprite(), Shared<AssetCache>().LandingLogoSprite.CachedAsset());
 }
 
 TEST_F(LandingTest, AnAdultIsAskedAboutNotificationsOnceForEachInstallation) {

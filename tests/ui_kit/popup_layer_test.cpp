@@ -151,6 +151,7 @@ TEST_F(PopupLayerTest, TheQuitConfirmationShowsOnceAndPausesTheGameMeanwhile) {
 TEST_F(PopupLayerTest, ALeaveAppWarningThatWasClosedDoesNotCloseALaterPopup) {
     Shared<LeaveAppWithUrlSignal>().Dispatch("https://tarnwick.example");
     game->Tap("text=OK");
+    game->ExpectText("CommonViews", "https://tarnwick.example");
     game->Tap(kClose);
     WaitForLandingMenu();
 

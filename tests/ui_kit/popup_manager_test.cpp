@@ -139,6 +139,33 @@ TEST_F(PopupManagerTest, LosingTheDisplayEndsItsPopupsAndLaterRequestsWaitForThe
     EXPECT_EQ(timesEmptied, 1);
 }
 
+TEST_F(PopupManagerTest, NoPopupIsLeftWhenTheLastShownOneHasClosedAfterItsOwnListeners) {
+    std::string heard;
+    manager.OnNoPopupLeft().Add(&display, [&heard] { heard += "none "; });
+    manager.ShowNow(Popup("a")).Then(&display, [&heard] { heard += "a "; });
+    manager.ShowNow(Popup("b"));
+    EXPECT_EQ(heard, "");
+
+    display.CloseTop();
+    EXPECT_EQ(heard, "") << "a is still open";
+    display.CloseTop();
+    EXPECT_EQ(heard, "a none ");
+
+    manager.AddPopup(Popup("queued"));
+    manager.ShowNow(Popup("above the queue"));
+    display.CloseTop();
+    EXPECT_EQ(heard, "a none none ");
+
+    // A popup that the closing one's listener shows keeps the screen taken.
+    heard.clear();
+    display.CloseTop();
+    manager.ShowNow(Popup("c")).Then(&display, [this] { manager.ShowNow(Popup("d")); });
+    display.CloseTop();
+    EXPECT_EQ(heard, "");
+    manager.UnregisterPopupDisplay();
+    EXPECT_EQ(heard, "none ");
+}
+
 }  // namespace
 
 }  // namespace tarnwick

@@ -19,6 +19,7 @@ public:
 private:
     void MapBindings() override {
         ForensicGameContext::MapBindings();
+        Injections().BindSingletons<InitializeJigsawPuzzleSignal, StartJigsawPuzzleSignal>();
         Mediations().Bind<JigsawPuzzleView, JigsawPuzzleMediator>();
         // clang-format off
         BindStart<

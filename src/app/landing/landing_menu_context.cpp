@@ -20,6 +20,7 @@ public:
 private:
     void MapBindings() override {
         BaseContext::MapBindings();
+        Injections().BindSingletons<ShowLandingLogoSignal>();
         Mediations().Bind<LandingMenuView, LandingMenuMediator>();
         // clang-format off
         Commands().Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>().To<

@@ -1,5 +1,6 @@
 #include "content/commands/load_asset_commands.h"
 
+#include "core/scene/authored_search.h"
 #include "engine/scene/world.h"
 #include "frame/file_utils.h"
 #include "frame/logging/abstract_logger.h"
@@ -13,7 +14,8 @@ std::string InstantiatePrefabFromBundleCommand::BundlePrefix() const {
 void InstantiatePrefabFromBundleCommand::OnAssetLoadSuccess(const std::shared_ptr<Template>& prefab) {
     const Ref<SceneObject> instance = Instantiate(prefab);
     const std::string parentName = ParentName();
-    if (const Ref<SceneObject> parent = parentName.empty() ? nullptr : FindObject(parentName)) {
+    if (const Ref<SceneObject> parent =
+            parentName.empty() ? nullptr : FindAuthoredObject(parentName, "InstantiatePrefabFromBundleCommand")) {
         instance->SetParent(parent);
     }
 }

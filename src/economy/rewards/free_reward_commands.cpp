@@ -24,19 +24,13 @@ void AwardPlayerFreeRewardCommand::Execute() {
 }
 
 void FreeRewardPopupCommand::Execute() {
-    Retain();
-    _popupManager->PopupsCount().Register(this, &FreeRewardPopupCommand::OnPopupsCountChanged);
+    ReleaseOn(_popupManager->OnNoPopupLeft());
     _popupManager->ShowNow(
         MakeRewardPopup(*_localizationManager, {.Popup = PopupAssetReferences::FreeRewardPopup,
                                                 .Id = PopupAssetReferences::FreeRewardPopup.PopupId,
                                                 .Title = fmt::format("+{}/+{}", _freeReward->Coins, _freeReward->Bucks),
                                                 .Description = _localizationManager->GetString("ID_FREE_REWARD"),
                                                 .Sound = SoundEventNames::NewReward}));
-}
-
-void FreeRewardPopupCommand::OnPopupsCountChanged() {
-    _popupManager->PopupsCount().Unregister(this, &FreeRewardPopupCommand::OnPopupsCountChanged);
-    Release();
 }
 
 }  // namespace tarnwick

@@ -33,14 +33,12 @@ private:
     Inject<ISaveBuffer> _saveBuffer{this};
 };
 
-/// Announces a free reward, and ends at the next change of the number of popups.
+/// Announces a free reward, and ends when its popup has closed.
 class FreeRewardPopupCommand : public Command {
 public:
     void Execute() override;
 
 private:
-    void OnPopupsCountChanged();
-
     Inject<FreeReward> _freeReward{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<IExtendedLocalizationManager> _localizationManager{this};

@@ -4,6 +4,7 @@
 #include "case/model/game_model.h"
 #include "content/asset_cache.h"
 #include "content/asset_provider.h"
+#include "core/scene/authored_search.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "investigation/case_screen/main_menu_section.h"
@@ -26,7 +27,7 @@ void PreloadMainMenuAssetsCommand::Execute() {
 }
 
 void LoadMainMenuSectionsCommand::Execute() {
-    _mainMenuSectionContainerView = FindComponent<MainMenuSectionContainerView>();
+    _mainMenuSectionContainerView = FindAuthoredComponent<MainMenuSectionContainerView>("LoadMainMenuSectionsCommand");
     if (!_mainMenuSectionContainerView) {
         return;
     }
@@ -39,7 +40,8 @@ void LoadMainMenuSectionsCommand::Execute() {
 }
 
 void LoadMainMenuSectionsCommand::PlaceSection(const std::string& sceneName) {
-    if (const auto root = FindObject(sceneName); root && root->GetComponent<MainMenuSectionView>()) {
+    if (const auto root = FindAuthoredObject(sceneName, "LoadMainMenuSectionsCommand");
+        root && root->GetComponent<MainMenuSectionView>()) {
         root->transform.Stretch();
         root->SetParent(_mainMenuSectionContainerView->Object(), Keep::LocalPlacement);
     }

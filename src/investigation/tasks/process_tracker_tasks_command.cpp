@@ -86,7 +86,8 @@ void ProcessTrackerTasksCommand::BuyConsumable() {
     }
     const int stars = StarCostOf(*consumable);
     if (!_currencyService->CanAfford(CurrencyType::Stars, stars, true)) {
-        _popupManager->PopupsCount().Register(this, &ProcessTrackerTasksCommand::HideTrackerAfterPopups);
+        // The currency service has announced the missing stars with a popup.
+        _popupManager->OnNoPopupLeft().AddOnce(this, [this] { _hideTrackerSignal->Dispatch(); });
         return;
     }
     _currencyService->Spend(CurrencyType::Stars, stars, true);
@@ -94,13 +95,6 @@ void ProcessTrackerTasksCommand::BuyConsumable() {
     StoreCaseSummary(*_caseModel, *_playerProgressionService, *_playerModel->GetInventoryModel());
     _requestSaveSignal->Dispatch();
     _addOrUpdateTrackerConsumablesSignal->Dispatch();
-}
-
-void ProcessTrackerTasksCommand::HideTrackerAfterPopups() {
-    if (_popupManager->PopupsCount().GetValue() == 0) {
-        _popupManager->PopupsCount().Unregister(this, &ProcessTrackerTasksCommand::HideTrackerAfterPopups);
-        _hideTrackerSignal->Dispatch();
-    }
 }
 
 }  // namespace tarnwick

@@ -30,7 +30,6 @@ class ProcessTrackerTasksCommand : public Command {
     void PayForNextCase();
     void UnlockNextCase();
     void BuyConsumable();
-    void HideTrackerAfterPopups();
 
     Inject<TaskModel> _task{this};
     Inject<ICaseModel> _caseModel{this};

@@ -1,5 +1,6 @@
 #include "minigames/forensic_games/trash_pile.h"
 
+#include "core/scene/authored_search.h"
 #include "core/tween/tween_group.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
@@ -26,7 +27,8 @@ constexpr float kThrowSpin = -540;
 }  // namespace
 
 Ref<SceneObject> LoadBuriedClueCommand::Container() const {
-    return FindComponent<TrashPileView>()->Buried->Object();
+    const auto view = FindAuthoredComponent<TrashPileView>("LoadBuriedClueCommand");
+    return view ? view->Buried->Object() : nullptr;
 }
 
 bool DigPickup::OnDig() {

@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "config/game_config_database_interface.h"
+#include "core/scene/authored_search.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/ui/box_collider.h"
@@ -48,7 +49,7 @@ std::string LoadHOGViewCommand::BundleName() const {
 }
 
 void LoadHOGViewCommand::OnSuccess(const std::shared_ptr<Template>& prefab) {
-    const auto view = FindComponent<BaseHiddenObjectView>();
+    const auto view = FindAuthoredComponent<BaseHiddenObjectView>("LoadHOGViewCommand");
     if (!view) {
         return;
     }
@@ -61,7 +62,9 @@ void LoadHOGViewCommand::OnSuccess(const std::shared_ptr<Template>& prefab) {
 }
 
 void HOGAddZoomViewCommand::Execute() {
-    HiddenObjectZoomView::AddTo(FindComponent<BaseHiddenObjectView>()->Node(), *_gameConfigDatabase);
+    if (const auto view = FindAuthoredComponent<BaseHiddenObjectView>("HOGAddZoomViewCommand")) {
+        HiddenObjectZoomView::AddTo(view->Node(), *_gameConfigDatabase);
+    }
 }
 
 void StartHiddenObjectClassicCommand::Execute() {

@@ -1,6 +1,7 @@
 #include "minigames/hidden_object/hint_animation_commands.h"
 
 #include "config/game_config_database_interface.h"
+#include "core/scene/authored_search.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
@@ -24,12 +25,16 @@ Ref<UIPickup> PictureOf(const Ref<Pickup>& pickup) {
 
 void PlayPreUserHintAnimationCommand::Execute() {
     const auto picture = PictureOf(_hintsModel->UserHintPickup());
-    const auto sparkle = _objectPool->GetPooledObject(PoolType::HintsParticleAnimation);
-    if (!picture || !sparkle) {
+    if (!picture) {
+        return;
+    }
+    const auto hints = FindAuthoredComponent<HintsView>("PlayPreUserHintAnimationCommand");
+    const auto sparkle = hints ? _objectPool->GetPooledObject(PoolType::HintsParticleAnimation) : nullptr;
+    if (!sparkle) {
         return;
     }
     Retain();
-    const Vec2 start = FindComponent<HintsView>()->GetTransform().Position();
+    const Vec2 start = hints->GetTransform().Position();
     PlaceEffect(*sparkle, _gameObjectDatabase->GetObject(GameObjectKeys::VisualFeedbackContainer), start);
     Tweens::MoveAlong(sparkle, FlightPath(start, picture->Item()->transform.Position()),
                       _gameConfigDatabase->AnimationsConfig->PreUserHintAnimationMoveSeconds)

@@ -1,5 +1,6 @@
 #include "minigames/hidden_object/pickup_item_animation.h"
 
+#include "core/scene/authored_search.h"
 #include "core/scene/scene_object_extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
@@ -8,7 +9,7 @@
 namespace tarnwick {
 
 Ref<PickupItemAnimation> PickupItemAnimation::Play(SceneObject& pickup, const std::string& playKey) {
-    const auto tray = FindComponent<GameTrayView>();
+    const auto tray = FindAuthoredComponent<GameTrayView>("PickupItemAnimation");
     if (!tray) {
         return nullptr;
     }

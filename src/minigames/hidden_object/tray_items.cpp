@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "config/game_config_database_interface.h"
+#include "core/scene/authored_search.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/text/unicode.h"
@@ -90,7 +91,7 @@ void HOGTrayItemsMediator::Refresh() {
 }
 
 void LoadHOGTrayItemCommand::OnSuccess(const std::shared_ptr<Template>& prefab) {
-    Instantiate(prefab, FindObject("TraySupport"));
+    Instantiate(prefab, FindAuthoredObject("TraySupport", "LoadHOGTrayItemCommand"));
 }
 
 }  // namespace tarnwick

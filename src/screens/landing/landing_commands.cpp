@@ -2,9 +2,6 @@
 
 #include "content/asset_cache.h"
 #include "engine/platform/preferences.h"
-#include "engine/render/image.h"
-#include "engine/scene/world.h"
-#include "engine/ui/button.h"
 #include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"
 #include "screens/landing/landing_menu.h"
@@ -26,16 +23,7 @@ constexpr int kPromptRefusedStep = 302;
 }  // namespace
 
 void LoadLandingLogoCommand::Execute() {
-    const auto view = FindComponent<LandingMenuView>();
-    if (!view) {
-        return;
-    }
-    view->tarnwickLogo->SetSprite(_assetCache->LandingLogoSprite.CachedAsset());
-    view->tarnwickLogo->SetNativeSize();
-    view->tarnwickLogo->SetEnabled(true);
-    if (view->moreOrvaneButton) {
-        view->moreOrvaneButton->SetActive(false);
-    }
+    _showLandingLogoSignal->Dispatch(_assetCache->LandingLogoSprite.CachedAsset());
 }
 
 bool TryNotificationPermissionsLandingMenuCommand::CanShowNotificationPrompt() {

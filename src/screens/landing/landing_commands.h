@@ -14,12 +14,14 @@ struct AnalyticsOnboardingPlayPressedSignal;
 struct AnalyticsOnboardingSignal;
 struct GoToSagaMapFromLandingMenuSignal;
 struct LaunchOnboardingSignal;
+struct ShowLandingLogoSignal;
 
-/// Shows the logo of the player's language on the landing menu, if that is open.
+/// Shows the logo of the player's language on the landing menu, if that is open: the menu's mediator hears it.
 class LoadLandingLogoCommand : public Command {
     void Execute() override;
 
     Inject<AssetCache> _assetCache{this};
+    Inject<ShowLandingLogoSignal> _showLandingLogoSignal{this};
 };
 
 /// Starts the landing menu's music.

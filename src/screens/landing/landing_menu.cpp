@@ -33,6 +33,7 @@ void LandingMenuMediator::OnRegister() {
     _view->playButton->OnClick.Add(this, wasLoggedIn ? &LandingMenuMediator::LogIn : &LandingMenuMediator::Play);
     _view->facebookButton->OnClick.Add(this, &LandingMenuMediator::LogIn);
     _view->facebookButton->SetActive(offersLogin && !wasLoggedIn);
+    _showLandingLogoSignal->Add(this, &LandingMenuMediator::ShowLogo);
 }
 
 void LandingMenuMediator::Play() {
@@ -41,6 +42,15 @@ void LandingMenuMediator::Play() {
 
 void LandingMenuMediator::LogIn() {
     _facebookConfigureLandingLoginSignal->Dispatch();
+}
+
+void LandingMenuMediator::ShowLogo(const std::shared_ptr<Sprite>& logo) {
+    _view->tarnwickLogo->SetSprite(logo);
+    _view->tarnwickLogo->SetNativeSize();
+    _view->tarnwickLogo->SetEnabled(true);
+    if (_view->moreOrvaneButton) {
+        _view->moreOrvaneButton->SetActive(false);
+    }
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/mediator.h"
+#include "di/signal.h"
 #include "frame/views/mediated_view.h"
 
 namespace tarnwick {
@@ -9,10 +10,13 @@ class AgeGateModel;
 class Button;
 class Image;
 class PlayerModel;
+class Sprite;
 class Text;
 struct CallToActionStartSignal;
 struct FacebookConfigureLandingLoginSignal;
 struct LandingPlaySignal;
+
+struct ShowLandingLogoSignal : Signal<std::shared_ptr<Sprite>> {};  // the logo of the player's language
 
 /// The game's front door.
 class LandingMenuView : public MediatedView {
@@ -36,8 +40,10 @@ public:
 private:
     void Play();
     void LogIn();
+    void ShowLogo(const std::shared_ptr<Sprite>& logo);
 
     InjectView<LandingMenuView> _view{this};
+    Inject<ShowLandingLogoSignal> _showLandingLogoSignal{this};
     Inject<CallToActionStartSignal> _callToActionStartSignal{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<LandingPlaySignal> _landingPlaySignal{this};

@@ -1,10 +1,9 @@
 #include "screens/settings/leave_app_command.h"
 
-#include "engine/scene/world.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "screens/settings/leave_app_signals.h"
-#include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 #include "ui_kit/popups/popup_signals.h"
@@ -36,11 +35,7 @@ void LeaveAppWithUrlCommand::ShowAddress() {
     _warning->TitleText = _localizationManager->GetString("ID_TASK_ACTION_VISIT");
     _warning->DescriptionText = *_url;
     _warning->GenericPopupButtonModels.front() = ClosingButton(_localizationManager->GetString("ID_OK"));
-    for (const auto& view : FindComponents<GenericPopupView>()) {
-        if (view->CastedGenericPopupModel() == _warning) {
-            view->RefreshView();
-        }
-    }
+    _warning->Changed.Dispatch();
 }
 
 void LeaveAppWithUrlCommand::OnApplicationPause(bool paused) {

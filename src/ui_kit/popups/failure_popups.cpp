@@ -23,16 +23,10 @@ void BadInternetConnectionCommand::Execute() {
     const auto text = [this](const std::string& key, const char* usualKey) {
         return _localizationManager->GetString(key.empty() ? usualKey : key);
     };
-    Retain();
-    _popupManager->PopupsCount().Register(this, &BadInternetConnectionCommand::OnPopupsCountChanged);
+    ReleaseOn(_popupManager->OnNoPopupLeft());
     _popupManager->ShowNow(MakeMessagePopup(text(_model->PopupTitleKey, "ID_ERROR_CONNECTIONPROBLEM_TITLE"),
                                             text(_model->PopupMessageKey, "ID_ERROR_CONNECTIONPROBLEM_BODY"),
                                             {ClosingButton(text(_model->PopupButtonTextKey, "ID_OK"))}));
-}
-
-void BadInternetConnectionCommand::OnPopupsCountChanged() {
-    _popupManager->PopupsCount().Unregister(this, &BadInternetConnectionCommand::OnPopupsCountChanged);
-    Release();
 }
 
 PopupRequest AddNoBackendAuthorizationPopupCommand::GetPayload() {

@@ -7,14 +7,12 @@ namespace tarnwick {
 struct BadInternetConnectionModel;
 struct ReloadLandingMenuSignal;
 
-/// Tells the player, above any other popup, that the connection is bad.
+/// Tells the player, above any other popup, that the connection is bad, and waits until that popup has closed.
 class BadInternetConnectionCommand : public Command {
 public:
     void Execute() override;
 
 private:
-    void OnPopupsCountChanged();
-
     Inject<BadInternetConnectionModel> _model{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<IExtendedLocalizationManager> _localizationManager{this};

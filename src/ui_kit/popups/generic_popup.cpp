@@ -57,6 +57,21 @@ void GenericPopupView::Init() {
     if (standardParts) {
         FindStandardParts();
     }
+    DataWillChangeSignal.Add(this, &GenericPopupView::StopWatchingModel);
+    DataChangedSignal.Add(this, &GenericPopupView::WatchModel);
+    WatchModel();
+}
+
+void GenericPopupView::WatchModel() {
+    if (const auto model = CastedGenericPopupModel()) {
+        model->Changed.Add(this, &GenericPopupView::RefreshView);
+    }
+}
+
+void GenericPopupView::StopWatchingModel(const AnyPtr& previous) {
+    if (const auto model = previous.As<GenericPopupModel>()) {
+        model->Changed.RemoveAll(this);
+    }
 }
 
 void GenericPopupView::FindStandardParts() {

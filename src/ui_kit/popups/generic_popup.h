@@ -58,6 +58,9 @@ protected:
 
     virtual ButtonPrefabFactory CreatePrefabFactory(const std::shared_ptr<Template>& prefab);
 
+    void WatchModel();
+    void StopWatchingModel(const AnyPtr& previous);
+
     /// Gives each model a view under `layoutParent`, reusing those in `views`; spare views are left as they are.
     /// `factory` makes a root object from a model.
     template <class Model, class View, class Factory>

@@ -49,6 +49,8 @@ public:
     bool ShowCloseButton = false;
     std::string SoundEventName;
     PopupButtons GenericPopupButtonModels;
+    /// Dispatched by whoever changes the model while its popup is open, so that the popup's view draws it again.
+    Signal<> Changed;
 };
 
 /// A button that runs its action, if any, and closes the popup.

@@ -21,6 +21,7 @@ void PopupManager::Dispose() {
     _displayedPopups.clear();
     _payloadToPromiseMap.clear();
     _onQueueEmpty.Clear();
+    _onNoPopupLeft.Clear();
     _onPopupClosed.Clear();
 }
 
@@ -85,7 +86,7 @@ Promise<> PopupManager::ShowNow(const PopupRequest& payload) {
     }
     std::erase(_queuedPopups, payload);
     Display(payload, _stackDepth);
-    _popupsCount.SetValue(_stackDepth);
+    SetPopupsCount(_stackDepth);
     return promise;
 }
 
@@ -110,7 +111,7 @@ void PopupManager::ShowNextPopupInQueue() {
     if (!_isQueueStarted) {
         return;
     }
-    _popupsCount.SetValue(_stackDepth + (IsQueueEmpty() ? 0 : 1));
+    SetPopupsCount(_stackDepth + (IsQueueEmpty() ? 0 : 1));
     if (_stackDepth > 0) {
         return;
     }
@@ -136,9 +137,14 @@ void PopupManager::Display(const PopupRequest& payload, int stackingOrder) {
 void PopupManager::OnPopupDisplayPopupClosed(const PopupRequest& payload) {
     std::erase(_displayedPopups, payload);
     _stackDepth = std::max(_stackDepth - 1, 0);
+    const bool wasCounted = _popupsCount.GetValue() != 0;
     _popupsCount.SetValue(_stackDepth);
     Settle(payload);
     _onPopupClosed.Dispatch(payload);
+    // Told after the popup's own listeners, and only if none of them has shown another; before the queue's next one.
+    if (wasCounted && _popupsCount.GetValue() == 0) {
+        _onNoPopupLeft.Dispatch();
+    }
     ShowNextPopupInQueue();
 }
 
@@ -165,9 +171,21 @@ void PopupManager::UnregisterPopupDisplay() {
     ForgetDisplay();
     _stackDepth = 0;
     _isQueueStarted = false;
+    const bool wasCounted = _popupsCount.GetValue() != 0;
     _popupsCount.SetValue(0);
     for (const PopupRequest& orphan : std::exchange(_displayedPopups, {})) {
         Settle(orphan);
+    }
+    if (wasCounted) {
+        _onNoPopupLeft.Dispatch();
+    }
+}
+
+void PopupManager::SetPopupsCount(int count) {
+    const bool fallsToZero = count == 0 && _popupsCount.GetValue() != 0;
+    _popupsCount.SetValue(count);
+    if (fallsToZero) {
+        _onNoPopupLeft.Dispatch();
     }
 }
 

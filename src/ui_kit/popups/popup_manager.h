@@ -20,6 +20,7 @@ public:
 
     Signal<PopupRequest>& OnPopupClosed() override { return _onPopupClosed; }
     Signal<>& OnQueueEmpty() override { return _onQueueEmpty; }
+    Signal<>& OnNoPopupLeft() override { return _onNoPopupLeft; }
     bool IsQueueEmpty() const override { return _queuedPopups.empty(); }
     bool IsQueueStarted() const override { return _isQueueStarted; }
     Observable<int>& PopupsCount() override { return _popupsCount; }
@@ -47,6 +48,7 @@ private:
     void OnPopupDisplayPopupClosed(const PopupRequest& payload);
     void Settle(const PopupRequest& payload);
     void ForgetDisplay();
+    void SetPopupsCount(int count);
 
     Inject<IAssetProvider> _assetProvider{this};
     std::vector<AssetReferenceVO> _preloadedPopups;
@@ -56,6 +58,7 @@ private:
     std::vector<PopupRequest> _displayedPopups;
     std::map<PopupRequest, Promise<>> _payloadToPromiseMap;
     Signal<> _onQueueEmpty;
+    Signal<> _onNoPopupLeft;
     Signal<PopupRequest> _onPopupClosed;
     Ref<IPopupDisplay> _popupDisplay;
     Observable<int> _popupsCount{this};

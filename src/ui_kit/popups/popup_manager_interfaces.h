@@ -20,6 +20,10 @@ public:
     virtual Signal<PopupRequest>& OnPopupClosed() = 0;
     /// When the running queue finds nothing more to show, and stops.
     virtual Signal<>& OnQueueEmpty() = 0;
+    /// Each time `PopupsCount` falls to 0, after the closed popup's own listeners: the popup that a command has just
+    /// shown, on its own or above the queue's, is gone. Such a command listens before showing it:
+    /// `ReleaseOn(_popupManager->OnNoPopupLeft())`.
+    virtual Signal<>& OnNoPopupLeft() = 0;
     virtual bool IsQueueEmpty() const = 0;
     virtual bool IsQueueStarted() const = 0;
     /// The stacked popups, plus one while the queue has something to show.

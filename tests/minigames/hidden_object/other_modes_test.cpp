@@ -3,7 +3,9 @@
 #include "minigames/frame/prepare_scene_commands.h"
 #include "minigames/hidden_object/collect_commands.h"
 #include "minigames/hidden_object/hidden_object_fixture.h"
+#include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_items.h"
+#include "support/engine_test.h"
 
 namespace tarnwick {
 
@@ -46,6 +48,15 @@ TEST_F(HiddenObjectOtherModesTest, ACategoryLeavesOnlyItsObjectsInTheRoom) {
     std::erase_if(shown, std::not_fn(IsShown));
     EXPECT_THAT(shown, testing::SizeIs(2));
     EXPECT_EQ(Play().InitialPool, shown);
+}
+
+using PickupItemAnimationTest = EngineTest;
+
+TEST_F(PickupItemAnimationTest, WithoutATrayNothingPlaysAndTheMissingTrayIsLogged) {
+    const Ref<SceneObject> pickup = SceneObject::Create("pickup");
+    EXPECT_FALSE(PickupItemAnimation::Play(*pickup, "Anim_ItemCorrect"));
+    EXPECT_FALSE(pickup->GetComponent<PickupItemAnimation>());
+    ExpectProblem("PickupItemAnimation found no GameTrayView");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "minigames/forensic_games/jigsaw/jigsaw_puzzle.h"
 
+#include "core/scene/authored_search.h"
 #include "engine/scene/world.h"
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
 #include "minigames/frame/play_signals.h"
@@ -7,20 +8,21 @@
 namespace tarnwick {
 
 Ref<SceneObject> LoadJigsawPuzzleViewCommand::Container() const {
-    const auto view = FindComponent<JigsawPuzzleView>();
+    const auto view = FindAuthoredComponent<JigsawPuzzleView>("LoadJigsawPuzzleViewCommand");
     return view ? view->Object() : nullptr;
 }
 
 void InitializeJigsawpuzzleCommand::Execute() {
-    if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
-        puzzle->Initialize();
-    }
+    _initializeSignal->Dispatch();
 }
 
 void StartJigsawpuzzleCommand::Execute() {
-    if (const auto puzzle = FindComponent<JigsawPuzzleMediator>()) {
-        puzzle->GenerateActives();
-    }
+    _startSignal->Dispatch();
+}
+
+void JigsawPuzzleMediator::OnRegister() {
+    _initializeSignal->Add(this, &JigsawPuzzleMediator::Initialize);
+    _startSignal->Add(this, &JigsawPuzzleMediator::GenerateActives);
 }
 
 void JigsawPuzzleMediator::Initialize() {

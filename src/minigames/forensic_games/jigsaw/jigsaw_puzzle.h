@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/mediator.h"
+#include "di/signal.h"
 #include "frame/views/mediated_view.h"
 #include "minigames/forensic_games/load_minigame_prefab_command.h"
 
@@ -9,12 +10,16 @@ namespace tarnwick {
 class JigsawPuzzlePickup;
 struct EndSignal;
 
+struct InitializeJigsawPuzzleSignal : Signal<> {};
+struct StartJigsawPuzzleSignal : Signal<> {};
+
 /// The table on which the examined clue's puzzle is laid.
 class JigsawPuzzleView : public MediatedView {};
 
 /// Heaps the pieces up, and ends the game when they are all joined again.
 class JigsawPuzzleMediator : public Mediator {
 public:
+    void OnRegister() override;
     /// Takes on the solved puzzle under the view, and piles it at the centre.
     void Initialize();
     /// Lets the pieces be moved.
@@ -25,6 +30,8 @@ private:
 
     InjectView<JigsawPuzzleView> _view{this};
     Inject<EndSignal> _endSignal{this};
+    Inject<InitializeJigsawPuzzleSignal> _initializeSignal{this};
+    Inject<StartJigsawPuzzleSignal> _startSignal{this};
     std::vector<Ref<JigsawPuzzlePickup>> _pickups;
 };
 
@@ -36,11 +43,15 @@ class LoadJigsawPuzzleViewCommand : public LoadMinigamePrefabCommand {
 /// Heaps the pieces up.
 class InitializeJigsawpuzzleCommand : public Command {
     void Execute() override;
+
+    Inject<InitializeJigsawPuzzleSignal> _initializeSignal{this};
 };
 
 /// Lets the pieces be moved.
 class StartJigsawpuzzleCommand : public Command {
     void Execute() override;
+
+    Inject<StartJigsawPuzzleSignal> _startSignal{this};
 };
 
 }  // namespace tarnwick

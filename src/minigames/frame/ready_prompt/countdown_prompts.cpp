@@ -62,8 +62,9 @@ void ReadyPromptMinigameMediator::OnRegister() {
         _view->PromptText->SetText(
             _localizationManager->GetString(MinigameTextKey(clue->VO().MinigameMode, "OVERLAY")));
     }
-    // The prompt's tip tells how to search a crime scene, and the game's own instruction is on its HUD.
-    const auto prompt = FindComponent<ReadyPromptView>();
+    // The prompt's tip tells how to search a crime scene, and the game's own instruction is on its HUD. This prompt
+    // is placed inside the ready prompt.
+    const auto prompt = _view->Node().GetComponentInParent<ReadyPromptView>();
     if (prompt && prompt->maskTransitionView && prompt->maskTransitionView->tip) {
         prompt->maskTransitionView->tip->SetActive(false);
     }
