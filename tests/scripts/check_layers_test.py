@@ -43,7 +43,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_includes_up_the_list_and_along_a_row_pass(self):
         status, lines = self.check({
             "precompiled.h": '#include "base/log.h"',
-            "base/log.h": '#include <vector>\n#include "base/deep/clock.h"\n#include "third_party.h"',
+            "base/log.h": '#include <vector>\n#include <fmt/format.h>\n#include "base/deep/clock.h"\n#include "lib.h"',
             "base/deep/clock.h": "",
             "kit/popup_view.h": '#include "share/signals.h"\n#include "base/log.h"',
             "share/signals.h": '#include "kit/popup_view.h"',
@@ -59,11 +59,11 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             ({"base/log.h": '\n#include "kit/popup_view.h"'},
              "src/base/log.h:2: base/ includes kit/popup_view.h, but kit/ is on a later row of the layers"),
-            ({"share/signals.h": '#include "alpha/alpha_signals.h"'},
-             "src/share/signals.h:1: share/ includes alpha/alpha_signals.h, but alpha/ is on a later row of the layers"),
+            ({"share/signals.h": '#include "alpha/signals.h"'},
+             "src/share/signals.h:1: share/ includes alpha/signals.h, but alpha/ is on a later row of the layers"),
             ({"alpha/a.cpp": '#include "beta/deep/beta_view.h"'},
              "src/alpha/a.cpp:1: alpha/ includes beta/deep/beta_view.h, a view of the feature beta/"),
-            ({"alpha/a.cpp": '  #  include "beta/beta_mediator.h"'},
+            ({"alpha/a.cpp": '  #  include <beta/beta_mediator.h>'},
              "src/alpha/a.cpp:1: alpha/ includes beta/beta_mediator.h, a mediator of the feature beta/"),
             ({"beta/b.h": '#include "alpha/flow_commands.h"'},
              "src/beta/b.h:1: beta/ includes alpha/flow_commands.h, commands of the feature alpha/"),
@@ -89,7 +89,8 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual([line.split(": ")[0] for line in lines], ["src/base/a.h:1", "src/kit/b.h:1", "src/kit/b.h:3"])
 
     def test_a_page_without_a_table_of_layers_fails(self):
-        for page in ["# Architecture\n", "## Layers\n\nNo table.\n\n## Next\n", "## Layers\n\n| a | b |\n|---|---|\n| x | y |\n"]:
+        pages = ["# Architecture\n", "## Layers\n\nNo table.\n\n## Next\n", "## Layers\n\n| a | b |\n|---|---|\n| x | y |\n"]
+        for page in pages:
             with self.subTest(page):
                 status, lines = self.check({"base/a.h": ""}, page)
                 self.assertEqual(status, 1)
