@@ -89,7 +89,8 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual([line.split(": ")[0] for line in lines], ["src/base/a.h:1", "src/kit/b.h:1", "src/kit/b.h:3"])
 
     def test_a_page_without_a_table_of_layers_fails(self):
-        pages = ["# Architecture\n", "## Layers\n\nNo table.\n\n## Next\n", "## Layers\n\n| a | b |\n|---|---|\n| x | y |\n"]
+        no_folders = "## Layers\n\n| a | b |\n|---|---|\n| x | y |\n"
+        pages = ["# Architecture\n", "## Layers\n\nNo table.\n\n## Next\n", no_folders]
         for page in pages:
             with self.subTest(page):
                 status, lines = self.check({"base/a.h": ""}, page)
