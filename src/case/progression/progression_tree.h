@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <map>
+
 #include "case/progression/case_structure.h"
 #include "case/progression/progression_step.h"
 

@@ -4,6 +4,7 @@
 
 #include "config/build/build_enums.h"
 #include "content/library/content_task.h"
+#include "engine/event/ref.h"
 #include "engine/scene/bundle_cache.h"
 
 namespace tarnwick {

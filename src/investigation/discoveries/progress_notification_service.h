@@ -10,6 +10,7 @@
 
 namespace tarnwick {
 
+class EventBase;
 class ICaseComponentModel;
 class IPopupManager;
 class RewardData;

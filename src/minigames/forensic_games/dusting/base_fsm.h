@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/reflect/enum_names.h"
 
