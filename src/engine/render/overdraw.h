@@ -9,7 +9,7 @@
 namespace tarnwick::overdraw {
 
 // What the batcher needs to leave unpainted the pixels that nobody would see. A machine without a graphics processor
-// pays for every pixel of every layer, seen or not.
+// pays for every pixel of every layer, seen or not. It knows nothing of OpenGL: what it needs of a texture is told.
 
 bool IsEmpty(const PixelRect& rect);
 PixelRect Intersection(const PixelRect& one, const PixelRect& other);
@@ -33,5 +33,29 @@ PixelRect PixelsAround(const Rect& area);
 /// The whole pixels inside the part `share` of `area` around its middle, `margin` pixels in from its edges. Empty if
 /// there are none.
 PixelRect PixelsInside(const Rect& area, float share, float margin);
+
+/// A batch's texture as it was uploaded.
+struct Picture {
+    /// What its texels show around their middle.
+    Middle middle;
+    /// Its texels along one side, which tells how far filtering reaches.
+    int width = 0;
+};
+
+/// A batch, or a part of it, to draw.
+struct Piece {
+    const DrawList::Batch* batch;
+    PixelRect clip;
+    /// Cut by the holes of its group, which must be drawn first.
+    bool holed;
+    /// Nothing shows through it, so it need not blend.
+    bool hidesBeneath;
+
+    bool operator==(const Piece&) const = default;
+};
+
+/// What to draw of each batch, back to front, leaving out what nobody will see. `pictures` has one for each of the
+/// list's batches.
+std::vector<Piece> Plan(const DrawList& list, std::span<const Picture> pictures);
 
 }  // namespace tarnwick::overdraw

@@ -39,19 +39,20 @@ public:
     /// Grows with every change of the picture.
     std::uint64_t Version() const { return _version; }
 
+    /// Whether its picture can be taken again for an upload, being decoded from its file, as it is until changed.
+    bool CanDecodeAgain() const { return _file.has_value(); }
+    /// Whether an upload may be decoded smaller than the picture, and decoded again when it is needed larger.
+    bool CanShrink() const { return _file && !IsReadable(); }
+    /// For an upload, at least `scale` times the size if the texture can shrink, else whole. Only a readable
+    /// texture keeps a copy: a draw-only one that has no file gives up its picture.
+    Pixels TakePixels(float scale);
+
 protected:
     /// A texture whose picture does not come from processor memory.
     Texture(int width, int height);
     void MarkChanged() { ++_version; }
 
 private:
-    friend class Batcher;
-
-    /// Whether an upload may be decoded smaller than the picture, and decoded again when it is needed larger.
-    bool CanShrink() const { return _file && !IsReadable(); }
-    /// For an upload, at least `scale` times the size if the texture can shrink, else whole. Only a readable
-    /// texture keeps a copy.
-    Pixels TakePixels(float scale);
     /// Throws `AssetError` with the texture's name, since a damaged picture shows only now.
     Pixels DecodeFile(float scale = 1) const;
 
@@ -62,11 +63,6 @@ private:
     int _height;
     Access _access;
     std::uint64_t _version = 1;
-    /// The largest part of its size that it has been decoded at for drawing. A picture once shown grown is decoded at
-    /// that size again when it comes back, rather than smaller first and then again as it grows.
-    float _largestDrawnScale = 0;
-    /// How often it has been brought into video memory. A picture that has come back once will likely come again.
-    int _uploadCount = 0;
 };
 
 }  // namespace tarnwick

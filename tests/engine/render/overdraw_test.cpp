@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -100,6 +105,172 @@ TEST(OverdrawTest, OnlyAnUprightQuadOfTheWholePictureHasAMiddle) {
     EXPECT_EQ(overdraw::PixelsInside({{10, 20}, {50, 60}}, 0.5F, 2), (PixelRect{22, 32, 38, 48}));
     EXPECT_TRUE(overdraw::IsEmpty(overdraw::PixelsInside({{10, 20}, {50, 60}}, 0.1F, 2)));
     EXPECT_EQ(overdraw::PixelsAround({{10.5F, 20}, {50, 60.2F}}), (PixelRect{9, 19, 51, 62}));
+}
+
+/// One batch of a picture 100 pixels square, with a texture of its own.
+struct Layer {
+    Rect area;
+    overdraw::Picture picture;
+    BlendMode blend = BlendMode::Normal;
+    int holeGroup = 0;
+    float alpha = 1;
+    std::optional<Rect> clip;
+    Rect uv = DrawList::kWholeTexture;
+    /// Drawn as two quads.
+    bool twice = false;
+};
+
+/// A piece of the plan, with its batch as the number of its layer.
+struct Drawn {
+    std::size_t layer;
+    PixelRect clip;
+    bool holed = false;
+    bool hidesBeneath = false;
+
+    bool operator==(const Drawn&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Drawn& drawn) {
+    return out << drawn.layer << ": " << drawn.clip.left << "," << drawn.clip.bottom << " " << drawn.clip.right << ","
+               << drawn.clip.top << (drawn.holed ? " holed" : "") << (drawn.hidesBeneath ? " hiding" : "");
+}
+
+constexpr overdraw::Picture kOpaque{{1, 0}, 64};
+constexpr overdraw::Picture kTranslucent{{0, 0}, 64};
+/// Opaque in the middle half along each side, as a photograph in a frame with soft edges.
+constexpr overdraw::Picture kOpaqueMiddle{{0.5F, 0}, 64};
+/// Clear in the middle half along each side, as a frame is.
+constexpr overdraw::Picture kClearMiddle{{0, 0.5F}, 16};
+
+std::vector<Drawn> Planned(const std::vector<Layer>& layers) {
+    DrawList list;
+    list.Reset(100, 100);
+    std::vector<overdraw::Picture> pictures;
+    for (const Layer& layer : layers) {
+        list.SetPen({.tint = Color::White().WithAlpha(layer.alpha),
+                     .clip = layer.clip,
+                     .blend = layer.blend,
+                     .holeGroup = layer.holeGroup});
+        const auto texture = std::make_shared<Texture>(Pixels(64, 64));
+        for (int quad = 0; quad < (layer.twice ? 2 : 1); ++quad) {
+            list.AddQuad(texture, layer.area, layer.uv);
+        }
+        pictures.push_back(layer.picture);
+    }
+    EXPECT_EQ(list.Batches().size(), layers.size());
+    std::vector<Drawn> drawn;
+    for (const overdraw::Piece& piece : overdraw::Plan(list, pictures)) {
+        drawn.push_back({static_cast<std::size_t>(piece.batch - list.Batches().data()), piece.clip, piece.holed,
+                         piece.hidesBeneath});
+    }
+    return drawn;
+}
+
+struct PlanCase {
+    std::string name;
+    std::vector<Layer> layers;
+    std::vector<Drawn> drawn;
+};
+
+void ExpectPlans(const std::vector<PlanCase>& cases) {
+    for (const auto& [name, layers, drawn] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Planned(layers), drawn);
+    }
+}
+
+constexpr Rect kScreen{{0, 0}, {100, 100}};
+constexpr Rect kSmall{{10, 10}, {50, 50}};
+/// Where `kSmall` may touch, filtering included.
+constexpr PixelRect kSmallPixels{9, 9, 51, 51};
+
+TEST(OverdrawTest, AnOpaqueQuadOverTheWholeScreenHidesEveryBatchBeforeIt) {
+    const Layer under{.area = kSmall, .picture = kTranslucent};
+    const Layer cover{.area = kScreen, .picture = kOpaque};
+    ExpectPlans({
+        {"opaque", {under, cover}, {{1, {0, 0, 100, 100}, false, true}}},
+        {"faded",
+         {under, {.area = kScreen, .picture = kOpaque, .alpha = 0.5F}},
+         {{0, kSmallPixels}, {1, {0, 0, 100, 100}}}},
+        {"with soft edges",
+         {under, {.area = kScreen, .picture = kOpaqueMiddle}},
+         {{0, kSmallPixels}, {1, {0, 0, 100, 100}}}},
+        {"clipped",
+         {under, {.area = kScreen, .picture = kOpaque, .clip = Rect{{0, 0}, {100, 50}}}},
+         {{0, kSmallPixels}, {1, {0, 0, 100, 50}, false, true}}},
+        {"a part of its picture",
+         {under, {.area = kScreen, .picture = kOpaque, .uv = {{0, 0}, {0.5F, 1}}}},
+         {{1, {0, 0, 100, 100}, false, true}}},
+        {"the last of two",
+         {cover, under, cover, {.area = kSmall, .picture = kOpaque}},
+         {{2, {0, 0, 100, 100}, false, true}, {3, kSmallPixels, false, true}}},
+        // What its group's holes cut out of it shows what lies beneath.
+        {"holed",
+         {under,
+          {.area = {{20, 20}, {40, 40}}, .picture = kTranslucent, .blend = BlendMode::Hole, .holeGroup = 1},
+          {.area = kScreen, .picture = kOpaque, .blend = BlendMode::Holed, .holeGroup = 1}},
+         {{0, {19, 19, 41, 41}},
+          {2, {0, 0, 100, 19}, false, true},
+          {2, {0, 41, 100, 100}, false, true},
+          {2, {0, 19, 19, 41}, false, true},
+          {2, {41, 19, 100, 41}, false, true},
+          {2, {19, 19, 41, 41}, true, false}}},
+    });
+}
+
+TEST(OverdrawTest, AHoledGraphicIsCutOnlyWhereItsGroupsHolesReach) {
+    const auto hole = [](overdraw::Picture picture, int group = 1, float alpha = 1, std::optional<Rect> clip = {}) {
+        return Layer{.area = {{20, 20}, {60, 60}},
+                     .picture = picture,
+                     .blend = BlendMode::Hole,
+                     .holeGroup = group,
+                     .alpha = alpha,
+                     .clip = clip};
+    };
+    const auto holed = [](Rect area, overdraw::Picture picture = kTranslucent) {
+        return Layer{.area = area, .picture = picture, .blend = BlendMode::Holed, .holeGroup = 1};
+    };
+    const std::vector<Drawn> aroundHole{
+        {1, {0, 0, 100, 19}}, {1, {0, 61, 100, 100}}, {1, {0, 19, 19, 61}}, {1, {61, 19, 100, 61}}};
+    std::vector<Drawn> throughClearHole = aroundHole;
+    throughClearHole.push_back({1, {19, 19, 61, 61}, true});
+    std::vector<Drawn> throughOpaqueHole = aroundHole;
+    // Inside its opaque middle, and far enough from its edges for filtering, the hole cuts the graphic whole.
+    for (const PixelRect& piece :
+         {PixelRect{19, 19, 61, 33}, PixelRect{19, 47, 61, 61}, PixelRect{19, 33, 33, 47}, PixelRect{47, 33, 61, 47}}) {
+        throughOpaqueHole.push_back({1, piece, true});
+    }
+    ExpectPlans({
+        {"another group's", {hole(kOpaqueMiddle, 2), holed(kScreen)}, {{1, {0, 0, 100, 100}}}},
+        {"a clear hole", {hole(kTranslucent), holed(kScreen)}, throughClearHole},
+        {"an opaque one", {hole(kOpaqueMiddle), holed(kScreen)}, throughOpaqueHole},
+        {"a faded opaque one", {hole(kOpaqueMiddle, 1, 0.5F), holed(kScreen)}, throughClearHole},
+        {"a clipped one",
+         {hole(kTranslucent, 1, 1, Rect{{0, 0}, {30, 100}}), holed(kSmall)},
+         {{1, {9, 9, 51, 19}}, {1, {9, 19, 19, 51}}, {1, {30, 19, 51, 51}}, {1, {19, 19, 30, 51}, true}}},
+        {"one clipped away from it",
+         {hole(kOpaqueMiddle, 1, 1, Rect{{55, 0}, {100, 100}}), holed(kSmall)},
+         {{1, kSmallPixels}}},
+        {"an opaque graphic",
+         {hole(kTranslucent), holed(kSmall, kOpaque)},
+         {{1, {9, 9, 51, 19}, false, true}, {1, {9, 19, 19, 51}, false, true}, {1, {19, 19, 51, 51}, true, false}}},
+    });
+}
+
+TEST(OverdrawTest, OneQuadOfAWholePictureIsNotDrawnWhereItsMiddleIsClear) {
+    const Rect frame{{0, 0}, {80, 80}};
+    ExpectPlans({
+        // The middle's edges are drawn as far in as filtering reaches: two texels, each five pixels across, and a
+        // pixel more.
+        {"one quad",
+         {{.area = frame, .picture = kClearMiddle}},
+         {{0, {0, 0, 81, 31}}, {0, {0, 49, 81, 81}}, {0, {0, 31, 31, 49}}, {0, {49, 31, 81, 49}}}},
+        {"two quads", {{.area = frame, .picture = kClearMiddle, .twice = true}}, {{0, {0, 0, 81, 81}}}},
+        {"a part of the picture",
+         {{.area = frame, .picture = kClearMiddle, .uv = {{0, 0}, {1, 0.5F}}}},
+         {{0, {0, 0, 81, 81}}}},
+        {"too thin a middle", {{.area = frame, .picture = {{0, 0.2F}, 16}}}, {{0, {0, 0, 81, 81}}}},
+    });
 }
 
 }  // namespace

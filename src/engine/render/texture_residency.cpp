@@ -1,0 +1,216 @@
+#include "engine/render/texture_residency.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+
+namespace tarnwick {
+namespace {
+
+/// Enough for a room's background beside what blinks in and out of sight.
+constexpr int kMostUnseenTexels = 4 << 20;
+/// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
+/// some.
+const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
+/// Drawn up to a quarter larger than its texels, a picture softens a little. On a screen under about half the design
+/// size, that spares three quarters of its memory and much of its decoding.
+constexpr float kMostMagnification = 1.25F;
+/// A decoded picture is at least this large a part of the whole.
+constexpr float kLeastScale = 1.0F / 8;
+
+/// Pictures are drawn for the design size. On a smaller screen even a growing one is first decoded at least this
+/// large, so that it is not decoded again at each step of its growth.
+float LeastDetail(const DrawList& list) {
+    return std::min(list.Size().x / kDesignSize.x, list.Size().y / kDesignSize.y);
+}
+
+/// The halving of the whole picture that still shows `detail`, which decoders shrink to cheaply.
+float ScaleFor(float detail) {
+    float scale = 1;
+    while (scale / 2 >= kLeastScale && scale / 2 * kMostMagnification >= detail) {
+        scale /= 2;
+    }
+    return scale;
+}
+
+/// The next smaller level of a premultiplied picture, whose sides are halved and rounded down.
+Pixels NextLevel(const Pixels& level) {
+    Pixels next(std::max(level.Width() / 2, 1), std::max(level.Height() / 2, 1));
+    for (int y = 0; y < next.Height(); ++y) {
+        const auto lower = level.Row(2 * y);
+        const auto upper = level.Row(std::min(2 * y + 1, level.Height() - 1));
+        const std::span<Color32> row = next.Row(y);
+        for (int x = 0; x < next.Width(); ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, level.Width() - 1);
+            const auto average = [&](std::uint8_t Color32::*channel) {
+                const int sum =
+                    lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            row[x] = {average(&Color32::r), average(&Color32::g), average(&Color32::b), average(&Color32::a)};
+        }
+    }
+    return next;
+}
+
+/// Stores the smaller levels of the bound texture, whose whole picture is `level`, and answers their texels.
+int StoreMipmaps(Pixels level) {
+    int texels = 0;
+    for (int number = 1; level.Width() > 1 || level.Height() > 1; ++number) {
+        level = NextLevel(level);
+        texels += level.Width() * level.Height();
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Data().data());
+    }
+    return texels;
+}
+
+}  // namespace
+
+void StorePicture(const GlTexture& texture, int width, int height, const Color32* texels) {
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+TextureResidency::TextureResidency(DrawInto drawInto)
+    : _drawInto(std::move(drawInto)), _canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE) {}
+
+void TextureResidency::BeginPicture(const DrawList& list) {
+    ++_pictureCount;
+    std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+    // A picture that a texture drawn into needs small and the screen needs large is decoded once, large.
+    Details details;
+    CollectDetails(list, details);
+    Upload(list, details);
+    ReleaseUnseenTextures();
+}
+
+std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) const {
+    std::vector<overdraw::Picture> pictures;
+    pictures.reserve(list.Batches().size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        pictures.push_back(UploadedFor(batch).picture);
+    }
+    return pictures;
+}
+
+bool TextureResidency::Bind(const DrawList::Batch& batch) const {
+    const bool mipmapped = WantsMipmaps(batch);
+    glBindTexture(GL_TEXTURE_2D, UploadedFor(batch).object.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    return mipmapped;
+}
+
+void TextureResidency::ReleaseUnseenTextures() {
+    // Pictures that keep coming back, as a loading screen's do, are kept before those seen only once.
+    std::multimap<std::pair<bool, std::uint64_t>, Resident*, std::greater<>> keptFirst;
+    for (auto& [held, resident] : _textures) {
+        if (const auto texture = held.lock();
+            texture && texture->CanDecodeAgain() && resident.uploaded && resident.uploaded->lastUse != _pictureCount) {
+            keptFirst.emplace(std::pair(resident.uploadCount > 1, resident.uploaded->lastUse), &resident);
+        }
+    }
+    int texels = 0;
+    for (const auto& [rank, resident] : keptFirst) {
+        if (const int size = resident->uploaded->texels; texels + size <= kMostUnseenTexels) {
+            texels += size;
+        } else {
+            resident->uploaded.reset();
+        }
+    }
+}
+
+void TextureResidency::CollectDetails(const DrawList& list, Details& details) {
+    const float leastDetail = LeastDetail(list);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto [entry, isNew] = details.try_emplace(batch.picture.get());
+        entry->second.most = std::max({entry->second.most, batch.mostDetail, leastDetail});
+        if (!batch.avoidsMipmaps) {
+            entry->second.leastMipmapped = std::min(entry->second.leastMipmapped, batch.leastDetail);
+        }
+        // A camera may see the texture that it draws into.
+        if (const auto* rendered = dynamic_cast<const RenderTexture*>(batch.picture.get()); rendered && isNew) {
+            CollectDetails(rendered->Content(), details);
+        }
+    }
+}
+
+void TextureResidency::Upload(const DrawList& list, const Details& details) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Upload(batch.picture, details);
+    }
+    // Before any drawing, which making them would break off.
+    MakeMipmaps(list);
+}
+
+void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
+    Resident& resident = _textures[texture];
+    if (!resident.uploaded) {
+        resident.uploaded = std::make_unique<Uploaded>();
+    }
+    Uploaded& uploaded = *resident.uploaded;
+    uploaded.lastUse = _pictureCount;
+    const float scale =
+        texture->CanShrink() ? std::max(ScaleFor(details.at(texture.get()).most), resident.largestDrawnScale) : 1;
+    if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
+        return;
+    }
+    if (uploaded.version == 0) {
+        ++resident.uploadCount;
+    }
+    uploaded.version = texture->Version();
+    uploaded.hasMipmaps = false;
+    uploaded.scale = 1;
+
+    if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
+        Upload(rendered->Content(), details);
+        StorePicture(uploaded.object, rendered->Content().Width(), rendered->Content().Height(), nullptr);
+        _drawInto(rendered->Content(), uploaded.object);
+        uploaded.texels = rendered->Content().Width() * rendered->Content().Height();
+        return;
+    }
+    Pixels texels(1, 1);
+    Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
+    uploaded.picture.middle = overdraw::Premultiply(texels);
+    uploaded.scale = static_cast<float>(texels.Width()) / static_cast<float>(std::max(texture->Width(), 1));
+    resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
+    uploaded.texels = texels.Width() * texels.Height();
+    uploaded.picture.width = texels.Width();
+    StorePicture(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
+    if (_canMipmap && details.at(texture.get()).leastMipmapped < kLeastUnmipmappedDetail * uploaded.scale) {
+        uploaded.texels += StoreMipmaps(std::move(texels));
+        uploaded.hasMipmaps = true;
+    }
+}
+
+const TextureResidency::Uploaded& TextureResidency::UploadedFor(const DrawList::Batch& batch) const {
+    return *_textures.at(batch.picture).uploaded;
+}
+
+bool TextureResidency::WantsMipmaps(const DrawList::Batch& batch) const {
+    return _canMipmap && !batch.avoidsMipmaps && batch.leastDetail < kLeastUnmipmappedDetail * UploadedFor(batch).scale;
+}
+
+void TextureResidency::MakeMipmaps(const DrawList& list) {
+    // The driver makes them by drawing, which costs a software rasteriser as much as many pictures of that size.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (Uploaded& uploaded = *_textures.at(batch.picture).uploaded; !uploaded.hasMipmaps && WantsMipmaps(batch)) {
+            glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
+            glGenerateMipmap(GL_TEXTURE_2D);
+            uploaded.hasMipmaps = true;
+            // The smaller levels take a third as much again.
+            uploaded.texels += uploaded.texels / 3;
+        }
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_object.h"
+#include "engine/render/overdraw.h"
+
+namespace tarnwick {
+
+/// Stores a picture in `texture` and binds it, filtered without mipmaps and clamped at its edges. `texels` may be null
+/// for a texture that is about to be drawn into.
+void StorePicture(const GlTexture& texture, int width, int height, const Color32* texels);
+
+/// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
+/// mipmaps where they are squeezed, and given back once they are long out of sight. It must not outlive its context.
+class TextureResidency {
+public:
+    /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
+    using DrawInto = std::function<void(const DrawList& list, const GlTexture& texture)>;
+
+    explicit TextureResidency(DrawInto drawInto);
+
+    /// Drawing one list may need others drawn first, so it starts by bringing every texture up to date.
+    void BeginPicture(const DrawList& list);
+    /// What the overdraw planner needs to know of each of the list's batches, once the picture has begun.
+    std::vector<overdraw::Picture> Pictures(const DrawList& list) const;
+    /// Answers whether the batch's texture will be sampled through mipmaps.
+    bool Bind(const DrawList::Batch& batch) const;
+
+private:
+    /// A texture's copy in video memory.
+    struct Uploaded {
+        GlTexture object;
+        std::uint64_t version = 0;
+        bool hasMipmaps = false;
+        overdraw::Picture picture;
+        /// Its size against the texture's, the same along both sides but for rounding.
+        float scale = 1;
+        /// Stored, with the smaller levels.
+        int texels = 0;
+        /// The number of the last picture that used it.
+        std::uint64_t lastUse = 0;
+    };
+    /// What is known of a texture while it lives, in video memory or not.
+    struct Resident {
+        /// Gone while it is out of video memory.
+        std::unique_ptr<Uploaded> uploaded;
+        /// The largest part of its size that it has been decoded at for drawing. A picture once shown grown is decoded
+        /// at that size again when it comes back, rather than smaller first and then again as it grows.
+        float largestDrawnScale = 0;
+        /// How often it has been brought into video memory. A picture that has come back once will likely come again.
+        int uploadCount = 0;
+    };
+    /// How much detail a texture is drawn at, in pixels that one texel covers along one side, in a list and the lists
+    /// that it draws from.
+    struct Detail {
+        float most = 0;
+        /// Where mipmaps may be used.
+        float leastMipmapped = std::numeric_limits<float>::infinity();
+    };
+    using Details = std::map<const Texture*, Detail>;
+
+    /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again.
+    void ReleaseUnseenTextures();
+    static void CollectDetails(const DrawList& list, Details& details);
+    void Upload(const DrawList& list, const Details& details);
+    void Upload(const std::shared_ptr<Texture>& texture, const Details& details);
+    const Uploaded& UploadedFor(const DrawList::Batch& batch) const;
+    bool WantsMipmaps(const DrawList::Batch& batch) const;
+    /// For textures that were uploaded without them. Uploads make their own, more cheaply.
+    void MakeMipmaps(const DrawList& list);
+
+    DrawInto _drawInto;
+    std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;
+    std::uint64_t _pictureCount = 0;
+    bool _canMipmap;
+};
+
+}  // namespace tarnwick
