@@ -4,10 +4,14 @@ import json
 import unittest
 from pathlib import Path
 
+from PIL import Image, ImageChops, ImageDraw
+
 from build_fixture import BuildFixture, picture
-from pipeline import steps, strings, svg
-from pipeline.crime_scene import outputs, perspective
+from pipeline import layout, steps, strings, svg
+from pipeline.crime_scene import outputs, painter, perspective, scene
 from pipeline.crime_scene.camera import Camera
+
+ASSETS = Path(__file__).resolve().parents[3] / "assets"
 
 # On the wall at 500, a centimetre is two units and the floor is at 1160.
 ROOM = """<svg viewBox="0 0 2560 1920" data-camera="1280 960 100 1000" data-light="0.4 -0.6">
@@ -107,3 +111,66 @@ class PerspectiveTest(unittest.TestCase):
             [(path.get("d"), float(path.get("stroke-width"))) for path in room.iter("path")],
             [("M1280.0 1160.0L1380.0 1160.0", 4), ("M1280.0 1060.0L1330.0 1060.0", 2)],
         )
+
+
+def _within(mask, radius):
+    """Every texel within the radius of a set one."""
+    grown = mask.copy()
+    for x in range(-radius, radius + 1):
+        for y in range(-radius, radius + 1):
+            if x * x + y * y <= radius * radius:
+                grown = ImageChops.lighter(grown, ImageChops.offset(mask, x, y))
+    return grown
+
+
+def _beside(mask):
+    """The clear texels that the clear frame around the mask reaches."""
+    framed = Image.new("L", (mask.width + 2, mask.height + 2))
+    framed.paste(mask, (1, 1))
+    ImageDraw.floodfill(framed, (0, 0), 128)
+    return framed.crop((1, 1, mask.width + 1, mask.height + 1)).point(lambda value: 255 if value == 128 else 0)
+
+
+class ShippedHitPicturesTest(unittest.TestCase):
+    """A tap that a player would call on an item counts, in every room that we ship, and one beside it does not."""
+
+    @classmethod
+    def setUpClass(cls):
+        found = layout.scan(ASSETS)
+        cls.hits = {}
+        for _, folder in sorted(found.crime_scenes):
+            for painted in painter.paint(scene.read(folder, found.parts)).pickups:
+                item, hit = painted.patches["item"], painted.patches["hit"]
+                silhouette = Image.new("L", hit.image.size)
+                visible = item.alpha().point(lambda value: 255 if value >= 128 else 0)
+                silhouette.paste(visible, (item.left - hit.left, item.top - hit.top))
+                # The game counts a tap only on a texel that is wholly solid.
+                solid = hit.alpha().point(lambda value: 255 if value == 255 else 0)
+                cls.hits[folder.name, painted.pickup.id] = silhouette, solid
+
+    def test_a_tap_near_the_outline_counts_and_one_well_beside_it_does_not(self):
+        self.assertGreater(len(self.hits), 100)
+        for (room, pickup), (silhouette, solid) in self.hits.items():
+            with self.subTest(room=room, pickup=pickup):
+                self.assertIsNone(ImageChops.subtract(_within(silhouette, 4), solid).getbbox())
+                far = ImageChops.darker(_beside(_within(silhouette, 6)), ImageChops.invert(_within(silhouette, 10)))
+                self.assertIsNone(ImageChops.darker(solid, far).getbbox())
+                self.assertIsNone(ImageChops.darker(solid, _beside(solid)).getbbox())
+
+    def test_thin_items_count_beside_their_edge_and_only_a_wide_hole_stays_open(self):
+        # Whether a tap in the middle of the hit picture counts.
+        middles = {
+            ("boathouse", "saw"): True,
+            ("clock_tower", "saw"): True,
+            ("dressing_room", "ring"): True,
+            ("boathouse", "life_ring"): False,
+            ("fishing_shed", "life_ring"): False,
+        }
+        for (room, pickup), counts in middles.items():
+            silhouette, solid = self.hits[room, pickup]
+            with self.subTest(room=room, pickup=pickup):
+                # Four units out from the outline, along a thin blade or round a ring's rim.
+                edge = ImageChops.subtract(_within(silhouette, 4), _within(silhouette, 3))
+                self.assertTrue(edge.getbbox())
+                self.assertIsNone(ImageChops.subtract(edge, solid).getbbox())
+                self.assertEqual(solid.getpixel((solid.width // 2, solid.height // 2)) == 255, counts)

@@ -3,7 +3,7 @@
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
-from PIL import Image, ImageChops, ImageFilter, ImageStat
+from PIL import Image, ImageChops, ImageDraw, ImageStat
 
 from .. import pictures
 from ..steps import AssetError
@@ -15,7 +15,12 @@ from .scene import SIZE, Pickup
 PLAY_AREA = (100, 536, 2460, 1336)
 _SMALLEST_PICKUP = 56
 _LEAST_VISIBLE = 0.45
-_FINGER_MARGIN = 18
+# In units, which are the interface's pixels. A tap this far beside an item is still on it, and so is one in a hole
+# of it that no disc of the open width fits in.
+_FINGER_MARGIN = 6
+_OPEN_WIDTH = 40
+# Less opaque than this, an edge is the painting's smoothing rather than the item.
+_VISIBLE = 128
 
 
 @dataclass(frozen=True)
@@ -116,11 +121,47 @@ def _cover(room, in_front, cast, item):
 
 
 def _hit(item):
-    """The silhouette widened for a finger; its sides are even so that its centre is exact."""
-    left, top, right, bottom = item.grown(_FINGER_MARGIN).box
+    """The silhouette widened for a finger, without its small holes; its sides are even so that its centre is exact."""
+    left, top, right, bottom = item.grown(_FINGER_MARGIN + 1).box
     area = item.cut((left, top, right + (right - left) % 2, bottom + (bottom - top) % 2))
-    spread = area.alpha().filter(ImageFilter.GaussianBlur(_FINGER_MARGIN / 2))
-    return area.filled("white", spread.point(lambda value: 255 if value > 6 else 0))
+    shape = area.alpha().point(lambda value: 255 if value >= _VISIBLE else 0)
+    holes = _holes(shape)
+    # The parts of its holes that a disc of the open width reaches.
+    open_parts = _spread(_shrunk(holes, _OPEN_WIDTH // 2), _OPEN_WIDTH // 2) if holes.getbbox() else holes
+    widened = _spread(ImageChops.subtract(ImageChops.lighter(shape, holes), open_parts), _FINGER_MARGIN)
+    # Widening closes the narrow gaps of the outline into holes of its own.
+    return area.filled("white", ImageChops.lighter(widened, ImageChops.subtract(_holes(widened), open_parts)))
+
+
+def _disc(radius):
+    return [(x, y) for x in range(-radius, radius + 1) for y in range(-radius, radius + 1) if x * x + y * y <= radius**2]
+
+
+def _spread(mask, radius):
+    """Every texel within the radius of a set one, set. The mask needs a clear border as wide as the radius."""
+    spread = mask.copy()
+    for x, y in _disc(radius):
+        spread = ImageChops.lighter(spread, ImageChops.offset(mask, x, y))
+    return spread
+
+
+def _shrunk(mask, radius):
+    """Only the texels with the whole disc of the radius around them set."""
+    # Framed in clear texels, so that nothing wraps around from the other side.
+    framed = Image.new("L", (mask.width + 2 * radius, mask.height + 2 * radius))
+    framed.paste(mask, (radius, radius))
+    kept = framed
+    for x, y in _disc(radius):
+        kept = ImageChops.darker(kept, ImageChops.offset(framed, x, y))
+    return kept.crop((radius, radius, radius + mask.width, radius + mask.height))
+
+
+def _holes(mask):
+    """The clear texels that the clear frame around the mask does not reach."""
+    framed = Image.new("L", (mask.width + 2, mask.height + 2))
+    framed.paste(mask, (1, 1))
+    ImageDraw.floodfill(framed, (0, 0), 128)
+    return framed.point(lambda value: 255 if value == 0 else 0).crop((1, 1, mask.width + 1, mask.height + 1))
 
 
 def _fault_of(item, cover):
