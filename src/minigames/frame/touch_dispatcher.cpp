@@ -53,8 +53,8 @@ void PickupTouchDispatcher::PostConstruct() {
 
 void PickupTouchDispatcher::OnUpdate() {
     if (TouchesEnabled() && _playModel->State.GetValue() == PlayState::Ready) {
-        for (const Vec2 position : GetClickPositions()) {
-            ProcessClick(position);
+        for (const Click& click : GetClicks()) {
+            ProcessClick(click);
         }
     } else {
         // A later finger may get the id of one that lifts unseen.
@@ -66,11 +66,12 @@ void PickupTouchDispatcher::OnUpdate() {
     }
 }
 
-std::vector<Vec2> PickupTouchDispatcher::GetClickPositions() {
-    std::vector<Vec2> clicks;
+std::vector<PickupTouchDispatcher::Click> PickupTouchDispatcher::GetClicks() {
+    std::vector<Click> clicks;
     for (const Touch& touch : Engine::Get<Input>().Touches()) {
         if (touch.Phase == TouchPhase::Began) {
-            _currentTouches.try_emplace(touch.FingerId, TouchInfo{.StartPosition = touch.Position});
+            _currentTouches.try_emplace(
+                touch.FingerId, TouchInfo{.StartPosition = touch.Position, .PressedPickup = PickupAt(touch.Position)});
         }
         const auto entry = _currentTouches.find(touch.FingerId);
         if (entry == _currentTouches.end()) {
@@ -79,7 +80,7 @@ std::vector<Vec2> PickupTouchDispatcher::GetClickPositions() {
         TouchInfo& info = entry->second;
         info.HasSwiped |= Distance(info.StartPosition, touch.Position) > kTapSlack * Engine::Display().size.y;
         if (touch.Phase == TouchPhase::Ended && !info.HasSwiped && !info.HasBeenUsedForZoom) {
-            clicks.push_back(touch.Position);
+            clicks.push_back({touch.Position, info.PressedPickup});
         }
         if (!touch.IsDown()) {
             _currentTouches.erase(entry);
@@ -88,13 +89,17 @@ std::vector<Vec2> PickupTouchDispatcher::GetClickPositions() {
     return clicks;
 }
 
-void PickupTouchDispatcher::ProcessClick(Vec2 position) {
-    LastTouchPosition = position;
-    if (const auto pickup = PickupAt(position)) {
+void PickupTouchDispatcher::ProcessClick(const Click& click) {
+    LastTouchPosition = click.Position;
+    Ref<Pickup> pickup = PickupAt(click.Position);
+    if (!pickup && click.PressedPickup && click.PressedPickup->IsActive) {
+        pickup = click.PressedPickup;
+    }
+    if (pickup) {
         _pickupTouchSucceededSignal->Dispatch(pickup);
         return;
     }
-    const bool isOnInterface = HitsAt(position, Layer::Hit).empty() && !HitsAt(position, Layer::UI).empty();
+    const bool isOnInterface = HitsAt(click.Position, Layer::Hit).empty() && !HitsAt(click.Position, Layer::UI).empty();
     if (FailEnabled && !isOnInterface) {
         _pickupTouchFailedSignal->Dispatch();
     }

@@ -19,7 +19,8 @@ struct ResumeGameSignal;
 /// The active pickup that a finger would hit at a screen position, if any.
 Ref<Pickup> PickupAt(Vec2 screenPosition);
 
-/// Judges each tap when its finger lifts. A swipe is neither a hit nor a miss, nor is a tap on the layer "UI".
+/// Judges each tap when its finger lifts, on what lies there or else on what it came down on. A swipe is neither a hit
+/// nor a miss, nor is a tap on the layer "UI".
 class PickupTouchDispatcher : public Component, public InjectionTarget, public IPickupTouchDispatcher {
 public:
     /// Without it a miss goes unreported.
@@ -32,8 +33,15 @@ public:
 protected:
     struct TouchInfo {
         Vec2 StartPosition;
+        /// What the finger came down on, since the room may move under it before it lifts.
+        Ref<Pickup> PressedPickup;
         bool HasSwiped = false;
         bool HasBeenUsedForZoom = false;
+    };
+
+    struct Click {
+        Vec2 Position;
+        Ref<Pickup> PressedPickup;
     };
 
     /// The fingers that are down, by id.
@@ -41,8 +49,8 @@ protected:
 
 private:
     void OnUpdate() override;
-    std::vector<Vec2> GetClickPositions();
-    void ProcessClick(Vec2 position);
+    std::vector<Click> GetClicks();
+    void ProcessClick(const Click& click);
 
     Inject<PickupTouchSucceededSignal> _pickupTouchSucceededSignal{this};
     Inject<PickupTouchFailedSignal> _pickupTouchFailedSignal{this};

@@ -246,6 +246,41 @@ TEST_F(HiddenObjectPlayTest, OnlyASolidTexelUnderALiftedFingerIsAFind) {
     EXPECT_EQ(misses, 1);
 }
 
+TEST_F(HiddenObjectPlayTest, ATapCountsOnWhatItsFingerCameDownOnWhereverTheRoomMovesMeanwhile) {
+    StartPlaying();
+    int misses = 0;
+    Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
+    auto& input = Engine::Get<Input>();
+    const auto tapWhileMoving = [&](const Ref<Pickup>& pickup, Vec2 shift) {
+        const Vec2 point = PointOnPickup(pickup).value();
+        input.FingerDown(Input::kMouse, point);
+        game->Step(1);
+        Transform& room = pickup->Node().transform;
+        room.SetLocalPosition(room.LocalPosition() + shift);
+        input.FingerUp(Input::kMouse, point);
+        game->Step(3);
+        room.SetLocalPosition(room.LocalPosition() - shift);
+    };
+
+    // As in the opening zoom, the item slides from under the finger before it lifts.
+    const Ref<Pickup> first = Play().ActivePool().front();
+    tapWhileMoving(first, {400, 0});
+    EXPECT_TRUE(first->IsBusy);
+    EXPECT_EQ(misses, 0);
+
+    // Found by then, it is not found again.
+    const Ref<Pickup> second = *std::ranges::find_if(
+        Play().ActivePool(), [&](const Ref<Pickup>& pickup) { return pickup != first && !pickup->IsBusy; });
+    const Vec2 point = PointOnPickup(second).value();
+    input.FingerDown(Input::kMouse, point);
+    game->Step(1);
+    second->Deactivate();
+    second->Node().transform.SetLocalPosition(second->Node().transform.LocalPosition() + Vec2{400, 0});
+    input.FingerUp(Input::kMouse, point);
+    game->Step(3);
+    EXPECT_FALSE(second->IsBusy);
+}
+
 TEST_F(HiddenObjectPlayTest, SwipingZoomingAndPanningAreNoTapsAndLeaveTheObjectsHittable) {
     StartPlaying();
     int misses = 0;
