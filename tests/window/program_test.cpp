@@ -42,6 +42,13 @@ TEST_F(ProgramTest, AnswersQuestionsAndRejectsBadOptionsWithoutStarting) {
     }
 }
 
+TEST_F(ProgramTest, PlayScriptGivesTheGamesHelpWithoutBuildingIt) {
+    Process script(fmt::format("timeout 10 '{}/scripts/play' --window 800x600 --help", TARNWICK_SOURCE_DIR));
+    Process program(fmt::format("timeout 60 '{}' --help", kProgram));
+    EXPECT_EQ(script.ReadAll(), program.ReadAll());
+    EXPECT_EQ(script.ExitCode(), 0);
+}
+
 TEST_F(ProgramTest, SaysInOneLineWhyItCannotRun) {
     const std::filesystem::path stray = folder.Path() / "bin/tarnwick";
     std::filesystem::create_directory(stray.parent_path());
