@@ -44,7 +44,8 @@ void Process::Terminate() const {
     }
 }
 
-VirtualDisplay::VirtualDisplay() : _server("Xvfb -displayfd 1 -noreset -screen 0 640x480x24 2>/dev/null") {
+VirtualDisplay::VirtualDisplay(const std::string& screen)
+    : _server("Xvfb -displayfd 1 -noreset -screen 0 " + screen + "x24 2>/dev/null") {
     setenv("DISPLAY", (":" + std::to_string(std::stoi(_server.ReadLine()))).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");

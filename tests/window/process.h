@@ -30,7 +30,8 @@ private:
 /// An X server of the test's own, which the process and its children use while it lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// `screen` is WxH.
+    explicit VirtualDisplay(const std::string& screen = "640x480");
     ~VirtualDisplay();
 
 private:

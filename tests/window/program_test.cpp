@@ -1,9 +1,12 @@
+#include <thread>
+
 #include "support/engine_test.h"
 #include "window/process.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr const char* kProgram = TARNWICK_BINARY_DIR "/bin/tarnwick";
@@ -39,6 +42,13 @@ TEST_F(ProgramTest, AnswersQuestionsAndRejectsBadOptionsWithoutStarting) {
     }
 }
 
+TEST_F(ProgramTest, PlayScriptGivesTheGamesHelpWithoutBuildingIt) {
+    Process script(fmt::format("timeout 10 '{}/scripts/play' --window 800x600 --help", TARNWICK_SOURCE_DIR));
+    Process program(fmt::format("timeout 60 '{}' --help", kProgram));
+    EXPECT_EQ(script.ReadAll(), program.ReadAll());
+    EXPECT_EQ(script.ExitCode(), 0);
+}
+
 TEST_F(ProgramTest, SaysInOneLineWhyItCannotRun) {
     const std::filesystem::path stray = folder.Path() / "bin/tarnwick";
     std::filesystem::create_directory(stray.parent_path());
@@ -57,6 +67,30 @@ TEST_F(ProgramTest, KeepsASecondCopyOutAndEndsCleanlyWhenAskedToQuit) {
     ExpectRefusal(Command(), "already");
     first.Terminate();
     EXPECT_EQ(first.ExitCode(), 0);
+}
+
+TEST_F(ProgramTest, FillsAScreenThatNoWindowManagerLooksAfterAndTakesAClickOnPlay) {
+    // Xvfb alone has no window manager to grant a request to fill the screen.
+    const VirtualDisplay display("1920x1200");
+    Process game("timeout 60 env SDL_AUDIODRIVER=none " + Command() + " --fullscreen --verbose");
+    Process geometry("timeout 60 xdotool search --sync --name Tarnwick getwindowgeometry --shell");
+    EXPECT_THAT(geometry.ReadAll(),
+                AllOf(HasSubstr("X=0\n"), HasSubstr("Y=0\n"), HasSubstr("WIDTH=1920\n"), HasSubstr("HEIGHT=1200\n")));
+
+    // Play sits in the middle, a sixth of the screen above its bottom edge. Until the menu has arrived a click does
+    // nothing, so the mouse clicks there again and again.
+    const std::jthread clicking([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            Process("xdotool mousemove 960 1002 click 1").ExitCode();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    });
+    std::string line;
+    while (!(line = game.ReadLine()).empty() && line.find("Loading scene: SagaMap") == std::string::npos) {
+    }
+    EXPECT_THAT(line, HasSubstr("SagaMap"));
+    game.Terminate();
+    EXPECT_EQ(game.ExitCode(), 0);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ void MainLoop::Handle(const SDL_Event& event) {
 
 void MainLoop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureScreen(); break;
         case SDL_WINDOWEVENT_EXPOSED: Engine::Get<Renderer>().Invalidate(); break;

@@ -32,8 +32,13 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, flags);
+    // Without a window manager nobody grants the request to fill the screen, yet SDL takes the screen's size for
+    // the window's. A window that already covers the screen has that size whoever manages it.
+    SDL_Rect bounds{.x = SDL_WINDOWPOS_CENTERED, .y = SDL_WINDOWPOS_CENTERED, .w = options.width, .h = options.height};
+    if (SDL_Rect screen{}; options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        bounds = screen;
+    }
+    return SDL_CreateWindow(options.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
 }
 
 }  // namespace

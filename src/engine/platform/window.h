@@ -14,6 +14,7 @@ struct WindowOptions {
     std::string title;
     int width = 1280;
     int height = 720;
+    /// Covers the first display instead, at whatever size it has.
     bool fullscreen = false;
 };
 
