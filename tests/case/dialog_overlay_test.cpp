@@ -5,6 +5,7 @@
 #include "case/dialogs/dialog_signals.h"
 #include "case/dialogs/laboratory_dialog.h"
 #include "case/dialogs/load_dialog_commands.h"
+#include "case/dialogs/overlay/dialog_text.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
 #include "case/lifecycle/open_case_commands.h"
@@ -17,6 +18,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
@@ -102,6 +104,27 @@ TEST_F(DialogOverlayTest, APressFinishesALineAndTheNextLeavesIt) {
     EXPECT_THAT(events, ElementsAre("ended Quarrel"));
     WaitForLandingMenu();
     EXPECT_EQ(Alpha("Dialogs/Dialog"), 0);
+}
+
+TEST_F(DialogOverlayTest, ALineBeingTypedLeavesNoTagOpen) {
+    // Slower than a frame, so that every letter shows.
+    game->WaitFor("Dialog/Speech")->GetComponent<DialogTextView>()->letterSpeed = 0.1F;
+    Launch("Quarrel");
+    game->Aim(kNext);
+    const auto line = game->WaitFor("Speech/Line")->GetComponent<Text>();
+    std::vector<std::string> held{line->GetText()};
+    for (int frame = 0; frame < 600 && !held.back().ends_with("says"); ++frame) {
+        game->Step();
+        if (line->GetText() != held.back()) {
+            held.push_back(line->GetText());
+        }
+    }
+    const auto from = std::ranges::find(held, "This ");
+    ASSERT_GE(held.end() - from, 7);
+    EXPECT_THAT(std::vector(from, from + 7),
+                ElementsAre("This ", "This <b>g</b>", "This <b>gl</b>", "This <b>glo</b>", "This <b>glov</b>",
+                            "This <b>glove</b>", "This <b>glove</b> "));
+    EXPECT_EQ(held.back(), "This <b>glove</b> is certainly not mine, whatever anybody says");
 }
 
 TEST_F(DialogOverlayTest, SkippingEndsADialogOnce) {

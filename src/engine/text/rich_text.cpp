@@ -28,14 +28,33 @@ public:
 
     Markup Current() const { return _tags.empty() ? Markup{} : _tags.back().style; }
 
-    /// Takes what stands between the brackets; false when that is no tag.
-    bool Apply(std::string_view tag) { return tag.starts_with('/') ? Close(tag.substr(1)) : Open(tag); }
+    /// Moves `offset` past the tag that starts there; false, and `offset` unmoved, when no tag starts there.
+    bool Read(std::string_view text, std::size_t& offset) {
+        const std::size_t close = text[offset] == '<' ? text.find('>', offset) : std::string_view::npos;
+        if (close == std::string_view::npos || !Apply(text.substr(offset + 1, close - offset - 1))) {
+            return false;
+        }
+        offset = close + 1;
+        return true;
+    }
+
+    /// What closes the open tags, innermost first.
+    std::string Closing() const {
+        std::string closing;
+        for (auto tag = _tags.rbegin(); tag != _tags.rend(); ++tag) {
+            closing.append("</").append(tag->name).append(">");
+        }
+        return closing;
+    }
 
 private:
     struct OpenTag {
         std::string_view name;
         Markup style;
     };
+
+    /// Takes what stands between the brackets; false when that is no tag.
+    bool Apply(std::string_view tag) { return tag.starts_with('/') ? Close(tag.substr(1)) : Open(tag); }
 
     bool Open(std::string_view tag) {
         const std::string_view name = tag.substr(0, tag.find('='));
@@ -79,15 +98,34 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, const ColorRes
     std::vector<StyledCharacter> characters;
     TagStack tags(resolveColor);
     for (std::size_t offset = 0; offset < text.size();) {
-        const char32_t codePoint = Unicode::Next(text, offset);
-        const std::size_t close = codePoint == U'<' ? text.find('>', offset) : std::string_view::npos;
-        if (close != std::string_view::npos && tags.Apply(text.substr(offset, close - offset))) {
-            offset = close + 1;
-        } else {
+        if (!tags.Read(text, offset)) {
+            const char32_t codePoint = Unicode::Next(text, offset);
             characters.push_back({codePoint, offset, tags.Current()});
         }
     }
     return characters;
+}
+
+std::string RichTextPrefix(std::string_view text, std::size_t count, const ColorResolver& resolveColor) {
+    TagStack tags(resolveColor);
+    std::size_t shown = 0;
+    std::size_t end = 0;
+    std::string closing;
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (tags.Read(text, offset)) {
+            continue;
+        }
+        // Tags between the last character shown and the next are left out, so that no empty pair is added.
+        if (shown == count) {
+            return std::string(text.substr(0, end)) + closing;
+        }
+        Unicode::Next(text, offset);
+        if (++shown == count) {
+            end = offset;
+            closing = tags.Closing();
+        }
+    }
+    return std::string(text);
 }
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view text) {

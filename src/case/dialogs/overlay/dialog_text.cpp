@@ -8,6 +8,8 @@
 #include "engine/render/canvas_group.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
+#include "engine/text/theme.h"
+#include "engine/text/unicode.h"
 #include "localization/localization_manager_interfaces.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
@@ -71,14 +73,17 @@ void DialogTextView::Reset() {
 }
 
 Routine DialogTextView::Reveal(std::string text) {
-    const auto letters = ParseRichText(text, [](std::string_view) { return Color::White(); });
-    const float totalTime = letterSpeed * static_cast<float>(letters.size());
+    // The tags are those that the text component reads, so that no closing tag added here shows as letters.
+    const ColorResolver findColor = [](std::string_view name) { return Theme::Current().FindColor(name); };
+    const std::size_t letters =
+        dialog->RichText ? ParseRichText(text, findColor).size() : Unicode::CodePointCount(text);
+    const float totalTime = letterSpeed * static_cast<float>(letters);
     _isSkipped = false;
     dialog->Wrap = false;
     for (float time = 0; time < totalTime && !_isSkipped; time += Engine::Time().delta) {
-        // A tag that is cut off from its end lasts to the end of the text, so any whole letter may be the last.
-        const auto last = std::min(static_cast<std::size_t>(time / letterSpeed), letters.size() - 1);
-        dialog->SetText(text.substr(0, letters[last].sourceEnd));
+        const auto shown = std::min(static_cast<std::size_t>(time / letterSpeed) + 1, letters);
+        dialog->SetText(dialog->RichText ? RichTextPrefix(text, shown, findColor)
+                                         : std::string(Unicode::Prefix(text, shown)));
         PlayTextSound();
         co_await NextFrame();
     }
