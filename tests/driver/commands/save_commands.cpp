@@ -47,9 +47,18 @@ std::optional<FileInterceptor>& FullDisk() {
 }  // namespace
 
 void AddSaveCommands(CommandTable& commands) {
-    commands.Add("full-disk", [](GameDriver&, const ScriptStep&) {
+    commands.Add("full-disk [off]", [](GameDriver&, const ScriptStep& step) {
+        if (step.Has(0)) {
+            if (step.Word(0) != "off") {
+                throw DriveError("full-disk takes nothing or \"off\"");
+            }
+            FullDisk().reset();
+            return;
+        }
         FullDisk().emplace(
-            [](FileOperation operation, const fs::path&) { return operation == FileOperation::Write ? ENOSPC : 0; });
+            [folder = Engine::Options().dataFolder.string()](FileOperation operation, const fs::path& path) {
+                return operation == FileOperation::Write && path.string().starts_with(folder) ? ENOSPC : 0;
+            });
     });
     commands.Add("damage-save RECORD", [](GameDriver&, const ScriptStep& step) {
         std::string bytes = Files::Read(SaveFileOf(step.Word(0))).value_or("");
