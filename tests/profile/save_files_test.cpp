@@ -116,16 +116,23 @@ TEST_F(SaveFiles, ProgressInAnUnknownFormatIsNotPlayedOver) {
     EXPECT_EQ(SavedFiles(), before);
 }
 
-TEST_F(SaveFiles, ADamagedKeyChainDoesNotOrphanTheGuest) {
+TEST_F(SaveFiles, ADamagedOrMissingKeyChainDoesNotOrphanTheGuest) {
+    const std::filesystem::path keyChain = Engine::Options().dataFolder / "keyChainStore.dat";
     PlayAndSave(5);
     Player().FacebookUserId = "1234";
     PlayAndSave(6);
-    Files::Write(Engine::Options().dataFolder / "keyChainStore.dat", "garbled");
-
-    // The second start reads the keychain that the first has repaired.
-    for (int start = 0; start < 2; ++start) {
-        RestartAndPlay();
-        EXPECT_EQ(Progress(1), "5");
+    for (const bool isMissing : {false, true}) {
+        SCOPED_TRACE(isMissing ? "missing" : "garbled");
+        if (isMissing) {
+            std::filesystem::remove(keyChain);
+        } else {
+            Files::Write(keyChain, "garbled");
+        }
+        // The second start reads the keychain that the first has repaired.
+        for (int start = 0; start < 2; ++start) {
+            RestartAndPlay();
+            EXPECT_EQ(Progress(1), "5");
+        }
     }
 }
 
