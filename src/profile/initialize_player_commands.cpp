@@ -132,7 +132,7 @@ SocialAccountRequest InitializePlayerProfileCommand::SocialAccount() const {
 }
 
 void InitializePlayerProfileCommand::AnnounceFailure(const Error& error) {
-    _initializePlayerProfileFailedSignal->Dispatch();
+    _initializePlayerProfileFailedSignal->Dispatch(SaveProblemOf(error));
     Stop(error);
 }
 

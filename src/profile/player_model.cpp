@@ -19,14 +19,13 @@ std::string UpdateDeviceIdentifier() {
 
     std::string identifier = preferences.GetString(kKey);
     if (identifier.empty() || !SaveFolder::IsFileName(identifier)) {
-        const std::optional<KeyChainData> readable = keyChain.GetKeyChainData();
-        const KeyChainData stored = readable.value_or(KeyChainData());
+        const KeyChainData stored = keyChain.GetKeyChainData().value_or(KeyChainData());
         Log::Info("Guest Device Identifier: [{0}]", MaskIdentifier(stored.applicationKey));
         if (stored.data == kKey) {
             return stored.applicationKey;
         }
-        // A new identifier would orphan the save files, whose names still hold the one that cannot be read.
-        identifier = readable ? "" : SaveFolder::LastSavedGuestId();
+        // A new identifier would orphan the save files, whose names still hold the one that is lost or unreadable.
+        identifier = SaveFolder::LastSavedGuestId();
         if (identifier.empty()) {
             identifier = NewGuid();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/signal.h"
+#include "profile/save_problem.h"
 
 namespace tarnwick {
 
@@ -24,7 +25,7 @@ struct SavePlayerProfileWithBackendSignal : Signal<> {};
 struct SavePlayerProfileWaitForBackendSignal : Signal<> {};
 
 struct SavePlayerProfileSucceededSignal : Signal<> {};
-struct SavePlayerProfileFailedSignal : Signal<> {};
+struct SavePlayerProfileFailedSignal : Signal<SaveProblem> {};
 struct SavePlayerProfileOnPendrelSucceededSignal : Signal<> {};
 struct SavePlayerProfileOnPendrelFailedSignal : Signal<> {};
 struct OverwritePlayerProfileOnPendrelSucceededSignal : Signal<> {};
@@ -34,7 +35,9 @@ struct EnableAutoSaveWithBackendSignal : Signal<> {};
 struct DisableAutoSaveWithBackendSignal : Signal<> {};
 struct ResetPlayerSaveBackendTimerSignal : Signal<> {};
 
-struct InitializePlayerProfileFailedSignal : Signal<> {};
+struct InitializePlayerProfileFailedSignal : Signal<SaveProblem> {};
+/// A save file that could not be understood has been kept aside, and the player starts without it.
+struct SaveFileSetAsideSignal : Signal<> {};
 struct ResetPlayerSignal : Signal<> {};
 
 struct MigratePlayerProfileSignal : Signal<> {};

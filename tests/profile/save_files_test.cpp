@@ -41,6 +41,8 @@ protected:
 };
 
 TEST_F(SaveFiles, ANewPlayerStartsFromTheTemplateAndKeepsEverythingAcrossARestart) {
+    int setAside = 0;
+    Get<SaveFileSetAsideSignal>().Add([&] { ++setAside; });
     PlayAndSave(1);
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 250);
     Player().Properties().Currencies[CurrencyType::Xp] = 40;
@@ -56,11 +58,13 @@ TEST_F(SaveFiles, ANewPlayerStartsFromTheTemplateAndKeepsEverythingAcrossARestar
     EXPECT_EQ(Progress(1), "1");
     EXPECT_EQ(Progress(2), "café");
     EXPECT_EQ(SavedFiles().size(), 2);
+    EXPECT_EQ(setAside, 0);
 }
 
 TEST_F(SaveFiles, FilesOfTheGzipProgramAndPlainFilesLoad) {
-    SaveFolder::Write({{Keys().Profile, FromBase64("H4sICFgAMGsCA3Byb2ZpbGUuanNvbgCrVkpMTs4vzSuJz0xRsjLVUSooyi9ILSrJTC1"
-                                                   "WsqpWKlOyMtZRSvZRsrIESrmFKFkpOefnFhSlFhenpijV1gIA0oVD4D8AAAA=")},
+    SaveFolder::Write({{Keys().Profile, FromBase64("H4sICLFgM2sAA3Byb2ZpbGUuanNvbgCrVkpMTs4vzSuJz0xRsjLVUSooyi9ILSrJTC1"
+                                                   "WsqpWKlOyMtZRSvZRsrIEUiCR4Py0EiUrw1qgSrcQJSsl5/zcgqLU4uLUFKXaWi4A"
+                                                   "wyAnEk8AAAA=")},
                        {Keys().Inventory, "\xEF\xBB\xBF{}"}});
     Play();
     EXPECT_EQ(Player().Properties().CurrentLevel, 9);
@@ -94,7 +98,7 @@ TEST_F(SaveFiles, ALegacySaveLoadsWithItsOldNamesKeysIdsAndFormat) {
 
 TEST_F(SaveFiles, AProfileWithoutAFormatKeepsItsEntriesAndReadsBackItsNextSave) {
     WriteGzipped(Keys().Inventory, kPlainTextInventory);
-    WriteGzipped(Keys().Profile, R"({"properties": {"v": 3}})");
+    WriteGzipped(Keys().Profile, R"({"properties": {"v": 3, "c": {"Soft": 5}}})");
     PlayAndSave(2);
     RestartAndPlay();
     EXPECT_EQ(Progress(1), "2");
@@ -103,7 +107,7 @@ TEST_F(SaveFiles, AProfileWithoutAFormatKeepsItsEntriesAndReadsBackItsNextSave) 
 
 TEST_F(SaveFiles, ProgressInAnUnknownFormatIsNotPlayedOver) {
     WriteGzipped(Keys().Inventory, kPlainTextInventory);
-    WriteGzipped(Keys().Profile, R"({"properties": {"v": 4, "pFT": "Cuneiform"}})");
+    WriteGzipped(Keys().Profile, R"({"properties": {"v": 4, "c": {"Soft": 5}, "pFT": "Cuneiform"}})");
     const auto before = SavedFiles();
 
     EXPECT_FALSE(Play().IsResolved());
@@ -112,16 +116,23 @@ TEST_F(SaveFiles, ProgressInAnUnknownFormatIsNotPlayedOver) {
     EXPECT_EQ(SavedFiles(), before);
 }
 
-TEST_F(SaveFiles, ADamagedKeyChainDoesNotOrphanTheGuest) {
+TEST_F(SaveFiles, ADamagedOrMissingKeyChainDoesNotOrphanTheGuest) {
+    const std::filesystem::path keyChain = Engine::Options().dataFolder / "keyChainStore.dat";
     PlayAndSave(5);
     Player().FacebookUserId = "1234";
     PlayAndSave(6);
-    Files::Write(Engine::Options().dataFolder / "keyChainStore.dat", "garbled");
-
-    // The second start reads the keychain that the first has repaired.
-    for (int start = 0; start < 2; ++start) {
-        RestartAndPlay();
-        EXPECT_EQ(Progress(1), "5");
+    for (const bool isMissing : {false, true}) {
+        SCOPED_TRACE(isMissing ? "missing" : "garbled");
+        if (isMissing) {
+            std::filesystem::remove(keyChain);
+        } else {
+            Files::Write(keyChain, "garbled");
+        }
+        // The second start reads the keychain that the first has repaired.
+        for (int start = 0; start < 2; ++start) {
+            RestartAndPlay();
+            EXPECT_EQ(Progress(1), "5");
+        }
     }
 }
 
@@ -196,28 +207,60 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNewAndTheFailureIsRepo
 }
 
 TEST_F(SaveFiles, AFullDiskFailsTheFirstPlayButNotTheNext) {
-    int failures = 0;
-    Get<InitializePlayerProfileFailedSignal>().Add([&] { ++failures; });
+    std::vector<SaveProblem> failures;
+    Get<InitializePlayerProfileFailedSignal>().Add([&](SaveProblem problem) { failures.push_back(problem); });
     Player().GuestDeviceIdentifier();
     {
         const FileInterceptor fullDisk([](FileOperation, const std::filesystem::path&) { return ENOSPC; });
         EXPECT_FALSE(Play().IsResolved());
     }
     ExpectProblem("No space left");
-    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(failures, testing::ElementsAre(SaveProblem::NoSpace));
     EXPECT_TRUE(Play().IsResolved());
 }
 
-TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanion) {
+TEST(SaveProblems, TheCauseIsTakenFromTheError) {
+    const auto systemError = [](int code) {
+        return std::make_exception_ptr(std::system_error(code, std::generic_category(), "Cannot write a save file"));
+    };
+    const std::pair<Error, SaveProblem> cases[] = {
+        {systemError(ENOSPC), SaveProblem::NoSpace},
+        {systemError(EDQUOT), SaveProblem::NoSpace},
+        {systemError(EACCES), SaveProblem::NoPermission},
+        {systemError(EROFS), SaveProblem::NoPermission},
+        {systemError(EIO), SaveProblem::Unknown},
+        {std::make_exception_ptr(DecodeError("Damaged gzip stream")), SaveProblem::Damaged},
+        {std::make_exception_ptr(JsonError("the profile lacks its balances")), SaveProblem::Damaged},
+        {MakeError("The player's progress is stored in an unknown format"), SaveProblem::Unknown},
+        {nullptr, SaveProblem::Unknown},
+    };
+    for (const auto& [error, problem] : cases) {
+        EXPECT_EQ(SaveProblemOf(error), problem) << MessageOf(error);
+    }
+}
+
+TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanionAndThePlayerIsTold) {
+    int told = 0;
+    Get<SaveFileSetAsideSignal>().Add([&] { ++told; });
     PlayAndSave(5);
     const auto sound = SavedFiles();
     for (const auto& [key, bytes] : sound) {
         std::string garbled = bytes;
         garbled[bytes.size() / 2] ^= 0x10;
         const std::string wrongType = Gzip(R"({"properties": {"cL": []}, "inventoryEntries": 1})");
+        // Read as a player who has nothing, a misspelt key would be saved over.
+        std::string misspelt = Gunzip(bytes);
+        for (const auto& [right, wrong] : {std::pair("\"inventoryEntries\"", "\"inventoryEntrys\""),
+                                           std::pair("\"cL\"", "\"cl\""), std::pair("\"c\"", "\"C\"")}) {
+            if (const std::size_t at = misspelt.find(right); at != std::string::npos) {
+                misspelt.replace(at, std::string_view(right).size(), wrong);
+            }
+        }
+        ASSERT_NE(misspelt, Gunzip(bytes));
         for (const std::string& damaged :
              {std::string(), bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), garbled, wrongType,
-              Gzip("null"), std::string(R"({"token": "secret)")}) {
+              Gzip("null"), std::string(R"({"token": "secret)"), Gzip(misspelt), misspelt}) {
+            const int toldBefore = told;
             std::filesystem::remove_all(SaveFolder::ProfileSaveFolderPath());
             SaveFolder::Write({{Keys().Inventory, sound.at(Keys().Inventory)},
                                {Keys().Profile, sound.at(Keys().Profile)},
@@ -225,6 +268,7 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanion) {
 
             PlayAndSave(2);
             EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("set aside")));
+            EXPECT_GT(told, toldBefore);
             for (const auto& [soundKey, soundBytes] : sound) {
                 EXPECT_EQ(SaveFolder::Read(soundKey + ".damaged1"), soundKey == key ? damaged : soundBytes);
             }

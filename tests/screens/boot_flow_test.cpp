@@ -106,7 +106,7 @@ TEST_F(BootFlowTest, AFailedStepOfStartUpTellsThePlayerOnceAndEndsTheGame) {
 TEST_F(BootFlowTest, AFailedProfileOpensTheCoverOnItsMessageAndLetsThePlayerTryAgain) {
     StartAtLandingMenu();
     WaitFor(RunCommands<EnableGlobalInputBlockingCommand, TransitionOutCommand>());
-    Shared<InitializePlayerProfileFailedSignal>().Dispatch();
+    Shared<InitializePlayerProfileFailedSignal>().Dispatch(SaveProblem::Unknown);
 
     game->Tap("CommonViews/**/text=OK");
     WaitForLandingMenu();

@@ -43,6 +43,10 @@ void BindSaveChains(CommandBinder& commands) {
             UpdateInAppPurchasesCompletedCommandIfNeeded,
             SavePlayerProfileFireAndForgetCommand>();
 
+    commands.Bind<SavePlayerProfileFailedSignal>().To<AddSaveFailedPopupCommand>();
+    commands.Bind<SavePlayerProfileSucceededSignal>().To<ForgetSaveFailureNoticeCommand>();
+    commands.Bind<SaveFileSetAsideSignal>().To<AddSaveFileSetAsidePopupCommand>();
+
     commands.Bind<SavePlayerProfileWithBackendSignal>().To<SavePlayerProfileWithBackendCommand>();
     commands.Bind<StartPlayerProfileMigrationSignal>()
         .InSequence()

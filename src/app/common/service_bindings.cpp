@@ -67,6 +67,7 @@
 #include "ui_kit/input/back_button.h"
 #include "ui_kit/loading/loading_tips.h"
 #include "ui_kit/pools/object_pool.h"
+#include "ui_kit/popups/failure_popups.h"
 #include "ui_kit/popups/popup_manager.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 #include "ui_kit/settings_model.h"
@@ -146,6 +147,7 @@ void BindServices(Injector& injector) {
         PlayerModel,
         SaveWithBackendService,
         BadInternetConnectionModel,
+        SaveFailureNotice,
         LocalNotificationDatabase,
         LoadingScreenTipsProvider,
         AgeGateModel,

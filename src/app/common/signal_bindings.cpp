@@ -60,6 +60,7 @@ void BindSignals(Injector& injector) {
         SavePlayerProfileOnPendrelFailedSignal,
         SavePlayerProfileSucceededSignal,
         SavePlayerProfileFailedSignal,
+        SaveFileSetAsideSignal,
         OverwritePlayerProfileOnPendrelSucceededSignal,
         OverwritePlayerProfileOnPendrelFailedSignal,
         SavePlayerProfileWithBackendSignal,

@@ -26,6 +26,7 @@ void BaseSavePlayerProfileCommand::Save(SaveInfo saveInfo) {
                   Release();
               })
         .Fail(this, [this](const Error& error) {
+            _problem = SaveProblemOf(error);
             OnSavePlayerProfileFailed(MessageOf(error));
             Fail();
         });
@@ -46,7 +47,7 @@ void SavePlayerProfileFireAndForgetCommand::OnSavePlayerProfileSucceeded() {
 
 void SavePlayerProfileFireAndForgetCommand::OnSavePlayerProfileFailed(const std::string& message) {
     _logger->LogError("OnSavePlayerProfileFailed with message: {0}", message);
-    _savePlayerProfileFailedSignal->Dispatch();
+    _savePlayerProfileFailedSignal->Dispatch(_problem);
 }
 
 void SavePlayerProfileWaitForBackendCommand::Execute() {

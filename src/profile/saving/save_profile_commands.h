@@ -19,6 +19,8 @@ protected:
     virtual void OnSavePlayerProfileFailed(const std::string& message) = 0;
 
     Inject<AbstractLogger> _logger{this};
+    /// The likely cause of the last failure.
+    SaveProblem _problem = SaveProblem::Unknown;
 
 private:
     Inject<IPlayerService> _playerService{this};

@@ -8,6 +8,7 @@
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
+#include "profile/profile_signals.h"
 #include "profile/storage/case_number_lookup.h"
 #include "profile/storage/disk_providers.h"
 
@@ -36,7 +37,40 @@ std::string MaskKey(const std::string& key) {
     return key.substr(0, idStart) + MaskIdentifier(key.substr(idStart));
 }
 
+bool HasEither(const Json& object, std::string_view key, std::string_view legacyKey) {
+    return object.Contains(key) || object.Contains(legacyKey);
+}
+
 }  // namespace
+
+/// A profile as the game loads it. Every save writes the version and the balances, so a profile without them is
+/// damaged, however well it parses: read as a player who has nothing, it would be saved over.
+struct WholeSavedProfile : SavedPlayerProfile {};
+
+/// An inventory as the game loads it. Every save writes its entries, or leaves an empty inventory an empty object.
+struct WholeSavedInventory : InventoryModel {};
+
+template <>
+struct Codec<WholeSavedProfile> {
+    static void Read(WholeSavedProfile& profile, const Json& json, JsonReader& reader) {
+        const Json* properties = json.IsObject() ? json.Find("properties") : nullptr;
+        if (properties && properties->IsObject() &&
+            !(HasEither(*properties, "v", "version") && HasEither(*properties, "c", "currencies"))) {
+            throw JsonError("the profile lacks its version or its balances");
+        }
+        Codec<SavedPlayerProfile>::Read(profile, json, reader);
+    }
+};
+
+template <>
+struct Codec<WholeSavedInventory> {
+    static void Read(WholeSavedInventory& inventory, const Json& json, JsonReader& reader) {
+        if (json.IsObject() && json.Size() > 0 && !json.Contains("inventoryEntries")) {
+            throw JsonError("the inventory lacks its entries");
+        }
+        reader.Read<InventoryModel>(inventory, json);
+    }
+};
 
 Promise<InitPlayerProfileResponse> LocalPlayerDataStrategy::InitializePlayerProfile(const InitPlayerRequest&) {
     _logger->LogDebugColour(kLogColour, "Initialize Local Player Profile {0}", MaskKey(Keys().Profile));
@@ -104,6 +138,7 @@ std::shared_ptr<T> LocalPlayerDataStrategy::Read(const std::string& key) {
     auto record = _diskProvider->Read<T>(key);
     if (!record && SaveFolder::SetAside(key)) {
         _logger->LogWarn("The save file {0} is damaged and has been set aside", MaskKey(key));
+        _saveFileSetAsideSignal->Dispatch();
     }
     return record;
 }
@@ -112,15 +147,15 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     RenameLegacyFiles();
     const PlayerKeys keys = Keys();
     InitPlayerProfileResponse loaded{.Account = ReadAccount()};
-    const auto inventory = Read<InventoryModel>(keys.Inventory);
-    loaded.Profile = Read<SavedPlayerProfile>(keys.Profile);
+    const auto inventory = Read<WholeSavedInventory>(keys.Inventory);
+    loaded.Profile = Read<WholeSavedProfile>(keys.Profile);
 
     if (inventory && loaded.Profile) {
         AssignMissingIds(inventory->InventoryEntries);
         if (!_playerProgressionService->UpgradeFormat(inventory->InventoryEntries, loaded.Profile->Properties)
                  .empty()) {
             // Later saves only add to the file. The save date stays, since it decides a merge with the backend.
-            _diskProvider->Write({IDiskProvider::FileOf(keys.Inventory, *inventory),
+            _diskProvider->Write({IDiskProvider::FileOf<InventoryModel>(keys.Inventory, *inventory),
                                   IDiskProvider::FileOf(keys.Profile, *loaded.Profile)});
         }
         loaded.Inventory = std::move(inventory->InventoryEntries);
@@ -128,8 +163,10 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     }
 
     // Neither file makes sense without the other, but the one that is left may yet help to recover the player.
-    SaveFolder::SetAside(keys.Inventory);
-    SaveFolder::SetAside(keys.Profile);
+    const bool inventorySetAside = SaveFolder::SetAside(keys.Inventory);
+    if (SaveFolder::SetAside(keys.Profile) || inventorySetAside) {
+        _saveFileSetAsideSignal->Dispatch();
+    }
     _logger->LogDebugColour(kLogColour, "Reset Local Player Profile on disk");
     loaded.Profile = CreateProfile();
     Write({}, loaded.Profile);
@@ -171,7 +208,7 @@ std::shared_ptr<PlayerProfile> LocalPlayerDataStrategy::CreateProfile() const {
 }
 
 InventoryEntryList LocalPlayerDataStrategy::ReadEntries() {
-    const auto inventory = Read<InventoryModel>(Keys().Inventory);
+    const auto inventory = Read<WholeSavedInventory>(Keys().Inventory);
     return inventory ? std::move(inventory->InventoryEntries) : InventoryEntryList();
 }
 
@@ -186,7 +223,7 @@ void LocalPlayerDataStrategy::Write(InventoryEntryList entries, const std::share
         if (const auto& current = _playerModel->GetPlayerProfile()) {
             current->Properties.LastSaveDate = profile->Properties.LastSaveDate;
         }
-        Read<SavedPlayerProfile>(keys.Profile);  // Sets a damaged file aside.
+        Read<WholeSavedProfile>(keys.Profile);  // Sets a damaged file aside.
         files.push_back(IDiskProvider::FileOf(keys.Profile, *profile));
     }
     _diskProvider->Write(std::move(files));

@@ -11,6 +11,7 @@ class ICaseNumberLookup;
 class IDiskProvider;
 class PlayerModel;
 class PlayerProgressionService;
+struct SaveFileSetAsideSignal;
 struct PlayerProfileTemplateModel;
 
 /// Keeps the current player's account, profile and inventory on the device.
@@ -55,6 +56,7 @@ private:
     Inject<PlayerProfileTemplateModel> _playerProfileTemplateModel{this};
     Inject<PlayerProgressionService> _playerProgressionService{this};
     Inject<ICaseNumberLookup> _caseNumbers{this};
+    Inject<SaveFileSetAsideSignal> _saveFileSetAsideSignal{this};
     Inject<AbstractLogger> _logger{this};
 };
 

@@ -3,6 +3,7 @@
 #include "backend/backend_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/storage/save_folder.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 
@@ -36,7 +37,31 @@ PopupRequest AddNoBackendAuthorizationPopupCommand::GetPayload() {
 }
 
 PopupRequest AddPlayerProfileInitializationFailedPopupCommand::GetPayload() {
-    return MakeMessagePopup("", Localized("ID_PLAYER_PROFILE_INITIALIZED_FAILED"), {ClosingButton(Localized("ID_OK"))});
+    return MakeMessagePopup("",
+                            Localized("ID_PLAYER_PROFILE_INITIALIZED_FAILED") + " " +
+                                Localized(std::string(SaveProblemTextKey(*_problem))) + " " +
+                                Localized("ID_PLAYER_PROFILE_INITIALIZED_FAILED_ADVICE"),
+                            {ClosingButton(Localized("ID_OK"))});
+}
+
+std::optional<Promise<>> AddSaveFailedPopupCommand::AddPopup() {
+    if (std::exchange(_notice->IsTold, true)) {
+        return std::nullopt;
+    }
+    return AddPopupCommand::AddPopup();
+}
+
+PopupRequest AddSaveFailedPopupCommand::GetPayload() {
+    return MakeNotice("SaveFailed",
+                      Localized("ID_SAVE_FAILED") + " " + Localized(std::string(SaveProblemTextKey(*_problem))) + " " +
+                          Localized("ID_SAVE_FAILED_ADVICE"),
+                      ClosingButton(Localized("ID_OK")));
+}
+
+PopupRequest AddSaveFileSetAsidePopupCommand::GetPayload() {
+    return MakeNotice("SaveFileSetAside",
+                      Localized("ID_SAVE_FILE_SET_ASIDE") + "\n" + SaveFolder::ProfileSaveFolderPath().string(),
+                      ClosingButton(Localized("ID_OK")));
 }
 
 PopupRequest DisableBackendPopupCommand::GetPayload() {

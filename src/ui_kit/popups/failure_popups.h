@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/save_problem.h"
 #include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
@@ -27,8 +28,43 @@ private:
     Inject<ReloadLandingMenuSignal> _reloadLandingMenuSignal{this};
 };
 
-/// Tells the player that the profile could not be loaded.
+/// Tells the player that the profile could not be loaded, and the likely cause.
 class AddPlayerProfileInitializationFailedPopupCommand : public AddPopupCommand {
+protected:
+    PopupRequest GetPayload() override;
+
+private:
+    Inject<SaveProblem> _problem{this};
+};
+
+/// Whether the player has been told of a failed save since the last one that succeeded.
+struct SaveFailureNotice {
+    bool IsTold = false;
+};
+
+/// Tells the player that saving has failed, and the likely cause: at the first failure, and then not again until a
+/// save has succeeded, so that a full disk does not bury the game in popups.
+class AddSaveFailedPopupCommand : public AddPopupCommand {
+protected:
+    std::optional<Promise<>> AddPopup() override;
+    PopupRequest GetPayload() override;
+
+private:
+    Inject<SaveProblem> _problem{this};
+    Inject<SaveFailureNotice> _notice{this};
+};
+
+/// Lets the next failed save be told again.
+class ForgetSaveFailureNoticeCommand : public Command {
+public:
+    void Execute() override { _notice->IsTold = false; }
+
+private:
+    Inject<SaveFailureNotice> _notice{this};
+};
+
+/// Tells the player that the save files could not be read, and that they have been kept aside, and where.
+class AddSaveFileSetAsidePopupCommand : public AddPopupCommand {
 protected:
     PopupRequest GetPayload() override;
 };

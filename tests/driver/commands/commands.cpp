@@ -13,6 +13,7 @@ CommandTable AllCommands() {
     AddCrimeSceneCommands(commands);
     AddDialogCommands(commands);
     AddCaseCommands(commands);
+    AddSaveCommands(commands);
     return commands;
 }
 

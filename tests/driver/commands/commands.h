@@ -17,5 +17,6 @@ void AddForensicCommands(CommandTable& commands);
 void AddCrimeSceneCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 void AddCaseCommands(CommandTable& commands);
+void AddSaveCommands(CommandTable& commands);
 
 }  // namespace tarnwick

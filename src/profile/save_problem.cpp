@@ -1,0 +1,44 @@
+#include "profile/save_problem.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/platform/encoding.h"
+#include "engine/reflect/json.h"
+
+namespace tarnwick {
+
+SaveProblem SaveProblemOf(const Error& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const std::system_error& failure) {
+        switch (failure.code().default_error_condition().value()) {
+            case ENOSPC:
+            case EDQUOT: return SaveProblem::NoSpace;
+            case EACCES:
+            case EPERM:
+            case EROFS: return SaveProblem::NoPermission;
+            default: break;
+        }
+    } catch (const DecodeError&) {
+        return SaveProblem::Damaged;
+    } catch (const JsonError&) {
+        return SaveProblem::Damaged;
+    } catch (...) {
+    }
+    return SaveProblem::Unknown;
+}
+
+std::string_view SaveProblemTextKey(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::NoSpace: return "ID_SAVE_PROBLEM_NO_SPACE";
+        case SaveProblem::NoPermission: return "ID_SAVE_PROBLEM_NO_PERMISSION";
+        case SaveProblem::Damaged: return "ID_SAVE_PROBLEM_DAMAGED";
+        case SaveProblem::Unknown: break;
+    }
+    return "ID_SAVE_PROBLEM_UNKNOWN";
+}
+
+}  // namespace tarnwick
