@@ -70,6 +70,29 @@ TEST_F(CaseScreenTest, ACardKeepsItsLookWhileTheScreenIsBeingCovered) {
     game->WaitFor("ForensicCard/Done");
 }
 
+TEST_F(CaseScreenTest, BothBarsKeepOneMarginFromTheSidesAtEveryShape) {
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    game->Tap("Tablet/Close");
+    const auto rect = [](const std::string& name) { return ScreenRectOf(*FindObjects(name).at(0)); };
+    for (const Vec2 screen : {Vec2{2048, 1536}, Vec2{1280, 800}, Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2560, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Engine::Display().size = screen;
+        game->Step(2);
+        // 40 units of a canvas that is at least 2560 by 1440.
+        const float margin = 40 * std::min(screen.x / 2560, screen.y / 1440);
+        EXPECT_NEAR(rect("Strip/Experience").min.x, margin, 1);
+        EXPECT_NEAR(rect("Desk/Bar/Map").min.x, margin, 1);
+        EXPECT_NEAR(rect("EconomyBar/**/Settings").max.x, screen.x - margin, 1);
+        EXPECT_NEAR(rect("Desk/Bar/Tasks").max.x, screen.x - margin, 1);
+        // The counters keep their order and leave the gear free.
+        EXPECT_LT(rect("Strip/Experience").max.x, rect("Strip/Stars").min.x);
+        EXPECT_LT(rect("Strip/Stars").max.x, rect("Strip/Coins/Counter").min.x);
+        EXPECT_LT(rect("Strip/Coins/Counter").max.x, rect("Strip/Bucks").min.x);
+        EXPECT_LT(rect("Strip/Bucks").max.x, rect("EconomyBar/**/Settings").min.x);
+    }
+}
+
 TEST_F(CaseScreenTest, ItsOwnTuneTakesOverFromTheAccusationsTune) {
     OpenWith();
     const auto music = Audio::FindPlaylistController("CommonPlaylistController");
