@@ -39,7 +39,8 @@ TEST_F(CaseScreenTest, CardsShowTheirLocksAndStarsAndOneAtATimeCanBePlayed) {
     game->ExpectText("SceneCard@2", "Win 3 more");
     const auto card = FindComponent<CrimeSceneElementView>();
     EXPECT_TRUE(card->gameResultStars[1]->FullFillImage->Node().IsActiveSelf());
-    EXPECT_FLOAT_EQ(card->gameResultStars[2]->PartialFillImage->FillAmount(), 0.4F);
+    EXPECT_TRUE(card->gameResultStars[2]->PartialFillImage->Node().IsActiveSelf());
+    EXPECT_FALSE(card->gameResultStars[2]->FullFillImage->Node().IsActiveSelf());
     EXPECT_TRUE(card->arrowImages[2]->Enabled() && !card->arrowImages[1]->Enabled());
     EXPECT_FALSE(Shows("Photo/New"));
 
@@ -68,6 +69,55 @@ TEST_F(CaseScreenTest, ACardKeepsItsLookWhileTheScreenIsBeingCovered) {
     EXPECT_FALSE(Shows("ForensicCard/Done"));
     WaitFor(RunCommands<TransitionInCommand>());
     game->WaitFor("ForensicCard/Done");
+}
+
+TEST_F(CaseScreenTest, AStarNotYetWonKeepsAnEmptyArmHoweverNearItIs) {
+    OpenAt(TaskType::VisitCrimeScene);
+    const auto boathouse = Get<ICrimeSceneModel>("boathouse");
+    boathouse->StarsAttained = 2;
+    ShowDesk();
+    const auto card = FindComponent<CrimeSceneElementView>();
+    const GameResultsStar& next = *card->gameResultStars[2];
+    // In the star's picture, 128 wide, the left tip begins at 10 and the right arm at 92.
+    float previous = 10.F / 128;
+    for (const float share : {0.01F, 0.4F, 0.99F, 1.F}) {
+        SCOPED_TRACE(share);
+        boathouse->PartialStarFill = share;
+        card->RefreshView();
+        EXPECT_FALSE(next.FullFillImage->Node().IsActiveSelf());
+        EXPECT_GT(next.PartialFillImage->FillAmount(), previous);
+        EXPECT_LE(next.PartialFillImage->FillAmount(), 92.F / 128);
+        previous = next.PartialFillImage->FillAmount();
+    }
+
+    boathouse->StarsAttained = 3;
+    boathouse->PartialStarFill = 0;
+    card->RefreshView();
+    EXPECT_TRUE(next.FullFillImage->Node().IsActiveSelf());
+    EXPECT_EQ(card->gameResultStars[3]->PartialFillImage->FillAmount(), 0);
+}
+
+TEST_F(CaseScreenTest, BothBarsKeepOneMarginFromTheSidesAtEveryShape) {
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    game->Tap("Tablet/Close");
+    const auto rect = [](const std::string& name) { return ScreenRectOf(*FindObjects(name).at(0)); };
+    for (const Vec2 screen : {Vec2{2048, 1536}, Vec2{1280, 800}, Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2560, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Engine::Display().size = screen;
+        game->Step(2);
+        // 40 units of a canvas that is at least 2560 by 1440.
+        const float margin = 40 * std::min(screen.x / 2560, screen.y / 1440);
+        EXPECT_NEAR(rect("Strip/Experience").min.x, margin, 1);
+        EXPECT_NEAR(rect("Desk/Bar/Map").min.x, margin, 1);
+        EXPECT_NEAR(rect("EconomyBar/**/Settings").max.x, screen.x - margin, 1);
+        EXPECT_NEAR(rect("Desk/Bar/Tasks").max.x, screen.x - margin, 1);
+        // The counters keep their order and leave the gear free.
+        EXPECT_LT(rect("Strip/Experience").max.x, rect("Strip/Stars").min.x);
+        EXPECT_LT(rect("Strip/Stars").max.x, rect("Strip/Coins/Counter").min.x);
+        EXPECT_LT(rect("Strip/Coins/Counter").max.x, rect("Strip/Bucks").min.x);
+        EXPECT_LT(rect("Strip/Bucks").max.x, rect("EconomyBar/**/Settings").min.x);
+    }
 }
 
 TEST_F(CaseScreenTest, ItsOwnTuneTakesOverFromTheAccusationsTune) {

@@ -25,12 +25,12 @@ void EconomyBarView::Describe(Fields& fields) {
 
 void EconomyBarView::SetDefaultState() {
     ShowParts(false);
-    PlaceCoins(0.5934106F, 0.8391789F, {-284, -48});
+    PlaceCoins({-970, -48});
 }
 
 void EconomyBarView::SetPregameState() {
     ShowParts(true);
-    PlaceCoins(0.67F, 0.93F, {0, -48});
+    PlaceCoins({-472, -48});
 }
 
 void EconomyBarView::OnStart() {
@@ -57,10 +57,11 @@ void EconomyBarView::ShowParts(bool isPregame) {
     energyBar->SetActive(false);
 }
 
-void EconomyBarView::PlaceCoins(float leftAnchor, float rightAnchor, Vec2 position) {
+void EconomyBarView::PlaceCoins(Vec2 position) {
+    // From the right end, so that the coins stay beside the currencies and the gear however wide the screen is.
     Transform& frame = softRectTransform->transform;
-    frame.anchorMin = {leftAnchor, 1};
-    frame.anchorMax = {rightAnchor, 1};
+    frame.anchorMin = {1, 1};
+    frame.anchorMax = {1, 1};
     frame.anchoredPosition = position;
 }
 

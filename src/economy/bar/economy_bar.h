@@ -41,7 +41,7 @@ private:
     void OnStart() override;
     Promise<> Play(const std::string& key);
     void ShowParts(bool isPregame);
-    void PlaceCoins(float leftAnchor, float rightAnchor, Vec2 position);
+    void PlaceCoins(Vec2 position);
 };
 
 /// Slides the bar in and out, switches its layout and opens the settings.

@@ -1,5 +1,8 @@
 #include "investigation/crime_scenes/crime_scene_card.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "case/model/case_model_interface.h"
 #include "case/tasks/task_model.h"
 #include "economy/call_to_action_signals.h"
@@ -55,6 +58,7 @@ void CrimeSceneElementView::Describe(Fields& fields) {
     fields.Add("BeatTheClock", BeatTheClock);
     fields.Add("SpotTheDifference", SpotTheDifference);
     fields.Add("lockedColor", lockedColor);
+    fields.Add("partialStarSpan", partialStarSpan);
 }
 
 void CrimeSceneElementView::Init() {
@@ -129,7 +133,10 @@ void CrimeSceneElementView::ShowLock(const ICrimeSceneModel& scene) {
 void CrimeSceneElementView::ShowStars(const ICrimeSceneModel& scene) {
     for (int index = 0; index < std::ssize(gameResultStars); ++index) {
         const bool isNext = index == scene.StarsAttained;
-        const float fill = isNext ? scene.PartialStarFill : static_cast<float>(index < scene.StarsAttained);
+        float fill = static_cast<float>(index < scene.StarsAttained);
+        if (isNext && scene.PartialStarFill > 0) {
+            fill = std::lerp(partialStarSpan.x, partialStarSpan.y, std::min(scene.PartialStarFill, 1.F));
+        }
         gameResultStars[index]->SetFill(fill);
         arrowImages.at(index)->SetEnabled(isNext);
     }

@@ -55,6 +55,9 @@ public:
     std::shared_ptr<Sprite> BeatTheClock;
     std::shared_ptr<Sprite> SpotTheDifference;
     Color lockedColor{0.75F, 0.75F, 0.75F, 0.75F};
+    /// The shares of a star's picture that a star just begun and one all but won fill. The second stops short of the
+    /// tip, so that a star is seen to be unfinished at a glance until it is won.
+    Vec2 partialStarSpan{0, 1};
 
     void Describe(Fields& fields) override;
     void Init() override;

@@ -52,6 +52,22 @@ TEST_F(HiddenObjectPlayTest, QuickFindsBuildTheComboAndTheLastWinsOnce) {
     game->ExpectText("Found/Count", "6/6");
 }
 
+TEST_F(HiddenObjectPlayTest, TheHudAndTheTrayKeepOneMarginFromTheSidesAtEveryShape) {
+    StartPlaying();
+    const auto rect = [](const std::string& name) { return ScreenRectOf(*FindObjects(name).at(0)); };
+    for (const Vec2 screen : {Vec2{2048, 1536}, Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2560, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Engine::Display().size = screen;
+        game->Step(2);
+        // 40 units of a canvas that is at least 2560 by 1440, as on the case screen.
+        const float margin = 40 * std::min(screen.x / 2560, screen.y / 1440);
+        EXPECT_NEAR(rect("Hud/Score").min.x, margin, 1);
+        EXPECT_NEAR(rect("Prefab_TrayItemsView").min.x, margin, 1);
+        EXPECT_NEAR(rect("Hud/Hints").max.x, screen.x - margin, 1);
+        EXPECT_NEAR(rect("Prefab_TrayItemsView").max.x, screen.x - margin, 1);
+    }
+}
+
 TEST_F(HiddenObjectPlayTest, TheBoostedComboDrainsSlowlyAndNothingRunsDuringAPause) {
     Shared<GameModel>().BoosterActivationStates = {
         {BoosterType::Multiplier, true}, {BoosterType::Slowdown, true}, {BoosterType::Hints, true}};
