@@ -40,7 +40,7 @@ PowerCut::PowerCut(fs::path folder)
       _before(Read(_folder)),
       _recorder(FileInterceptor::OfSteps([this](const FileStep& step) {
           const fs::path relative = step.File.lexically_relative(_folder);
-          if (!relative.empty() && *relative.begin() != "..") {
+          if (_isRecording && !relative.empty() && *relative.begin() != "..") {
               _steps.push_back(
                   {step.Operation, step.Path.lexically_relative(_folder), relative, std::string(step.Bytes)});
           }

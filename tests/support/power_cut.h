@@ -21,6 +21,8 @@ public:
     /// Takes the files under the folder, as they are now, to be safely on the disk.
     explicit PowerCut(std::filesystem::path folder);
 
+    /// Records no more steps, so that the states can be tried out on the folder.
+    void Stop() { _isRecording = false; }
     std::size_t Steps() const { return _steps.size(); }
     /// Every different state in which the folder may be found after a cut that followed the first `steps` steps.
     std::vector<Disk> After(std::size_t steps) const;
@@ -40,6 +42,7 @@ private:
     std::filesystem::path _folder;
     Disk _before;
     std::vector<Step> _steps;
+    bool _isRecording = true;
     FileInterceptor _recorder;
 };
 
