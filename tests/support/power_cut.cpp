@@ -10,20 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file's content: what is synced, and what was written after.
-struct Content {
-    std::string Synced;
-    std::string Pending;
-};
-
-/// A new name or a rename that its folder has not synced yet.
-struct NameChange {
-    fs::path Folder;
-    std::optional<fs::path> From;
-    fs::path To;
-    int File = 0;
-};
-
 enum class PendingWrites { Kept, Dropped, Garbled };
 
 std::string Garble(std::string bytes) {
@@ -57,15 +43,37 @@ PowerCut::Disk PowerCut::Read(const fs::path& folder) {
     return disk;
 }
 
-std::vector<PowerCut::Disk> PowerCut::After(std::size_t steps) const {
+/// The disk after some steps, as far as it is known which of them are safe.
+struct PowerCut::Model {
+    /// A file's content: what is synced, and what was written after.
+    struct Content {
+        std::string Synced;
+        std::string Pending;
+    };
+
+    /// A new name or a rename that its folder has not synced yet.
+    struct NameChange {
+        fs::path Folder;
+        std::optional<fs::path> From;
+        fs::path To;
+        int File = 0;
+    };
+
     std::vector<Content> contents;
+    /// The names that are safe, and those that the system shows.
     std::map<fs::path, int> synced;
+    std::map<fs::path, int> current;
+    std::vector<NameChange> pending;
+};
+
+PowerCut::Model PowerCut::Replay(std::size_t steps) const {
+    Model model;
+    auto& [contents, synced, current, pending] = model;
     for (const auto& [path, bytes] : _before) {
         synced[path] = static_cast<int>(contents.size());
         contents.push_back({bytes, ""});
     }
-    std::map<fs::path, int> current = synced;
-    std::vector<NameChange> pending;
+    current = synced;
     for (const Step& step : _steps | std::views::take(steps)) {
         switch (step.Operation) {
             case FileOperation::Create:
@@ -75,7 +83,7 @@ std::vector<PowerCut::Disk> PowerCut::After(std::size_t steps) const {
                 break;
             case FileOperation::Write: contents.at(current.at(step.File)).Pending += step.Bytes; break;
             case FileOperation::Sync: {
-                Content& content = contents.at(current.at(step.File));
+                Model::Content& content = contents.at(current.at(step.File));
                 content.Synced += std::exchange(content.Pending, "");
                 break;
             }
@@ -86,7 +94,7 @@ std::vector<PowerCut::Disk> PowerCut::After(std::size_t steps) const {
                 break;
             case FileOperation::SyncFolder: {
                 const fs::path folder = step.Path == "." ? fs::path() : step.Path;
-                std::erase_if(pending, [&](const NameChange& change) {
+                std::erase_if(pending, [&](const Model::NameChange& change) {
                     if (change.Folder != folder) {
                         return false;
                     }
@@ -100,14 +108,27 @@ std::vector<PowerCut::Disk> PowerCut::After(std::size_t steps) const {
             }
         }
     }
+    return model;
+}
 
+PowerCut::Disk PowerCut::Written(std::size_t steps) const {
+    const Model model = Replay(steps);
+    Disk disk;
+    for (const auto& [path, file] : model.current) {
+        disk[path] = model.contents.at(file).Synced + model.contents.at(file).Pending;
+    }
+    return disk;
+}
+
+std::vector<PowerCut::Disk> PowerCut::After(std::size_t steps) const {
+    const auto [contents, synced, current, pending] = Replay(steps);
     // Each unsynced change of names is kept or lost on its own; a rename of a name that was lost has nothing to move.
     std::set<Disk> disks;
     const std::size_t changes = std::min<std::size_t>(pending.size(), 12);
     for (std::size_t kept = 0; kept < (std::size_t{1} << changes); ++kept) {
         std::map<fs::path, int> names = synced;
         for (std::size_t index = 0; index < pending.size(); ++index) {
-            const NameChange& change = pending[index];
+            const Model::NameChange& change = pending[index];
             if (index < changes && (kept & (std::size_t{1} << index)) == 0) {
                 continue;
             }
@@ -123,7 +144,7 @@ std::vector<PowerCut::Disk> PowerCut::After(std::size_t steps) const {
         for (const PendingWrites writes : {PendingWrites::Kept, PendingWrites::Dropped, PendingWrites::Garbled}) {
             Disk disk;
             for (const auto& [path, file] : names) {
-                const Content& content = contents.at(file);
+                const Model::Content& content = contents.at(file);
                 disk[path] = content.Synced + (writes == PendingWrites::Kept      ? content.Pending
                                                : writes == PendingWrites::Garbled ? Garble(content.Pending)
                                                                                   : "");

@@ -26,18 +26,23 @@ public:
     std::size_t Steps() const { return _steps.size(); }
     /// Every different state in which the folder may be found after a cut that followed the first `steps` steps.
     std::vector<Disk> After(std::size_t steps) const;
+    /// What the folder held after so many steps, had there been no cut.
+    Disk Written(std::size_t steps) const;
     /// Gives the folder the files of the disk, and no others.
     void Restore(const Disk& disk) const;
 
     static Disk Read(const std::filesystem::path& folder);
 
 private:
+    struct Model;
     struct Step {
         FileOperation Operation;
         std::filesystem::path Path;
         std::filesystem::path File;
         std::string Bytes;
     };
+
+    Model Replay(std::size_t steps) const;
 
     std::filesystem::path _folder;
     Disk _before;
