@@ -187,6 +187,15 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNewAndTheFailureIsRepo
         }
         EXPECT_TRUE(saved.IsFailed());
         ExpectProblem("No space left");
+        {
+            // The next save, failing as it writes the profile, must not take away what the failed one left staged.
+            int creates = 0;
+            const FileInterceptor stillFull([&](FileOperation operation, const std::filesystem::path&) {
+                return operation == FileOperation::Create && ++creates == 2 ? ENOSPC : 0;
+            });
+            Save();
+            ExpectProblem("No space left");
+        }
 
         // Once the first file is in place, the next start puts the second one beside it.
         constexpr int kFirstRename = 7;

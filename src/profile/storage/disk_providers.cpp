@@ -65,6 +65,14 @@ bool DiskProvider::ReadText(const std::string& key, Decoder decode) {
 }
 
 void DiskProvider::Write(std::vector<SaveFile> files) {
+    if (files.size() > 1) {
+        // A save that failed after its first rename left the rest staged; writing anew would delete them.
+        std::vector<std::string> keys;
+        for (const SaveFile& file : files) {
+            keys.push_back(file.Key);
+        }
+        CompleteWrite(keys);
+    }
     ++_saveStamp;
     for (SaveFile& file : files) {
         Stamp(file.Content, _saveStamp);

@@ -57,7 +57,7 @@ public:
 class IDiskProvider : public IReadDiskProvider, public IWriteDiskProvider {
 public:
     /// Finishes a `Write` of these keys that a crash cut short, or undoes it if no file was in place yet, so that the
-    /// files are all of one save. Call it before reading them.
+    /// files are all of one save. Call it before reading them; `Write` calls it before it replaces several.
     virtual void CompleteWrite(const std::vector<std::string>& keys) = 0;
 };
 
