@@ -66,6 +66,7 @@ void PlayerProfileValues::Describe(Fields& fields) {
     fields.Add("Settings", Settings).Key("s");
     fields.Add("LastCompletedTutorialStep", LastCompletedTutorialStep).Key("lCTS");
     fields.Add("ProgressionFormatType", ProgressionFormatType).Key("pFT");
+    fields.Add("AwardedFreeRewardIds", AwardedFreeRewardIds).Key("aFRI");
     fields.OmitDefaults();
 }
 

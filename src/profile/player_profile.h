@@ -71,6 +71,8 @@ struct PlayerProfileValues {
     TutorialSteps LastCompletedTutorialStep = TutorialSteps::None;
     /// The format of the inventory's texts.
     std::string ProgressionFormatType;
+    /// The free rewards that this player was given, saved together with what they brought.
+    std::vector<std::string> AwardedFreeRewardIds;
 
     void Describe(Fields& fields);
 };

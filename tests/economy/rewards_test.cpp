@@ -74,7 +74,9 @@ TEST_F(RewardsTest, UsableFreeRewardsAreAwardedOncePerDevice) {
     const auto award = [](const std::string& list) {
         std::vector<std::string> ids;
         FreeRewardManager::Instance().LoadFreeRewards(list);
-        FreeRewardManager::Instance().AwardFreeRewards([&](const FreeReward& reward) { ids.push_back(reward.ID); });
+        FreeRewardManager::Instance().AwardFreeRewards({}, [&](const FreeReward& reward) { ids.push_back(reward.ID); });
+        // As once the profile that holds them is saved.
+        FreeRewardManager::Instance().RememberAwarded(ids);
         return ids;
     };
     const std::string list = R"([{"id": "a,b", "coins": 1}, {"id": null}, {"coins": 1}, {"id": "debit", "bucks": -5},
@@ -85,6 +87,38 @@ TEST_F(RewardsTest, UsableFreeRewardsAreAwardedOncePerDevice) {
     EXPECT_THAT(award(list), ElementsAre("gift"));
     Play();
     EXPECT_THAT(award(list), ElementsAre());
+}
+
+TEST_F(RewardsTest, TheFirstBootGiftIsLostByNoCrashAndGivenOnlyOnce) {
+    const auto offered = [] {
+        std::vector<FreeReward> rewards;
+        FreeRewardManager::Instance().AwardFreeRewards(Player().AwardedFreeRewardIds,
+                                                       [&](const FreeReward& reward) { rewards.push_back(reward); });
+        return rewards;
+    };
+    const auto accept = [&](bool isSaved) {
+        const std::vector<FreeReward> rewards = offered();
+        ASSERT_EQ(rewards.size(), 1U);
+        Injector::CrossContext().Bind<FreeReward>().ToValue(rewards.at(0));
+        WaitFor(RunCommands<AwardPlayerFreeRewardCommand>());
+        if (isSaved) {
+            game->Step(2);
+        }
+        Play();
+    };
+    const int coins = Balance(Soft);
+
+    accept(false);
+    EXPECT_EQ(Balance(Soft), coins) << "the gift was not saved";
+    accept(true);
+    EXPECT_EQ(Balance(Soft), coins + 500);
+    EXPECT_THAT(offered(), testing::IsEmpty());
+
+    // Once the device has heard of the saved gift, a new player on it has it no more.
+    FreeRewardManager::Instance().RememberAwarded(Player().AwardedFreeRewardIds);
+    Play();
+    Player().AwardedFreeRewardIds.clear();
+    EXPECT_THAT(offered(), testing::IsEmpty());
 }
 
 TEST_F(RewardsTest, AFreeRewardIsGrantedAndShownAndItsSequenceGoesOnOnlyOnceThePopupHasClosed) {

@@ -5,6 +5,7 @@
 #include "profile/profile_fixture.h"
 #include "profile/reset_player_commands.h"
 #include "profile/saving/save_profile_commands.h"
+#include "support/power_cut.h"
 
 namespace tarnwick {
 namespace {
@@ -190,20 +191,54 @@ TEST_F(SaveFiles, WhicheverStepOfASaveFailsEachFileIsOldOrNewAndTheFailureIsRepo
         }
         if (std::ssize(steps) <= failingStep) {
             using enum FileOperation;
-            EXPECT_THAT(steps,
-                        testing::ElementsAre(Create, Write, Sync, Create, Write, Sync, Rename, Rename, SyncFolder));
+            EXPECT_THAT(steps, testing::ElementsAre(Create, Write, Sync, Create, Write, Sync, SyncFolder, Rename,
+                                                    Rename, SyncFolder));
             EXPECT_TRUE(saved.IsResolved());
             break;
         }
         EXPECT_TRUE(saved.IsFailed());
         ExpectProblem("No space left");
+        {
+            // The next save, failing as it writes the profile, must not take away what the failed one left staged.
+            int creates = 0;
+            const FileInterceptor stillFull([&](FileOperation operation, const std::filesystem::path&) {
+                return operation == FileOperation::Create && ++creates == 2 ? ENOSPC : 0;
+            });
+            Save();
+            ExpectProblem("No space left");
+        }
 
+        // Once the first file is in place, the next start puts the second one beside it.
+        constexpr int kFirstRename = 7;
         RestartAndPlay();
-        EXPECT_EQ(Progress(1), failingStep > 6 ? "3" : "2");
-        EXPECT_EQ(Player().Properties().CurrentLevel, failingStep > 7 ? 3 : 2);
+        EXPECT_EQ(Progress(1), failingStep > kFirstRename ? "3" : "2");
+        EXPECT_EQ(Player().Properties().CurrentLevel, failingStep > kFirstRename ? 3 : 2);
         EXPECT_EQ(SavedFiles().size(), 2);
         PlayAndSave(2);
     }
+}
+
+/// After a power cut at any step of a run of saves, the next start finds the last save or one before it, whole.
+TEST_F(SaveFiles, APowerCutAtAnyStepOfTheSavesLeavesOneWholeSave) {
+    PlayAndSave(2);
+    PowerCut cut(Engine::Options().dataFolder);
+    for (int level = 3; level <= 5; ++level) {
+        Advance(level);
+        Save();
+    }
+    cut.Stop();
+    std::set<int> found;
+    for (std::size_t steps = 0; steps <= cut.Steps(); ++steps) {
+        for (const PowerCut::Disk& disk : cut.After(steps)) {
+            cut.Restore(disk);
+            RestartAndPlay();
+            const int level = Player().Properties().CurrentLevel;
+            EXPECT_EQ(Progress(1), std::to_string(level)) << "after " << steps << " steps";
+            found.insert(level);
+            log.TakeProblems();
+        }
+    }
+    EXPECT_THAT(found, testing::ElementsAre(2, 3, 4, 5));
 }
 
 TEST_F(SaveFiles, AFullDiskFailsTheFirstPlayButNotTheNext) {

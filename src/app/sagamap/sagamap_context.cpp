@@ -18,6 +18,7 @@
 #include "frame/lifecycle/recovery_commands.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "profile/player_model.h"
+#include "profile/profile_signals.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "sagamap/commands/entry_commands.h"
 #include "sagamap/commands/selection_commands.h"
@@ -136,6 +137,7 @@ private:
             RequestSaveCommand,
             ShowContentGatePopupCommand>();
         commands.Bind<FreeRewardSignal>().InSequence().To<AwardPlayerFreeRewardCommand, FreeRewardPopupCommand>();
+        commands.Bind<SavePlayerProfileSucceededSignal>().To<RememberFreeRewardsCommand>();
 
         commands.Bind<OpenStoreSignal>().To<DisableMultitouchCommand>();
         commands.Bind<CloseStoreSignal>().To<EnableMultiTouchCommand>();

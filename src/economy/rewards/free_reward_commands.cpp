@@ -5,6 +5,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/rewards/reward_popup_request.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/player_model.h"
 #include "profile/saving/save_buffer.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/popups/popup_asset_references.h"
@@ -13,14 +14,28 @@
 namespace tarnwick {
 
 void CheckFreeRewardCommand::Execute() {
+    if (!_playerModel->GetPlayerProfile()) {
+        return;
+    }
     FreeRewardManager::Instance().AwardFreeRewards(
+        _playerModel->Properties().AwardedFreeRewardIds,
         [this](const FreeReward& reward) { _freeRewardSignal->Dispatch(reward); });
 }
 
 void AwardPlayerFreeRewardCommand::Execute() {
+    if (!_playerModel->GetPlayerProfile()) {
+        return;
+    }
     _currencyService->Collect(CurrencyType::Soft, _freeReward->Coins, true);
     _currencyService->Collect(CurrencyType::Hard, _freeReward->Bucks, true);
+    _playerModel->Properties().AwardedFreeRewardIds.push_back(_freeReward->ID);
     _saveBuffer->RequestSave();
+}
+
+void RememberFreeRewardsCommand::Execute() {
+    if (_playerModel->GetPlayerProfile()) {
+        FreeRewardManager::Instance().RememberAwarded(_playerModel->Properties().AwardedFreeRewardIds);
+    }
 }
 
 void FreeRewardPopupCommand::Execute() {

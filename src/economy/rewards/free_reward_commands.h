@@ -10,19 +10,21 @@ class ICurrencyService;
 class IExtendedLocalizationManager;
 class IPopupManager;
 class ISaveBuffer;
+class PlayerModel;
 
 struct FreeRewardSignal : Signal<FreeReward> {};
 
-/// Dispatches each free reward that this device has not had yet.
+/// Dispatches each free reward that neither this device nor the player has had yet.
 class CheckFreeRewardCommand : public Command {
 public:
     void Execute() override;
 
 private:
     Inject<FreeRewardSignal> _freeRewardSignal{this};
+    Inject<PlayerModel> _playerModel{this};
 };
 
-/// Grants a free reward and saves.
+/// Grants a free reward, records it in the profile and saves.
 class AwardPlayerFreeRewardCommand : public Command {
 public:
     void Execute() override;
@@ -31,6 +33,16 @@ private:
     Inject<FreeReward> _freeReward{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<ISaveBuffer> _saveBuffer{this};
+    Inject<PlayerModel> _playerModel{this};
+};
+
+/// After a save, lets the device remember the free rewards that the saved profile records.
+class RememberFreeRewardsCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    Inject<PlayerModel> _playerModel{this};
 };
 
 /// Announces a free reward, and ends when its popup has closed.

@@ -59,11 +59,21 @@ void FreeRewardManager::LoadFreeRewards(const std::string& json) {
     }
 }
 
-void FreeRewardManager::AwardFreeRewards(FunctionRef<void(const FreeReward&)> awardToPlayer) {
-    const std::size_t awardedBefore = _awardedRewardIds.size();
+void FreeRewardManager::AwardFreeRewards(const std::vector<std::string>& awardedToPlayer,
+                                         FunctionRef<void(const FreeReward&)> awardToPlayer) {
     for (const auto& [id, reward] : _availableRewards) {
-        if (std::ranges::count(_awardedRewardIds, id) == 0) {
+        if (std::ranges::count(_awardedRewardIds, id) == 0 && std::ranges::count(awardedToPlayer, id) == 0 &&
+            std::ranges::count(_awardedSinceStart, id) == 0) {
+            _awardedSinceStart.push_back(id);
             awardToPlayer(reward);
+        }
+    }
+}
+
+void FreeRewardManager::RememberAwarded(const std::vector<std::string>& savedAwardedIds) {
+    const std::size_t awardedBefore = _awardedRewardIds.size();
+    for (const std::string& id : savedAwardedIds) {
+        if (std::ranges::count(_awardedRewardIds, id) == 0) {
             _awardedRewardIds.push_back(id);
         }
     }

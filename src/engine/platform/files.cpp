@@ -18,15 +18,15 @@ constexpr mode_t kDefaultMode = 0666;
 constexpr mode_t kOwnerOnlyMode = 0600;
 
 std::mutex interceptorMutex;
-FileInterceptor::Hook interceptorHook;
+FileInterceptor::StepHook interceptorHook;
 
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error) {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
 
-int InterceptedError(FileOperation operation, const fs::path& path) {
+int InterceptedError(const FileStep& step) {
     const std::lock_guard lock(interceptorMutex);
-    return interceptorHook ? interceptorHook(operation, path) : 0;
+    return interceptorHook ? interceptorHook(step) : 0;
 }
 
 /// Makes a system call, again if a signal interrupts it, and throws when it fails.
@@ -44,11 +44,11 @@ auto Perform(const char* what, const fs::path& path, Call call) {
 }
 
 template <class Call>
-auto Perform(FileOperation operation, const char* what, const fs::path& path, Call call) {
-    if (const int error = InterceptedError(operation, path)) {
-        Fail(what, path, error);
+auto Perform(const FileStep& step, const char* what, Call call) {
+    if (const int error = InterceptedError(step)) {
+        Fail(what, step.Path, error);
     }
-    return Perform(what, path, call);
+    return Perform(what, step.Path, call);
 }
 
 fs::path FolderOf(const fs::path& path) {
@@ -56,13 +56,13 @@ fs::path FolderOf(const fs::path& path) {
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
-    Perform(FileOperation::Rename, "cannot replace", to, [&] { return ::rename(from.c_str(), to.c_str()); });
+    Perform({FileOperation::Rename, to, from}, "cannot replace", [&] { return ::rename(from.c_str(), to.c_str()); });
 }
 
 void SyncFolder(const fs::path& folder) {
     const FileDescriptor handle(
         Perform("cannot open", folder, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    Perform(FileOperation::SyncFolder, "cannot sync", folder, [&] {
+    Perform({FileOperation::SyncFolder, folder, folder}, "cannot sync", [&] {
         // Some file systems cannot sync a folder at all; that is no reason to refuse every save.
         return ::fsync(handle.Get()) == 0 || errno == EINVAL ? 0 : -1;
     });
@@ -121,29 +121,45 @@ FileBatch::~FileBatch() {
 }
 
 void FileBatch::Stage(const fs::path& path, std::string_view bytes, FileAccess access) {
-    const fs::path temporary = path.string() + ".writing";
+    const fs::path temporary = StagedPath(path);
     std::erase_if(_staged, [&](const StagedFile& file) { return file.target == path; });
     _staged.push_back({temporary, path});
 
     // What a crash left behind may have wider permissions, so it is not reused.
     ::unlink(temporary.c_str());
     const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnlyMode : kDefaultMode;
-    const FileDescriptor file(Perform(FileOperation::Create, "cannot create", path, [&] {
+    const FileDescriptor file(Perform({FileOperation::Create, path, temporary}, "cannot create", [&] {
         return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     }));
     while (!bytes.empty()) {
-        const auto written = Perform(FileOperation::Write, "cannot write", path,
+        const auto written = Perform({FileOperation::Write, path, temporary, bytes}, "cannot write",
                                      [&] { return ::write(file.Get(), bytes.data(), bytes.size()); });
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    Perform(FileOperation::Sync, "cannot sync", path, [&] { return ::fsync(file.Get()); });
+    Perform({FileOperation::Sync, path, temporary}, "cannot sync", [&] { return ::fsync(file.Get()); });
 }
 
 void FileBatch::Commit() {
     std::set<fs::path> folders;
     for (const StagedFile& file : _staged) {
-        Rename(file.temporary, file.target);
         folders.insert(FolderOf(file.target));
+    }
+    // Once one file is in place, every other must be found whole beside its target, even after a power cut.
+    if (_staged.size() > 1) {
+        for (const fs::path& folder : folders) {
+            SyncFolder(folder);
+        }
+    }
+    for (auto file = _staged.begin(); file != _staged.end(); ++file) {
+        try {
+            Rename(file->temporary, file->target);
+        } catch (const fs::filesystem_error&) {
+            // Once one file is in place, the others are the only copy of the batch: they stay to be put in place later.
+            if (file != _staged.begin()) {
+                _staged.clear();
+            }
+            throw;
+        }
     }
     _staged.clear();
     for (const fs::path& folder : folders) {
@@ -151,7 +167,15 @@ void FileBatch::Commit() {
     }
 }
 
-FileInterceptor::FileInterceptor(Hook hook) {
+fs::path FileBatch::StagedPath(const fs::path& target) {
+    return target.string() + ".writing";
+}
+
+FileInterceptor::FileInterceptor(Hook hook)
+    : FileInterceptor([hook = std::move(hook)](const FileStep& step) { return hook(step.Operation, step.Path); },
+                      Steps()) {}
+
+FileInterceptor::FileInterceptor(StepHook hook, Steps) {
     const std::lock_guard lock(interceptorMutex);
     interceptorHook = std::move(hook);
 }

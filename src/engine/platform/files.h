@@ -32,7 +32,9 @@ bool IsStorageFull(const std::exception& error);
 
 }  // namespace Files
 
-/// Replaces several files that belong together: all are written and synced before the first is renamed.
+/// Replaces several files that belong together: all are written and synced, and so is their folder, before the first
+/// is renamed. A crash in between may leave some renamed and others beside their target as "<name>.writing"; the
+/// caller's records must tell which belong together (see `docs/saves.md`).
 class FileBatch {
 public:
     FileBatch() = default;
@@ -43,8 +45,12 @@ public:
 
     /// Writes the bytes beside `path`. After a failure the batch must be dropped, not committed.
     void Stage(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Default);
-    /// Puts the files in place, in the order they were staged.
+    /// Puts the files in place, in the order they were staged. If that fails once one is in place, the others stay
+    /// staged beside their targets.
     void Commit();
+
+    /// Where a file waits until it is put in place.
+    static std::filesystem::path StagedPath(const std::filesystem::path& target);
 
 private:
     struct StagedFile {
@@ -57,16 +63,34 @@ private:
 
 enum class FileOperation { Create, Write, Sync, Rename, SyncFolder };
 
+/// One step of a durable write.
+struct FileStep {
+    FileOperation Operation;
+    /// The file being replaced, the target of a rename, or the folder that is synced.
+    const std::filesystem::path& Path;
+    /// The file that the step changes: the temporary that is created, written or synced, or the one renamed.
+    const std::filesystem::path& File;
+    /// What a write adds to the end of `File`.
+    std::string_view Bytes;
+};
+
 /// While it lives, sees each step of every durable write and may fail it. Tests prove crash safety with it.
 class FileInterceptor {
 public:
     /// Returns the `errno` with which the step fails, or 0 to let it happen.
     using Hook = std::function<int(FileOperation, const std::filesystem::path&)>;
+    using StepHook = std::function<int(const FileStep&)>;
 
     explicit FileInterceptor(Hook hook);
+    /// Sees what each step writes and where, so that a test can replay the steps on a model of the disk.
+    static FileInterceptor OfSteps(StepHook hook) { return FileInterceptor(std::move(hook), Steps()); }
     FileInterceptor(const FileInterceptor&) = delete;
     FileInterceptor& operator=(const FileInterceptor&) = delete;
     ~FileInterceptor();
+
+private:
+    struct Steps {};
+    FileInterceptor(StepHook hook, Steps);
 };
 
 }  // namespace tarnwick

@@ -1,10 +1,37 @@
 #include "profile/storage/disk_providers.h"
 
+#include <algorithm>
+#include <charconv>
+#include <ranges>
+
 #include "engine/platform/encoding.h"
 #include "frame/helpers/tarnwick_utils.h"
 #include "frame/logging/abstract_logger.h"
 
 namespace tarnwick {
+namespace {
+
+/// Written first, so that the stamp is found without reading the whole file.
+constexpr std::string_view kStampStart = R"({"save_stamp":)";
+
+std::optional<std::int64_t> StampIn(std::string_view text) {
+    std::int64_t stamp = 0;
+    if (!text.starts_with(kStampStart) ||
+        std::from_chars(text.begin() + kStampStart.size(), text.end(), stamp).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
+void Stamp(std::string& text, std::int64_t stamp) {
+    if (!text.starts_with('{')) {
+        return;
+    }
+    const bool isEmpty = text.find_first_not_of(" \t\r\n", 1) == text.find('}');
+    text.replace(0, 1, std::string(kStampStart) + std::to_string(stamp) + (isEmpty ? "" : ","));
+}
+
+}  // namespace
 
 bool CompressedBinaryJSONDiskProvider::ReadText(const std::string& key, Decoder decode) {
     const auto bytes = SaveFolder::Read(key);
@@ -24,13 +51,85 @@ bool JSONDiskProvider::ReadText(const std::string& key, Decoder decode) {
 }
 
 bool DiskProvider::ReadText(const std::string& key, Decoder decode) {
+    const auto noticeStamp = [&](std::string_view text) {
+        _saveStamp = std::max(_saveStamp, StampIn(text).value_or(0));
+        return decode(text);
+    };
     for (const bool isPlain : {_isPlainReaderFirst, !_isPlainReaderFirst}) {
-        if (TryReader(isPlain ? *_plainReader : *_compressedReader, key, decode)) {
+        if (TryReader(isPlain ? *_plainReader : *_compressedReader, key, noticeStamp)) {
             _isPlainReaderFirst = isPlain;
             return true;
         }
     }
     return false;
+}
+
+void DiskProvider::Write(std::vector<SaveFile> files) {
+    if (files.size() > 1) {
+        // A save that failed after its first rename left the rest staged; writing anew would delete them.
+        std::vector<std::string> keys;
+        for (const SaveFile& file : files) {
+            keys.push_back(file.Key);
+        }
+        CompleteWrite(keys);
+    }
+    ++_saveStamp;
+    for (SaveFile& file : files) {
+        Stamp(file.Content, _saveStamp);
+    }
+    _writeDiskProvider->Write(std::move(files));
+}
+
+void DiskProvider::CompleteWrite(const std::vector<std::string>& keys) {
+    const auto isStaged = [](const std::string& key) {
+        return SaveFolder::Read(SaveFolder::StagedKey(key)).has_value();
+    };
+    if (std::ranges::none_of(keys, isStaged)) {
+        return;
+    }
+    std::vector<std::optional<std::int64_t>> placed;
+    std::vector<std::optional<std::int64_t>> staged;
+    for (const std::string& key : keys) {
+        placed.push_back(StampOf(key));
+        staged.push_back(StampOf(SaveFolder::StagedKey(key)));
+    }
+    // The files that a save has put in place carry its stamp; the others wait, whole, for their turn.
+    bool isOfOneSave = false;
+    for (const auto& stamp : placed) {
+        const auto isOfThisSave = [&](std::size_t index) { return placed[index] == stamp || staged[index] == stamp; };
+        if (stamp && std::ranges::all_of(std::views::iota(std::size_t{0}, keys.size()), isOfThisSave)) {
+            for (std::size_t index = 0; index < keys.size(); ++index) {
+                if (placed[index] != stamp) {
+                    _logger->LogInfo("A save that was cut short is finished");
+                    SaveFolder::PutInPlace(keys[index]);
+                }
+            }
+            isOfOneSave = true;
+            break;
+        }
+    }
+    if (!isOfOneSave && std::ranges::any_of(placed, [](const auto& stamp) { return stamp.has_value(); })) {
+        _logger->LogWarn("The save files are of different saves");
+    }
+    // What is still staged belongs to a save that put nothing in place.
+    for (const std::string& key : keys) {
+        SaveFolder::Remove(SaveFolder::StagedKey(key));
+    }
+}
+
+std::optional<std::int64_t> DiskProvider::StampOf(const std::string& key) {
+    const auto bytes = SaveFolder::Read(key);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> stamp;
+    try {
+        stamp = StampIn(Gunzip(*bytes));
+    } catch (const DecodeError&) {
+        stamp = StampIn(*bytes);
+    }
+    _saveStamp = std::max(_saveStamp, stamp.value_or(0));
+    return stamp;
 }
 
 bool DiskProvider::TryReader(IReadDiskProvider& reader, const std::string& key, Decoder decode) {

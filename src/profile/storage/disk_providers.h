@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,14 @@ public:
     virtual void Write(std::vector<SaveFile> files) = 0;
 };
 
-/// Reads whichever form a save file has, and writes the current one.
-class IDiskProvider : public IReadDiskProvider, public IWriteDiskProvider {};
+/// Reads whichever form a save file has, and writes the current one. Every file of one `Write` carries the same save
+/// stamp, under the key "save_stamp", so that the files of one save can be told from those of another.
+class IDiskProvider : public IReadDiskProvider, public IWriteDiskProvider {
+public:
+    /// Finishes a `Write` of these keys that a crash cut short, or undoes it if no file was in place yet, so that the
+    /// files are all of one save. Call it before reading them; `Write` calls it before it replaces several.
+    virtual void CompleteWrite(const std::vector<std::string>& keys) = 0;
+};
 
 /// The save files' form: a gzip stream of ASCII text. Reading a damaged file throws.
 class CompressedBinaryJSONDiskProvider : public IReadDiskProvider, public IWriteDiskProvider {
@@ -72,16 +80,21 @@ public:
 class DiskProvider : public IDiskProvider, public Injectable {
 public:
     bool ReadText(const std::string& key, Decoder decode) override;
-    void Write(std::vector<SaveFile> files) override { _writeDiskProvider->Write(std::move(files)); }
+    void Write(std::vector<SaveFile> files) override;
+    void CompleteWrite(const std::vector<std::string>& keys) override;
 
 private:
     bool TryReader(IReadDiskProvider& reader, const std::string& key, Decoder decode);
+    /// The stamp in the file, in whichever form it is; nothing for a file without one.
+    std::optional<std::int64_t> StampOf(const std::string& key);
 
     Inject<IReadDiskProvider> _compressedReader{this, "CompressedBinaryJSONDiskProvider"};
     Inject<IReadDiskProvider> _plainReader{this, "JSONDiskProvider"};
     Inject<IWriteDiskProvider> _writeDiskProvider{this};
     Inject<AbstractLogger> _logger{this};
     bool _isPlainReaderFirst = false;
+    /// The highest stamp seen, so that each save's is new.
+    std::int64_t _saveStamp = 0;
 };
 
 }  // namespace tarnwick

@@ -146,6 +146,7 @@ std::shared_ptr<T> LocalPlayerDataStrategy::Read(const std::string& key) {
 InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     RenameLegacyFiles();
     const PlayerKeys keys = Keys();
+    _diskProvider->CompleteWrite({keys.Inventory, keys.Profile});
     InitPlayerProfileResponse loaded{.Account = ReadAccount()};
     const auto inventory = Read<WholeSavedInventory>(keys.Inventory);
     loaded.Profile = Read<WholeSavedProfile>(keys.Profile);

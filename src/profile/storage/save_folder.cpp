@@ -91,6 +91,18 @@ bool SaveFolder::Rename(const std::string& fromKey, const std::string& toKey) {
     });
 }
 
+std::string SaveFolder::StagedKey(const std::string& key) {
+    return FileBatch::StagedPath(key).string();
+}
+
+void SaveFolder::PutInPlace(const std::string& key) {
+    WithoutFileNames("Cannot replace a save file", [&] { Files::Move(PathOf(StagedKey(key)), PathOf(key)); });
+}
+
+void SaveFolder::Remove(const std::string& key) {
+    WithoutFileNames("Cannot delete a save file", [&] { fs::remove(PathOf(key)); });
+}
+
 void SaveFolder::Delete(const PlayerKeys& keys) {
     WithoutFileNames("Cannot delete a save file", [&] {
         for (const std::string& key : {keys.Account, keys.Inventory, keys.Profile}) {

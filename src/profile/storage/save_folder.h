@@ -46,6 +46,12 @@ void Write(const std::vector<SaveFile>& files);
 bool SetAside(const std::string& key);
 /// False when there is no such file. A file in the way is set aside.
 bool Rename(const std::string& fromKey, const std::string& toKey);
+/// Where a file that `Write` has not put in place yet waits, whole once `Write` has begun to replace files.
+std::string StagedKey(const std::string& key);
+/// Puts a staged file in place of the old one.
+void PutInPlace(const std::string& key);
+/// Removes a file; a missing one is no error.
+void Remove(const std::string& key);
 /// Deletes a player's files and account token. A missing file is no error.
 void Delete(const PlayerKeys& keys);
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "support/engine_test.h"
+#include "support/power_cut.h"
 
 namespace tarnwick {
 namespace {
@@ -29,20 +30,55 @@ TEST_F(FilesTest, ABatchIsSyncedWholeBeforeAnyRename) {
     std::vector<FileOperation> steps;
     const FileInterceptor record([&](FileOperation step, const fs::path&) { return steps.push_back(step), 0; });
     SaveBoth("new");
-    EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Create, Write, Sync, Rename, Rename, SyncFolder}));
+    EXPECT_EQ(steps, (std::vector{Create, Write, Sync, Create, Write, Sync, SyncFolder, Rename, Rename, SyncFolder}));
+}
+
+/// Each file is old or new, and where only the first is new, the second waits whole beside its target.
+void ExpectOldOrNewWithTheRestStaged(const PowerCut::Disk& disk, std::string_view old) {
+    const auto content = [&](const char* name) { return disk.contains(name) ? disk.at(name) : "(none)"; };
+    EXPECT_THAT(content("first"), testing::AnyOf(old, "new"));
+    EXPECT_THAT(content("second"), testing::AnyOf(old, "new"));
+    if (content("first") != content("second")) {
+        EXPECT_EQ(content(content("first") == "new" ? "second.writing" : "first.writing"), "new");
+    }
 }
 
 TEST_F(FilesTest, FailingEachStepLeavesOldOrNewContentAndIsReported) {
-    constexpr int kFirstRename = 6;
-    for (int failing = 0; failing < 9; ++failing) {
+    constexpr int kSecondRename = 8;
+    for (int failing = 0; failing < 10; ++failing) {
         SCOPED_TRACE(failing);
         SaveBoth("the old, longer content");
         int step = 0;
         const FileInterceptor fail([&](auto&&...) { return step++ == failing ? ENOSPC : 0; });
         EXPECT_THAT([&] { SaveBoth("new"); }, testing::Throws<std::exception>(testing::Truly(Files::IsStorageFull)));
-        EXPECT_EQ(Files::Read(first), failing > kFirstRename ? "new" : "the old, longer content");
-        EXPECT_EQ(Files::Read(second), failing > kFirstRename + 1 ? "new" : "the old, longer content");
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "a temporary file was left";
+        const PowerCut::Disk disk = PowerCut::Read(folder.Path());
+        ExpectOldOrNewWithTheRestStaged(disk, "the old, longer content");
+        EXPECT_EQ(disk.size(), failing == kSecondRename ? 3 : 2) << "a temporary file was left, or lost";
+        fs::remove(second.string() + ".writing");
+    }
+}
+
+TEST_F(FilesTest, APowerCutAtAnyStepLeavesEachFileOldOrNewWithTheRestStaged) {
+    for (const std::string old : {"", "old"}) {
+        SCOPED_TRACE(old);
+        fs::remove(first);
+        fs::remove(second);
+        if (!old.empty()) {
+            SaveBoth(old);
+        }
+        const PowerCut cut(folder.Path());
+        SaveBoth("new");
+        std::set<std::pair<std::string, std::string>> pairs;
+        for (std::size_t steps = 0; steps <= cut.Steps(); ++steps) {
+            for (const PowerCut::Disk& disk : cut.After(steps)) {
+                SCOPED_TRACE(testing::PrintToString(disk));
+                ExpectOldOrNewWithTheRestStaged(disk, old.empty() ? "(none)" : old);
+                pairs.emplace(disk.contains("first") ? disk.at("first") : "",
+                              disk.contains("second") ? disk.at("second") : "");
+            }
+        }
+        // The cut does reach every mix of the two renames.
+        EXPECT_EQ(pairs.size(), 4);
     }
 }
 
