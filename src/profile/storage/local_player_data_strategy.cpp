@@ -47,7 +47,8 @@ bool HasEither(const Json& object, std::string_view key, std::string_view legacy
 /// damaged, however well it parses: read as a player who has nothing, it would be saved over.
 struct WholeSavedProfile : SavedPlayerProfile {};
 
-/// An inventory as the game loads it. Every save writes its entries, or leaves an empty inventory an empty object.
+/// An inventory as the game loads it. Every save writes its entries, or leaves an empty inventory an empty object
+/// (which may still carry its save stamp).
 struct WholeSavedInventory : InventoryModel {};
 
 template <>
@@ -65,7 +66,8 @@ struct Codec<WholeSavedProfile> {
 template <>
 struct Codec<WholeSavedInventory> {
     static void Read(WholeSavedInventory& inventory, const Json& json, JsonReader& reader) {
-        if (json.IsObject() && json.Size() > 0 && !json.Contains("inventoryEntries")) {
+        const std::size_t stamps = json.IsObject() && json.Contains("save_stamp") ? 1 : 0;
+        if (json.IsObject() && json.Size() > stamps && !json.Contains("inventoryEntries")) {
             throw JsonError("the inventory lacks its entries");
         }
         reader.Read<InventoryModel>(inventory, json);
