@@ -11,9 +11,7 @@
 namespace tarnwick {
 
 void GatewayGameTest::TearDown() {
-    if (game) {
-        game->Logs().CheckExpectations();
-    }
+    GameTest::TearDown();
     game.reset();
     EXPECT_EQ(CountInLog(FakeGateway::kTokenPrefix), 0);
     if (!_guestIdentifier.empty()) {

@@ -70,7 +70,7 @@ TEST_F(NetworkTest, TheBypassEndsTheSynchronisationOnlyWhenOffline) {
     const Promise<> offline = RunCommands<BypassSynchronizationIfNoNetworkCommand>();
     Engine::Get<Network>().SetReachability(NetworkReachability::CarrierDataNetwork);
     WaitFor(RunCommands<BypassSynchronizationIfNoNetworkCommand>());
-    EXPECT_TRUE(offline.IsPending());
+    EXPECT_TRUE(offline.IsFailed());
     EXPECT_EQ(completions, 1);
 }
 
@@ -112,7 +112,7 @@ TEST_F(NetworkTest, AFailedHealthCheckGoesOnButMissingVersionDataDoesNot) {
     const Promise<> down = RunCommands<CheckHealthCommand, GetVersionDataCommand>();
     AwaitLog("StatusCode=503");
     EXPECT_FALSE(model.Alive);
-    EXPECT_TRUE(down.IsPending());
+    EXPECT_TRUE(down.IsFailed());
 }
 
 TEST_F(NetworkTest, AForcedUpdateHoldsStartUp) {

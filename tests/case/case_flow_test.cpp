@@ -267,7 +267,7 @@ TEST_F(CaseFlowTest, AFaultyCaseIsNamedWithThePlaceAndGivenUp) {
         const Promise<> opened = StartOpening();
         WaitFor(unloaded);
         game->Logs().CheckExpectations();
-        EXPECT_TRUE(opened.IsPending());
+        EXPECT_TRUE(opened.IsFailed());
         EXPECT_FALSE(Shared<PlayerProgressionService>().IsLocked());
     }
 }

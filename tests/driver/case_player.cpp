@@ -193,7 +193,12 @@ CasePlayer::Choice CasePlayer::WorkOn(const TaskModel& task) {
         case TaskType::AccuseSuspect: return Tap(OnViewOf(subject, "SuspectCard/**/Act"));
         case TaskType::AnalyzeClue:
             if (subject->StateValue() == Active) {
-                const int seconds = subject->As<ILaboratoryClueModel>()->Timer()->TimeRemaining();
+                // Without a timer, no wait ends the analysis; only paying would.
+                const auto clue = subject->As<ILaboratoryClueModel>();
+                if (!clue || !clue->Timer()) {
+                    throw DriveError(fmt::format("the analysis of {} runs without a timer", task.ReferencedId));
+                }
+                const int seconds = clue->Timer()->TimeRemaining();
                 return Move{"wait for the analysis", [this, seconds] { _game.SkipTime(seconds); }};
             }
             return Tap(OnViewOf(subject, "LaboratoryCard/**/Analyse"));

@@ -226,6 +226,14 @@ void GameDriver::Quit() {
     _logs.CheckExpectations();
 }
 
+void GameDriver::Finish() {
+    if (!_isPaused && !Engine::IsQuitRequested()) {
+        Step();
+    }
+    _logs.CheckProblems();
+    _logs.CheckExpectations();
+}
+
 void GameDriver::Screenshot(const std::filesystem::path& file) const {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     Files::Write(file, Engine::Get<Renderer>().Screenshot().EncodePng());

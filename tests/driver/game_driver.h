@@ -69,6 +69,8 @@ public:
     void SkipTime(double seconds);
     /// Ends the run as closing the window does, and checks that the expected log lines came.
     void Quit();
+    /// Runs one more frame, unless the game is paused or has quit, and checks the log as `Quit` does.
+    void Finish();
 
     void Screenshot(const std::filesystem::path& file) const;
     LogWatch& Logs() { return _logs; }
