@@ -1,7 +1,7 @@
 #include "profile/storage/disk_providers.h"
 
 #include "engine/platform/encoding.h"
-#include "frame/helpers/tarnwick_utils.h"
+#include "engine/reflect/json.h"
 #include "frame/logging/abstract_logger.h"
 
 namespace tarnwick {
@@ -13,7 +13,7 @@ bool CompressedBinaryJSONDiskProvider::ReadText(const std::string& key, Decoder 
 
 void CompressedBinaryJSONDiskProvider::Write(std::vector<SaveFile> files) {
     for (SaveFile& file : files) {
-        file.Content = Gzip(TarnwickUtils::ToAscii(file.Content));
+        file.Content = Gzip(JsonToAscii(file.Content));
     }
     SaveFolder::Write(files);
 }
