@@ -11,8 +11,8 @@
 /// The build's configuration: one map from dotted keys to values, filled on first use from the resource
 /// "BuildInfo.json", and then from a file of that name in the data folder if the user has put one there.
 ///
-/// Nothing is cached. A getter throws when its key is missing and it has no fallback, and when the value is of the
-/// wrong kind.
+/// Nothing is cached. A getter throws when its key is missing and it has no fallback. A value of the wrong kind is
+/// logged, and the shipped value or else the fallback is used in its place.
 namespace tarnwick::BuildInfo {
 
 using TextList = std::vector<std::string>;
@@ -129,7 +129,7 @@ TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem it
                                             const std::string& connectId = {});
 TextList QuilloryGameGatewayCertificatePinningInfo();
 bool QuilloryGameGatewayEnableCertificateExpirationCheck();
-/// 0 when the setting is no usable number.
+/// Between one and ten seconds; the longest when the setting is no number.
 int QuilloryGameGatewayRequestTimeoutMs();
 int QuilloryGameGatewayConnectTimeoutMs();
 

@@ -5,6 +5,7 @@
 
 #include "config/build_info.h"
 #include "core/extensions/string_extensions.h"
+#include "engine/log.h"
 
 namespace tarnwick::BuildInfo {
 namespace {
@@ -23,9 +24,18 @@ std::string ConnectionKey(ServiceId service, ConfiguredItem item, const std::str
     return ServiceKey(service, item, fmt::format("{}.{}.{}", section, id, name));
 }
 
+// A wait shorter than a second fails on any slow network, and the player looks at "Loading." for as long as the
+// longest wait, which is ample for a save to travel. 0 would mean no limit at all.
+constexpr int kShortestTimeoutMs = 1'000;
+constexpr int kLongestTimeoutMs = 10'000;
+
 int GetTimeoutValue(const std::string& name) {
     const std::string text = ServiceDataValueAsString(ServiceId::QuilloryGameGateway, ConfiguredItem::app, name);
-    return std::max(StringExtensions::TryParseInt(text).value_or(0), 0);
+    const std::optional<int> milliseconds = StringExtensions::TryParseInt(text);
+    if (!milliseconds) {
+        Log::Warning("BuildInfo: the time-out {0} is no number, so {1} ms is used", name, kLongestTimeoutMs);
+    }
+    return std::clamp(milliseconds.value_or(kLongestTimeoutMs), kShortestTimeoutMs, kLongestTimeoutMs);
 }
 
 }  // namespace
