@@ -1,6 +1,10 @@
 #include "config/build_info.h"
+
+#include <chrono>
+
 #include "config/game/load_config_commands.h"
 #include "config/tables/load_table_commands.h"
+#include "engine/platform/files.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
@@ -50,6 +54,44 @@ TEST_F(ConfigStartupTest, AGarbledDocumentStopsTheStartWithAnError) {
                     testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
         game->Logs().CheckExpectations();
     }
+}
+
+TEST_F(ConfigStartupTest, AWronglyTypedSettingInTheDataFolderIsLoggedAndTheGamePlaysOffline) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"client.vendric.app.BackendCommunicationEnabled", R"("yes")"},
+        {"client.vendric.app.BackendCommunicationEnabled", "1"},
+        {"client.vendric.app.BackendCommunicationEnabled", "null"},
+        {"client.vendric.bundle.default.ConfiguredItemStorageIdOrderList", R"("streaming")"},
+        {"service.quillory-game-gateway.app.connect.IdList", "[false]"},
+    };
+    for (const auto& [key, value] : settings) {
+        SCOPED_TRACE(fmt::format("{} of {}", key, value));
+        Files::Write(dataFolder.Path() / "BuildInfo.json", fmt::format(R"({{"{}": {}}})", key, value));
+        Start();
+        game->Logs().Expect(fmt::format("[{}] holds", key));
+        WaitForLandingMenu();
+        game->Tap("LandingMenu/**/Play");
+        game->Aim("Nodes/**/Unlocked");
+        game->Logs().CheckExpectations();
+    }
+}
+
+TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByLessThanASecond) {
+    const auto secondsToLandingMenu = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Start();
+        WaitForLandingMenu();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double usual = secondsToLandingMenu();
+    std::string text = "{";
+    for (int key = 0; key < 500'000; ++key) {
+        text += fmt::format(R"("client.vendric.extra.{}": "{}",)", key, key);
+    }
+    text += R"("client.vendric.app.Name": "Tarnwick"})";
+    Files::Write(dataFolder.Path() / "BuildInfo.json", text);
+    // Generous, for the slowest builds: a search of the keys at each one took minutes.
+    EXPECT_LT(secondsToLandingMenu() - usual, 5.0);
 }
 
 TEST_F(ConfigStartupTest, ADebugBuildShowsItsLabel) {

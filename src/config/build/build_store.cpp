@@ -186,7 +186,8 @@ Json GetAsObject(const std::string& key) {
 }
 
 Json::Object CreateFromJson(std::string_view text) {
-    return SimpleJsonAdapter().JsonDecode(text).Members();
+    Json json = SimpleJsonAdapter().JsonDecode(text);
+    return std::move(json.Members());
 }
 
 void UpdateData(const Json::Object& values) {
