@@ -24,6 +24,8 @@ float GetFloat(const std::string& key, float defaultValue = 0);
 TextList GetEnumerable(const std::string& key, std::optional<TextList> defaultValue = {});
 Json::Object GetDictionary(const std::string& key);
 Json GetAsObject(const std::string& key);
+/// Whether the key has a value, of whatever kind.
+bool Contains(const std::string& key);
 
 /// Throws unless the text is a JSON object.
 Json::Object CreateFromJson(std::string_view text);
@@ -127,6 +129,7 @@ bool ServiceDataValueAsBool(ServiceId service, ConfiguredItem item, const std::s
                             const std::string& connectId = {});
 TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem item, const std::string& dataKey,
                                             const std::string& connectId = {});
+/// A list that is no list of texts pins the gateway to no key at all.
 TextList QuilloryGameGatewayCertificatePinningInfo();
 bool QuilloryGameGatewayEnableCertificateExpirationCheck();
 /// Between one and ten seconds; the longest when the setting is no number.

@@ -103,7 +103,7 @@ TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDef
         EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle),
                     ElementsAre(ConfiguredItemStorageId::persistent, ConfiguredItemStorageId::streaming));
         EXPECT_THAT(ServiceConnectIdList(ServiceId::QuilloryGameGateway, ConfiguredItem::app), ElementsAre("default"));
-        EXPECT_THROW(QuilloryGameGatewayCertificatePinningInfo(), std::runtime_error) << "none shipped, none given";
+        EXPECT_THAT(QuilloryGameGatewayCertificatePinningInfo(), ElementsAre(HasSubstr("cannot be read")));
         EXPECT_FALSE(QuilloryGameGatewayEnableCertificateExpirationCheck());
     }
     const std::vector<std::string> problems = log.TakeProblems();

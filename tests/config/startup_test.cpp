@@ -57,18 +57,33 @@ TEST_F(ConfigStartupTest, AGarbledDocumentStopsTheStartWithAnError) {
 }
 
 TEST_F(ConfigStartupTest, AWronglyTypedSettingInTheDataFolderIsLoggedAndTheGamePlaysOffline) {
-    const std::pair<const char*, const char*> settings[] = {
-        {"client.vendric.app.BackendCommunicationEnabled", R"("yes")"},
-        {"client.vendric.app.BackendCommunicationEnabled", "1"},
-        {"client.vendric.app.BackendCommunicationEnabled", "null"},
-        {"client.vendric.bundle.default.ConfiguredItemStorageIdOrderList", R"("streaming")"},
-        {"service.quillory-game-gateway.app.connect.IdList", "[false]"},
+    // A gateway that nobody answers. The key under test follows, and a later key wins.
+    const std::string gateway = R"("client.vendric.app.BackendCommunicationEnabled": true,
+        "service.quillory-game-gateway.app.connect.default.Protocol": "https",
+        "service.quillory-game-gateway.app.connect.default.HostId": "127.0.0.1",
+        "service.quillory-game-gateway.app.connect.default.HostPort": "9",
+        "service.quillory-game-gateway.app.connect.default.RootPath": "",
+        "service.quillory-game-gateway.app.data.default.ConnectTimeoutMs": "1000",
+        "service.quillory-game-gateway.app.data.default.RequestTimeoutMs": "0",
+        "service.quillory-game-gateway.app.data.default.CertificatePinningInfo": [],)";
+    const std::tuple<const char*, const char*, bool> settings[] = {
+        {"client.vendric.app.BackendCommunicationEnabled", R"("yes")", false},
+        {"client.vendric.app.BackendCommunicationEnabled", "1", false},
+        {"client.vendric.app.BackendCommunicationEnabled", "null", false},
+        {"client.vendric.bundle.default.ConfiguredItemStorageIdOrderList", R"("streaming")", false},
+        {"service.quillory-game-gateway.app.connect.IdList", "[false]", false},
+        {"service.quillory-game-gateway.app.data.default.CertificatePinningInfo", R"("sha256")", true},
+        {"service.quillory-game-gateway.app.data.default.EnableCertificateExpirationCheck", R"("no")", true},
     };
-    for (const auto& [key, value] : settings) {
+    for (const auto& [key, value, online] : settings) {
         SCOPED_TRACE(fmt::format("{} of {}", key, value));
-        Files::Write(dataFolder.Path() / "BuildInfo.json", fmt::format(R"({{"{}": {}}})", key, value));
+        Files::Write(dataFolder.Path() / "BuildInfo.json",
+                     fmt::format(R"({{{} "{}": {}}})", online ? gateway : "", key, value));
         Start();
         game->Logs().Expect(fmt::format("[{}] holds", key));
+        if (online) {
+            game->Logs().Allow("Connection error");
+        }
         WaitForLandingMenu();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");

@@ -178,6 +178,10 @@ Json::Object GetDictionary(const std::string& key) {
     throw std::out_of_range(fmt::format("GetDictionary: key [{0}])", key));
 }
 
+bool Contains(const std::string& key) {
+    return Find(key) != nullptr;
+}
+
 Json GetAsObject(const std::string& key) {
     if (const Json* value = Find(key)) {
         return *value;

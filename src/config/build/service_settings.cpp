@@ -26,6 +26,8 @@ std::string ConnectionKey(ServiceId service, ConfiguredItem item, const std::str
 
 // A wait shorter than a second fails on any slow network, and the player looks at "Loading." for as long as the
 // longest wait, which is ample for a save to travel. 0 would mean no limit at all.
+constexpr const char* kPinOfNoKey = "none: the pinning list cannot be read";
+
 constexpr int kShortestTimeoutMs = 1'000;
 constexpr int kLongestTimeoutMs = 10'000;
 
@@ -94,8 +96,11 @@ TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem it
 }
 
 TextList QuilloryGameGatewayCertificatePinningInfo() {
-    return ServiceDataValueAsStringEnumerable(ServiceId::QuilloryGameGateway, ConfiguredItem::app,
-                                              "CertificatePinningInfo");
+    const std::string key =
+        ConnectionKey(ServiceId::QuilloryGameGateway, ConfiguredItem::app, {}, "data", "CertificatePinningInfo");
+    // A list that cannot be read must not switch pinning off. A pin that no key has refuses the gateway instead, and
+    // the game plays offline.
+    return GetEnumerable(key, Contains(key) ? std::optional<TextList>({kPinOfNoKey}) : std::nullopt);
 }
 
 bool QuilloryGameGatewayEnableCertificateExpirationCheck() {
