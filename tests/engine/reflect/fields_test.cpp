@@ -112,7 +112,9 @@ TEST(JsonTest, TextMadeAsciiMeansTheSame) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"caf\u00e9":"caf\u00e9"})", "{\"caf\u00e9\":\"caf\u00e9\"}"},
         {R"(["\u6f22\u5b57","\ud83d\udd0d"])", "[\"\u6f22\u5b57\",\"\U0001F50D\"]"},
-        {R"(["a\ufffd\ufffdb\ufffd"])", "[\"a\xC3\xC3" "b\xED\xA0\x80\"]"},
+        {R"(["a\ufffd\ufffdb\ufffd"])",
+         "[\"a\xC3\xC3"
+         "b\xED\xA0\x80\"]"},
         {R"({"plain":"\n"})", R"({"plain":"\n"})"},
     };
     for (const auto& [ascii, text] : cases) {
