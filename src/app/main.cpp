@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
 
 namespace tarnwick {
 namespace {
@@ -74,5 +75,7 @@ int main(int argc, char** argv) try {
     return tarnwick::Play(arguments);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", tarnwick::kProgramName, error.what());
+    // Started from a desktop, the player sees no error stream.
+    tarnwick::ShowRefusal("Tarnwick cannot start", error.what());
     return EXIT_FAILURE;
 }

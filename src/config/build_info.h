@@ -11,8 +11,8 @@
 /// The build's configuration: one map from dotted keys to values, filled on first use from the resource
 /// "BuildInfo.json", and then from a file of that name in the data folder if the user has put one there.
 ///
-/// Nothing is cached. A getter throws when its key is missing and it has no fallback, and when the value is of the
-/// wrong kind.
+/// Nothing is cached. A getter throws when its key is missing and it has no fallback. A value of the wrong kind is
+/// logged, and the shipped value or else the fallback is used in its place.
 namespace tarnwick::BuildInfo {
 
 using TextList = std::vector<std::string>;
@@ -24,6 +24,8 @@ float GetFloat(const std::string& key, float defaultValue = 0);
 TextList GetEnumerable(const std::string& key, std::optional<TextList> defaultValue = {});
 Json::Object GetDictionary(const std::string& key);
 Json GetAsObject(const std::string& key);
+/// Whether the key has a value, of whatever kind.
+bool Contains(const std::string& key);
 
 /// Throws unless the text is a JSON object.
 Json::Object CreateFromJson(std::string_view text);
@@ -127,9 +129,10 @@ bool ServiceDataValueAsBool(ServiceId service, ConfiguredItem item, const std::s
                             const std::string& connectId = {});
 TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem item, const std::string& dataKey,
                                             const std::string& connectId = {});
+/// A list that is no list of texts pins the gateway to no key at all.
 TextList QuilloryGameGatewayCertificatePinningInfo();
 bool QuilloryGameGatewayEnableCertificateExpirationCheck();
-/// 0 when the setting is no usable number.
+/// Between one and ten seconds; the longest when the setting is no number.
 int QuilloryGameGatewayRequestTimeoutMs();
 int QuilloryGameGatewayConnectTimeoutMs();
 

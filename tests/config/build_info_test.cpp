@@ -58,7 +58,8 @@ TEST_F(BuildInfoTest, AFileReplacesTheDefaultsUnlessItIsNoObject) {
     }
     Load(R"({"client.vendric.app.Name": null})");
     EXPECT_THAT(AppId, ThrowsMessage<std::runtime_error>(HasSubstr("[client.vendric.app.Id] was not found")));
-    EXPECT_THAT(AppName, ThrowsMessage<std::runtime_error>(HasSubstr("had a [null] value")));
+    EXPECT_THAT(AppName, ThrowsMessage<std::runtime_error>(HasSubstr("[client.vendric.app.Name] was not found")));
+    ExpectProblem("[client.vendric.app.Name] holds null");
 }
 
 TEST_F(BuildInfoTest, TheUsersFileIsMergedOverTheShippedOne) {
@@ -73,19 +74,55 @@ TEST_F(BuildInfoTest, TheUsersFileIsMergedOverTheShippedOne) {
     EXPECT_EQ(AppFullLabel(), "Tarnwick-1.0.0+.1.main.unknown.LOCAL");
 }
 
-TEST_F(BuildInfoTest, APresentValueOfTheWrongKindIsAnError) {
+TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDefaultTakesItsPlace) {
+    const std::string gateway = "service.quillory-game-gateway.app.";
     EXPECT_EQ(SaveWithBackendDelayInMinutes(), 2);
     Set("app.SaveWithBackendDelayInMinutes", "5");
     EXPECT_EQ(SaveWithBackendDelayInMinutes(), 5);
-    Set("app.SaveWithBackendDelayInMinutes", 2.5);
-    EXPECT_THROW(SaveWithBackendDelayInMinutes(), JsonCastError);
-    Set("app.FacebookEnabled", "true");
-    EXPECT_THROW(FacebookEnabled(), JsonCastError);
+    Set("app.FacebookEnabled", true);
+    EXPECT_TRUE(FacebookEnabled());
 
-    for (const auto& [text, expected] : {std::pair{"-5", 0}, {"soon", 0}, {"15000", 15000}}) {
-        UpdateData(Json::Object{{"service.quillory-game-gateway.app.data.default.RequestTimeoutMs", text}});
-        EXPECT_EQ(QuilloryGameGatewayRequestTimeoutMs(), expected);
+    // The data folder's file as a player might garble it.
+    Files::Write(dataFolder.Path() / "BuildInfo.json", R"({
+        "client.vendric.app.SaveWithBackendDelayInMinutes": 2.5,
+        "client.vendric.app.FacebookEnabled": "true",
+        "client.vendric.app.BackendCommunicationEnabled": 1,
+        "client.vendric.app.BuildId": [],
+        "client.vendric.app.Name": null,
+        "client.vendric.bundle.default.ConfiguredItemStorageIdOrderList": "streaming",
+        "service.quillory-game-gateway.app.connect.IdList": ["default", 7],
+        "service.quillory-game-gateway.app.data.default.CertificatePinningInfo": "sha256//pin",
+        "service.quillory-game-gateway.app.data.default.EnableCertificateExpirationCheck": null})");
+    RestartEngine();
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(SaveWithBackendDelayInMinutes(), 2);
+        EXPECT_FALSE(FacebookEnabled());
+        EXPECT_FALSE(BackendCommunicationEnabled());
+        EXPECT_EQ(AppBuildId(), 1) << "shipped";
+        EXPECT_EQ(AppName(), "Tarnwick") << "shipped";
+        EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle),
+                    ElementsAre(ConfiguredItemStorageId::persistent, ConfiguredItemStorageId::streaming));
+        EXPECT_THAT(ServiceConnectIdList(ServiceId::QuilloryGameGateway, ConfiguredItem::app), ElementsAre("default"));
+        EXPECT_THAT(QuilloryGameGatewayCertificatePinningInfo(), ElementsAre(HasSubstr("cannot be read")));
+        EXPECT_FALSE(QuilloryGameGatewayEnableCertificateExpirationCheck());
     }
+    const std::vector<std::string> problems = log.TakeProblems();
+    for (const char* key : {"SaveWithBackendDelayInMinutes]", "FacebookEnabled]", "BackendCommunicationEnabled]",
+                            "BuildId]", "app.Name]", "ConfiguredItemStorageIdOrderList]", "connect.IdList]",
+                            "CertificatePinningInfo]", "EnableCertificateExpirationCheck]"}) {
+        EXPECT_EQ(std::ranges::count_if(problems,
+                                        [&](const std::string& line) { return line.find(key) != std::string::npos; }),
+                  1)
+            << key;
+    }
+    EXPECT_EQ(problems.size(), 9U) << testing::PrintToString(problems);
+
+    for (const auto& [text, expected] :
+         {std::pair{"-5", 1000}, {"0", 1000}, {"soon", 10000}, {"3000", 3000}, {"15000", 10000}}) {
+        UpdateData(Json::Object{{gateway + "data.default.RequestTimeoutMs", text}});
+        EXPECT_EQ(QuilloryGameGatewayRequestTimeoutMs(), expected) << text;
+    }
+    ExpectProblem("RequestTimeoutMs is no number");
     EXPECT_THROW(QuilloryGameGatewayConnectTimeoutMs(), std::runtime_error);
 }
 

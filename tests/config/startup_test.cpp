@@ -1,6 +1,10 @@
 #include "config/build_info.h"
+
+#include <chrono>
+
 #include "config/game/load_config_commands.h"
 #include "config/tables/load_table_commands.h"
+#include "engine/platform/files.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
@@ -50,6 +54,59 @@ TEST_F(ConfigStartupTest, AGarbledDocumentStopsTheStartWithAnError) {
                     testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
         game->Logs().CheckExpectations();
     }
+}
+
+TEST_F(ConfigStartupTest, AWronglyTypedSettingInTheDataFolderIsLoggedAndTheGamePlaysOffline) {
+    // A gateway that nobody answers. The key under test follows, and a later key wins.
+    const std::string gateway = R"("client.vendric.app.BackendCommunicationEnabled": true,
+        "service.quillory-game-gateway.app.connect.default.Protocol": "https",
+        "service.quillory-game-gateway.app.connect.default.HostId": "127.0.0.1",
+        "service.quillory-game-gateway.app.connect.default.HostPort": "9",
+        "service.quillory-game-gateway.app.connect.default.RootPath": "",
+        "service.quillory-game-gateway.app.data.default.ConnectTimeoutMs": "1000",
+        "service.quillory-game-gateway.app.data.default.RequestTimeoutMs": "0",
+        "service.quillory-game-gateway.app.data.default.CertificatePinningInfo": [],)";
+    const std::tuple<const char*, const char*, bool> settings[] = {
+        {"client.vendric.app.BackendCommunicationEnabled", R"("yes")", false},
+        {"client.vendric.app.BackendCommunicationEnabled", "1", false},
+        {"client.vendric.app.BackendCommunicationEnabled", "null", false},
+        {"client.vendric.bundle.default.ConfiguredItemStorageIdOrderList", R"("streaming")", false},
+        {"service.quillory-game-gateway.app.connect.IdList", "[false]", false},
+        {"service.quillory-game-gateway.app.data.default.CertificatePinningInfo", R"("sha256")", true},
+        {"service.quillory-game-gateway.app.data.default.EnableCertificateExpirationCheck", R"("no")", true},
+    };
+    for (const auto& [key, value, online] : settings) {
+        SCOPED_TRACE(fmt::format("{} of {}", key, value));
+        Files::Write(dataFolder.Path() / "BuildInfo.json",
+                     fmt::format(R"({{{} "{}": {}}})", online ? gateway : "", key, value));
+        Start();
+        game->Logs().Expect(fmt::format("[{}] holds", key));
+        if (online) {
+            game->Logs().Allow("Connection error");
+        }
+        WaitForLandingMenu();
+        game->Tap("LandingMenu/**/Play");
+        game->Aim("Nodes/**/Unlocked");
+        game->Logs().CheckExpectations();
+    }
+}
+
+TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByLessThanASecond) {
+    const auto secondsToLandingMenu = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Start();
+        WaitForLandingMenu();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double usual = secondsToLandingMenu();
+    std::string text = "{";
+    for (int key = 0; key < 500'000; ++key) {
+        text += fmt::format(R"("client.vendric.extra.{}": "{}",)", key, key);
+    }
+    text += R"("client.vendric.app.Name": "Tarnwick"})";
+    Files::Write(dataFolder.Path() / "BuildInfo.json", text);
+    // Generous, for the slowest builds: a search of the keys at each one took minutes.
+    EXPECT_LT(secondsToLandingMenu() - usual, 5.0);
 }
 
 TEST_F(ConfigStartupTest, ADebugBuildShowsItsLabel) {

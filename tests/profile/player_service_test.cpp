@@ -136,7 +136,7 @@ TEST_F(PlayerServiceTest, ChoosesBetweenTheTwoCopies) {
 TEST_F(PlayerServiceTest, AWrongBackendSettingDoesNotKeepThePlayerOut) {
     BuildInfo::UpdateData(std::string_view(R"({"client.vendric.app.BackendCommunicationEnabled": []})"));
     EXPECT_TRUE(Play().IsResolved());
-    ExpectProblem("cannot be used");
+    ExpectProblem("BackendCommunicationEnabled] holds a list");
 }
 
 TEST_F(PlayerServiceTest, AMergeUploadsWhatWasPlayedOfflineUntilItArrives) {

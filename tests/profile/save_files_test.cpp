@@ -44,18 +44,32 @@ protected:
 TEST_F(SaveFiles, ANewPlayerStartsFromTheTemplateAndKeepsEverythingAcrossARestart) {
     int setAside = 0;
     Get<SaveFileSetAsideSignal>().Add([&] { ++setAside; });
+    namespace fs = std::filesystem;
+    // A data folder and save folder that were there before the game, open to everyone.
+    fs::create_directories(SaveFolder::ProfileSaveFolderPath());
+    for (const fs::path& folder : {dataFolder.Path(), SaveFolder::ProfileSaveFolderPath()}) {
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    }
     PlayAndSave(1);
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 250);
     Player().Properties().Currencies[CurrencyType::Xp] = 40;
-    Player().Properties().LastAccessedCaseId = "café";
+    Player().Properties().LastAccessedCaseId = "café 漢字 \U0001F50D";
     SetProgress(2, "café");
     Save();
     EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["lSD"], TimeUtils::GetCurrentEpochTime());
+    const std::string profileText = Gunzip(SaveFolder::Read(Keys().Profile).value());
+    EXPECT_TRUE(std::ranges::all_of(profileText, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }));
+    EXPECT_THAT(profileText, HasSubstr(R"(caf\u00e9 \u6f22\u5b57 \ud83d\udd0d)"));
+    EXPECT_EQ(fs::status(SaveFolder::ProfileSaveFolderPath()).permissions(), fs::perms::owner_all);
+    for (const auto& file : fs::directory_iterator(SaveFolder::ProfileSaveFolderPath())) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
+    }
 
     RestartAndPlay();
     EXPECT_EQ(Player().Properties().CurrentLevel, 1);
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Xp), 40);
-    EXPECT_EQ(Player().Properties().LastAccessedCaseId, "caf?");
+    EXPECT_EQ(Player().Properties().LastAccessedCaseId, "café 漢字 \U0001F50D");
     EXPECT_EQ(Progress(1), "1");
     EXPECT_EQ(Progress(2), "café");
     EXPECT_EQ(SavedFiles().size(), 2);

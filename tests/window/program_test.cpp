@@ -18,8 +18,9 @@ protected:
         return fmt::format("'{}' --window 400x300 --data-dir '{}/data'", program, folder.Path().string());
     }
 
+    /// Without a display, so that the reason goes to the error stream alone.
     static void ExpectRefusal(const std::string& command, const std::string& reason) {
-        Process program("timeout 60 " + command);
+        Process program("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY " + command);
         const std::string output = program.ReadAll();
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
@@ -65,6 +66,20 @@ TEST_F(ProgramTest, KeepsASecondCopyOutAndEndsCleanlyWhenAskedToQuit) {
     Process first("env SDL_AUDIODRIVER=none " + Command());
     ASSERT_EQ(Process("timeout 60 xdotool search --sync --name Tarnwick").ExitCode(), 0);
     ExpectRefusal(Command(), "already");
+
+    // Started from a desktop, the second copy also says why in a window of its own, where the X server has the
+    // fonts that SDL draws such a window with.
+    Process second("timeout 60 " + Command());
+    if (!Process("xlsfonts -fn '-*-*-medium-r-normal--*-120-*-*-*-*-*-*' 2>/dev/null").ReadAll().empty()) {
+        Process box("timeout 60 xdotool search --sync --name 'Tarnwick cannot start'");
+        std::string boxId = box.ReadLine();
+        boxId.erase(boxId.find_last_not_of('\n') + 1);
+        ASSERT_EQ(box.ExitCode(), 0);
+        EXPECT_EQ(Process("timeout 60 xdotool key --window " + boxId + " Return").ExitCode(), 0);
+    }
+    EXPECT_THAT(second.ReadAll(), HasSubstr("already"));
+    EXPECT_EQ(second.ExitCode(), 1);
+
     first.Terminate();
     EXPECT_EQ(first.ExitCode(), 0);
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "config/build/build_keys.h"
 #include "core/extensions/string_extensions.h"
 #include "core/serialization/json_adapter.h"
@@ -20,6 +24,7 @@ struct Store {
         } catch (const std::exception&) {
             data = Defaults();
         }
+        shipped = data;
     }
 
     static std::shared_ptr<Store> CreateDefault() {
@@ -64,10 +69,46 @@ struct Store {
 
     std::string fileContent;
     Json::Object data;
+    /// The keys before any file or update was merged, which stand in for a value of the wrong kind.
+    Json::Object shipped;
+    /// The keys whose value of the wrong kind has been logged.
+    std::set<std::string> misfits;
 };
 
 const Json* Find(const std::string& key) {
     return Engine::Get<Store>().data.Find(key);
+}
+
+/// Names a value's kind but not the value, which may be a secret.
+std::string_view KindOf(const Json& value) {
+    return value.IsNull()     ? "null"
+           : value.IsBool()   ? "true or false"
+           : value.IsNumber() ? "a number"
+           : value.IsString() ? "a text"
+           : value.IsArray()  ? "a list"
+                              : "an object";
+}
+
+/// The key's value if it is of the wanted kind. One of another kind is logged, once a run, and the shipped value
+/// stands in for it when that is of the wanted kind; otherwise the key counts as absent, so the caller's default is
+/// used.
+const Json* FindFitting(const std::string& key, bool (*fits)(const Json&), std::string_view wanted) {
+    Store& store = Engine::Get<Store>();
+    const Json* value = store.data.Find(key);
+    if (value == nullptr || fits(*value)) {
+        return value;
+    }
+    const Json* shipped = store.shipped.Find(key);
+    const Json* standIn = shipped != nullptr && fits(*shipped) ? shipped : nullptr;
+    if (store.misfits.insert(key).second) {
+        Log::Warning("BuildInfo: key [{0}] holds {1} instead of {2}, so its {3} is used", key, KindOf(*value), wanted,
+                     standIn != nullptr ? "shipped value" : "default");
+    }
+    return standIn;
+}
+
+std::optional<int> IntegerIn(const Json& value) {
+    return value.IsArray() || value.IsObject() ? std::nullopt : StringExtensions::TryParseInt(value.ToString());
 }
 
 template <class T>
@@ -92,33 +133,33 @@ std::string PlatformKey(const std::string& key) {
 }  // namespace
 
 std::string GetString(const std::string& key, std::optional<std::string> defaultValue) {
-    const Json* value = Find(key);
-    if (value && value->IsNull()) {
-        throw std::runtime_error(fmt::format("BuildInfoBase: Key [{0}] had a [null] value in the configuration", key));
-    }
+    const Json* value = FindFitting(
+        key, [](const Json& value) { return !value.IsNull() && !value.IsArray() && !value.IsObject(); }, "a text");
     return value ? value->ToString() : FallbackFor(key, std::move(defaultValue));
 }
 
 bool GetBool(const std::string& key, bool defaultValue) {
-    const Json* value = Find(key);
+    const Json* value = FindFitting(
+        key, [](const Json& value) { return value.IsBool(); }, "true or false");
     return value ? value->AsBool() : defaultValue;
 }
 
 int GetInt(const std::string& key, int defaultValue) {
-    const Json* value = Find(key);
-    if (const auto number = value ? StringExtensions::TryParseInt(value->ToString()) : defaultValue) {
-        return *number;
-    }
-    throw value->Mismatch("an integer");
+    const Json* value = FindFitting(
+        key, [](const Json& value) { return IntegerIn(value).has_value(); }, "an integer");
+    return value ? *IntegerIn(*value) : defaultValue;
 }
 
 float GetFloat(const std::string& key, float defaultValue) {
-    const Json* value = Find(key);
+    const Json* value = FindFitting(
+        key, [](const Json& value) { return value.IsNumber() && std::isfinite(value.AsFloat()); }, "a number");
     return value ? value->AsFloat() : defaultValue;
 }
 
 TextList GetEnumerable(const std::string& key, std::optional<TextList> defaultValue) {
-    const Json* value = Find(key);
+    const Json* value = FindFitting(
+        key, [](const Json& value) { return value.IsArray() && std::ranges::all_of(value.Items(), &Json::IsString); },
+        "a list of texts");
     if (!value) {
         return FallbackFor(key, std::move(defaultValue));
     }
@@ -130,7 +171,15 @@ TextList GetEnumerable(const std::string& key, std::optional<TextList> defaultVa
 }
 
 Json::Object GetDictionary(const std::string& key) {
-    return GetAsObject(key).Members();
+    if (const Json* value = FindFitting(
+            key, [](const Json& value) { return value.IsObject(); }, "an object")) {
+        return value->Members();
+    }
+    throw std::out_of_range(fmt::format("GetDictionary: key [{0}])", key));
+}
+
+bool Contains(const std::string& key) {
+    return Find(key) != nullptr;
 }
 
 Json GetAsObject(const std::string& key) {
@@ -141,7 +190,8 @@ Json GetAsObject(const std::string& key) {
 }
 
 Json::Object CreateFromJson(std::string_view text) {
-    return SimpleJsonAdapter().JsonDecode(text).Members();
+    Json json = SimpleJsonAdapter().JsonDecode(text);
+    return std::move(json.Members());
 }
 
 void UpdateData(const Json::Object& values) {

@@ -5,6 +5,7 @@
 
 #include "config/build_info.h"
 #include "core/extensions/string_extensions.h"
+#include "engine/log.h"
 
 namespace tarnwick::BuildInfo {
 namespace {
@@ -23,9 +24,20 @@ std::string ConnectionKey(ServiceId service, ConfiguredItem item, const std::str
     return ServiceKey(service, item, fmt::format("{}.{}.{}", section, id, name));
 }
 
+// A wait shorter than a second fails on any slow network, and the player looks at "Loading." for as long as the
+// longest wait, which is ample for a save to travel. 0 would mean no limit at all.
+constexpr const char* kPinOfNoKey = "none: the pinning list cannot be read";
+
+constexpr int kShortestTimeoutMs = 1'000;
+constexpr int kLongestTimeoutMs = 10'000;
+
 int GetTimeoutValue(const std::string& name) {
     const std::string text = ServiceDataValueAsString(ServiceId::QuilloryGameGateway, ConfiguredItem::app, name);
-    return std::max(StringExtensions::TryParseInt(text).value_or(0), 0);
+    const std::optional<int> milliseconds = StringExtensions::TryParseInt(text);
+    if (!milliseconds) {
+        Log::Warning("BuildInfo: the time-out {0} is no number, so {1} ms is used", name, kLongestTimeoutMs);
+    }
+    return std::clamp(milliseconds.value_or(kLongestTimeoutMs), kShortestTimeoutMs, kLongestTimeoutMs);
 }
 
 }  // namespace
@@ -84,8 +96,11 @@ TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem it
 }
 
 TextList QuilloryGameGatewayCertificatePinningInfo() {
-    return ServiceDataValueAsStringEnumerable(ServiceId::QuilloryGameGateway, ConfiguredItem::app,
-                                              "CertificatePinningInfo");
+    const std::string key =
+        ConnectionKey(ServiceId::QuilloryGameGateway, ConfiguredItem::app, {}, "data", "CertificatePinningInfo");
+    // A list that cannot be read must not switch pinning off. A pin that no key has refuses the gateway instead, and
+    // the game plays offline.
+    return GetEnumerable(key, Contains(key) ? std::optional<TextList>({kPinOfNoKey}) : std::nullopt);
 }
 
 bool QuilloryGameGatewayEnableCertificateExpirationCheck() {

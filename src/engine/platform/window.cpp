@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -113,6 +114,21 @@ bool Window::HasTouchScreen() {
 
 void Window::ShowFrame() {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void ShowRefusal(const std::string& title, const std::string& reason) {
+    const auto isSet = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool showsNothing =
+        driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (showsNothing || !(isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))) {
+        return;
+    }
+    // SDL needs no subsystem for this. Should it fail, the line on the error stream is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
 }
 
 }  // namespace tarnwick

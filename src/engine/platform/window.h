@@ -55,4 +55,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
 };
 
+/// Tells the player in a small window of its own why the game cannot start, and returns once it is closed. Without a
+/// display, or where SDL is asked for one that shows nothing, it shows nothing.
+void ShowRefusal(const std::string& title, const std::string& reason);
+
 }  // namespace tarnwick

@@ -111,4 +111,8 @@ private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
 };
 
+/// JSON text in which every character beyond ASCII is written as an escape, so that it means the same in ASCII alone.
+/// A byte that is no part of UTF-8 becomes U+FFFD.
+std::string JsonToAscii(std::string_view text);
+
 }  // namespace tarnwick

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -77,9 +79,11 @@ Printable ToPrintable(const Json& json) {
     Printable result;
     if (json.IsObject()) {
         result = Printable::object();
-        result.get_ref<Printable::object_t&>().reserve(json.Size());
+        // The keys are known to differ, and the printer's own insertion would search them all each time.
+        auto& members = static_cast<Printable::object_t::Container&>(result.get_ref<Printable::object_t&>());
+        members.reserve(json.Size());
         for (const auto& [key, member] : json.Members()) {
-            result[key] = ToPrintable(member);
+            members.emplace_back(key, ToPrintable(member));
         }
     } else if (json.IsArray()) {
         result = Printable::array();
@@ -102,7 +106,47 @@ std::string Print(const Json& json, int indent) {
     return ToPrintable(json).dump(indent, ' ', /*ensure_ascii=*/false, Printable::error_handler_t::replace);
 }
 
+/// The code point that starts at `text[at]`, advancing `at` past it; U+FFFD for a byte that starts none.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || text.size() - at < static_cast<std::size_t>(length - 1)) {
+        return U'\uFFFD';
+    }
+    char32_t point = lead & (0x7F >> length);
+    for (int index = 1; index < length; ++index) {
+        const auto next = static_cast<unsigned char>(text[at + index - 1]);
+        if ((next & 0xC0) != 0x80) {
+            return U'\uFFFD';
+        }
+        point = (point << 6) | (next & 0x3F);
+    }
+    at += length - 1;
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    return overlong || point > 0x10FFFF || (point >= 0xD800 && point < 0xE000) ? U'\uFFFD' : point;
+}
+
 }  // namespace
+
+std::string JsonToAscii(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ascii += text[at++];
+            continue;
+        }
+        const char32_t point = NextCodePoint(text, at);
+        if (point < 0x10000) {
+            ascii += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point));
+        } else {
+            const char32_t offset = point - 0x10000;
+            ascii += fmt::format("\\u{:04x}\\u{:04x}", static_cast<std::uint32_t>(0xD800 + (offset >> 10)),
+                                 static_cast<std::uint32_t>(0xDC00 + (offset & 0x3FF)));
+        }
+    }
+    return ascii;
+}
 
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;

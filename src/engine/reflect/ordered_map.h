@@ -1,15 +1,20 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace tarnwick {
 
-/// A map that keeps insertion order, spelled like the standard ones. Look-ups are linear, and adding or erasing
-/// invalidates references, as in a vector.
+/// A map that keeps insertion order, spelled like the standard ones. Adding or erasing invalidates references, as in
+/// a vector, and erasing takes linear time. A key must not be changed through an iterator.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -32,7 +37,10 @@ public:
     const_iterator end() const { return _entries.end(); }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
-    void clear() { _entries.clear(); }
+    void clear() {
+        _entries.clear();
+        _slots.clear();
+    }
 
     iterator find(const auto& key) { return begin() + IndexOf(key); }
     const_iterator find(const auto& key) const { return begin() + IndexOf(key); }
@@ -60,7 +68,7 @@ public:
         if (const auto entry = find(key); entry != end()) {
             return {entry, false};
         }
-        _entries.emplace_back(std::move(key), std::move(value));
+        Append(std::move(key), std::move(value));
         return {end() - 1, true};
     }
 
@@ -69,17 +77,22 @@ public:
         if (Value* present = Find(key)) {
             *present = std::move(value);
         } else {
-            _entries.emplace_back(std::move(key), std::move(value));
+            Append(std::move(key), std::move(value));
         }
     }
 
-    iterator erase(const_iterator entry) { return _entries.erase(entry); }
+    iterator erase(const_iterator entry) {
+        const auto index = entry - begin();
+        _entries.erase(entry);
+        Reindex();
+        return begin() + index;
+    }
     std::size_t erase(const Key& key) {
         const auto entry = find(key);
         if (entry == end()) {
             return 0;
         }
-        _entries.erase(entry);
+        erase(entry);
         return 1;
     }
 
@@ -94,15 +107,70 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
-    std::ptrdiff_t IndexOf(const auto& key) const {
-        auto entry = begin();
-        while (entry != end() && !(entry->first == key)) {
-            ++entry;
+    /// Below this many entries a search is quicker than hashing.
+    static constexpr std::size_t kIndexedFrom = 8;
+
+    static std::size_t HashOf(const auto& key) {
+        if constexpr (std::is_convertible_v<const decltype(key)&, std::string_view>) {
+            return std::hash<std::string_view>()(key);
+        } else {
+            return std::hash<Key>()(static_cast<const Key&>(key));
         }
-        return entry - begin();
+    }
+
+    std::ptrdiff_t IndexOf(const auto& key) const {
+        if (_slots.empty()) {
+            auto entry = begin();
+            while (entry != end() && !(entry->first == key)) {
+                ++entry;
+            }
+            return entry - begin();
+        }
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t slot = HashOf(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t occupant = _slots[slot];
+            if (occupant == 0) {
+                return static_cast<std::ptrdiff_t>(size());
+            }
+            if (_entries[occupant - 1].first == key) {
+                return occupant - 1;
+            }
+        }
+    }
+
+    void Append(Key key, Value value) {
+        _entries.emplace_back(std::move(key), std::move(value));
+        if (_slots.empty() ? size() >= kIndexedFrom : size() * 2 > _slots.size()) {
+            Reindex();
+        } else if (!_slots.empty()) {
+            Place(size() - 1);
+        }
+    }
+
+    /// The slots are at least twice as many as the entries, so that a probe soon meets an empty one.
+    void Reindex() {
+        _slots.clear();
+        if (size() < kIndexedFrom) {
+            return;
+        }
+        _slots.resize(std::bit_ceil(size() * 4));
+        for (std::size_t index = 0; index < size(); ++index) {
+            Place(index);
+        }
+    }
+
+    void Place(std::size_t index) {
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t slot = HashOf(_entries[index].first) & mask;
+        while (_slots[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        _slots[slot] = static_cast<std::uint32_t>(index + 1);
     }
 
     std::vector<value_type> _entries;
+    /// Open addressing over `_entries`: each slot holds an entry's index plus one, or 0 when empty.
+    std::vector<std::uint32_t> _slots;
 };
 
 }  // namespace tarnwick

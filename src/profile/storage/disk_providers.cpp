@@ -5,7 +5,7 @@
 #include <ranges>
 
 #include "engine/platform/encoding.h"
-#include "frame/helpers/tarnwick_utils.h"
+#include "engine/reflect/json.h"
 #include "frame/logging/abstract_logger.h"
 
 namespace tarnwick {
@@ -40,7 +40,7 @@ bool CompressedBinaryJSONDiskProvider::ReadText(const std::string& key, Decoder 
 
 void CompressedBinaryJSONDiskProvider::Write(std::vector<SaveFile> files) {
     for (SaveFile& file : files) {
-        file.Content = Gzip(TarnwickUtils::ToAscii(file.Content));
+        file.Content = Gzip(JsonToAscii(file.Content));
     }
     SaveFolder::Write(files);
 }

@@ -61,10 +61,14 @@ std::optional<std::string> SaveFolder::Read(const std::string& key) {
 
 void SaveFolder::Write(const std::vector<SaveFile>& files) {
     WithoutFileNames("Cannot write a save file", [&] {
+        // The data folder may have been there before the game, readable by everyone. A folder that is not the
+        // player's own keeps its permissions, which is no reason to refuse the save.
         fs::create_directories(ProfileSaveFolderPath());
+        std::error_code notOwned;
+        fs::permissions(ProfileSaveFolderPath(), fs::perms::owner_all, notOwned);
         FileBatch batch;
         for (const SaveFile& file : files) {
-            batch.Stage(PathOf(file.Key), file.Content);
+            batch.Stage(PathOf(file.Key), file.Content, FileAccess::OwnerOnly);
         }
         batch.Commit();
     });

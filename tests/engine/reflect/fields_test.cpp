@@ -1,5 +1,7 @@
 #include "engine/reflect/fields.h"
 
+#include <chrono>
+
 #include "engine/reflect/type_registry.h"
 #include "support/engine_test.h"
 
@@ -45,6 +47,81 @@ TEST(JsonTest, KeepsOrderAndKindsOfNumbers) {
     const Json json = Json::Parse(R"({"z": 1, /* why */ "a": [1.0, 0.1, null, "é\n"], "z": 2})");
     EXPECT_EQ(json.Dump(), R"({"z":2,"a":[1.0,0.1,null,"é\n"]})");
     EXPECT_EQ(Json(0.7F).Dump(), "0.7");
+}
+
+TEST(JsonTest, AnObjectOfHalfAMillionKeysIsReadAndWrittenInLinearTime) {
+    constexpr int kKeys = 500'000;
+    std::string text = "{";
+    for (int key = 0; key < kKeys; ++key) {
+        text += fmt::format("{}\"k{}\":{}", key == 0 ? "" : ",", key, key);
+    }
+    text += ",\"k7\":-7}";
+
+    const auto start = std::chrono::steady_clock::now();
+    const Json json = Json::Parse(text);
+    const std::string dumped = json.Dump();
+    // Searching the keys at each insertion took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    EXPECT_EQ(json.Size(), kKeys);
+    EXPECT_EQ(json.Members().begin()->first, "k0");
+    EXPECT_EQ(json["k7"], -7) << "a repeated key keeps its place and takes the last value";
+    EXPECT_EQ(json["k499999"], 499'999);
+    EXPECT_FALSE(json.Contains("k500000"));
+    EXPECT_TRUE(dumped.starts_with(R"({"k0":0,"k1":1,)")) << dumped.substr(0, 40);
+    EXPECT_EQ(Json::Parse(dumped), json);
+}
+
+TEST(JsonTest, AMapFindsEveryKeyAfterAdditionsAndErasures) {
+    // Across the size at which a map starts to hash its keys, both ways.
+    OrderedMap<int, int> map;
+    std::vector<int> expected;
+    for (int key = 0; key < 40; ++key) {
+        map[key * 7] = key;
+        expected.push_back(key * 7);
+    }
+    for (int key = 0; key < 40; key += 3) {
+        EXPECT_EQ(map.erase(key * 7), 1U);
+        std::erase(expected, key * 7);
+    }
+    map.erase(map.find(8 * 7));
+    std::erase(expected, 8 * 7);
+    map.insert_or_assign(3, 99);
+    expected.push_back(3);
+    EXPECT_EQ(map.Keys(), expected);
+    for (const int key : expected) {
+        ASSERT_TRUE(map.contains(key)) << key;
+    }
+    EXPECT_FALSE(map.contains(0));
+    EXPECT_EQ(map.at(3), 99);
+
+    OrderedMap<std::string, int> texts = {{"a", 1}, {"b", 2}};
+    for (int index = 0; index < 20; ++index) {
+        texts.emplace(std::to_string(index), index);
+    }
+    const OrderedMap<std::string, int> copy = texts;
+    EXPECT_EQ(copy.at(std::string_view("19")), 19);
+    EXPECT_EQ(*copy.Find("a"), 1);
+    texts.clear();
+    EXPECT_EQ(texts.Find("a"), nullptr);
+    texts["a"] = 5;
+    EXPECT_EQ(texts.Keys(), std::vector<std::string>{"a"});
+}
+
+TEST(JsonTest, TextMadeAsciiMeansTheSame) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"caf\u00e9":"caf\u00e9"})", "{\"caf\u00e9\":\"caf\u00e9\"}"},
+        {R"(["\u6f22\u5b57","\ud83d\udd0d"])", "[\"\u6f22\u5b57\",\"\U0001F50D\"]"},
+        {R"(["a\ufffd\ufffdb\ufffd"])",
+         "[\"a\xC3\xC3"
+         "b\xED\xA0\x80\"]"},
+        {R"({"plain":"\n"})", R"({"plain":"\n"})"},
+    };
+    for (const auto& [ascii, text] : cases) {
+        EXPECT_EQ(JsonToAscii(text), ascii);
+    }
+    const Json json = Json::Parse(cases[1].second);
+    EXPECT_EQ(Json::Parse(JsonToAscii(json.Dump())), json);
 }
 
 TEST(JsonTest, BadTextIsAnErrorWithItsLine) {
