@@ -1,6 +1,7 @@
 #include "profile/save_problem.h"
 
 #include <cerrno>
+#include <exception>
 #include <system_error>
 
 #include "engine/platform/encoding.h"
@@ -12,6 +13,11 @@ SaveProblem SaveProblemOf(const Error& error) {
     try {
         if (error) {
             std::rethrow_exception(error);
+        }
+    } catch (const std::nested_exception& wrapper) {
+        // A reader that adds what it was reading to the message keeps the error that it met inside.
+        if (wrapper.nested_ptr()) {
+            return SaveProblemOf(wrapper.nested_ptr());
         }
     } catch (const std::system_error& failure) {
         switch (failure.code().default_error_condition().value()) {

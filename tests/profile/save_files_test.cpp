@@ -272,6 +272,19 @@ TEST(SaveProblems, TheCauseIsTakenFromTheError) {
     const auto systemError = [](int code) {
         return std::make_exception_ptr(std::system_error(code, std::generic_category(), "Cannot write a save file"));
     };
+    // As a reader that names what it was reading throws it.
+    const auto wrapped = [](const Error& cause) {
+        try {
+            try {
+                std::rethrow_exception(cause);
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("The case \"regatta_cup\" cannot be opened"));
+            }
+        } catch (...) {
+            return std::current_exception();
+        }
+        return Error();
+    };
     const std::pair<Error, SaveProblem> cases[] = {
         {systemError(ENOSPC), SaveProblem::NoSpace},
         {systemError(EDQUOT), SaveProblem::NoSpace},
@@ -282,6 +295,9 @@ TEST(SaveProblems, TheCauseIsTakenFromTheError) {
         {std::make_exception_ptr(JsonError("the profile lacks its balances")), SaveProblem::Damaged},
         {MakeError("The player's progress is stored in an unknown format"), SaveProblem::Unknown},
         {nullptr, SaveProblem::Unknown},
+        {wrapped(std::make_exception_ptr(DecodeError("Damaged gzip stream"))), SaveProblem::Damaged},
+        {wrapped(systemError(EACCES)), SaveProblem::NoPermission},
+        {wrapped(MakeError("its structure is missing")), SaveProblem::Unknown},
     };
     for (const auto& [error, problem] : cases) {
         EXPECT_EQ(SaveProblemOf(error), problem) << MessageOf(error);

@@ -29,6 +29,7 @@
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
 #include "ui_kit/input/input_commands.h"
+#include "ui_kit/popups/failure_popups.h"
 
 namespace tarnwick {
 namespace {
@@ -91,7 +92,11 @@ void CurrentCaseContext::BindChains() {
     commands.Bind<StartSignal>()
         .InSequence()
         .Once()
-        .OnFailure<UnlockPlayerProgressionCommand, ResetCutsceneServiceCommand, AbandonCurrentCaseCommand>()
+        .OnFailure<
+            UnlockPlayerProgressionCommand,
+            ResetCutsceneServiceCommand,
+            AbandonCurrentCaseCommand,
+            AddCaseOpenFailedPopupCommand>()
         .To<LockPlayerProgressionCommand,
             SelectCurrentCaseCommand,
             PreloadCurrentCaseCommand,

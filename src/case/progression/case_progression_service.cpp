@@ -19,7 +19,8 @@ void FSMCaseProgressionService::InitializeCaseStructure(const std::shared_ptr<Te
         InitCaseModel(caseModel);
         _currentProgressionTree->InitializeProgressionState();
     } catch (const std::exception& error) {
-        throw AssetError(fmt::format("The case \"{}\" cannot be opened: {}", caseModel.VO().Id, error.what()));
+        std::throw_with_nested(
+            AssetError(fmt::format("The case \"{}\" cannot be opened: {}", caseModel.VO().Id, error.what())));
     }
 }
 

@@ -19,7 +19,8 @@ class ICaseProgressionService {
 public:
     virtual ~ICaseProgressionService() = default;
 
-    /// Fills the model from the structure and the saved progress. Throws, naming the case, if either is faulty.
+    /// Fills the model from the structure and the saved progress. Throws, naming the case, if either is faulty; the
+    /// error that it met is nested inside, so that the player can be told the cause.
     virtual void InitializeCaseStructure(const std::shared_ptr<Template>& structure, ICaseModel& caseModel) = 0;
     /// Goes on from where the player left off.
     virtual void Activate() = 0;

@@ -64,6 +64,14 @@ PopupRequest AddSaveFileSetAsidePopupCommand::GetPayload() {
                       ClosingButton(Localized("ID_OK")));
 }
 
+PopupRequest AddCaseOpenFailedPopupCommand::GetPayload() {
+    return MakeNotice("CaseOpenFailed",
+                      Localized("ID_CASE_OPEN_FAILED") + " " +
+                          Localized(std::string(SaveProblemTextKey(SaveProblemOf(_failure->error)))) + " " +
+                          Localized("ID_CASE_OPEN_FAILED_ADVICE"),
+                      ClosingButton(Localized("ID_OK")));
+}
+
 PopupRequest DisableBackendPopupCommand::GetPayload() {
     return MakeNotice("BackendDisabled", Localized("ID_BACKEND_DISABLE"), ClosingButton(Localized("ID_OK")));
 }

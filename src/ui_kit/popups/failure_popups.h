@@ -69,6 +69,15 @@ protected:
     PopupRequest GetPayload() override;
 };
 
+/// Tells the player, once back on the map, that the case could not be opened, and the likely cause.
+class AddCaseOpenFailedPopupCommand : public AddPopupCommand {
+protected:
+    PopupRequest GetPayload() override;
+
+private:
+    Inject<CommandFailure> _failure{this};
+};
+
 /// Tells the player that the backend is switched off.
 class DisableBackendPopupCommand : public AddPopupCommand {
 protected:

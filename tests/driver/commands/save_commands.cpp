@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
+#include "engine/reflect/json.h"
 
 namespace tarnwick {
 namespace {
@@ -77,6 +78,25 @@ void AddSaveCommands(CommandTable& commands) {
         }
         text.insert(at + key.size() - 1, "_");
         Overwrite(step.Word(0), Gzip(text));
+    });
+    commands.Add("damage-save-entry ID", [](GameDriver&, const ScriptStep& step) {
+        Json inventory = Json::Parse(Gunzip(Files::Read(SaveFileOf("PlayerInventory")).value_or("")));
+        for (Json& entry : inventory["inventoryEntries"].Items()) {
+            if (entry["id"].AsInt() != std::stoi(step.Word(0))) {
+                continue;
+            }
+            // Garbled inside its encoding, so that the entry still looks like any other to the file's reader.
+            Json& progression = entry["properties"]["progression"];
+            std::string bytes = FromBase64(progression.AsString());
+            if (bytes.empty()) {
+                throw DriveError("the entry is empty");
+            }
+            bytes[bytes.size() / 2] ^= 0x10;
+            progression = ToBase64(bytes);
+            Overwrite("PlayerInventory", Gzip(inventory.Dump()));
+            return;
+        }
+        throw DriveError(fmt::format("the inventory has no entry {}", step.Word(0)));
     });
     commands.Add("expect-kept-aside RECORD", [](GameDriver&, const ScriptStep& step) {
         const auto written = Files::Read(WrittenCopyOf(step.Word(0)));
