@@ -71,10 +71,14 @@ TEST_F(ProgramTest, KeepsASecondCopyOutAndEndsCleanlyWhenAskedToQuit) {
     // fonts that SDL draws such a window with.
     Process second("timeout 60 " + Command());
     if (!Process("xlsfonts -fn '-*-*-medium-r-normal--*-120-*-*-*-*-*-*' 2>/dev/null").ReadAll().empty()) {
-        Process box("timeout 60 xdotool search --sync --name 'Tarnwick cannot start'");
+        // xdotool's search does not see SDL's message box, but xwininfo finds it by its title.
+        Process box(
+            "timeout 60 sh -c 'until xwininfo -name \"Tarnwick cannot start\" 2>/dev/null; do sleep 0.2; done' | "
+            "sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
         std::string boxId = box.ReadLine();
         boxId.erase(boxId.find_last_not_of('\n') + 1);
         ASSERT_EQ(box.ExitCode(), 0);
+        ASSERT_FALSE(boxId.empty());
         EXPECT_EQ(Process("timeout 60 xdotool key --window " + boxId + " Return").ExitCode(), 0);
     }
     EXPECT_THAT(second.ReadAll(), HasSubstr("already"));
