@@ -105,8 +105,9 @@ TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByLess
     }
     text += R"("client.vendric.app.Name": "Tarnwick"})";
     Files::Write(dataFolder.Path() / "BuildInfo.json", text);
-    // Generous, for the slowest builds: a search of the keys at each one took minutes.
-    EXPECT_LT(secondsToLandingMenu() - usual, 5.0);
+    // Generous, for the sanitizers' builds, which take about ten seconds: a search of the keys at each one took
+    // minutes. A release build takes well under one.
+    EXPECT_LT(secondsToLandingMenu() - usual, 30.0);
 }
 
 TEST_F(ConfigStartupTest, ADebugBuildShowsItsLabel) {
