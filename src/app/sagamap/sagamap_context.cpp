@@ -184,6 +184,7 @@ private:
             EnableMultiTouchCommand,
             SetSagaMapZoomEnabledCommand,
             TrySagaMapGoToNextCaseCommand,
+            CheckMissedFreeRewardCommand,
             InitNotificationServiceCommand,
             TryNotificationPermissionsSagaMapCommand>();
 
