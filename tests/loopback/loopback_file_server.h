@@ -37,6 +37,7 @@ public:
 
     /// How many requests have arrived for the path, whatever the answer.
     int Requests(const std::string& path) const;
+    int Port() const { return _server.Port(); }
     /// An address under "http://localhost" and the server's port.
     std::string Url(const std::string& path = "") const { return _server.Url(path); }
 
