@@ -24,6 +24,11 @@ void LoopbackFileServer::Remove(const std::string& path) {
     _rules[path].body.reset();
 }
 
+void LoopbackFileServer::Clear() {
+    const std::scoped_lock lock(_mutex);
+    _rules.clear();
+}
+
 void LoopbackFileServer::Delay(const std::string& path, std::chrono::milliseconds delay) {
     const std::scoped_lock lock(_mutex);
     _rules[path].delay = delay;

@@ -28,6 +28,8 @@ public:
     /// Answers this path with this body, in place of any file.
     void Put(const std::string& path, std::string body);
     void Remove(const std::string& path);
+    /// Forgets every body, rule and count; the folder stays.
+    void Clear();
     /// Waits that long before answering the path.
     void Delay(const std::string& path, std::chrono::milliseconds delay);
     /// Sends the body with its first byte changed, and of its original length.
