@@ -250,6 +250,26 @@ TEST_F(UpdateControllerTest, TheStartReconcilesLocalCopiesWithTheShippedAndPubli
     ExpectProblem("Could not find asset in remote manifest [hd.json]");
 }
 
+TaskEnumerator<> FailingWith(std::any error) {
+    co_yield TaskEnumeratorStatus<>::CreateError(std::move(error));
+}
+
+TEST(UpdateAssetTaskTest, AnErrorIsAlwaysGivenAsAnErrorRecord) {
+    UpdateAssetTask text(FailingWith(std::string("No remote manifest.")));
+    UpdateAssetTask record(FailingWith(content::Error{"Failed to download [x]; 404", ErrorCode::WWW}));
+    UpdateAssetTask other(FailingWith(7));
+    for (UpdateAssetTask task : {text, record, other}) {
+        task.Advance();
+        task.Cancel();  // Nothing runs, so nothing changes.
+        EXPECT_EQ(task.AggregateAssetDownloadTask(), nullptr);
+    }
+
+    EXPECT_EQ(text.Error().Message, "No remote manifest.");
+    EXPECT_EQ(text.Error().Code, ErrorCode::Other);
+    EXPECT_EQ(record.Error().Code, ErrorCode::WWW);
+    EXPECT_THROW(other.Error(), std::bad_any_cast);
+}
+
 TEST(UpdateControllerVersions, CompareByNumberedParts) {
     struct Case {
         std::string first, second;
