@@ -70,7 +70,8 @@ TEST_F(UpdateControllerTest, ThreeAssetsAreDownloadedDigestedCommittedAndRecorde
     }
     EXPECT_EQ(*Files::Read(Downloaded(data, "intro.json")), R"({"chapter": 1})");
     EXPECT_FALSE(fs::exists(Downloaded(data, "optional.json")));
-    EXPECT_THAT(Keys(StoredLocalManifest(data)), ElementsAre("intro.json", "cases/case1/clues.json", "portrait.json"));
+    EXPECT_THAT(Keys(StoredLocalManifest(data)),
+                testing::UnorderedElementsAre("intro.json", "cases/case1/clues.json", "portrait.json"));
     EXPECT_EQ(StoredLocalManifest(data).Content.at("portrait.json").VersionId, "1.0");
 
     // Nothing differs any more, so nothing is fetched again.
@@ -248,6 +249,10 @@ TEST_F(UpdateControllerTest, TheStartReconcilesLocalCopiesWithTheShippedAndPubli
     const auto update = Finished(controller.UpdateAsset(ConfiguredItem::data, "hd.json"));
     EXPECT_TRUE(update.HasSucceeded());
     ExpectProblem("Could not find asset in remote manifest [hd.json]");
+
+    EXPECT_TRUE(Finished(controller.UpdateAsset(ConfiguredItem::bundle, "news")).HasError());
+    EXPECT_FALSE(controller.IsAssetUpToDate(ConfiguredItem::bundle, "news"));
+    ExpectProblem("No content service serves configuredItem=[bundle]");
 }
 
 TaskEnumerator<> FailingWith(std::any error) {

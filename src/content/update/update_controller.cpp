@@ -22,6 +22,10 @@ content::Error NotInitialized() {
     return {UpdateController::kNotInitializedError, ErrorCode::Other};
 }
 
+content::Error NoServiceFor(ConfiguredItem item) {
+    return {"No content service serves configuredItem=[" + EnumName(item) + "]", ErrorCode::Other};
+}
+
 void LogDeletionFailure(const ContentTask<>& deletion) {
     kLogger.Error("{}", deletion.Error().ToString());
 }
@@ -32,12 +36,9 @@ UpdateController::UpdateController(std::shared_ptr<StorageController> storageCon
                                    ConfiguredItemStorageId storageRepository)
     : _storageController(std::move(storageController)), _storageRepository(storageRepository) {}
 
-const ContentServiceInfo& UpdateController::FindContentServiceInfo(ConfiguredItem item) const {
+const ContentServiceInfo* UpdateController::FindContentServiceInfo(ConfiguredItem item) const {
     const auto found = std::ranges::find(_contentServiceInfoList, item, &ContentServiceInfo::Item);
-    if (found == _contentServiceInfoList.end()) {
-        throw std::out_of_range("No content service serves the configured item " + EnumName(item));
-    }
-    return *found;
+    return found == _contentServiceInfoList.end() ? nullptr : &*found;
 }
 
 TaskEnumerator<> UpdateController::SaveLocalManifest(const ContentServiceInfo& service) {
@@ -410,7 +411,8 @@ TaskEnumerator<> UpdateController::DeleteOutdatedOptionalAssets(ContentServiceIn
                       HasLocalManifest(service));
     } else {
         kLogger.Debug("Comparing local assets to remote for contentServiceInfo=[{0}]", id);
-        const ManifestData& baked = _bakedManifestDict[service];
+        const ManifestData noneShipped;
+        const ManifestData& baked = HasBakedManifest(service) ? FindBakedManifest(service) : noneShipped;
         const ManifestData& remote = FindRemoteManifest(service);
         std::vector<std::string> outdated;
         for (const auto& [key, local] : FindLocalManifest(service).Content) {
@@ -449,16 +451,25 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
         co_yield Status::CreateError(NotInitialized());
         co_return;
     }
-    const ContentServiceInfo service = FindContentServiceInfo(item);
+    const ContentServiceInfo* served = FindContentServiceInfo(item);
+    if (served == nullptr) {
+        kLogger.Error("{}", NoServiceFor(item).Message);
+        co_yield Status::CreateError(NoServiceFor(item));
+        co_return;
+    }
+    const ContentServiceInfo service = *served;
     Status status = Status::CreateActive();
     kLogger.Trace("UpdateAssetList - IN");
     std::shared_ptr<AggregateAssetDownloadTask> aggregate;
+    float progress = 0;
     const auto withAggregate = [&](Status yielded) {
         if (aggregate) {
             yielded.SetProperty(kAggregateAssetDownloadTaskKey, aggregate);
         }
         return yielded;
     };
+    // What it yields while it works: it ends only with its last status.
+    const auto working = [&] { return withAggregate(Status::CreateActive()).SetProgress(progress); };
 
     if (!HasRemoteManifest(service)) {
         status = Status::CreateError(std::string("No remote manifest."));
@@ -488,8 +499,10 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
             kLogger.Debug("count=[{0}] files to download.", factory.AssetDownloadTaskFactoryList().size());
             aggregate = factory.Create();
             while (aggregate->Advance()) {
-                co_yield withAggregate(status).SetProgress(aggregate->Progress() * 0.5F);
+                progress = aggregate->Progress() * 0.5F;
+                co_yield working();
             }
+            progress = 0.5F;
             if (aggregate->HasError()) {
                 kLogger.Error("{}", aggregate->Error().ToString());
                 status = Status::CreateError(aggregate->Error());
@@ -513,7 +526,7 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
                     // anything.
                     auto check = _storageController->DigestTemporaryAsset(_storageRepository, item, id);
                     while (check.Advance()) {
-                        co_yield withAggregate(Status::CreateActive());
+                        co_yield working();
                     }
                     if (check.HasError() || check.Data() != published.Hash) {
                         const content::Error error =
@@ -524,7 +537,7 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
                         kLogger.Error("{}", error.ToString());
                         auto discard = _storageController->DeleteTemporaryAsset(_storageRepository, item, id);
                         while (discard.Advance()) {
-                            co_yield withAggregate(Status::CreateActive());
+                            co_yield working();
                         }
                         mismatch = mismatch.value_or(error);
                         continue;
@@ -533,7 +546,7 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
                     kLogger.Debug("Committing assetId=[{0}]", id);
                     auto commit = _storageController->CommitAsset(_storageRepository, item, id);
                     while (commit.Advance()) {
-                        co_yield withAggregate(Status::CreateActive());
+                        co_yield working();
                     }
                     if (commit.HasError()) {
                         status = Status::CreateError(commit.Error());
@@ -542,7 +555,7 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
                     kLogger.Debug("Digesting assetId=[{0}]", id);
                     auto digest = _storageController->DigestAsset(_storageRepository, item, id);
                     while (digest.Advance()) {
-                        co_yield withAggregate(Status::CreateActive());
+                        co_yield working();
                     }
                     if (digest.HasError()) {
                         status = Status::CreateError(digest.Error());
@@ -553,11 +566,12 @@ TaskEnumerator<> UpdateController::UpdateAssetList(ConfiguredItem item, std::vec
                     ++recorded;
                     const float share =
                         std::clamp(static_cast<float>(recorded) / static_cast<float>(completed.size()), 0.0F, 1.0F);
-                    co_yield withAggregate(Status::CreateActive()).SetProgress(share * 0.5F + 0.5F);
+                    progress = std::clamp(share * 0.5F + 0.5F, 0.0F, 1.0F);
+                    co_yield working();
                 }
                 auto save = SaveLocalManifest(service);
                 while (save.Advance()) {
-                    co_yield withAggregate(Status::CreateActive());
+                    co_yield working();
                 }
                 if (status.IsActive()) {
                     status = save.HasSucceeded() && mismatch ? Status::CreateError(*mismatch) : save.Status();
@@ -578,13 +592,18 @@ TaskEnumerator<> UpdateController::UpdateRequiredAssets(ConfiguredItem item) {
         co_yield Status::CreateError(NotInitialized());
         co_return;
     }
-    const ContentServiceInfo service = FindContentServiceInfo(item);
-    if (!HasRemoteManifest(service)) {
+    const ContentServiceInfo* service = FindContentServiceInfo(item);
+    if (service == nullptr) {
+        kLogger.Error("{}", NoServiceFor(item).Message);
+        co_yield Status::CreateError(NoServiceFor(item));
+        co_return;
+    }
+    if (!HasRemoteManifest(*service)) {
         co_yield Status::CreateError(std::string("No remote manifest."));
         co_return;
     }
     std::vector<std::string> ids;
-    for (const auto& [key, remote] : FindRemoteManifest(service).Content) {
+    for (const auto& [key, remote] : FindRemoteManifest(*service).Content) {
         if (remote.Required) {
             ids.push_back(remote.Name);
         }
@@ -601,11 +620,11 @@ bool UpdateController::IsAssetUpToDate(ConfiguredItem item, const std::string& a
         kLogger.Error("{}", kNotInitializedError);
         return false;
     }
-    const ContentServiceInfo& service = FindContentServiceInfo(item);
-    if (!HasRemoteManifest(service)) {
+    const ContentServiceInfo* service = FindContentServiceInfo(item);
+    if (service == nullptr || !HasRemoteManifest(*service)) {
         return false;
     }
-    const AssetData* remote = FindRemoteManifest(service).Content.Find(assetId);
+    const AssetData* remote = FindRemoteManifest(*service).Content.Find(assetId);
     return remote != nullptr && _storageController->IsAssetValid(_storageRepository, item, assetId, remote->Hash);
 }
 

@@ -50,8 +50,8 @@ public:
     ManifestData& FindBakedManifest(const ContentServiceInfo& service) { return _bakedManifestDict.at(service); }
     ManifestData& FindLocalManifest(const ContentServiceInfo& service) { return _localManifestDict.at(service); }
     ManifestData& FindRemoteManifest(const ContentServiceInfo& service) { return _remoteManifestDict.at(service); }
-    /// The first service of `Init` for the item; throws std::out_of_range if there is none.
-    const ContentServiceInfo& FindContentServiceInfo(ConfiguredItem item) const;
+    /// The first service of `Init` for the item, or none; an update for an item without one fails.
+    const ContentServiceInfo* FindContentServiceInfo(ConfiguredItem item) const;
 
     /// Removes the entries that need a capability the device lacks.
     static void StripUnsupportedAssetsFromManifest(ManifestData& manifest,
