@@ -104,6 +104,39 @@ TEST_F(UpdateControllerTest, ADamagedDownloadIsNotCommittedAndTheShippedCopyIsSt
     EXPECT_EQ(served.Data(), R"({"headline": "shipped"})");
 }
 
+TEST_F(UpdateControllerTest, AnAssetThatFailsLeavesTheOthersRecordedAndEndsTheUpdateWithItsError) {
+    Publish("a.json", "a", data);
+    Publish("b.json", "b", data);
+    Publish("late.json", "late", data);
+    server.Delay(ServerPath(data, "late.json"), 300ms);
+    server.Fail(ServerPath(data, "late.json"), 10);
+    Initialize({data});
+
+    const UpdateAssetTask update(controller.UpdateAssetList(ConfiguredItem::data, {"a.json", "late.json", "b.json"}));
+    Finished(update);
+
+    ASSERT_TRUE(update.HasError());
+    EXPECT_EQ(update.Error().Code, ErrorCode::WWW);
+    EXPECT_THAT(update.Error().Message, HasSubstr("late.json]; 500"));
+    EXPECT_THAT(Keys(StoredLocalManifest(data)), testing::UnorderedElementsAre("a.json", "b.json"));
+    EXPECT_FALSE(fs::exists(Downloaded(data, "late.json")));
+    EXPECT_EQ(log.TakeProblems().size(), 2);  // The download's failure, and the update's.
+}
+
+TEST_F(UpdateControllerTest, AServiceWhoseManifestCannotBeFetchedStopsTheStartAfterTheOnesBefore) {
+    Publish("a.json", "a", data);
+    Bake("a.json", "a", data);
+
+    const auto init = Finished(controller.Init({data, bundles}));
+
+    ASSERT_TRUE(init.HasError());
+    EXPECT_THAT(std::any_cast<std::string>(init.Current().Error()), HasSubstr("bundle.manifest.json.txt]; 404"));
+    EXPECT_FALSE(controller.IsInitialized());
+    EXPECT_THAT(Keys(StoredLocalManifest(data)), ElementsAre("a.json"));
+    EXPECT_FALSE(controller.HasRemoteManifest(bundles));
+    log.TakeProblems();
+}
+
 TEST_F(UpdateControllerTest, ACancelledUpdateLeavesTheLocalManifestAsItWas) {
     Publish("intro.json", "{}", data);
     Initialize({data});
