@@ -1,3 +1,4 @@
+#include "analytics/providers/kvx_provider.h"
 #include "economy/economy_test.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/purchase/in_app_confirm_popup.h"
@@ -117,6 +118,14 @@ TEST_F(StoreTest, PacksAndFoodChangeTheBalancesTheyShow) {
     game->ExpectText("Stores/Energy/**/Consumable(Clone)/**/Badge", "1");
 }
 
+/// Counts the money actions reported to the publisher's analytics.
+class MoneyActions : public IAnalyticsSender {
+public:
+    void Send(const AnalyticsCall& call) override { count += call.name == "money_action" ? 1 : 0; }
+
+    int count = 0;
+};
+
 /// The bucks store over an app store that sells.
 class PurchaseTest : public StoreTest {
 protected:
@@ -125,6 +134,7 @@ protected:
             Engine::Provide<Purchasing>(store);
             StartGame();
         });
+        Shared<KVXAnalyticsServiceProvider>().SetSender(moneyActions);
         GoOnline();
         SetBalance(Hard, 20);
         Shared<CheckForIAPsSignal>().Dispatch(ActivationType::Manual);
@@ -136,6 +146,7 @@ protected:
     static InAppPurchaseTransactionModel& Ledger() { return Shared<InAppPurchaseTransactionModel>(); }
 
     std::shared_ptr<SellingPurchasing> store = std::make_shared<SellingPurchasing>();
+    std::shared_ptr<MoneyActions> moneyActions = std::make_shared<MoneyActions>();
 };
 
 TEST_F(PurchaseTest, AProductIsGrantedOnceForEachTransaction) {
@@ -146,6 +157,7 @@ TEST_F(PurchaseTest, AProductIsGrantedOnceForEachTransaction) {
     EXPECT_EQ(Balance(Hard), 70);
     EXPECT_TRUE(Ledger().IsTransactionCompleted("transaction-1"));
     EXPECT_THAT(Ledger().GetTransactionPending(), IsEmpty());
+    EXPECT_EQ(moneyActions->count, 1);
 
     // The app store may hand a purchase over again, as after a restore.
     PurchaseReceiptRecord again;
@@ -156,6 +168,7 @@ TEST_F(PurchaseTest, AProductIsGrantedOnceForEachTransaction) {
     Shared<InAppRewardSignal>().Dispatch(InAppPurchasePendings{{again}});
     EXPECT_THAT(granted, ElementsAre(0));
     EXPECT_EQ(Balance(Hard), 70);
+    EXPECT_EQ(moneyActions->count, 1);
     EXPECT_TRUE(IsInputFree());
 }
 
@@ -165,6 +178,7 @@ TEST_F(PurchaseTest, AProductWithoutAPriceIsStillGranted) {
     EXPECT_TRUE(IsInputFree(3));
     EXPECT_EQ(Balance(Hard), 70);
     EXPECT_TRUE(Ledger().IsTransactionCompleted("transaction-1"));
+    EXPECT_EQ(moneyActions->count, 0);
 }
 
 TEST_F(PurchaseTest, AFailedPurchaseSaysSoAndLeavesInputFree) {

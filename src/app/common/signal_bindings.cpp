@@ -255,7 +255,6 @@ void BindSignals(Injector& injector) {
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
-        AnalyticsUIStoreDestroySignal,
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
