@@ -11,6 +11,9 @@
 #include "ui_kit/widgets/button_behaviours.h"
 #include "ui_kit/widgets/camera_behaviours.h"
 #include "ui_kit/widgets/drag_redirect.h"
+#include "ui_kit/widgets/hold_and_drag.h"
+#include "ui_kit/widgets/selection_list.h"
+#include "ui_kit/widgets/snap_scroll_list.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
 #include "ui_kit/widgets/text_size_with_ratio.h"
 #include "ui_kit/widgets/timer_view.h"
@@ -28,6 +31,10 @@ void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<AssignCamera, ButtonHighlighter, CameraFiller, ContentOffsetButton, ExtendedToggle, TextOSFontEnforcer,
               TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,
               UITwirlRotation, UpdateRenderTexture>();
+    types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
+              UISwapPositionOnDragHover>();
+    types.Add<UIForwardScrollRectDrag, UIListForwardDragEventToElements, UIOnElementCentered, UISelectionList,
+              UISelectionListItem, UISnapableComponent, UISnapScrollList>();
 }
 
 }  // namespace tarnwick
