@@ -106,11 +106,11 @@ void UISelectionList::RemoveItem(const Data& data) {
 
 void UISelectionList::DestroyAll() {
     const auto items = std::exchange(_items, {});
-    _order.clear();
-    for (const auto& [key, entry] : items) {
-        OnItemDestroyed.Dispatch(entry.second);
-        if (entry.second && _automaticDestroy) {
-            entry.second->Object()->DestroyImmediately();
+    for (Record* key : std::exchange(_order, {})) {
+        const Ref<UISelectionListItem>& item = items.at(key).second;
+        OnItemDestroyed.Dispatch(item);
+        if (item && _automaticDestroy) {
+            item->Object()->DestroyImmediately();
         }
     }
 }
