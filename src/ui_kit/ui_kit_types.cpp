@@ -11,6 +11,8 @@
 #include "ui_kit/widgets/button_behaviours.h"
 #include "ui_kit/widgets/camera_behaviours.h"
 #include "ui_kit/widgets/drag_redirect.h"
+#include "ui_kit/widgets/drag_to_control_tween.h"
+#include "ui_kit/widgets/gesture_recognizers.h"
 #include "ui_kit/widgets/hold_and_drag.h"
 #include "ui_kit/widgets/selection_list.h"
 #include "ui_kit/widgets/snap_scroll_list.h"
@@ -31,6 +33,7 @@ void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<AssignCamera, ButtonHighlighter, CameraFiller, ContentOffsetButton, ExtendedToggle, TextOSFontEnforcer,
               TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,
               UITwirlRotation, UpdateRenderTexture>();
+    types.Add<UIDragToControlTween, UIDragToControlTweenSwitch, UIHoldRecognizer, UITapRecognizer>();
     types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
               UISwapPositionOnDragHover>();
     types.Add<UIForwardScrollRectDrag, UIListForwardDragEventToElements, UIOnElementCentered, UISelectionList,
