@@ -14,6 +14,7 @@
 #include "ui_kit/widgets/drag_to_control_tween.h"
 #include "ui_kit/widgets/gesture_recognizers.h"
 #include "ui_kit/widgets/hold_and_drag.h"
+#include "ui_kit/widgets/list_effects.h"
 #include "ui_kit/widgets/selection_list.h"
 #include "ui_kit/widgets/snap_scroll_list.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
@@ -36,6 +37,8 @@ void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<UIDragToControlTween, UIDragToControlTweenSwitch, UIHoldRecognizer, UITapRecognizer>();
     types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
               UISwapPositionOnDragHover>();
+    types
+        .Add<UIAccordion, UIAccordionElement, UIDelayElementOnScroll, UIEnableImageWithAlpha, UIListDynamicSeparator>();
     types.Add<UIForwardScrollRectDrag, UIListForwardDragEventToElements, UIOnElementCentered, UISelectionList,
               UISelectionListItem, UISnapableComponent, UISnapScrollList>();
 }

@@ -1,8 +1,12 @@
 #include "app/game_types.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "support/touch_test.h"
+#include "ui_kit/widgets/list_effects.h"
 #include "ui_kit/widgets/selection_list.h"
 #include "ui_kit/widgets/snap_scroll_list.h"
 
@@ -188,6 +192,70 @@ TEST_F(SnapListTest, AListWithoutASpeedLimitSnapsAsSoonAsADragEnds) {
     const float rest = scroll->VerticalNormalizedPosition();
     EXPECT_NEAR(rest, snap->GetChildNormalizedPosition(view->Find(fmt::format("Rows/Row{}", centred.back()))).y, 1e-3);
     EXPECT_NEAR(rest, 1 - 0.125F - 0.25F * static_cast<float>(centred.back() - 1), 1e-3);
+}
+
+TEST_F(ListWidgetsTest, AnInstantAccordionCollapsesToItsStripAndExpandsToItsContent) {
+    const auto accordion = Add(
+        R"({"name": "Notes", "rect": {"size": [300, 600]}, "VerticalLayoutGroup": {"ControlHeight": true}, "UIAccordion": {},
+        "children": [{"name": "Tide", "Toggle": {"isOn": true}, "UIAccordionElement": {},
+                      "VerticalLayoutGroup": {"ControlHeight": true},
+                      "children": [{"name": "Body", "LayoutElement": {"PreferredHeight": 240}}]}]})");
+    Step();
+    const auto element = accordion->Find("Tide");
+    element->GetComponent<Toggle>()->SetIsOn(false);
+    Step();
+    EXPECT_EQ(element->GetComponent<LayoutElement>()->PreferredHeight, 18);
+    EXPECT_EQ(element->transform.Size().y, 18);
+    element->GetComponent<Toggle>()->SetIsOn(true);
+    Step();
+    EXPECT_EQ(element->GetComponent<LayoutElement>()->PreferredHeight, -1);
+    EXPECT_EQ(element->transform.Size().y, 240);
+}
+
+TEST_F(ListWidgetsTest, DraggingTheThirdElementOpensTheGapsAboveItUpToTheLimit) {
+    const auto list = Add(
+        R"({"name": "Log", "rect": {"size": [300, 300]}, "ScrollRect": {"Content": "@Log/Lines", "Horizontal": false},
+        "UIDelayElementOnScroll": {}, "children": [{"name": "Lines", "rect": {"size": [300, 600]}, "children": [
+            {"name": "A", "Image": {}}, {"name": "B", "Image": {}}, {"name": "C", "Image": {}}]}]})");
+    Step();
+    auto& delay = *list->GetComponent<UIDelayElementOnScroll>();
+    ASSERT_EQ(delay.Separators().size(), 3);
+    EXPECT_EQ(list->Find("Lines/C")->SiblingIndex(), 5);
+    PointerEventData event;
+    event.PressRaycast.Object = list->Find("Lines/C");
+    delay.OnBeginDrag(event);
+    const auto heights = [&] {
+        std::vector<float> result;
+        for (const auto& separator : delay.Separators()) {
+            result.push_back(separator->CurrentHeight());
+        }
+        return result;
+    };
+    for (const auto& [pull, expected] : std::vector<std::pair<float, std::vector<float>>>{
+             {0.5F, {0, 0, 0}}, {5, {0, 6, 7}}, {3, {0, 6, 7}}, {9, {0, 10, 10}}}) {
+        delay.SetSeparatorHeight(pull);
+        EXPECT_EQ(heights(), expected) << pull;
+    }
+    delay.SetSeparatorHeight(0);
+    RunFor(1.5F);
+    for (int frame = 0; frame < 40; ++frame) {
+        delay.SetSeparatorHeight(0);
+    }
+    EXPECT_THAT(heights(), testing::Each(testing::Lt(0.5F)));
+}
+
+TEST_F(ListWidgetsTest, ANearlyClearImageAndGroupTakeNoTouches) {
+    const auto object = Add(R"({"Image": {}, "CanvasGroup": {"Alpha": 0.04}, "UIEnableImageWithAlpha": {}})");
+    auto& image = *object->GetComponent<Image>();
+    image.SetColor({1, 1, 1, 0.03F});
+    Step();
+    EXPECT_FALSE(image.Enabled());
+    EXPECT_FALSE(object->GetComponent<CanvasGroup>()->BlocksRaycasts);
+    image.SetColor({1, 1, 1, 0.5F});
+    object->GetComponent<CanvasGroup>()->Alpha = 0.5F;
+    Step();
+    EXPECT_TRUE(image.Enabled());
+    EXPECT_TRUE(object->GetComponent<CanvasGroup>()->Interactable);
 }
 
 }  // namespace
