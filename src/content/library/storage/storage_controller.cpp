@@ -131,4 +131,16 @@ ContentTask<std::string> StorageController::DigestAsset(StorageId storageId, Con
     return storage ? WithPause(storage->DigestAsset(item, assetId)) : FailedTask<std::string>(error);
 }
 
+ContentTask<std::string> StorageController::DigestTemporaryAsset(StorageId storageId, ConfiguredItem item,
+                                                                 const std::string& assetId) {
+    const auto [storage, error] = Find<IWritableStorage>("digest", storageId, assetId);
+    return storage ? WithPause(storage->DigestTemporaryAsset(item, assetId)) : FailedTask<std::string>(error);
+}
+
+ContentTask<> StorageController::DeleteTemporaryAsset(StorageId storageId, ConfiguredItem item,
+                                                      const std::string& assetId) {
+    const auto [storage, error] = Find<IWritableStorage>("delete", storageId, assetId);
+    return storage ? WithPause(storage->DeleteTemporaryAsset(item, assetId)) : FailedTask(error);
+}
+
 }  // namespace tarnwick
