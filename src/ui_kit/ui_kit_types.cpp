@@ -22,6 +22,7 @@
 #include "ui_kit/widgets/timer_view.h"
 #include "ui_kit/widgets/ui_animations.h"
 #include "ui_kit/widgets/ui_blur.h"
+#include "ui_kit/widgets/url_image.h"
 
 namespace tarnwick {
 
@@ -34,6 +35,7 @@ void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<AssignCamera, ButtonHighlighter, CameraFiller, ContentOffsetButton, ExtendedToggle, TextOSFontEnforcer,
               TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,
               UITwirlRotation, UpdateRenderTexture>();
+    types.Add<URLImage>();
     types.Add<UIDragToControlTween, UIDragToControlTweenSwitch, UIHoldRecognizer, UITapRecognizer>();
     types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
               UISwapPositionOnDragHover>();
