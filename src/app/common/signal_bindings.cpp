@@ -7,6 +7,7 @@
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
+#include "economy/purchase/purchase_signals.h"
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
@@ -198,9 +199,14 @@ void BindSignals(Injector& injector) {
         MopubAdCollectRewardSignal,
         CaseCompletePopupSignal_WendrixKeldrove,
         CancelCurrencyAnimationSignal,
+        BuyProductSignal,
         CurrencyTransactionSignal,
+        BuyProductFailSignal,
         CheckForIAPsSignal,
+        InAppRewardSucceededSignal,
+        InAppRewardSignal,
         RequestRestoreInAppPurchasesSignal,
+        RestorePurchasesFailedSignal,
         RestorePurchasesSucceededSignal,
         ShowMoreOrvaneSignal,
         SetEconomyBarButtonsInteractivitySignal,
@@ -213,6 +219,7 @@ void BindSignals(Injector& injector) {
         StoreClosedSignal,
         NewRewardPopupSignal,
         NewMedalPopupSignal,
+        ProductUnavailablePopupSignal,
         AddMopubAdErrorPopupSignal,
         NewMedalPopupDismissedSignal,
         RegisterPopupPayloadForMedalTypeSignal,
@@ -248,6 +255,7 @@ void BindSignals(Injector& injector) {
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
+        AnalyticsUIStoreDestroySignal,
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,

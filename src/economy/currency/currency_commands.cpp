@@ -8,6 +8,7 @@
 #include "economy/store/store_signals.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/profile_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
@@ -17,6 +18,8 @@ void CurrencyTransactionCommand::Execute() {
     if (_currencyService->CanAfford(*_priceData)) {
         _currencyService->Spend(*_priceData, true);
         _currencyService->Collect(*_rewardData, true);
+        // Nothing else saves a purchase made away from a case.
+        _requestSaveSignal->Dispatch();
         return;
     }
     const auto cancelFlight = [this](const std::vector<TransactionItemVO>& lines, TransactionType transactionType) {
@@ -52,22 +55,6 @@ void MissingCurrencyCommand::GoToCrimeScenes() {
     _hideTrackerSignal->Dispatch();
     _gameModel->SetActiveMainMenuSection(MainMenuSectionEnum::CrimeScenes);
     _currencyAnimationModel->CleanupAnimDataByCurrency(CurrencyType::Stars);
-}
-
-void ExplainShortageCommand::Execute() {
-    if (*_missingCurrency == CurrencyType::Soft) {
-        Explain("ID_NOT_ENOUGH_SOFT_POPUP_TITLE", "ID_NOT_ENOUGH_SOFT_POPUP_BODY");
-    } else if (*_missingCurrency == CurrencyType::Hard) {
-        Explain("ID_NOT_ENOUGH_HARD_POPUP_TITLE", "ID_NOT_ENOUGH_HARD_POPUP_BODY");
-    }
-}
-
-void ExplainShortageCommand::Explain(const std::string& titleKey, const std::string& bodyKey) {
-    const PopupRequest popup =
-        MakeMessagePopup(_localizationManager->GetString(titleKey), _localizationManager->GetString(bodyKey),
-                         {ClosingButton(_localizationManager->GetString("ID_CONTINUE"))});
-    popup->Data.Get<GenericPopupModel>().Picture = _assetCache->CurrencyIcons.at(*_missingCurrency).CachedAsset();
-    _popupManager->ShowNow(popup);
 }
 
 }  // namespace tarnwick

@@ -18,8 +18,9 @@ class RewardData;
 struct CheckForIAPsSignal;
 struct HideTrackerSignal;
 struct OpenStoreSignal;
+struct RequestSaveSignal;
 
-/// Buys something in a store: spends its price, then grants its reward.
+/// Buys something in a store: spends its price, grants its reward, and asks for a save, which waits for the flights.
 class CurrencyTransactionCommand : public Command {
 public:
     void Execute() override;
@@ -29,6 +30,7 @@ private:
     Inject<PriceData> _priceData{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
+    Inject<RequestSaveSignal> _requestSaveSignal{this};
 };
 
 /// Shows the player where to get more of a currency that is short.
@@ -49,20 +51,6 @@ private:
     Inject<AssetCache> _assetCache{this};
     Inject<GameModel> _gameModel{this};
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
-};
-
-/// Says how coins or bucks are earned when they are short, since no store sells them.
-class ExplainShortageCommand : public Command {
-public:
-    void Execute() override;
-
-private:
-    void Explain(const std::string& titleKey, const std::string& bodyKey);
-
-    Inject<CurrencyType> _missingCurrency{this};
-    Inject<IPopupManager> _popupManager{this};
-    Inject<IExtendedLocalizationManager> _localizationManager{this};
-    Inject<AssetCache> _assetCache{this};
 };
 
 }  // namespace tarnwick
