@@ -180,6 +180,15 @@ TEST_F(SnapListTest, TheNearestRowIsChosenWithALookAheadAlongTheVelocity) {
     EXPECT_EQ(nearest->name, "Row2");
 }
 
+TEST_F(SnapListTest, TheElementsOfANestedListAreLeftToIt) {
+    const auto inner = Add(R"({"name": "Inner", "rect": {"size": [200, 200]}, "ScrollRect": {"Content": "@Inner/Row"},
+        "UISnapScrollList": {}, "children": [{"name": "Row", "children": [{"name": "Photo", "UISnapableComponent": {}}]}]})");
+    inner->SetParent(view->Find("Rows/Row2"));
+    snap->RebuildChildren();
+    EXPECT_EQ(snap->ChildrenTransforms().size(), 6);
+    EXPECT_EQ(inner->GetComponent<UISnapScrollList>()->ChildrenTransforms().size(), 1);
+}
+
 TEST_F(SnapListTest, AListWithoutASpeedLimitSnapsAsSoonAsADragEnds) {
     *Fields::Of(*snap).At("velocityMin").As<float>() = 0;
     *Fields::Of(*snap).At("centerSpeed").As<float>() = 8;

@@ -52,8 +52,11 @@ void UISnapScrollList::RebuildChildren() {
     if (!_scroll || !_scroll->Content) {
         return;
     }
+    // The elements of a list nested inside belong to that list.
     for (const auto& snapable : _scroll->Content->GetComponentsInChildren<UISnapableComponent>(Inactive::Include)) {
-        _childrenTransforms.push_back(snapable->Snapable ? snapable->Object() : Ref<SceneObject>());
+        if (snapable->GetComponentInParent<UISnapScrollList>().Get() == this) {
+            _childrenTransforms.push_back(snapable->Snapable ? snapable->Object() : Ref<SceneObject>());
+        }
     }
 }
 
@@ -61,11 +64,7 @@ void UISnapScrollList::OnLateUpdate() {
     if (!_dragging && _scroll) {
         const bool targetLost = !_target || GetChildNormalizedPosition(_target) != _normalizedTargetPosition;
         if (targetLost) {
-            const int count =
-                _scroll->Content
-                    ? static_cast<int>(
-                          _scroll->Content->GetComponentsInChildren<UISnapableComponent>(Inactive::Include).size())
-                    : 0;
+            const int count = CountElements();
             const bool countChanged = count != _previousChildrenCount;
             if (AutoSnap && (_scroll->Velocity.Length() < velocityMin || velocityMin <= 0 || countChanged)) {
                 _previousChildrenCount = count;
@@ -82,6 +81,16 @@ void UISnapScrollList::OnLateUpdate() {
         }
     }
     ScrubCenteredElements();
+}
+
+int UISnapScrollList::CountElements() const {
+    int count = 0;
+    if (_scroll && _scroll->Content) {
+        for (const auto& snapable : _scroll->Content->GetComponentsInChildren<UISnapableComponent>(Inactive::Include)) {
+            count += snapable->GetComponentInParent<UISnapScrollList>().Get() == this ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 void UISnapScrollList::MoveTowardsTarget() {

@@ -50,6 +50,7 @@ private:
     void OnEnabled() override { RebuildChildren(); }
     void OnStart() override { RebuildChildren(); }
     void OnLateUpdate() override;
+    int CountElements() const;
     void MoveTowardsTarget();
     void ScrubCenteredElements();
 
