@@ -180,6 +180,18 @@ TEST_F(SnapListTest, TheNearestRowIsChosenWithALookAheadAlongTheVelocity) {
     EXPECT_EQ(nearest->name, "Row2");
 }
 
+TEST_F(SnapListTest, AClickThatTheListPassesOnCentresTheElementUnderIt) {
+    view->AddComponent<UIListForwardDragEventToElements>();
+    view->Find("Rows/Row1")->GetComponent<UISnapableComponent>()->AutoSnapOnClick = true;
+    Step();
+    centred.clear();
+    Tap({0, -100});
+    EXPECT_THAT(centred, testing::ElementsAre(1));
+    EXPECT_NEAR(snap->NormalizedTargetPosition().y, 0.875F, 1e-4);
+    Tap({0, 100});
+    EXPECT_THAT(centred, testing::ElementsAre(1));
+}
+
 TEST_F(SnapListTest, TheElementsOfANestedListAreLeftToIt) {
     const auto inner = Add(R"({"name": "Inner", "rect": {"size": [200, 200]}, "ScrollRect": {"Content": "@Inner/Row"},
         "UISnapScrollList": {}, "children": [{"name": "Row", "children": [{"name": "Photo", "UISnapableComponent": {}}]}]})");
