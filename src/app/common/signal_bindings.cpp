@@ -255,14 +255,25 @@ void BindSignals(Injector& injector) {
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
-        AnalyticsUIStoreDestroySignal,
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
         AnalyticsTargetStarsReachedSignal,
         AnalyticsKVXInAppCurrencySignal,
         AnalyticsDialogSkippedSignal,
-        AnalyticsCompleteCurrentChapterSignal>();
+        AnalyticsCompleteCurrentChapterSignal,
+        AnalyticsQuitAppCrimeSceneSignal,
+        AnalyticsGameStartedSignal,
+        AnalyticsSavePlayerProfileSignal,
+        AnalyticsSceneUnlockedSignal,
+        AnalyticsInactivityTrackingSignal,
+        AnalyticsUserUpdateSignal,
+        AnalyticsUserInfoKVXSignal,
+        AnalyticsOnboardingPlayCase2Signal,
+        AnalyticsKVXShortGameActionSignal,
+        AnalyticsUIStoreCreateSignal,
+        AnalyticsUIStoreDestroySignal,
+        ShowSwrveGuiSignal>();
 
     // The updater popups belong to the common context alone.
     injector.BindSingletons<ShowUpdaterPopupSignal, HideUpdaterPopupSignal, UpdaterProgressSignal, ForceUpdateSignal>();
