@@ -5,6 +5,7 @@
 #include "app/analyze_popup/analyze_popup_context.h"
 #include "app/case_screen/main_menu_context.h"
 #include "app/common/common_context.h"
+#include "app/common/game_data_tables.h"
 #include "app/economy_bar/economy_bar_context.h"
 #include "app/forensic_games/dusting_context.h"
 #include "app/forensic_games/jigsaw_puzzle_context.h"
@@ -27,6 +28,7 @@
 #include "case/dialogs/dialog_types.h"
 #include "case/lifecycle/current_case_context_view.h"
 #include "config/config_types.h"
+#include "config/static_data/game_data.h"
 #include "content/content_types.h"
 #include "di/bindable_types.h"
 #include "economy/economy_types.h"
@@ -53,6 +55,7 @@ namespace tarnwick {
 
 void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
+    AddGameDataTables(Engine::Get<GameData>());
     RegisterEngineTypes(types);
     RegisterBackendTypes(types);
     RegisterCaseTypes(types);

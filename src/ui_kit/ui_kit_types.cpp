@@ -11,11 +11,18 @@
 #include "ui_kit/widgets/button_behaviours.h"
 #include "ui_kit/widgets/camera_behaviours.h"
 #include "ui_kit/widgets/drag_redirect.h"
+#include "ui_kit/widgets/drag_to_control_tween.h"
+#include "ui_kit/widgets/gesture_recognizers.h"
+#include "ui_kit/widgets/hold_and_drag.h"
+#include "ui_kit/widgets/list_effects.h"
+#include "ui_kit/widgets/selection_list.h"
+#include "ui_kit/widgets/snap_scroll_list.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
 #include "ui_kit/widgets/text_size_with_ratio.h"
 #include "ui_kit/widgets/timer_view.h"
 #include "ui_kit/widgets/ui_animations.h"
 #include "ui_kit/widgets/ui_blur.h"
+#include "ui_kit/widgets/url_image.h"
 
 namespace tarnwick {
 
@@ -28,6 +35,14 @@ void RegisterUiKitTypes(TypeRegistry& types) {
     types.Add<AssignCamera, ButtonHighlighter, CameraFiller, ContentOffsetButton, ExtendedToggle, TextOSFontEnforcer,
               TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,
               UITwirlRotation, UpdateRenderTexture>();
+    types.Add<URLImage>();
+    types.Add<UIDragToControlTween, UIDragToControlTweenSwitch, UIHoldRecognizer, UITapRecognizer>();
+    types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
+              UISwapPositionOnDragHover>();
+    types
+        .Add<UIAccordion, UIAccordionElement, UIDelayElementOnScroll, UIEnableImageWithAlpha, UIListDynamicSeparator>();
+    types.Add<UIForwardScrollRectDrag, UIListForwardDragEventToElements, UIOnElementCentered, UISelectionList,
+              UISelectionListItem, UISnapableComponent, UISnapScrollList>();
 }
 
 }  // namespace tarnwick

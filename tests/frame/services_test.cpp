@@ -5,7 +5,9 @@
 #include "frame/helpers/tarnwick_utils.h"
 #include "frame/logging/game_logger.h"
 #include "frame/observable.h"
+#include "frame/services/profilable_service_runner.h"
 #include "frame/services/service_runner.h"
+#include "frame/time/time_utils.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {
@@ -41,6 +43,35 @@ TEST_F(FrameServicesTest, PulsesComeAtMostOnceAFrameAndSkippedOnesAreLost) {
         engine->Step(seconds);
     }
     EXPECT_EQ(pulses, "..s..sm.s.smh");
+}
+
+TEST_F(FrameServicesTest, TheProfilableRunnerPulsesAsThePlainOneDoesAndCallsOnlyLastingListeners) {
+    const auto runner = Injector::CrossContext().Create<ProfilableServiceRunner>();
+    std::string pulses;
+    int epochSeconds = 0;
+    runner->OnUpdate().Add([&] { pulses += '.'; });
+    runner->OnUpdate().AddOnce([&] { pulses += '1'; });
+    runner->OnUpdate().Add([&] { throw std::runtime_error("a listener that fails"); });
+    runner->OnUpdate().Add([&] { pulses += ','; });
+    runner->SecondsPulse().Add([&](int value) {
+        pulses += 's';
+        epochSeconds = value;
+    });
+    runner->MinutesPulse().Add([&](int value) {
+        pulses += 'm';
+        EXPECT_EQ(value, epochSeconds / TimeUtils::kSecondsInAMinute);
+    });
+    runner->HoursPulse().Add([&](int value) {
+        pulses += 'h';
+        EXPECT_EQ(value, epochSeconds / TimeUtils::kSecondsInAnHour);
+    });
+    for (const float seconds : {0.5F, 2.5F, 0.5F, 56.5F, 61.0F, 3479.0F}) {
+        engine->Step(seconds);
+    }
+    const auto problems = log.TakeProblems();
+    EXPECT_EQ(problems.size(), 6);
+    EXPECT_THAT(problems, testing::Each(testing::HasSubstr("a listener that fails")));
+    EXPECT_EQ(pulses, ".,.,s.,.,sm.,s.,smh");
 }
 
 TEST_F(FrameServicesTest, ObservableNotifiesNestedChangesInFullBeforeGoingOn) {

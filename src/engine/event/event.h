@@ -19,6 +19,8 @@ protected:
     void Insert(const DelegateBase& listener, bool once);
     void Erase(const DelegateBase& listener);
     void Raise(DelegateBase::Arguments arguments);
+    /// A copy of the permanent listeners, in the order added.
+    std::vector<DelegateBase> PermanentListeners() const { return _listeners; }
 
 private:
     std::vector<DelegateBase> _listeners;

@@ -37,7 +37,7 @@ RoutineHandle ServiceRunner::StartRoutine(Routine routine) {
 }
 
 void ServiceRunner::StepFrame() {
-    _onUpdate.Dispatch();
+    DispatchUpdate();
 
     const int now = WholeRealSeconds();
     if (now <= _lastSecond) {
@@ -49,10 +49,10 @@ void ServiceRunner::StepFrame() {
 
     const int elapsed = now - _secondsAtStarted;
     if (elapsed > 0 && elapsed % TimeUtils::kSecondsInAMinute == 0) {
-        _minutesPulse.Dispatch(epochTime);
+        _minutesPulse.Dispatch(MinutesPulseValue(epochTime));
     }
     if (elapsed > 0 && elapsed % TimeUtils::kSecondsInAnHour == 0) {
-        _hoursPulse.Dispatch(epochTime);
+        _hoursPulse.Dispatch(HoursPulseValue(epochTime));
     }
 }
 

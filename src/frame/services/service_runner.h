@@ -19,6 +19,12 @@ public:
     void StopRoutine(const RoutineHandle& handle) override { handle.Stop(); }
     void StopAllRoutines() override { _behaviour->StopAllRoutines(); }
 
+protected:
+    virtual void DispatchUpdate() { _onUpdate.Dispatch(); }
+    /// What the minute and the hour pulses carry, from the epoch time in seconds of the pulse.
+    virtual int MinutesPulseValue(int epochSeconds) const { return epochSeconds; }
+    virtual int HoursPulseValue(int epochSeconds) const { return epochSeconds; }
+
 private:
     class UpdateRunnerBehaviour;
 

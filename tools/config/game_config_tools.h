@@ -1,0 +1,159 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/game/game_config.h"
+
+namespace tarnwick::tools {
+
+/// Where the configuration tool reads and writes, inside one checkout of the project.
+struct GameConfigPaths {
+    explicit GameConfigPaths(const std::filesystem::path& projectFolder);
+
+    std::filesystem::path BundlesFolder;            ///< The asset tree.
+    std::filesystem::path ScriptsFolder;            ///< The game's sources.
+    std::filesystem::path BundlesDataFolder;        ///< The bundles' sources.
+    std::filesystem::path ScriptsGameConfigFolder;  ///< The code that loads the configurations.
+    std::filesystem::path ClassOutputFolder;        ///< Where the written value objects go.
+    std::filesystem::path GameConfigOutputFolder;   ///< The configuration documents.
+    std::filesystem::path EditorOutputFolder;       ///< The tool's own folder, with its settings.
+};
+
+/// The placeholders that a new override starts with, before an author fills it in.
+namespace GameConfigConstants {
+inline constexpr std::string_view DefaultPrimaryTag = "VariantTag";
+inline constexpr std::string_view DefaultSecondaryTag = "CaseTag";
+inline constexpr std::string_view DefaultValue = "OverrideValue";
+}  // namespace GameConfigConstants
+
+/// The tool's own settings: which of its parts explain what they do.
+struct GameConfigSettingsVO {
+    std::string Version = "1.0";
+    bool VerboseValidator = true;
+    bool VerboseWriter = true;
+    bool VerboseReader = true;
+    bool VerboseConfigWindow = true;
+
+    void Describe(Fields& fields);
+};
+
+/// The settings file "GameConfigSettings.json" in the tool's folder; without one, the defaults.
+class GameConfigSettings {
+public:
+    explicit GameConfigSettings(const GameConfigPaths& paths) : _paths(paths) {}
+
+    void Load();
+    void Save() const;
+
+    GameConfigSettingsVO Data;
+
+private:
+    GameConfigPaths _paths;
+};
+
+/// Finds and reads the tool's text files.
+namespace GameConfigHelper {
+
+/// The first file named `filename` + `extension` in the folder or below it; empty when an argument is empty or there
+/// is no such file.
+std::string LoadText(std::string_view filename, const std::filesystem::path& path, std::string_view extension);
+std::string LoadJson(std::string_view filename, const std::filesystem::path& path);
+/// Null when there is no such file. Malformed JSON throws.
+std::shared_ptr<GameConfig> LoadGameConfig(std::string_view filename, const std::filesystem::path& path);
+
+}  // namespace GameConfigHelper
+
+/// Lists, reads and deletes the configuration documents.
+class GameConfigReader {
+public:
+    explicit GameConfigReader(const GameConfigPaths& paths);
+
+    /// The names of the configuration documents; other JSON files beside them, such as tables, are left out.
+    std::vector<std::string> FindGameConfigNames() const;
+    std::shared_ptr<GameConfig> Load(std::string_view configName) const;
+    /// Removes the document and the value object that the writer made for it. A name that is not a plain file name is
+    /// refused, so that nothing outside the configurations can go. False without a value object, else whether the
+    /// document existed.
+    bool Delete(std::string_view configName) const;
+
+private:
+    GameConfigPaths _paths;
+    GameConfigSettings _gameConfigSettings;
+};
+
+/// Enforces the authoring rules of the configuration format.
+class GameConfigValidator {
+public:
+    explicit GameConfigValidator(GameConfig* config);
+
+    /// Also clears the placeholders of new overrides, so that a validated configuration is written without them.
+    bool Validate();
+
+    bool ConfigIdValid() const { return _configIdValid; }
+    bool ConfigPropertiesValid() const { return _configPropertiesValid; }
+    bool ConfigOverridesValid() const { return _configOverridesValid; }
+    /// What broke the rules, naming the property; empty after a pass.
+    const std::string& Problem() const { return _problem; }
+
+private:
+    GameConfig* _config;
+    bool _configIdValid = false;
+    bool _configPropertiesValid = false;
+    bool _configOverridesValid = false;
+    std::string _problem;
+};
+
+/// Builds the text of a value object line by line.
+class GameConfigClassWriter {
+public:
+    /// How far a line is indented.
+    enum class IndentLevel { ClassNamespace = 0, ClassName = 1, ClassProperty = 2 };
+
+    void AddClassImports();
+    void BeginClassNamespace();
+    void EndClassNamespace();
+    void BeginClass(std::string_view name, std::string_view configId);
+    void EndClass();
+    void AddClassProperty(std::string_view name, GameConfigPropertyType type);
+    void AddClassProperty(std::string_view name, std::string_view typeName, std::string_view initialValue = {});
+    /// The class's list of its data, the one the configuration loader fills.
+    void AddDescribe(const std::vector<std::string>& names);
+    void AddEmptyLine();
+    void AddTextLine(IndentLevel indent, std::string_view text);
+    void AddText(IndentLevel indent, std::string_view text);
+    const std::string& GetOutput() const { return _output; }
+
+private:
+    std::string _output;
+};
+
+/// Writes a configuration's document and its value object.
+class GameConfigWriter {
+public:
+    explicit GameConfigWriter(const GameConfigPaths& paths);
+
+    void Write(const GameConfig& gameConfig);
+    static void WriteToFile(std::string_view input, std::string_view filename, std::string_view extension,
+                            const std::filesystem::path& outputFolderPath);
+
+    /// The value object's file name: the configuration's id in snake case, then "_vo.h".
+    static std::string ClassFileName(std::string_view configId);
+
+private:
+    void CreateClass() const;
+    void CreateJson() const;
+
+    GameConfigPaths _paths;
+    GameConfig _gameConfig;
+    GameConfigSettings _gameConfigSettings;
+};
+
+/// Whether a name can stand for one file in a folder: not empty, no separator, no "." or "..", no NUL.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace tarnwick::tools
