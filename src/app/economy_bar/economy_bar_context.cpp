@@ -15,6 +15,7 @@
 #include "economy/flights/flight_pool_commands.h"
 #include "economy/levels/level_commands.h"
 #include "frame/contexts/base_context.h"
+#include "social/achievements/achievement_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -50,7 +51,8 @@ private:
                 AnalyticsLevelUpCommand,
                 LevelUpPopupCommand,
                 AnalyticsKVXPlayerInfoCommand,
-                RefillEnergyCommand>();
+                RefillEnergyCommand,
+                AchievementLevelCommand>();
     }
 };
 
