@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "app/common/common_bindings.h"
+#include "backend/backend_signals.h"
+#include "di/command_binder.h"
 #include "economy/booster_type.h"
 #include "economy/economy_signals.h"
 #include "economy/economy_test.h"
 #include "economy/medal_type.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/social_platform.h"
+#include "frame/lifecycle/application_signals.h"
 #include "profile/profile_signals.h"
 #include "signals/analytics_signals.h"
 #include "signals/social_signals.h"
@@ -180,6 +184,48 @@ TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAndRefusesAnUnknownId) {
         Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + "tarnwick.hint_user"), 50);
     game->Step();
     game->WaitGone("AchievementUnlocked");
+}
+
+TEST_F(AchievementsTest, TheAchievementsAndTheSignInRunInTheirPlaces) {
+    const auto binder = std::make_shared<CommandBinder>(std::make_shared<Injector>());
+    BindStartupChains(*binder);
+    BindLandingChains(*binder);
+    BindRequestChains(*binder);
+    BindSaveChains(*binder);
+    BindAchievementChains(*binder);
+    BindSocialLoginChains(*binder);
+
+    EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
+                ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
+    EXPECT_THAT(binder->ChainOf<NewMedalPopupSignal>()->CommandNames(),
+                ElementsAre("NewMedalPopupCommand", "AchievementMedalCommand"));
+    EXPECT_THAT(binder->ChainOf<ReportAchievementSignal>()->CommandNames(), ElementsAre("ReportAchievementCommand"));
+    const auto sync = binder->ChainOf<SynchronizationCompletedSignal>()->CommandNames();
+    EXPECT_THAT(std::vector(sync.end() - 2, sync.end()),
+                ElementsAre("AutoStartSocialCommand", "FinishAppInitialization"));
+    EXPECT_THAT(binder->ChainOf<FacebookConfigureSettingsLoginSignal>()->CommandNames(),
+                ElementsAre("EnableGlobalInputBlockingCommand", "TestNetworkConnectionCommand",
+                            "DisableAutoSaveWithBackendCommand", "DisableSaveBufferCommand",
+                            "FacebookConfigureSettingsLoginCommand"));
+    EXPECT_THAT(binder->ChainOf<FacebookLoginSignal>()->CommandNames(),
+                ElementsAre("EnableGlobalInputBlockingCommand", "DisableAutoSaveWithBackendCommand",
+                            "DisableSaveBufferCommand", "FacebookLoginCommand"));
+    EXPECT_THAT(binder->ChainOf<FacebookPreLogoutSignal>()->CommandNames(),
+                ElementsAre("EnableGlobalInputBlockingCommand", "FacebookPreLogoutCommand",
+                            "DisableGlobalInputBlockingCommand"));
+    const auto logout = binder->ChainOf<FacebookLogoutSignal>()->CommandNames();
+    ASSERT_EQ(logout.size(), 21U);
+    EXPECT_THAT(std::vector(logout.begin(), logout.begin() + 7),
+                ElementsAre("CancelCommandActiveCommand", "EnableGlobalInputBlockingCommand",
+                            "DisableAutoSaveWithBackendCommand", "TestNetworkConnectionCommand",
+                            "UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded",
+                            "SavePlayerProfileWaitForBackendCommand", "FacebookLogoutCommand"));
+    const auto reload = binder->ChainOf<ReloadLandingMenuSignal>()->CommandNames();
+    EXPECT_NE(std::ranges::search(reload,
+                                  std::vector<std::string_view>{"LockPlayerProgressionCommand", "FacebookLogoutCommand",
+                                                                "ResetPlayerAccountAndProfileCommand"})
+                  .begin(),
+              reload.end());
 }
 
 }  // namespace
