@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include "economy/economy_test.h"
+
 #include "engine/platform/credential_store.h"
 #include "engine/platform/network.h"
 #include "profile/profile_signals.h"
