@@ -1,5 +1,5 @@
-#include "analytics/analytics_types.h"
 #include "app/game_types.h"
+#include "analytics/analytics_types.h"
 
 #include "app/age_gate/age_gate_context.h"
 #include "app/analyze_popup/analyze_popup_context.h"
@@ -48,6 +48,7 @@
 #include "screens/notifications/notifications_popup.h"
 #include "screens/screen_types.h"
 #include "screens/settings/settings_popup.h"
+#include "social/platform/local_social_views.h"
 #include "ui_kit/popups/popup_types.h"
 #include "ui_kit/ui_kit_types.h"
 
@@ -72,6 +73,7 @@ void RegisterGameTypes() {
     RegisterMinigameFrameTypes(types);
     RegisterHiddenObjectTypes(types);
     RegisterSagaMapTypes(types);
+    RegisterSocialTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
     RegisterScreenTypes(types);

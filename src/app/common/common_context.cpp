@@ -30,6 +30,8 @@ private:
         BindCaseChains(Commands());
         BindSaveChains(Commands());
         BindRequestChains(Commands());
+        BindAchievementChains(Commands());
+        BindSocialLoginChains(Commands());
     }
 };
 

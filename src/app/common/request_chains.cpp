@@ -23,6 +23,7 @@
 #include "screens/notifications/notification_signals.h"
 #include "screens/settings/leave_app_command.h"
 #include "screens/settings/leave_app_signals.h"
+#include "social/achievements/achievement_commands.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/flow/transition_signals.h"
 #include "ui_kit/input/input_commands.h"
@@ -53,13 +54,13 @@ void BindRequestChains(CommandBinder& commands) {
             AnalyticsCurrencyTransactionCommand,
             DisableGlobalInputBlockingCommand>();
 
-    commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand>();
+    commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand, AchievementCurrencyCommand>();
 
     commands.Bind<MissingCurrencySignal>().To<MissingCurrencyCommand, DisableGlobalInputBlockingCommand>();
 
     commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand, AnalyticsRewardCommand>();
 
-    commands.Bind<NewMedalPopupSignal>().To<NewMedalPopupCommand>();
+    commands.Bind<NewMedalPopupSignal>().To<NewMedalPopupCommand, AchievementMedalCommand>();
 
     commands.Bind<AddMopubAdErrorPopupSignal>()
         .InSequence()

@@ -19,6 +19,7 @@
 #include "economy/store/soft_currency_store.h"
 #include "economy/store/stores_container.h"
 #include "frame/contexts/base_context.h"
+#include "social/achievements/achievement_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -65,7 +66,8 @@ private:
                 AnalyticsLevelUpCommand,
                 LevelUpPopupCommand,
                 AnalyticsKVXPlayerInfoCommand,
-                RefillEnergyCommand>();
+                RefillEnergyCommand,
+                AchievementLevelCommand>();
     }
 };
 

@@ -11,7 +11,7 @@ struct StartSocialSignal;
 /// The buttons that lie over the map.
 class SagaMapMenuView : public MediatedView {
 public:
-    /// The platform's achievements, which this edition does not offer from here.
+    /// The platform's achievements; the first tap signs the player in to the platform.
     Ref<Button> GameServices;
 
     void Describe(Fields& fields) override;
@@ -23,6 +23,8 @@ public:
     void OnRegister() override;
 
 private:
+    void OnGameServices();
+
     InjectView<SagaMapMenuView> _view{this};
     Inject<StartSocialSignal> _startSocialSignal{this};
 };
