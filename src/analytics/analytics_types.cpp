@@ -1,6 +1,7 @@
 #include "analytics/analytics_types.h"
 
 #include "analytics/gameplay_commands.h"
+#include "analytics/onboarding/onboarding_analytics_service.h"
 #include "di/bindable_types.h"
 
 namespace tarnwick {
@@ -8,7 +9,7 @@ namespace tarnwick {
 void RegisterAnalyticsBindables(BindableTypes& types) {
     types.Add<AnalyticsEndOfsceneCommand, AnalyticsGameEndObjectFoundCommand, AnalyticsGameEndStartsFoundCommand,
               AnalyticsTargetStarsReachedCommand, AnalyticsSceneBeginCommand,
-              AnalyticsForensicClueStartAnalyzingCommand>();
+              AnalyticsForensicClueStartAnalyzingCommand, AnalyticsOnboardingServiceInitCommand>();
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "app/common/common_bindings.h"
 
 #include "analytics/economy_analytics.h"
+#include "analytics/onboarding/onboarding_analytics_service.h"
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_provider.h"
 #include "analytics/screen_analytics.h"
@@ -169,9 +170,11 @@ void BindServices(Injector& injector) {
         SwrveInfoModel,
         SwrveAnalyticsServiceProvider,
         KVXAnalyticsServiceProvider,
-        AnalyticsUIService>();
+        AnalyticsUIService,
+        AnalyticsOnboardingModel>();
     injector.Bind<IAnalyticsEconomyService>().ToSingleton<AnalyticsEconomyService>().CrossContext();
     injector.Bind<IAnalyticsDownloadService>().ToSingleton<AnalyticsDownloadService>().CrossContext();
+    injector.Bind<IAnalyticsOnboardingService>().ToSingleton<AnalyticsOnboardingService>().CrossContext();
 
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
