@@ -7,9 +7,10 @@
 namespace tarnwick {
 
 void RegisterAnalyticsBindables(BindableTypes& types) {
-    types.Add<AnalyticsEndOfsceneCommand, AnalyticsGameEndObjectFoundCommand, AnalyticsGameEndStartsFoundCommand,
-              AnalyticsTargetStarsReachedCommand, AnalyticsSceneBeginCommand,
-              AnalyticsForensicClueStartAnalyzingCommand, AnalyticsOnboardingServiceInitCommand>();
+    types
+        .Add<AnalyticsEndOfsceneCommand, AnalyticsGameEndObjectFoundCommand, AnalyticsGameEndStartsFoundCommand,
+             AnalyticsTargetStarsReachedCommand, AnalyticsSceneBeginCommand, AnalyticsForensicClueStartAnalyzingCommand,
+             AnalyticsDialogSkippedCommand, AnalyticsOnboardingServiceInitCommand>();
 }
 
 }  // namespace tarnwick

@@ -241,6 +241,7 @@ void AnalyticsForensicClueStartAnalyzingCommand::Execute() {
     payload["item_name"] = _forensicsClueModel->VO().NameKey;
     payload["player_level"] = std::to_string(Level());
     payload["swrve_id"] = PlayerId(*_swrveInfoModel);
+    _logger->LogInfo(" Analytics game_action examine_item_forensic_start");
     _kvx->LogAnalyticsEventWithContext("game_action", payload);
 }
 

@@ -12,6 +12,7 @@ class ICaseModel;
 class IForensicsClueModel;
 class IGameResultsModel;
 class IHintsModel;
+class IAnalyticsInGameService;
 class ILaboratoryClueModel;
 class IPlayModel;
 class IScoreModel;
@@ -130,6 +131,17 @@ public:
 
 private:
     OptionalInject<IForensicsClueModel> _forensicsClueModel{this};
+    Inject<AbstractLogger> _logger{this};
+};
+
+/// A skipped dialog, for binding texts; the in-game analytics report the skip themselves.
+class AnalyticsDialogSkippedCommand : public Command {
+public:
+    void Execute() override {}
+
+private:
+    OptionalInject<std::string> _dialogId{this};
+    OptionalInject<IAnalyticsInGameService> _analyticsInGameService{this};
 };
 
 }  // namespace tarnwick
