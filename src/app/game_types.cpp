@@ -1,5 +1,5 @@
-#include "analytics/analytics_types.h"
 #include "app/game_types.h"
+#include "analytics/analytics_types.h"
 
 #include "app/age_gate/age_gate_context.h"
 #include "app/analyze_popup/analyze_popup_context.h"
@@ -54,6 +54,7 @@ namespace tarnwick {
 void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     RegisterEngineTypes(types);
+    RegisterAnalyticsTypes(types);
     RegisterBackendTypes(types);
     RegisterCaseTypes(types);
     RegisterDialogTypes(types);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "analytics/providers/kit_containers.h"
 #include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_gui.h"
 #include "analytics/providers/swrve_provider.h"
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
@@ -14,6 +16,7 @@
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
 #include "economy/economy_test.h"
+#include "engine/scene/world.h"
 #include "sagamap/sagamap_signals.h"
 #include "signals/analytics_signals.h"
 #include "ui_kit/flow/flow_signals.h"
@@ -154,6 +157,24 @@ TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     Wallet().Spend(Energy, 1, false);
     EXPECT_THAT(kvx->Named("game_action"), IsEmpty());
     EXPECT_EQ(model->NotEnoughEnergyCounter, 0);
+}
+
+TEST_F(AnalyticsTest, TheKitsHangFromTheCommonRootAndTheDebugWindowFollowsTheDebugger) {
+    const auto& kvxContainer = Shared<KVXAnalyticsServiceProvider>().Container();
+    const auto& swrveContainer = Shared<SwrveAnalyticsServiceProvider>().Container();
+    ASSERT_TRUE(kvxContainer);
+    ASSERT_TRUE(swrveContainer);
+    // Both hang from the common context's root, which carries provider A's container itself.
+    EXPECT_EQ(kvxContainer->Node().Parent(), swrveContainer->Object());
+    EXPECT_EQ(FindComponents<KVXContainerView>(Inactive::Include).size(), 1U);
+
+    const Ref<SwrveGuiView> gui = FindComponent<SwrveGuiView>(Inactive::Include);
+    ASSERT_TRUE(gui);
+    EXPECT_FALSE(gui->Show());
+    Shared<ShowSwrveGuiSignal>().Dispatch(true);
+    EXPECT_TRUE(gui->Show());
+    Shared<ShowSwrveGuiSignal>().Dispatch(false);
+    EXPECT_FALSE(gui->Show());
 }
 
 TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {

@@ -2,6 +2,7 @@
 
 #include "analytics/economy_analytics.h"
 #include "analytics/onboarding/onboarding_analytics_service.h"
+#include "analytics/providers/ab_test_service.h"
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_provider.h"
 #include "analytics/screen_analytics.h"
@@ -175,6 +176,7 @@ void BindServices(Injector& injector) {
     injector.Bind<IAnalyticsEconomyService>().ToSingleton<AnalyticsEconomyService>().CrossContext();
     injector.Bind<IAnalyticsDownloadService>().ToSingleton<AnalyticsDownloadService>().CrossContext();
     injector.Bind<IAnalyticsOnboardingService>().ToSingleton<AnalyticsOnboardingService>().CrossContext();
+    injector.Bind<IAnalyticsKVXABTestService>().ToSingleton<AnalyticsKVXABTestService>().CrossContext();
 
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
