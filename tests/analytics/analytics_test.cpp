@@ -4,6 +4,7 @@
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_gui.h"
 #include "analytics/providers/swrve_provider.h"
+#include "analytics/screen_analytics.h"
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "case/model/case_component_model_factory.h"
@@ -11,12 +12,16 @@
 #include "case/model/evidence_models.h"
 #include "case/model/game_model.h"
 #include "case/model/story_models.h"
+#include "content/case_downloads.h"
 #include "di/command_binder.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
 #include "economy/economy_test.h"
+#include "engine/engine.h"
+#include "engine/platform/clock.h"
 #include "engine/scene/world.h"
+#include "frame/lifecycle/application_signals.h"
 #include "sagamap/sagamap_signals.h"
 #include "signals/analytics_signals.h"
 #include "ui_kit/flow/flow_signals.h"
@@ -175,6 +180,32 @@ TEST_F(AnalyticsTest, TheKitsHangFromTheCommonRootAndTheDebugWindowFollowsTheDeb
     EXPECT_TRUE(gui->Show());
     Shared<ShowSwrveGuiSignal>().Dispatch(false);
     EXPECT_FALSE(gui->Show());
+}
+
+TEST_F(AnalyticsTest, ADownloadIsTimedOnTheGamesCalendarAndAQuitReportsTheOneUnderWay) {
+    auto& downloads = dynamic_cast<AnalyticsDownloadService&>(Shared<IAnalyticsDownloadService>());
+    downloads.OnCaseDownloadStarted(7);
+    Engine::Get<Clock>().Skip(std::chrono::milliseconds(2500));
+    downloads.OnCaseDownloadCompleted(7, CaseDownloadStatus::DownloadSucceeded);
+    downloads.OnCaseDownloadStarted(12);
+    downloads.OnCaseDownloadCompleted(12, CaseDownloadStatus::DownloadFailed);
+
+    const auto reports = [&](const std::string& name) { return swrve->Named(name); };
+    ASSERT_EQ(reports("Loading.DLC_Case_7").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_7")[0].payload.Dump(),
+              R"({"duration":"3","status":"DownloadSucceeded","DownloadSucceeded":"3"})");
+    ASSERT_EQ(reports("Loading.DLC_Case_12").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_12")[0].payload.Members().at("status").AsString(), "DownloadFailed");
+    const auto completions = kvx->Named("game_action");
+    EXPECT_EQ(std::ranges::count_if(
+                  completions,
+                  [](const auto& call) { return call.payload.Members().at("action").AsString() == "dlc_complete"; }),
+              1);
+
+    downloads.OnCaseDownloadStarted(3);
+    Shared<ApplicationQuitSignal>().Dispatch();
+    ASSERT_EQ(reports("Loading.DLC_Case_3").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_3")[0].payload.Members().at("status").AsString(), "DownloadAborted");
 }
 
 TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
