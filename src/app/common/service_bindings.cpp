@@ -6,6 +6,7 @@
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_provider.h"
 #include "analytics/screen_analytics.h"
+#include "analytics/user_commands.h"
 #include "backend/backend_signals.h"
 #include "backend/client/backend.h"
 #include "backend/client/backend_context.h"
@@ -94,11 +95,15 @@ void BindServices(Injector& injector) {
             LoadCommonGameConfigCommand,
             LoadHiddenObjectGameConfigCommand,
             SwrveOverrideGameConfigDatabase,
+            KVXAnalyticsServiceProvider,
+            AnalyticsKVXABTestService,
+            AnalyticsOnboardingService,
             DailyRewardDatabase,
             GiftDatabase,
             LocalNotificationDatabase,
             MopubAdDatabase,
-            LaboratoryAnalysisCostDatabase>();
+            LaboratoryAnalysisCostDatabase,
+            AnalyticsUserUpdateStartSessionCommand>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
