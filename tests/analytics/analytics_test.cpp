@@ -24,6 +24,7 @@
 #include "frame/lifecycle/application_signals.h"
 #include "sagamap/sagamap_signals.h"
 #include "signals/analytics_signals.h"
+#include "signals/onboarding_signals.h"
 #include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
@@ -227,6 +228,14 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                             "AnalyticsCurrencyTransactionCommand", "DisableGlobalInputBlockingCommand"));
     EXPECT_THAT(binder->ChainOf<NewRewardPopupSignal>()->CommandNames(),
                 ElementsAre("NewRewardPopupCommand", "AnalyticsRewardCommand"));
+    // The tutorial's own loading and launch go around the play-pressed step when the tutorial is built.
+    EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
+                ElementsAre("UnloadLandingMenuAssetsCommand", "AnalyticsOnboardingPlayPressedCommand"));
+    // The currency achievement follows once achievements are kept.
+    EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
+                ElementsAre("TrackCaseCurrencyTransactionCommand"));
+    EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),
+                ElementsAre("AnalyticsOnboardingPlayCase2Command", "AnalyticsOnboardingLoadCase2Command"));
     const auto sync = binder->ChainOf<SynchronizationCompletedSignal>()->CommandNames();
     ASSERT_GE(sync.size(), 7U);
     EXPECT_THAT(std::vector(sync.begin() + 3, sync.begin() + 7),
