@@ -7,6 +7,7 @@
 #include "driver/forensic_play.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
 #include "minigames/hidden_object/hidden_object_fixture.h"
+#include "profile/player_model.h"
 
 namespace tarnwick {
 namespace {
@@ -48,20 +49,35 @@ TEST_F(SceneBeginTest, PlayOfACrimeSceneIsReportedAsItBegins) {
 }
 
 /// The case screen of the second case, which has clues to examine.
-class ForensicStartTest : public GameTest {
+class SecondCaseTest : public GameTest {
 protected:
-    ForensicStartTest() {
+    SecondCaseTest() {
         StartAtLandingMenu();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
+    }
+
+    void Open() {
+        Shared<SwrveAnalyticsServiceProvider>().SetSender(swrve);
         JumpToCase(*game, "music_hall");
         Shared<KVXAnalyticsServiceProvider>().SetSender(kvx);
     }
 
+    std::shared_ptr<EventRecorder> swrve = std::make_shared<EventRecorder>();
     std::shared_ptr<EventRecorder> kvx = std::make_shared<EventRecorder>();
 };
 
+TEST_F(SecondCaseTest, ItsFirstOpeningEndsTheFunnel) {
+    Open();
+    EXPECT_EQ(swrve->Named("tutorial.S54selectcase2").size(), 1U);
+    EXPECT_EQ(swrve->Named("tutorial.S55loadcase2").size(), 1U);
+    EXPECT_EQ(Shared<PlayerModel>().Properties().lastAnalyticsTutorialComplete, 55);
+}
+
+using ForensicStartTest = SecondCaseTest;
+
 TEST_F(ForensicStartTest, AnExaminationIsReportedWithItsClueOnceItIsPaidFor) {
+    Open();
     GiveForensicClue("oil_can");
     const auto clue =
         Shared<GameModel>().SelectedCase()->GetCaseComponentModelById("oil_can")->As<IForensicsClueModel>();
