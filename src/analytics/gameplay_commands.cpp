@@ -211,6 +211,10 @@ void AnalyticsGameEndStartsFoundCommand::Execute() {
 }
 
 void AnalyticsTargetStarsReachedCommand::Execute() {
+    // The results announce every scene's result here; the target is reached only once the case holds all its stars.
+    if (_caseModel.Get() && _caseModel->StarsAccumulated < _caseModel->VO().MaxStars) {
+        return;
+    }
     KVXPayload payload;
     if (_caseModel.Get()) {
         if (HasEndOfGameContext(_caseModel.Get(), *_gameModel)) {

@@ -112,7 +112,7 @@ private:
     OptionalInject<IGameResultsModel> _resultsModel{this};
 };
 
-/// The case's star target was reached.
+/// The case's star target was reached: it holds every star that its scenes can give.
 class AnalyticsTargetStarsReachedCommand : public GameplayAnalyticsCommand {
 public:
     void Execute() override;

@@ -153,6 +153,22 @@ TEST_F(AnalyticsTest, ARewardCountsOnlyItsBucksAsEarnedInTheCase) {
     EXPECT_EQ(actions[1].payload.Members().at("type").AsString(), "bucks_bonus");
 }
 
+TEST_F(AnalyticsTest, TheStarTargetIsReportedOnlyOnceTheCaseHoldsAllItsStars) {
+    const auto model = OpenCase();
+    model->VO().MaxStars = 45;
+    const auto reached = [&] {
+        return std::ranges::count_if(kvx->Named("game_action"), [](const AnalyticsCall& call) {
+            return call.payload.Members().at("action").AsString() == "45_stars_reached";
+        });
+    };
+    model->StarsAccumulated = 44;
+    Shared<AnalyticsTargetStarsReachedSignal>().Dispatch();
+    EXPECT_EQ(reached(), 0);
+    model->StarsAccumulated = 45;
+    Shared<AnalyticsTargetStarsReachedSignal>().Dispatch();
+    EXPECT_EQ(reached(), 1);
+}
+
 TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     const auto model = OpenCase();
     model->CurrentlySelectedCrimeScene =

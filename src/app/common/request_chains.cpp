@@ -88,6 +88,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<AnalyticsUIStoreOpenSignal>().To<AnalyticsUIStoreOpenCommand>();
     commands.Bind<AnalyicsHintUsedSignal>().To<AnalyticsHintUsedCommand>();
     commands.Bind<AnalyticsQuitAppCrimeSceneSignal>().To<AnalyticsQuitAppCrimeSceneCommand>();
+    commands.Bind<AnalyticsTargetStarsReachedSignal>().To<AnalyticsTargetStarsReachedCommand>();
     commands.Bind<AnalyticsUserUpdateSignal>().To<AnalyticsUserUpdateCommand>();
     commands.Bind<AnalyticsUserInfoKVXSignal>().To<AnalyticsUserInfoKVXCommand>();
     // The second case starts for the first time only as it loads: picked on the map, and now loading.
