@@ -118,18 +118,22 @@ TEST_F(OnboardingAnalyticsTest, MonitoringTakesOverAnOldRecordAndReportsNoEarlie
 }
 
 TEST_F(OnboardingAnalyticsTest, TheForensicGamesSubStepsAreReportedAndRecordedAsTheirStep) {
+    // The tutorial starts the monitoring each time that it runs.
+    StartMonitoring();
     StartMonitoring();
     Player().lastAnalyticsTutorialComplete = 28;
+    Shared<MinigameTutorialPopupClosed>().Dispatch();
     Shared<MinigameCompletedSignal>().Dispatch(std::make_shared<FinishedMinigame>());
     Shared<MinigameResultsCompletedSignal>().Dispatch();
     Player().lastAnalyticsTutorialComplete = 29;
     Shared<TraitPopupDismissedSignal>().Dispatch();
 
-    EXPECT_THAT(swrve->events,
-                ElementsAre("tutorial.S2802menu2", "tutorial.S2803menu2", "tutorial.S29menu2", "tutorial.S30menu2"));
-    EXPECT_EQ(swrve->payloads[0].Dump(), R"({"seconds":"12.5"})");
-    EXPECT_THAT(kvx->types, ElementsAre("2802_FINISHED_minigame", "2803_CONTINUE_on_result_screen",
-                                        "29_Sixth_cutscene_complete", "30_NEW_CULPRIT_TRAIT_popup_dismissed"));
+    EXPECT_THAT(swrve->events, ElementsAre("tutorial.S2801menu2", "tutorial.S2802menu2", "tutorial.S2803menu2",
+                                           "tutorial.S29menu2", "tutorial.S30menu2"));
+    EXPECT_EQ(swrve->payloads[1].Dump(), R"({"seconds":"12.5"})");
+    EXPECT_THAT(kvx->types,
+                ElementsAre("2801_CONTINUE_tapped", "2802_FINISHED_minigame", "2803_CONTINUE_on_result_screen",
+                            "29_Sixth_cutscene_complete", "30_NEW_CULPRIT_TRAIT_popup_dismissed"));
     EXPECT_EQ(Player().lastAnalyticsTutorialComplete, 30);
 }
 

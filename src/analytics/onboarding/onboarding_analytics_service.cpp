@@ -167,8 +167,7 @@ void AnalyticsOnboardingService::Listen(Source& source, Callback callback) {
 }
 
 void AnalyticsOnboardingService::PostConstruct() {
-    Listen(*_analyticsOnboardingSignal,
-           [this](int step, AnalyticsTutorialSteps phase) { SendEventToSwrve(step, phase); });
+    Listen(*_analyticsOnboardingSignal, &AnalyticsOnboardingService::OnStep);
 }
 
 void AnalyticsOnboardingService::StartMonitoring(const OnboardingModel* /*onboardingModel*/) {
@@ -181,9 +180,10 @@ void AnalyticsOnboardingService::StartMonitoring(const OnboardingModel* /*onboar
     _caseModel = shared.TryGet<ICaseModel>();
 
     Listen(*_traitPopupDismissedSignal, &Self::OnTraitPopupDismissed);
-    Listen(*_newCrimeScenePopupDismissedSignal, [this] { SendEventToSwrve(20, menu1); });
-    Listen(*_newMedalPopupDismissedSignal, [this] { SendEventToSwrve(43, menu2); });
-    Listen(*_minigameTutorialPopupClosed, [this] { SendEventToSwrve(2801, menu2); });
+    // Methods rather than lambdas, so that a second start of the tutorial listens once all the same.
+    Listen(*_newCrimeScenePopupDismissedSignal, &Self::OnNewCrimeScenePopupDismissed);
+    Listen(*_newMedalPopupDismissedSignal, &Self::OnNewMedalPopupDismissed);
+    Listen(*_minigameTutorialPopupClosed, &Self::OnMinigameTutorialPopupClosed);
     Listen(*_minigameResultsCompletedSignal, &Self::OnMinigameResultsCompleted);
     Listen(*_minigameCompletedSignal, &Self::OnMinigameCompleted);
     Migrate();
@@ -252,6 +252,22 @@ void AnalyticsOnboardingService::SendEventToSwrve(int step, AnalyticsTutorialSte
     profile.lastAnalyticsTutorialComplete = comparison;
     _kvx->LogGameAction(kKVXContext, kKVXContext, kvxType, nullptr, profile.CurrentLevel);
     _swrve->TrackNamedEvent(KeyName(step, phase), payload);
+}
+
+void AnalyticsOnboardingService::OnStep(int step, AnalyticsTutorialSteps phase) {
+    SendEventToSwrve(step, phase);
+}
+
+void AnalyticsOnboardingService::OnNewCrimeScenePopupDismissed() {
+    SendEventToSwrve(20, menu1);
+}
+
+void AnalyticsOnboardingService::OnNewMedalPopupDismissed() {
+    SendEventToSwrve(43, menu2);
+}
+
+void AnalyticsOnboardingService::OnMinigameTutorialPopupClosed() {
+    SendEventToSwrve(2801, menu2);
 }
 
 void AnalyticsOnboardingService::OnTraitPopupDismissed() {

@@ -60,6 +60,10 @@ private:
 
     void AnalyticsLogger(int step);
     int LastStep() const;
+    void OnStep(int step, AnalyticsTutorialSteps phase);
+    void OnNewCrimeScenePopupDismissed();
+    void OnNewMedalPopupDismissed();
+    void OnMinigameTutorialPopupClosed();
     void OnTraitPopupDismissed();
     void OnMinigameCompleted(const std::shared_ptr<IMinigameScoreModel>& scoreModel);
     void OnMinigameResultsCompleted();
