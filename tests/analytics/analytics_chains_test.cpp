@@ -2,15 +2,18 @@
 
 #include "app/case_screen/main_menu_context.h"
 #include "app/economy_bar/economy_bar_context.h"
+#include "app/pre_game/pre_game_context.h"
 #include "app/sagamap/sagamap_context.h"
 #include "app/startup/startup_context.h"
 #include "case/lifecycle/current_case_context_view.h"
 #include "di/command_binder.h"
 #include "di/context.h"
+#include "driver/forensic_play.h"
 #include "economy/economy_signals.h"
 #include "engine/scene/world.h"
 #include "frame/contexts/base_context.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "minigames/frame/launch/pre_game_screen.h"
 #include "support/game_test.h"
 #include "ui_kit/flow/flow_signals.h"
 
@@ -78,6 +81,21 @@ TEST_F(AnalyticsChainsTest, TheScenesRunTheAnalyticsInTheirPlaces) {
     EXPECT_THAT((Chain<BuyoutLaboratoryClueAnalysisSignal, MainMenuContextView>("the case screen")),
                 ElementsAre("EnableBuyoutInputBlockingCommand", "BuyoutTimerForLaboratoryClueCommand",
                             "AnalyticsAnalysisTimersSkippedCommand", "DisableBuyoutInputBlockingCommand"));
+
+    game->Aim("Dialog/Speech/Next");
+    while (const auto skip = game->TryAim("Dialog/Skip", 1)) {
+        game->TapAt(*skip);
+    }
+    ClearDesk(*game);
+    game->Tap("Desk/Bar/Tasks");
+    game->Tap("Tablet/**/Task/Slip/Go");
+    game->Tap("SceneCard/**/Play");
+    EXPECT_THAT((Chain<ActivateBoosterSignal, PreGameContextView>("the pre-game screen")),
+                ElementsAre("AnalyticsRegisterBoosterActivationCommand", "ActivateBoosterCommand"));
+    const auto play = Chain<PreHOGSceneCompleteSignal, PreGameContextView>("the pre-game screen");
+    ASSERT_GE(play.size(), 2U);
+    EXPECT_THAT(std::vector(play.end() - 2, play.end()),
+                ElementsAre("LoadReadyPromptCommand", "AnalyticsGameStartedCommand"));
 }
 
 }  // namespace
