@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/age_gate/age_gate_context.h"
 #include "app/case_screen/main_menu_context.h"
 #include "app/economy_bar/economy_bar_context.h"
 #include "app/pre_game/pre_game_context.h"
@@ -15,7 +16,9 @@
 #include "investigation/laboratory/laboratory_signals.h"
 #include "minigames/frame/launch/pre_game_screen.h"
 #include "support/game_test.h"
+#include "ui_kit/flow/common_scene_commands.h"
 #include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/flow/transition_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -96,6 +99,13 @@ TEST_F(AnalyticsChainsTest, TheScenesRunTheAnalyticsInTheirPlaces) {
     ASSERT_GE(play.size(), 2U);
     EXPECT_THAT(std::vector(play.end() - 2, play.end()),
                 ElementsAre("LoadReadyPromptCommand", "AnalyticsGameStartedCommand"));
+}
+
+TEST_F(AnalyticsChainsTest, LeavingTheAgeGateIsReportedAfterTheExit) {
+    StartAtLandingMenu();
+    RunCommands<TransitionOutCommand, LoadAgeGateSceneCommand>();
+    EXPECT_THAT((Chain<ExitAgeGateSignal, AgeGateContextView>("the age gate")),
+                ElementsAre("ExitAgeGateCommand", "AnalyticsAgeGateCommand"));
 }
 
 }  // namespace
