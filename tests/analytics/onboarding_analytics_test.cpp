@@ -152,5 +152,24 @@ TEST_F(OnboardingAnalyticsTest, TheSecondCaseIsReportedPickedAndLoadedOnceAsItFi
     EXPECT_THAT(swrve->events, ElementsAre("tutorial.S55loadcase2"));
 }
 
+/// The game from its first frame, with provider A recording from the moment that it is there.
+class FirstStartTest : public GameTest {
+protected:
+    std::vector<std::string> Launch() {
+        Start();
+        const auto swrve = std::make_shared<FunnelRecorder>();
+        game->WaitUntil([] { return Injector::CrossContext().IsBound<SwrveAnalyticsServiceProvider>(); },
+                        "the analytics");
+        Shared<SwrveAnalyticsServiceProvider>().SetSender(swrve);
+        WaitForLandingMenu();
+        return swrve->events;
+    }
+};
+
+TEST_F(FirstStartTest, OnlyTheFirstStartOnADeviceIsAStepOfTheFunnel) {
+    EXPECT_THAT(Launch(), testing::Contains("tutorial.S01firststart"));
+    EXPECT_THAT(Launch(), testing::Not(testing::Contains("tutorial.S01firststart")));
+}
+
 }  // namespace
 }  // namespace tarnwick
