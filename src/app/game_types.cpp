@@ -58,6 +58,7 @@ void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     AddGameDataTables(Engine::Get<GameData>());
     RegisterEngineTypes(types);
+    RegisterAnalyticsTypes(types);
     RegisterBackendTypes(types);
     RegisterCaseTypes(types);
     RegisterDialogTypes(types);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "analytics/providers/kit_containers.h"
 #include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_gui.h"
 #include "analytics/providers/swrve_provider.h"
+#include "analytics/screen_analytics.h"
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "case/model/case_component_model_factory.h"
@@ -9,13 +12,19 @@
 #include "case/model/evidence_models.h"
 #include "case/model/game_model.h"
 #include "case/model/story_models.h"
+#include "content/case_downloads.h"
 #include "di/command_binder.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
 #include "economy/economy_test.h"
+#include "engine/engine.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/world.h"
+#include "frame/lifecycle/application_signals.h"
 #include "sagamap/sagamap_signals.h"
 #include "signals/analytics_signals.h"
+#include "signals/onboarding_signals.h"
 #include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
@@ -144,6 +153,22 @@ TEST_F(AnalyticsTest, ARewardCountsOnlyItsBucksAsEarnedInTheCase) {
     EXPECT_EQ(actions[1].payload.Members().at("type").AsString(), "bucks_bonus");
 }
 
+TEST_F(AnalyticsTest, TheStarTargetIsReportedOnlyOnceTheCaseHoldsAllItsStars) {
+    const auto model = OpenCase();
+    model->VO().MaxStars = 45;
+    const auto reached = [&] {
+        return std::ranges::count_if(kvx->Named("game_action"), [](const AnalyticsCall& call) {
+            return call.payload.Members().at("action").AsString() == "45_stars_reached";
+        });
+    };
+    model->StarsAccumulated = 44;
+    Shared<AnalyticsTargetStarsReachedSignal>().Dispatch();
+    EXPECT_EQ(reached(), 0);
+    model->StarsAccumulated = 45;
+    Shared<AnalyticsTargetStarsReachedSignal>().Dispatch();
+    EXPECT_EQ(reached(), 1);
+}
+
 TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     const auto model = OpenCase();
     model->CurrentlySelectedCrimeScene =
@@ -154,6 +179,50 @@ TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     Wallet().Spend(Energy, 1, false);
     EXPECT_THAT(kvx->Named("game_action"), IsEmpty());
     EXPECT_EQ(model->NotEnoughEnergyCounter, 0);
+}
+
+TEST_F(AnalyticsTest, TheKitsHangFromTheCommonRootAndTheDebugWindowFollowsTheDebugger) {
+    const auto& kvxContainer = Shared<KVXAnalyticsServiceProvider>().Container();
+    const auto& swrveContainer = Shared<SwrveAnalyticsServiceProvider>().Container();
+    ASSERT_TRUE(kvxContainer);
+    ASSERT_TRUE(swrveContainer);
+    // Both hang from the common context's root, which carries provider A's container itself.
+    EXPECT_EQ(kvxContainer->Node().Parent(), swrveContainer->Object());
+    EXPECT_EQ(FindComponents<KVXContainerView>(Inactive::Include).size(), 1U);
+
+    const Ref<SwrveGuiView> gui = FindComponent<SwrveGuiView>(Inactive::Include);
+    ASSERT_TRUE(gui);
+    EXPECT_FALSE(gui->Show());
+    Shared<ShowSwrveGuiSignal>().Dispatch(true);
+    EXPECT_TRUE(gui->Show());
+    Shared<ShowSwrveGuiSignal>().Dispatch(false);
+    EXPECT_FALSE(gui->Show());
+}
+
+TEST_F(AnalyticsTest, ADownloadIsTimedOnTheGamesCalendarAndAQuitReportsTheOneUnderWay) {
+    auto& downloads = dynamic_cast<AnalyticsDownloadService&>(Shared<IAnalyticsDownloadService>());
+    downloads.OnCaseDownloadStarted(7);
+    Engine::Get<Clock>().Skip(std::chrono::milliseconds(2500));
+    downloads.OnCaseDownloadCompleted(7, CaseDownloadStatus::DownloadSucceeded);
+    downloads.OnCaseDownloadStarted(12);
+    downloads.OnCaseDownloadCompleted(12, CaseDownloadStatus::DownloadFailed);
+
+    const auto reports = [&](const std::string& name) { return swrve->Named(name); };
+    ASSERT_EQ(reports("Loading.DLC_Case_7").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_7")[0].payload.Dump(),
+              R"({"duration":"3","status":"DownloadSucceeded","DownloadSucceeded":"3"})");
+    ASSERT_EQ(reports("Loading.DLC_Case_12").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_12")[0].payload.Members().at("status").AsString(), "DownloadFailed");
+    const auto completions = kvx->Named("game_action");
+    EXPECT_EQ(std::ranges::count_if(
+                  completions,
+                  [](const auto& call) { return call.payload.Members().at("action").AsString() == "dlc_complete"; }),
+              1);
+
+    downloads.OnCaseDownloadStarted(3);
+    Shared<ApplicationQuitSignal>().Dispatch();
+    ASSERT_EQ(reports("Loading.DLC_Case_3").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_3")[0].payload.Members().at("status").AsString(), "DownloadAborted");
 }
 
 TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
@@ -175,6 +244,14 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                             "AnalyticsCurrencyTransactionCommand", "DisableGlobalInputBlockingCommand"));
     EXPECT_THAT(binder->ChainOf<NewRewardPopupSignal>()->CommandNames(),
                 ElementsAre("NewRewardPopupCommand", "AnalyticsRewardCommand"));
+    // The tutorial's own loading and launch go around the play-pressed step when the tutorial is built.
+    EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
+                ElementsAre("UnloadLandingMenuAssetsCommand", "AnalyticsOnboardingPlayPressedCommand"));
+    // The currency achievement follows once achievements are kept.
+    EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
+                ElementsAre("TrackCaseCurrencyTransactionCommand"));
+    EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),
+                ElementsAre("AnalyticsOnboardingPlayCase2Command", "AnalyticsOnboardingLoadCase2Command"));
     const auto sync = binder->ChainOf<SynchronizationCompletedSignal>()->CommandNames();
     ASSERT_GE(sync.size(), 7U);
     EXPECT_THAT(std::vector(sync.begin() + 3, sync.begin() + 7),

@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/providers/swrve_gui.h"
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
 #include "case/dialogs/overlay/dialog_character_mediator.h"
@@ -58,6 +59,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
     mediations.Bind<TraitButtonView, TraitButtonMediator>();
     mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();
+    mediations.Bind<SwrveGuiView, SwrveGuiMediator>();
 }
 
 }  // namespace tarnwick

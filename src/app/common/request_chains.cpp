@@ -1,6 +1,7 @@
 #include "app/common/common_bindings.h"
 
 #include "analytics/gameplay_commands.h"
+#include "analytics/onboarding/onboarding_analytics_service.h"
 #include "analytics/player_commands.h"
 #include "analytics/track_case_currency_command.h"
 #include "analytics/user_commands.h"
@@ -121,8 +122,13 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<AnalyticsUIStoreOpenSignal>().To<AnalyticsUIStoreOpenCommand>();
     commands.Bind<AnalyicsHintUsedSignal>().To<AnalyticsHintUsedCommand>();
     commands.Bind<AnalyticsQuitAppCrimeSceneSignal>().To<AnalyticsQuitAppCrimeSceneCommand>();
+    commands.Bind<AnalyticsTargetStarsReachedSignal>().To<AnalyticsTargetStarsReachedCommand>();
     commands.Bind<AnalyticsUserUpdateSignal>().To<AnalyticsUserUpdateCommand>();
     commands.Bind<AnalyticsUserInfoKVXSignal>().To<AnalyticsUserInfoKVXCommand>();
+    // The second case starts for the first time only as it loads: picked on the map, and now loading.
+    commands.Bind<AnalyticsOnboardingPlayCase2Signal>()
+        .InSequence()
+        .To<AnalyticsOnboardingPlayCase2Command, AnalyticsOnboardingLoadCase2Command>();
 }
 
 }  // namespace tarnwick

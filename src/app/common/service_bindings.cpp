@@ -1,9 +1,12 @@
 #include "app/common/common_bindings.h"
 
 #include "analytics/economy_analytics.h"
+#include "analytics/onboarding/onboarding_analytics_service.h"
+#include "analytics/providers/ab_test_service.h"
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_provider.h"
 #include "analytics/screen_analytics.h"
+#include "analytics/user_commands.h"
 #include "backend/backend_signals.h"
 #include "backend/client/backend.h"
 #include "backend/client/backend_context.h"
@@ -95,6 +98,9 @@ void BindServices(Injector& injector) {
             LoadCommonGameConfigCommand,
             LoadHiddenObjectGameConfigCommand,
             SwrveOverrideGameConfigDatabase,
+            KVXAnalyticsServiceProvider,
+            AnalyticsKVXABTestService,
+            AnalyticsOnboardingService,
             DailyRewardDatabase,
             InAppPurchaseDatabase,
             GiftDatabase,
@@ -103,7 +109,8 @@ void BindServices(Injector& injector) {
             LocalNotificationDatabase,
             SoftCurrencyPackDatabase,
             MopubAdDatabase,
-            LaboratoryAnalysisCostDatabase>();
+            LaboratoryAnalysisCostDatabase,
+            AnalyticsUserUpdateStartSessionCommand>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
@@ -189,9 +196,12 @@ void BindServices(Injector& injector) {
         SwrveInfoModel,
         SwrveAnalyticsServiceProvider,
         KVXAnalyticsServiceProvider,
-        AnalyticsUIService>();
+        AnalyticsUIService,
+        AnalyticsOnboardingModel>();
     injector.Bind<IAnalyticsEconomyService>().ToSingleton<AnalyticsEconomyService>().CrossContext();
     injector.Bind<IAnalyticsDownloadService>().ToSingleton<AnalyticsDownloadService>().CrossContext();
+    injector.Bind<IAnalyticsOnboardingService>().ToSingleton<AnalyticsOnboardingService>().CrossContext();
+    injector.Bind<IAnalyticsKVXABTestService>().ToSingleton<AnalyticsKVXABTestService>().CrossContext();
 
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
