@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "di/signal.h"
@@ -39,5 +40,9 @@ struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
 struct AchievementInstantAnalysisSignal : Signal<> {};
 struct AnalyicsHintUsedSignal : Signal<> {};
+/// A named event for the analytics service: its category, its name and its payload.
+struct AnalyticsNamedEventSignal : Signal<std::string, std::string, std::map<std::string, std::string>> {};
+/// A game action for the publisher's analytics, as keys and values.
+struct AnalyticsGameActionSignal : Signal<std::map<std::string, std::string>> {};
 
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "economy/call_to_action_signals.h"
 #include "economy/currency/currency_commands.h"
 #include "economy/economy_signals.h"
+#include "economy/events/special_event_commands.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/rewards/reward_commands.h"
 #include "economy/store/store_signals.h"
@@ -73,6 +74,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<CollectTimerSignal>().To<CollectTimerCommand>();
     commands.Bind<TimerCompletedSignal>().To<UpdateMopubAdsTimerCommand>();
     commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
+    commands.Bind<StarterPackPopupSignal>().To<StarterPackPopupCommand>();
     commands.Bind<CallToActionStartSignal>().To<CallToActionStartCommand>();
     commands.Bind<CaseCompletePopupSignal_WendrixKeldrove>().To<CaseCompletePopupCommand_WendrixKeldrove>();
 }

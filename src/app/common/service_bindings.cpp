@@ -33,6 +33,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/energy/energy_service.h"
 #include "economy/energy/energy_service_interface.h"
+#include "economy/events/special_events_service.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/rewards/reward_tables.h"
@@ -158,6 +159,7 @@ void BindServices(Injector& injector) {
         DailyRewardDatabase,
         MopubAdDatabase,
         InAppPurchaseTransactionModel,
+        SpecialEventsService,
         AdsService,
         CurrencyAnimationService>();
 

@@ -7,6 +7,7 @@
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
+#include "economy/events/special_event_signals.h"
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
@@ -208,6 +209,11 @@ void BindSignals(Injector& injector) {
         EconomyBarVisibilityChangedSignal,
         SetEconomyBarCurrencyViewVisibleSignal,
         SetEconomyBarCurrencyViewButtonsInteractivitySignal,
+        SpecialEventUpdateSignal,
+        LumiraConcertShowPopupSignal,
+        LumiraConcertCollectRewardSignal,
+        LumiraConcertAnimationCompleteSignal,
+        LumiraConcertTimerStartSignal,
         OpenStoreSignal,
         CloseStoreSignal,
         StoreClosedSignal,
@@ -224,6 +230,7 @@ void BindSignals(Injector& injector) {
         CollectTimerSignal,
         CurrencyAssetLoadCompleteSignal,
         CurrencyAnimationCompleteSignal,
+        StarterPackPopupSignal,
         CallToActionStartSignal>();
 
     // Forensic games
@@ -254,7 +261,9 @@ void BindSignals(Injector& injector) {
         AnalyticsTargetStarsReachedSignal,
         AnalyticsKVXInAppCurrencySignal,
         AnalyticsDialogSkippedSignal,
-        AnalyticsCompleteCurrentChapterSignal>();
+        AnalyticsCompleteCurrentChapterSignal,
+        AnalyticsNamedEventSignal,
+        AnalyticsGameActionSignal>();
 
     // The updater popups belong to the common context alone.
     injector.BindSingletons<ShowUpdaterPopupSignal, HideUpdaterPopupSignal, UpdaterProgressSignal, ForceUpdateSignal>();

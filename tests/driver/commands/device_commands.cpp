@@ -1,5 +1,6 @@
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
+#include "engine/platform/preferences.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,12 @@ void AddDeviceCommands(CommandTable& commands) {
     commands.Add("window WxH", [](GameDriver& game, const ScriptStep& step) {
         Engine::Display().size = ParseScreenSize(step.Word(0));
         game.Step(2);
+    });
+    // Such as the player's "age", which the edition's start-up never asks for.
+    commands.Add("preference KEY NUMBER", [](GameDriver&, const ScriptStep& step) {
+        Preferences& preferences = Engine::Get<Preferences>();
+        preferences.SetInt(step.Word(0), static_cast<int>(step.Number(1)));
+        preferences.Save();
     });
     commands.Add("dpi DOTS", [](GameDriver&, const ScriptStep& step) {
         Engine::Display().dpi = static_cast<float>(step.Number(0));
