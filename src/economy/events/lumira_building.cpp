@@ -25,8 +25,6 @@ void LumiraBuildingView::SetState(bool available) {
 }
 
 void LumiraBuildingView::PlayRewardAnimation() {
-    // The concert ends only when the fireworks do, so a second tap meanwhile would be paid again.
-    button->Interactable = false;
     StartRoutine(RewardAnimation());
 }
 

@@ -1,0 +1,146 @@
+#include <chrono>
+
+#include "config/game/offer_configs.h"
+#include "economy/economy_test.h"
+#include "economy/events/lumira_concert_model.h"
+#include "economy/events/special_event_model.h"
+#include "economy/events/special_events_service.h"
+#include "economy/timers/time_service_interface.h"
+#include "engine/platform/preferences.h"
+#include "frame/time/time_utils.h"
+#include "profile/saved/timer_model.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace std::chrono;
+using enum SpecialEventType;
+
+/// Local seconds since 1970 of a day in March 2024, the 4th being a Monday.
+int LocalEpoch(int dayOfMarch, int hour, int minute = 0) {
+    const auto day = local_days(year(2024) / 3 / dayOfMarch);
+    return static_cast<int>(
+        duration_cast<seconds>(day + hours(hour) + minutes(minute) - TimeUtils::kLocalEpochStart).count());
+}
+
+TEST(ConcertDayTest, AFindCountsForTheRestOfItsLocalDayOnly) {
+    struct Case {
+        int found;
+        int now;
+        bool foundToday;
+    };
+    const Case cases[] = {
+        {LocalEpoch(4, 23), LocalEpoch(4, 23, 30), true},
+        {LocalEpoch(4, 1), LocalEpoch(4, 22), true},
+        {LocalEpoch(4, 23), LocalEpoch(5, 1), false},    // after midnight, another weekday
+        {LocalEpoch(4, 0), LocalEpoch(5, 0), false},     // a whole day later
+        {LocalEpoch(4, 10), LocalEpoch(11, 10), false},  // the same weekday, a week later
+        {0, LocalEpoch(4, 10), false},                   // never found
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LumiraConcertModel::WasFoundOnDayOf(c.found, c.now), c.foundToday) << c.found << " " << c.now;
+    }
+}
+
+TEST(ConcertDayTest, TheBandPlaysOnlyOnTheDaysSwitchedOn) {
+    LumiraConcertVO config{.IsActiveMonday = true, .IsActiveTuesday = false, .IsActiveSunday = true};
+    EXPECT_TRUE(LumiraConcertModel::IsValidDay(config, LocalEpoch(4, 0)));
+    EXPECT_TRUE(LumiraConcertModel::IsValidDay(config, LocalEpoch(4, 23, 59)));
+    EXPECT_FALSE(LumiraConcertModel::IsValidDay(config, LocalEpoch(5, 0)));
+    EXPECT_FALSE(LumiraConcertModel::IsValidDay(config, LocalEpoch(6, 12)));
+    EXPECT_TRUE(LumiraConcertModel::IsValidDay(config, LocalEpoch(10, 12)));
+}
+
+class SpecialEventsTest : public EconomyTest {
+protected:
+    static ISpecialEventModel& Concert() { return *Shared<SpecialEventsService>().GetModelByType(LumiraConcert); }
+    static void SetAge(int age) { Engine::Get<Preferences>().SetInt("age", age); }
+    static std::shared_ptr<TimerModel> ConcertTimer() {
+        return Shared<ITimeService>().GetTimer(LumiraConcertModel::kTimerId);
+    }
+};
+
+TEST_F(SpecialEventsTest, TheServiceHoldsOneModelOfEachEventThatNobodyElseCanMake) {
+    SpecialEventsService& service = Shared<SpecialEventsService>();
+    const auto concert = service.GetModelByType(LumiraConcert);
+    const auto starterPack = service.GetModelByType(StarterPack);
+    ASSERT_TRUE(concert && starterPack);
+    service.Init();
+    EXPECT_EQ(service.GetModelByType(LumiraConcert), concert);
+    EXPECT_EQ(service.GetModelByType(StarterPack), starterPack);
+    EXPECT_EQ(service.GetModelByType(None), nullptr);
+    EXPECT_FALSE(Injector::CrossContext().IsBound<LumiraConcertModel>());
+}
+
+TEST_F(SpecialEventsTest, TheConcertIsForPlayersOf13OrOverWhoseProfileAllowsIt) {
+    SetAge(12);
+    EXPECT_FALSE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+    SetAge(13);
+    EXPECT_TRUE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+    EXPECT_FALSE(Concert().IsAvailable(SpecialEventLocation::MainMenu));
+    Player().CanAccessSpecialEvent = false;
+    EXPECT_FALSE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+}
+
+TEST_F(SpecialEventsTest, ATimerThatRanOutWhileNobodyListenedDoesNotBlockTheNextConcert) {
+    SetAge(13);
+    // As after a restart: the profile holds the timer, and the model never attached itself to it.
+    ASSERT_TRUE(Shared<ITimeService>().SetDeltaTimer(LumiraConcertModel::kTimerId, 60));
+    EXPECT_TRUE(Concert().IsStarted());
+    game->SkipTime(61);
+    ASSERT_TRUE(ConcertTimer()->IsComplete());
+    EXPECT_FALSE(Concert().IsStarted());
+    EXPECT_TRUE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+
+    Concert().StartEvent();
+    EXPECT_TRUE(Concert().IsStarted());
+    EXPECT_EQ(Concert().GetRemainingTime(), Shared<IGameConfigDatabase>().LumiraConcertConfig->DailyDuration);
+    EXPECT_EQ(Concert().GetDescription(), "ID_LUMIRAFEATURE_CONCERTACTIVE_BODY");
+
+    // A timer that runs out while the model listens is cleared, and the band may be heard again the same day.
+    game->SkipTime(Concert().GetRemainingTime() + 1);
+    EXPECT_EQ(ConcertTimer(), nullptr);
+    EXPECT_EQ(Concert().GetRemainingTime(), -1);
+    EXPECT_TRUE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+}
+
+TEST_F(SpecialEventsTest, ACollectionEndsTheConcertUntilTheNextDay) {
+    SetAge(13);
+    Concert().StartEvent();
+    Concert().CompleteEvent(true);
+    EXPECT_EQ(ConcertTimer(), nullptr);
+    EXPECT_EQ(Player().SpecialEventFoundDate, TimeUtils::GetCurrentEpochTime());
+    EXPECT_TRUE(Concert().IsCompleted());
+    EXPECT_FALSE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+    EXPECT_EQ(Concert().GetTitle(), "ID_LUMIRAFEATURE_COMEBACK_TITLE");
+    game->SkipTime(TimeUtils::kSecondsInADay);
+    EXPECT_FALSE(Concert().IsCompleted());
+    EXPECT_TRUE(Concert().IsAvailable(SpecialEventLocation::SagaMap));
+}
+
+/// The concert as the player meets it on the map.
+class ConcertOnTheMapTest : public GameTest {};
+
+TEST_F(ConcertOnTheMapTest, ATapOnThePlayingBandstandGivesItsEnergyOnce) {
+    StartAtLandingMenu();
+    Engine::Get<Preferences>().SetInt("age", 13);
+    game->Tap("LandingMenu/**/Play");
+    game->Tap("LumiraConcertPopup*/Panel/Close");
+    game->WaitFor("Menu/Concert/Timer");
+    ICurrencyService& wallet = Shared<ICurrencyService>();
+    wallet.Spend(CurrencyType::Energy, wallet.GetCurrencyAmount(CurrencyType::Energy), false);
+
+    // Across the river, and then tapped twice during its fireworks.
+    game->Drag({900, 300}, {300, 600}, 0.3, 0.5);
+    const Vec2 bandstand = game->Aim("Bandstand/Button");
+    game->TapAt(bandstand);
+    game->TapAt(bandstand);
+    game->Tap("LumiraConcertPopup*/Panel/Close");
+    game->WaitGone("LumiraConcertPopup*");
+    EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::Energy),
+              Shared<IGameConfigDatabase>().LumiraConcertConfig->EnergyReward);
+    game->WaitGone("Menu/Concert/Timer");
+}
+
+}  // namespace
+}  // namespace tarnwick
