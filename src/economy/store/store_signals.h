@@ -14,6 +14,6 @@ struct CloseStoreSignal : Signal<> {};
 struct StoreClosedSignal : Signal<StoreType> {};
 struct CheckForIAPsSignal : Signal<ActivationType> {};  // opens the bucks store after a connection check
 struct RequestRestoreInAppPurchasesSignal : Signal<> {};
-struct RestorePurchasesSucceededSignal : Signal<int> {};  // how many
+struct RestorePurchasesSucceededSignal : Signal<int> {};  // the bucks restored
 
 }  // namespace tarnwick
