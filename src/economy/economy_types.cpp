@@ -10,6 +10,7 @@
 #include "economy/currency/currency_stack.h"
 #include "economy/events/lumira_building.h"
 #include "economy/events/lumira_concert_popup.h"
+#include "economy/events/starter_pack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
 #include "economy/gate/coming_soon_popup.h"
@@ -30,7 +31,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();
     types.Add<LevelUpPopupView, LevelUpPopupView_WendrixKeldrove, FreeRewardPopupView, ContentGatePopupView,
               ComingSoonPopupView, LumiraConcertPopupView>();
-    types.Add<LumiraBuildingView>();
+    types.Add<LumiraBuildingView, StarterPackView, StarterPackItemView>();
 }
 
 }  // namespace tarnwick
