@@ -44,11 +44,11 @@ TEST(ConcertDayTest, AFindCountsForTheRestOfItsLocalDayOnly) {
 
 TEST(ConcertDayTest, TheBandPlaysOnlyOnTheDaysSwitchedOn) {
     LumiraConcertVO config{.IsActiveMonday = true, .IsActiveTuesday = false, .IsActiveSunday = true};
-    EXPECT_TRUE(LumiraConcertModel::IsValidDay(config, LocalEpoch(4, 0)));
-    EXPECT_TRUE(LumiraConcertModel::IsValidDay(config, LocalEpoch(4, 23, 59)));
-    EXPECT_FALSE(LumiraConcertModel::IsValidDay(config, LocalEpoch(5, 0)));
-    EXPECT_FALSE(LumiraConcertModel::IsValidDay(config, LocalEpoch(6, 12)));
-    EXPECT_TRUE(LumiraConcertModel::IsValidDay(config, LocalEpoch(10, 12)));
+    EXPECT_TRUE(LumiraConcertModel::IsCurrentDateValidDay(config, LocalEpoch(4, 0)));
+    EXPECT_TRUE(LumiraConcertModel::IsCurrentDateValidDay(config, LocalEpoch(4, 23, 59)));
+    EXPECT_FALSE(LumiraConcertModel::IsCurrentDateValidDay(config, LocalEpoch(5, 0)));
+    EXPECT_FALSE(LumiraConcertModel::IsCurrentDateValidDay(config, LocalEpoch(6, 12)));
+    EXPECT_TRUE(LumiraConcertModel::IsCurrentDateValidDay(config, LocalEpoch(10, 12)));
 }
 
 class SpecialEventsTest : public EconomyTest {

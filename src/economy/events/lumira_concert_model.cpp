@@ -27,7 +27,7 @@ bool LumiraConcertModel::WasFoundOnDayOf(int foundEpochTime, int nowEpochTime) {
            WeekdayOf(foundEpochTime) == WeekdayOf(nowEpochTime);
 }
 
-bool LumiraConcertModel::IsValidDay(const LumiraConcertVO& config, int epochTime) {
+bool LumiraConcertModel::IsCurrentDateValidDay(const LumiraConcertVO& config, int epochTime) {
     const bool byWeekday[] = {config.IsActiveSunday,    config.IsActiveMonday,   config.IsActiveTuesday,
                               config.IsActiveWednesday, config.IsActiveThursday, config.IsActiveFriday,
                               config.IsActiveSaturday};
@@ -77,7 +77,7 @@ void LumiraConcertModel::CompleteEvent(bool rewardCollected) {
 bool LumiraConcertModel::HasActiveEvent() {
     const auto config = Config();
     return config && IsPlayerReadyForEvent() && config->IsEventActive &&
-           IsValidDay(*config, TimeUtils::GetCurrentEpochTime()) && !HasAlreadyFoundEventToday();
+           IsCurrentDateValidDay(*config, TimeUtils::GetCurrentEpochTime()) && !HasAlreadyFoundEventToday();
 }
 
 bool LumiraConcertModel::IsPlayerReadyForEvent() {

@@ -39,7 +39,7 @@ public:
     /// Both times count local seconds since 1970: the found date is today's when it is at most a day old and on
     /// today's weekday.
     static bool WasFoundOnDayOf(int foundEpochTime, int nowEpochTime);
-    static bool IsValidDay(const LumiraConcertVO& config, int epochTime);
+    static bool IsCurrentDateValidDay(const LumiraConcertVO& config, int epochTime);
 
 private:
     void CreateTimer();
