@@ -16,14 +16,24 @@
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
+#include "economy/purchase/in_app_purchase_data.h"
 #include "economy/rewards/free_reward_popup.h"
 #include "economy/rewards/reward_tables.h"
+#include "economy/store/energy_store.h"
+#include "economy/store/hard_currency_store.h"
+#include "economy/store/soft_currency_store.h"
+#include "economy/store/store_data.h"
+#include "economy/store/stores_container.h"
 #include "engine/reflect/type_registry.h"
 
 namespace tarnwick {
 
 void RegisterEconomyTypes(TypeRegistry& types) {
-    types.Add<CostVO, PriceData, RewardData, MopubAdData, GiftData, DailyRewardData>();
+    types.Add<CostVO, PriceData, RewardData, MopubAdData, GiftData, DailyRewardData, InAppPurchaseData, EnergyPackData,
+              EnergyConsumableData, SoftCurrencyPackData>();
+    types.Add<StoresContainerView, EnergyStoreView, EnergyPacksView, EnergyPackElementView, EnergyPackItemView,
+              EnergyConsumablesView, EnergyConsumableElementView, SoftCurrencyStoreView, SoftCurrencyPackElementView,
+              HardCurrencyStoreView, HardCurrencyStoreElementView>();
     types.Add<EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView, EconomyBarStarsView,
               EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
     types.Add<BoosterView, ActiveBoosterView>();

@@ -28,6 +28,7 @@ struct AnalyticsCurrencyData {
 
 struct AnalyticsUISignal : Signal<UserInputUI> {};
 struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
+struct AnalyticsUIStoreDestroySignal : Signal<CurrencyType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
 struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
 struct AnalyticsDialogSkippedSignal : Signal<std::string> {};  // script id

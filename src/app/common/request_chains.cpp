@@ -10,7 +10,11 @@
 #include "economy/economy_signals.h"
 #include "economy/events/special_event_commands.h"
 #include "economy/gate/coming_soon_popup.h"
+#include "economy/purchase/purchase_commands.h"
+#include "economy/purchase/purchase_popups.h"
+#include "economy/purchase/purchase_signals.h"
 #include "economy/rewards/reward_commands.h"
+#include "economy/store/store_commands.h"
 #include "economy/store/store_signals.h"
 #include "economy/timers/timer_commands.h"
 #include "screens/notifications/notification_commands.h"
@@ -46,8 +50,7 @@ void BindRequestChains(CommandBinder& commands) {
 
     commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand>();
 
-    commands.Bind<MissingCurrencySignal>()
-        .To<MissingCurrencyCommand, ExplainShortageCommand, DisableGlobalInputBlockingCommand>();
+    commands.Bind<MissingCurrencySignal>().To<MissingCurrencyCommand, DisableGlobalInputBlockingCommand>();
 
     commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand>();
 
@@ -57,9 +60,38 @@ void BindRequestChains(CommandBinder& commands) {
         .InSequence()
         .To<DisableGlobalInputBlockingCommand, AddMopubAdErrorPopupCommand>();
 
+    // The popups of the purchase flow end once they are shown, so that input is free while they are.
+    commands.Bind<BuyProductFailSignal>()
+        .InSequence()
+        .OnFailure<DisableGlobalInputBlockingCommand>()
+        .To<EnableGlobalInputBlockingCommand, BuyProductFailPopupCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<RestorePurchasesFailedSignal>()
+        .InSequence()
+        .OnFailure<DisableGlobalInputBlockingCommand>()
+        .To<EnableGlobalInputBlockingCommand, RestorePurchasesFailPopupCommand, DisableGlobalInputBlockingCommand>();
+
     commands.Bind<RestorePurchasesSucceededSignal>()
         .InSequence()
-        .To<EnableGlobalInputBlockingCommand, DisableGlobalInputBlockingCommand>();
+        .OnFailure<DisableGlobalInputBlockingCommand>()
+        .To<EnableGlobalInputBlockingCommand, RestorePurchasesSuccessPopupCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<InAppRewardSignal>()
+        .InSequence()
+        .OnFailure<DisableGlobalInputBlockingCommand>()
+        .To<EnableGlobalInputBlockingCommand, InAppRewardCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<BuyProductSignal>()
+        .InSequence()
+        .OnFailure<DisableGlobalInputBlockingCommand>()
+        .To<EnableGlobalInputBlockingCommand, BuyProductCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<RequestRestoreInAppPurchasesSignal>()
+        .InSequence()
+        .OnFailure<DisableGlobalInputBlockingCommand>()
+        .To<EnableGlobalInputBlockingCommand, RestorePurchasesCommand, DisableGlobalInputBlockingCommand>();
+
+    commands.Bind<ProductUnavailablePopupSignal>().To<ProductUnavailablePopupCommand>();
 
     commands.Bind<EnableMultiTouchSignal>().Pooled().To<EnableMultiTouchCommand>();
     commands.Bind<DisableMultiTouchSignal>().Pooled().To<DisableMultitouchCommand>();
@@ -73,6 +105,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<SetTimerSignal>().To<SetTimerCommand>();
     commands.Bind<CollectTimerSignal>().To<CollectTimerCommand>();
     commands.Bind<TimerCompletedSignal>().To<UpdateMopubAdsTimerCommand>();
+    commands.Bind<CheckForIAPsSignal>().To<CheckForIAPsCommand>();
     commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
     commands.Bind<StarterPackPopupSignal>().To<StarterPackPopupCommand>();
     commands.Bind<CallToActionStartSignal>().To<CallToActionStartCommand>();

@@ -36,7 +36,10 @@
 #include "economy/events/special_events_service.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/ledger/purchase_ledger.h"
+#include "economy/purchase/in_app_purchase_data.h"
+#include "economy/purchase/in_app_purchase_service.h"
 #include "economy/rewards/reward_tables.h"
+#include "economy/store/store_data.h"
 #include "economy/timers/time_service.h"
 #include "economy/timers/time_service_interface.h"
 #include "frame/contexts/game_bindings_model.h"
@@ -90,15 +93,27 @@ void BindServices(Injector& injector) {
             LoadHiddenObjectGameConfigCommand,
             SwrveOverrideGameConfigDatabase,
             DailyRewardDatabase,
+            InAppPurchaseDatabase,
             GiftDatabase,
+            EnergyPackDatabase,
+            EnergyConsumableDatabase,
             LocalNotificationDatabase,
+            SoftCurrencyPackDatabase,
             MopubAdDatabase,
             LaboratoryAnalysisCostDatabase>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
     injector.Bind<StaticDatabases>()
-        .ToValue(StaticDatabases::Of<DailyRewardDatabase, GiftDatabase, LocalNotificationDatabase, MopubAdDatabase>())
+        .ToValue(StaticDatabases::Of<
+                 InAppPurchaseDatabase,
+                 DailyRewardDatabase,
+                 GiftDatabase,
+                 EnergyPackDatabase,
+                 EnergyConsumableDatabase,
+                 LocalNotificationDatabase,
+                 SoftCurrencyPackDatabase,
+                 MopubAdDatabase>())
         .CrossContext();
     injector.Bind<IGameConfigDatabase>().ToSingleton<SwrveOverrideGameConfigDatabase>().CrossContext();
     injector.Bind<IDiskProvider>().ToSingleton<DiskProvider>().CrossContext();
@@ -155,8 +170,13 @@ void BindServices(Injector& injector) {
         SettingsModel,
         GameModel,
         PreGameModel,
+        InAppPurchaseService,
+        InAppPurchaseDatabase,
         GiftDatabase,
         DailyRewardDatabase,
+        EnergyPackDatabase,
+        EnergyConsumableDatabase,
+        SoftCurrencyPackDatabase,
         MopubAdDatabase,
         InAppPurchaseTransactionModel,
         SpecialEventsService,

@@ -8,6 +8,7 @@
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
 #include "economy/events/special_event_signals.h"
+#include "economy/purchase/purchase_signals.h"
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
@@ -199,9 +200,14 @@ void BindSignals(Injector& injector) {
         MopubAdCollectRewardSignal,
         CaseCompletePopupSignal_WendrixKeldrove,
         CancelCurrencyAnimationSignal,
+        BuyProductSignal,
         CurrencyTransactionSignal,
+        BuyProductFailSignal,
         CheckForIAPsSignal,
+        InAppRewardSucceededSignal,
+        InAppRewardSignal,
         RequestRestoreInAppPurchasesSignal,
+        RestorePurchasesFailedSignal,
         RestorePurchasesSucceededSignal,
         ShowMoreOrvaneSignal,
         SetEconomyBarButtonsInteractivitySignal,
@@ -219,6 +225,7 @@ void BindSignals(Injector& injector) {
         StoreClosedSignal,
         NewRewardPopupSignal,
         NewMedalPopupSignal,
+        ProductUnavailablePopupSignal,
         AddMopubAdErrorPopupSignal,
         NewMedalPopupDismissedSignal,
         RegisterPopupPayloadForMedalTypeSignal,
@@ -255,6 +262,7 @@ void BindSignals(Injector& injector) {
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
+        AnalyticsUIStoreDestroySignal,
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,

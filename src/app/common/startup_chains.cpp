@@ -13,6 +13,7 @@
 #include "config/tables/load_table_commands.h"
 #include "content/commands/bundle_commands.h"
 #include "content/commands/set_up_commands.h"
+#include "economy/purchase/purchase_commands.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_model.h"
@@ -63,6 +64,7 @@ void BindStartupChains(CommandBinder& commands) {
             LoadStaticDataBundleCommand,
             LoadPlayerProfileTemplateCommand,
             LoadEntityComponentSystemDataCommand,
+            InitializeInAppPurchaseServiceCommand,
             InitializePlayerAccountCommand,
             LoadPartnersDatabaseCommand,
             LoadCommonAudioCommand,

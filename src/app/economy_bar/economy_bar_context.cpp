@@ -14,6 +14,10 @@
 #include "economy/flights/flight_layer.h"
 #include "economy/flights/flight_pool_commands.h"
 #include "economy/levels/level_commands.h"
+#include "economy/store/energy_store.h"
+#include "economy/store/hard_currency_store.h"
+#include "economy/store/soft_currency_store.h"
+#include "economy/store/stores_container.h"
 #include "frame/contexts/base_context.h"
 
 namespace tarnwick {
@@ -29,6 +33,17 @@ private:
         BaseContext::MapBindings();
 
         Mediations().Bind<StarterPackView, StarterPackMediator>();
+        Mediations().Bind<HardCurrencyStoreView, HardCurrencyStoreMediator>();
+        Mediations().Bind<HardCurrencyStoreElementView, HardCurrencyStoreElementMediator>();
+        Mediations().Bind<SoftCurrencyStoreView, SoftCurrencyStoreMediator>();
+        Mediations().Bind<SoftCurrencyPackElementView, SoftCurrencyPackElementMediator>();
+        Mediations().Bind<EnergyStoreView, EnergyStoreMediator>();
+        Mediations().Bind<EnergyPacksView, EnergyPacksMediator>();
+        Mediations().Bind<EnergyConsumablesView, EnergyConsumablesMediator>();
+        Mediations().Bind<EnergyPackElementView, EnergyPackElementMediator>();
+        Mediations().Bind<EnergyPackItemView, EnergyPackItemMediator>();
+        Mediations().Bind<EnergyConsumableElementView, EnergyConsumableElementMediator>();
+        Mediations().Bind<StoresContainerView, StoresContainerMediator>();
         Mediations().Bind<AdsContainerView, AdsContainerMediator>();
         Mediations().Bind<EconomyBarView, EconomyBarMediator>();
         Mediations().Bind<EconomyBarEnergyView, EconomyBarEnergyMediator>();

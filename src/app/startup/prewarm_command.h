@@ -7,6 +7,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/energy/energy_service_interface.h"
 #include "economy/ledger/purchase_ledger.h"
+#include "economy/purchase/in_app_purchase_service.h"
 #include "economy/timers/time_service_interface.h"
 #include "frame/contexts/game_bindings_model.h"
 #include "frame/lifecycle/application_model.h"
@@ -50,6 +51,7 @@ private:
     Inject<IExtendedLocalizationManager> _extendedLocalizationManager{this};
     Inject<IScriptManager> _scriptManager{this};
     Inject<ICurrencyService> _currencyService{this};
+    Inject<InAppPurchaseService> _inAppPurchaseService{this};
     Inject<IPopupManager> _popupManager{this};
     Inject<IReadDiskProvider> _jsonDiskProvider{this, "JSONDiskProvider"};
     Inject<IReadDiskProvider> _compressedBinaryJSONDiskProvider{this, "CompressedBinaryJSONDiskProvider"};

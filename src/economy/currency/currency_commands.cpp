@@ -54,20 +54,4 @@ void MissingCurrencyCommand::GoToCrimeScenes() {
     _currencyAnimationModel->CleanupAnimDataByCurrency(CurrencyType::Stars);
 }
 
-void ExplainShortageCommand::Execute() {
-    if (*_missingCurrency == CurrencyType::Soft) {
-        Explain("ID_NOT_ENOUGH_SOFT_POPUP_TITLE", "ID_NOT_ENOUGH_SOFT_POPUP_BODY");
-    } else if (*_missingCurrency == CurrencyType::Hard) {
-        Explain("ID_NOT_ENOUGH_HARD_POPUP_TITLE", "ID_NOT_ENOUGH_HARD_POPUP_BODY");
-    }
-}
-
-void ExplainShortageCommand::Explain(const std::string& titleKey, const std::string& bodyKey) {
-    const PopupRequest popup =
-        MakeMessagePopup(_localizationManager->GetString(titleKey), _localizationManager->GetString(bodyKey),
-                         {ClosingButton(_localizationManager->GetString("ID_CONTINUE"))});
-    popup->Data.Get<GenericPopupModel>().Picture = _assetCache->CurrencyIcons.at(*_missingCurrency).CachedAsset();
-    _popupManager->ShowNow(popup);
-}
-
 }  // namespace tarnwick

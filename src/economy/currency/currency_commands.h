@@ -51,18 +51,4 @@ private:
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
 };
 
-/// Says how coins or bucks are earned when they are short, since no store sells them.
-class ExplainShortageCommand : public Command {
-public:
-    void Execute() override;
-
-private:
-    void Explain(const std::string& titleKey, const std::string& bodyKey);
-
-    Inject<CurrencyType> _missingCurrency{this};
-    Inject<IPopupManager> _popupManager{this};
-    Inject<IExtendedLocalizationManager> _localizationManager{this};
-    Inject<AssetCache> _assetCache{this};
-};
-
 }  // namespace tarnwick
