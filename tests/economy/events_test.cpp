@@ -4,11 +4,15 @@
 #include "economy/economy_test.h"
 #include "economy/events/lumira_concert_model.h"
 #include "economy/events/special_event_model.h"
+#include "economy/events/special_event_signals.h"
 #include "economy/events/special_events_service.h"
+#include "economy/events/starter_pack_model.h"
+#include "economy/store/store_signals.h"
 #include "economy/timers/time_service_interface.h"
 #include "engine/platform/preferences.h"
 #include "frame/time/time_utils.h"
 #include "profile/saved/timer_model.h"
+#include "support/selling_purchasing.h"
 
 namespace tarnwick {
 namespace {
@@ -140,6 +144,68 @@ TEST_F(ConcertOnTheMapTest, ATapOnThePlayingBandstandGivesItsEnergyOnce) {
     EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::Energy),
               Shared<IGameConfigDatabase>().LumiraConcertConfig->EnergyReward);
     game->WaitGone("Menu/Concert/Timer");
+}
+
+/// The starter pack bought from an app store that sells, on a device that the network reaches.
+class StarterPackTest : public GameTest, public Tracked {
+protected:
+    void SetUp() override {
+        Start([this] {
+            Engine::Provide<Purchasing>(store);
+            StartGame();
+        });
+        WaitForLandingMenu();
+        game->Tap("LandingMenu/**/Play");
+        game->Aim("Nodes/**/Unlocked");
+        Shared<CloseStoreSignal>().Add(this, [this] { ++storeClosings; });
+    }
+
+    void OpenPopup() {
+        Shared<StarterPackPopupSignal>().Dispatch();
+        game->WaitFor("StarterPackPopup");
+    }
+
+    static ISpecialEventModel& Pack() { return *Shared<SpecialEventsService>().GetModelByType(StarterPack); }
+    static bool Bought() { return Shared<PlayerModel>().Properties().HasPurchasedStarterPack; }
+
+    std::shared_ptr<SellingPurchasing> store = std::make_shared<SellingPurchasing>();
+    int storeClosings = 0;
+};
+
+TEST_F(StarterPackTest, ThePopupShowsTheBundleWithItsRebateAndItsOldPrice) {
+    OpenPopup();
+    game->ExpectText("StarterPackPopup/**/Sticker", "50%");
+    game->ExpectText("StarterPackPopup/**/Price/Buy", "$0.99");
+    game->ExpectText("StarterPackPopup/**/Price/Old", "1.98");
+    EXPECT_EQ(game->WaitFor("StarterPackPopup/**/Items")->ChildCount(), 5);  // three lines and two separators
+}
+
+TEST_F(StarterPackTest, AFailedPurchaseLeavesThePackOnOfferWhateverTheBalancesDoLater) {
+    OpenPopup();
+    store->refuseNextPurchase = true;
+    game->Tap("StarterPackPopup/**/Price/Buy");
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    ICurrencyService& wallet = Shared<ICurrencyService>();
+    for (const CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Energy}) {
+        wallet.Collect(currency, 5, false);
+    }
+    game->Step();
+    EXPECT_FALSE(Bought());
+    EXPECT_EQ(storeClosings, 0);
+    EXPECT_TRUE(game->WaitFor("StarterPackPopup"));
+}
+
+TEST_F(StarterPackTest, ASoldPackIsGrantedOnceAndClosesTheStoreAndThePopup) {
+    const int bucks = Shared<ICurrencyService>().GetCurrencyAmount(CurrencyType::Hard);
+    OpenPopup();
+    game->Tap("StarterPackPopup/**/Price/Buy");
+    game->WaitGone("StarterPackPopup");
+    EXPECT_TRUE(Bought());
+    EXPECT_EQ(storeClosings, 1);
+    EXPECT_GT(Shared<ICurrencyService>().GetCurrencyAmount(CurrencyType::Hard), bucks);
+    EXPECT_TRUE(Pack().IsCompleted());
+    EXPECT_FALSE(Pack().IsAvailable(SpecialEventLocation::HardCurrencyStore));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ void SagaMapMenuMediator::OnRegister() {
         _view->Lumira->SetActive(false);
     } else {
         AttachLumira();
+        // A concert that already plays, as on a return from a case, counts down from the start.
+        OnModelUpdate(SpecialEventType::LumiraConcert);
     }
 }
 
