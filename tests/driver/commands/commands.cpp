@@ -14,6 +14,7 @@ CommandTable AllCommands() {
     AddDialogCommands(commands);
     AddCaseCommands(commands);
     AddSaveCommands(commands);
+    AddEconomyCommands(commands);
     return commands;
 }
 

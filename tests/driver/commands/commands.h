@@ -18,5 +18,6 @@ void AddCrimeSceneCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 void AddCaseCommands(CommandTable& commands);
 void AddSaveCommands(CommandTable& commands);
+void AddEconomyCommands(CommandTable& commands);
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
+#include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 
 namespace tarnwick {
@@ -20,6 +21,15 @@ void AddDeviceCommands(CommandTable& commands) {
         Preferences& preferences = Engine::Get<Preferences>();
         preferences.SetInt(step.Word(0), static_cast<int>(step.Number(1)));
         preferences.Save();
+    });
+    // The driver starts offline, so that no run depends on the machine's network.
+    commands.Add("reachability on|off", [](GameDriver&, const ScriptStep& step) {
+        const bool isOn = step.Word(0) == "on";
+        if (!isOn && step.Word(0) != "off") {
+            throw DriveError("reachability takes on or off, not " + step.Word(0));
+        }
+        Engine::Get<Network>().SetReachability(isOn ? NetworkReachability::LocalAreaNetwork
+                                                    : NetworkReachability::NotReachable);
     });
     commands.Add("dpi DOTS", [](GameDriver&, const ScriptStep& step) {
         Engine::Display().dpi = static_cast<float>(step.Number(0));
