@@ -187,7 +187,8 @@ TEST_F(StarterPackTest, AFailedPurchaseLeavesThePackOnOfferWhateverTheBalancesDo
     game->Tap("GenericPopup/**/text=OK");
     game->WaitGone("GenericPopup");
     ICurrencyService& wallet = Shared<ICurrencyService>();
-    for (const CurrencyType currency : {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Energy}) {
+    // Each currency of the pack, as a crime scene or a store might pay it.
+    for (const CurrencyType currency : {CurrencyType::Hard, CurrencyType::Soft, CurrencyType::EnergyConsumableLarge}) {
         wallet.Collect(currency, 5, false);
     }
     game->Step();
@@ -197,6 +198,8 @@ TEST_F(StarterPackTest, AFailedPurchaseLeavesThePackOnOfferWhateverTheBalancesDo
 }
 
 TEST_F(StarterPackTest, ASoldPackIsGrantedOnceAndClosesTheStoreAndThePopup) {
+    // A purchase is saved to the backend too, which these tests go without.
+    game->Logs().Allow("backend communication is disabled");
     const int bucks = Shared<ICurrencyService>().GetCurrencyAmount(CurrencyType::Hard);
     OpenPopup();
     game->Tap("StarterPackPopup/**/Price/Buy");
