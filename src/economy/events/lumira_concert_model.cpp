@@ -89,11 +89,15 @@ bool LumiraConcertModel::HasAlreadyFoundEventToday() {
 }
 
 void LumiraConcertModel::CreateTimer() {
+    const auto config = Config();
+    if (!config) {
+        return;
+    }
     // A timer that ran out while the game was closed has no listener to clear it, and would hold the id for good.
     if (const auto stale = _timeService->GetTimer(kTimerId); stale && stale->IsComplete()) {
         _timeService->RemoveTimer(kTimerId);
     }
-    _timeService->SetDeltaTimer(kTimerId, Config() ? Config()->DailyDuration : 0);
+    _timeService->SetDeltaTimer(kTimerId, config->DailyDuration);
     _timer = _timeService->GetTimer(kTimerId);
     if (_timer) {
         _timer->OnCompleted.Add(this, &LumiraConcertModel::OnEventComplete);
