@@ -26,9 +26,9 @@ protected:
     void SetUp() override { Play(); }
 
     /// Starts the game anew on the same data, with the calendar at `time` if one is given.
-    void Play(std::optional<LocalTime> time = {}) {
+    void Play(std::optional<LocalTime> time = {}, std::function<void()> start = StartGame) {
         game.reset();
-        game.emplace(DriverOptions{.DataFolder = dataFolder.Path(), .StartTime = time});
+        game.emplace(DriverOptions{.DataFolder = dataFolder.Path(), .StartTime = time, .Start = std::move(start)});
         WaitForLandingMenu();
         WaitFor(RunCommands<InitializePlayerProfileCommand, LoadTransactionsCommand, AdjustPlayerLevelCommand,
                             LoadEconomyBarCommand, ShowEconomyBarAndWaitCommand>());
@@ -43,9 +43,17 @@ protected:
         return model;
     }
 
+    /// Closes what a shortage opened: the coin store, the word on stars, or the connection problem that stands before
+    /// the bucks store on a machine without a network.
     void DismissShortage(const std::string& currency) {
-        game->ExpectText("GenericPopup", "Not enough " + currency);
-        game->Tap("GenericPopup/**/text=Continue");
+        if (currency == "coins") {
+            game->Tap("Stores/Coins/Close");
+            game->WaitGone("Stores/Coins");
+            return;
+        }
+        const bool isBucks = currency == "bucks";
+        game->ExpectText("GenericPopup", isBucks ? "No Connection" : "Not enough " + currency);
+        game->Tap(isBucks ? "GenericPopup/**/text=OK" : "GenericPopup/**/text=Continue");
         game->WaitGone("GenericPopup");
     }
 

@@ -17,8 +17,8 @@ public:
     bool refuseNextPurchase = false;
     /// Restoring fails, as when the store cannot be reached.
     bool refuseRestore = false;
-    /// Products that the store does not offer, though it was asked for them.
-    std::set<std::string> withdrawn;
+    /// Products whose price the store no longer tells, though it still sells them.
+    std::set<std::string> unquoted;
 
     std::vector<std::string> requested;
     std::vector<StoreReceipt> sold;
@@ -29,7 +29,7 @@ public:
     }
 
     std::optional<ProductMetadata> Metadata(const std::string& productId) const override {
-        if (!IsOffered(productId)) {
+        if (!IsOffered(productId) || unquoted.contains(productId)) {
             return std::nullopt;
         }
         return ProductMetadata{.localizedPriceString = "$0.99", .localizedPrice = 0.99, .isoCurrencyCode = "USD"};
@@ -56,7 +56,7 @@ public:
 
 private:
     bool IsOffered(const std::string& productId) const {
-        return std::ranges::find(requested, productId) != requested.end() && !withdrawn.contains(productId);
+        return std::ranges::find(requested, productId) != requested.end();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "economy/store/store_signals.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/profile_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
@@ -17,6 +18,8 @@ void CurrencyTransactionCommand::Execute() {
     if (_currencyService->CanAfford(*_priceData)) {
         _currencyService->Spend(*_priceData, true);
         _currencyService->Collect(*_rewardData, true);
+        // Nothing else saves a purchase made away from a case.
+        _requestSaveSignal->Dispatch();
         return;
     }
     const auto cancelFlight = [this](const std::vector<TransactionItemVO>& lines, TransactionType transactionType) {

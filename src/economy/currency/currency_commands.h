@@ -18,8 +18,9 @@ class RewardData;
 struct CheckForIAPsSignal;
 struct HideTrackerSignal;
 struct OpenStoreSignal;
+struct RequestSaveSignal;
 
-/// Buys something in a store: spends its price, then grants its reward.
+/// Buys something in a store: spends its price, grants its reward, and asks for a save, which waits for the flights.
 class CurrencyTransactionCommand : public Command {
 public:
     void Execute() override;
@@ -29,6 +30,7 @@ private:
     Inject<PriceData> _priceData{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
+    Inject<RequestSaveSignal> _requestSaveSignal{this};
 };
 
 /// Shows the player where to get more of a currency that is short.

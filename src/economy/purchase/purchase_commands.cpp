@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/build_info.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
@@ -112,7 +113,8 @@ void InAppRewardCommand::Execute() {
         ReportPurchase(product->packageSuffix, metadata, firstAmount);
     }
     _inAppRewardSucceededSignal->Dispatch(hardTotal);
-    _savePlayerProfileFireAndForgetSignal->Dispatch({.SaveLocally = true, .SaveRemotely = true});
+    _savePlayerProfileFireAndForgetSignal->Dispatch(
+        {.SaveLocally = true, .SaveRemotely = BuildInfo::BackendCommunicationEnabled()});
 }
 
 void InAppRewardCommand::ReportPurchase(const std::string& productSuffix,

@@ -157,8 +157,9 @@ void EnergyPackElementView::OnDisabled() {
 }
 
 void EnergyPackElementView::BuildItems() {
+    // At once, or the row would place the new items after the old until the frame ends.
     for (const Ref<SceneObject>& child : layoutGroup->Node().Children()) {
-        child->Destroy();
+        child->DestroyImmediately();
     }
     layoutGroup->SetEnabled(true);
     Ref<SceneObject> lastSeparator;

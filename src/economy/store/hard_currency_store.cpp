@@ -165,16 +165,18 @@ void HardCurrencyStoreElementView::SetPriceString(std::string priceString) {
 }
 
 void HardCurrencyStoreElementView::SetSpecialOfferTag(int index) {
-    const char* key = index == kMostPopularIndex ? "ID_STORE_MOSTPOPULAR"
-                      : index == kBestValueIndex ? "ID_STORE_BESTVALUE"
-                                                 : nullptr;
-    specialOfferContainer->SetActive(key != nullptr);
-    if (key && LocalizationManager) {
-        specialOfferLabel->SetText(LocalizationManager->GetString(key));
-    }
+    _specialOfferKey = index == kMostPopularIndex ? "ID_STORE_MOSTPOPULAR"
+                       : index == kBestValueIndex ? "ID_STORE_BESTVALUE"
+                                                  : "";
+    specialOfferContainer->SetActive(!_specialOfferKey.empty());
+    RefreshView();
 }
 
 void HardCurrencyStoreElementView::RefreshView() {
+    // A new element gets its tag before its mediator hands over the texts.
+    if (!_specialOfferKey.empty() && LocalizationManager) {
+        specialOfferLabel->SetText(LocalizationManager->GetString(_specialOfferKey));
+    }
     if (const auto reward = Reward(); reward && nameText) {
         std::string name;
         for (const TransactionItemVO& line : reward->currencyRewards) {

@@ -93,6 +93,7 @@ private:
     mutable std::shared_ptr<InAppPurchaseData> _inAppPurchaseData;
     mutable std::shared_ptr<RewardData> _rewardData;
     std::string _priceString;
+    std::string _specialOfferKey;
 };
 
 /// Buys the product after a connection check.

@@ -11,7 +11,6 @@
 
 namespace tarnwick {
 
-
 /// The entities that a store list shows, in order.
 using StoreEntities = std::vector<std::shared_ptr<Entity>>;
 
