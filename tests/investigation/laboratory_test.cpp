@@ -153,8 +153,9 @@ TEST_F(LaboratoryTest, ABuyoutThatCannotHappenChangesNothingAndFreesTheInput) {
     Shared<ITimeService>().SetDeltaTimer("glove", kHour);
     SetBalance(CurrencyType::Hard, 39);
     game->TapAt(button);
-    game->ExpectText("GenericPopup", "Not enough bucks");
-    game->Tap("GenericPopup/**/text=Continue");
+    // Short of bucks, the player is sent to their store, which cannot open without a network.
+    game->ExpectText("GenericPopup", "No Connection");
+    game->Tap("GenericPopup/**/text=OK");
     expectNothingHappened(39);
 
     Glove()->SetTimer(Shared<ITimeService>().GetTimer("glove"));

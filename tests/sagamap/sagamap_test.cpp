@@ -149,10 +149,11 @@ TEST_F(SagaMapTest, AGateOutlastsTheRevealAndOpensEvenWhileTheIndicatorIsHidden)
     ICurrencyService& wallet = Shared<ICurrencyService>();
     wallet.Collect(CurrencyType::Hard, -wallet.GetCurrencyAmount(CurrencyType::Hard), false);
     game->Tap("lighthouse/**/Gate");
-    // Too poor: the player is told so, and the popup comes back when a store of bucks has closed.
+    // Too poor: the player is sent to the store of bucks, which cannot open without a network, and the popup comes
+    // back when that store has closed.
     game->Tap("Action/Purchase");
-    game->ExpectText("GenericPopup", "Not enough bucks");
-    game->Tap("GenericPopup/**/text=Continue");
+    game->ExpectText("GenericPopup", "No Connection");
+    game->Tap("GenericPopup/**/text=OK");
     game->Aim("lighthouse/**/Gate");
     EXPECT_TRUE(Shared<IZoomService>().ZoomEnabled());
     wallet.Collect(CurrencyType::Hard, 100, false);
