@@ -9,6 +9,7 @@
 #include "economy/events/starter_pack_model.h"
 #include "economy/store/store_signals.h"
 #include "economy/timers/time_service_interface.h"
+#include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "frame/time/time_utils.h"
 #include "profile/saved/timer_model.h"
@@ -209,6 +210,23 @@ TEST_F(StarterPackTest, ASoldPackIsGrantedOnceAndClosesTheStoreAndThePopup) {
     EXPECT_GT(Shared<ICurrencyService>().GetCurrencyAmount(CurrencyType::Hard), bucks);
     EXPECT_TRUE(Pack().IsCompleted());
     EXPECT_FALSE(Pack().IsAvailable(SpecialEventLocation::HardCurrencyStore));
+}
+
+TEST_F(StarterPackTest, TheBucksStoreOffersThePackUntilItIsBought) {
+    game->Logs().Allow("backend communication is disabled");
+    Engine::Get<Network>().SetReachability(NetworkReachability::LocalAreaNetwork);
+    Shared<CheckForIAPsSignal>().Dispatch(ActivationType::Manual);
+    game->ExpectText("Stores/Bucks/**/StarterPackBanner/Buy", "$0.99");
+    game->ExpectText("Stores/Bucks/**/StarterPackBanner/Sticker", "50%");
+    game->Screenshot("/tmp/starter_banner.png");
+
+    game->Tap("Stores/Bucks/**/StarterPackBanner/Buy");
+    game->WaitGone("Stores/Bucks");
+    EXPECT_TRUE(Bought());
+    EXPECT_EQ(storeClosings, 1);
+    Shared<CheckForIAPsSignal>().Dispatch(ActivationType::Manual);
+    game->WaitFor("Stores/Bucks/**/BucksProduct*");
+    EXPECT_EQ(game->TryAim("Stores/Bucks/**/StarterPackBanner/Buy", 0.1), std::nullopt);
 }
 
 }  // namespace
