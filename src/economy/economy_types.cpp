@@ -16,6 +16,7 @@
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
+#include "economy/purchase/in_app_confirm_popup.h"
 #include "economy/purchase/in_app_purchase_data.h"
 #include "economy/rewards/free_reward_popup.h"
 #include "economy/rewards/reward_tables.h"
@@ -33,7 +34,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
               EnergyConsumableData, SoftCurrencyPackData>();
     types.Add<StoresContainerView, EnergyStoreView, EnergyPacksView, EnergyPackElementView, EnergyPackItemView,
               EnergyConsumablesView, EnergyConsumableElementView, SoftCurrencyStoreView, SoftCurrencyPackElementView,
-              HardCurrencyStoreView, HardCurrencyStoreElementView>();
+              HardCurrencyStoreView, HardCurrencyStoreElementView, InAppConfirmView>();
     types.Add<EconomyBarView, EconomyBarSoftCurrencyView, EconomyBarHardCurrencyView, EconomyBarStarsView,
               EconomyBarEnergyView, EconomyBarXpView, AdsContainerView>();
     types.Add<BoosterView, ActiveBoosterView>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "di/signal.h"
+#include "engine/reflect/json.h"
 #include "profile/saved/currency_type.h"
 
 namespace tarnwick {
@@ -24,11 +25,18 @@ struct AnalyticsCurrencyData {
     int amount = 0;
     CurrencyAcquisitionType acquisitionType = CurrencyAcquisitionType::Earn;
     std::string transactionExtra;
+
+    static constexpr const char* kForensicStarsExtra = "forensic_clue";
+    static constexpr const char* kAccusationStarsExtra = "accusation";
+    static constexpr const char* kInterrogationStarsExtra = "interrogation";
+    static constexpr const char* kCoinsBonus = "coins_bonus";
+    static constexpr const char* kStarsBonus = "stars_inventory";
+    static constexpr const char* kBucksBonus = "bucks_bonus";
+    static constexpr const char* kBucksAds = "bucks_ads";
 };
 
 struct AnalyticsUISignal : Signal<UserInputUI> {};
 struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
-struct AnalyticsUIStoreDestroySignal : Signal<CurrencyType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
 struct AnalyticsCompleteCurrentChapterSignal : Signal<std::shared_ptr<IChapterModel>> {};
 struct AnalyticsDialogSkippedSignal : Signal<std::string> {};  // script id
@@ -41,6 +49,21 @@ struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
 struct AchievementInstantAnalysisSignal : Signal<> {};
 struct AnalyicsHintUsedSignal : Signal<> {};
+struct AnalyticsQuitAppCrimeSceneSignal : Signal<> {};
+struct AnalyticsGameStartedSignal : Signal<> {};
+struct AnalyticsSavePlayerProfileSignal : Signal<> {};
+struct AnalyticsSceneUnlockedSignal : Signal<> {};
+struct AnalyticsInactivityTrackingSignal : Signal<> {};
+struct AnalyticsAgeGateNonValideSignal : Signal<> {};
+struct AnalyticsUserUpdateSignal : Signal<> {};
+struct AnalyticsUserInfoKVXSignal : Signal<> {};
+struct AnalyticsOnboardingPlayCase2Signal : Signal<> {};
+/// An action name and its extra value, for the publisher's analytics.
+struct AnalyticsKVXShortGameActionSignal : Signal<std::string, Json> {};
+struct AnalyticsUIStoreCreateSignal : Signal<CurrencyType> {};
+struct AnalyticsUIStoreDestroySignal : Signal<CurrencyType> {};
+/// Shows or hides the analytics debug window.
+struct ShowSwrveGuiSignal : Signal<bool> {};
 /// A named event for the analytics service: its category, its name and its payload.
 struct AnalyticsNamedEventSignal : Signal<std::string, std::string, std::map<std::string, std::string>> {};
 /// A game action for the publisher's analytics, as keys and values.

@@ -1,11 +1,18 @@
+#include "analytics/providers/kvx_provider.h"
 #include "economy/economy_test.h"
 #include "economy/ledger/purchase_ledger.h"
+#include "economy/purchase/in_app_confirm_popup.h"
+#include "economy/purchase/purchase_popups.h"
 #include "economy/purchase/purchase_signals.h"
 #include "economy/store/store_signals.h"
 #include "engine/platform/network.h"
+#include "engine/scene/template.h"
+#include "frame/contexts/base_context.h"
+#include "frame/contexts/common_startup.h"
 #include "signals/analytics_signals.h"
 #include "support/selling_purchasing.h"
 #include "ui_kit/input/back_button.h"
+#include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {
 namespace {
@@ -111,6 +118,14 @@ TEST_F(StoreTest, PacksAndFoodChangeTheBalancesTheyShow) {
     game->ExpectText("Stores/Energy/**/Consumable(Clone)/**/Badge", "1");
 }
 
+/// Counts the money actions reported to the publisher's analytics.
+class MoneyActions : public IAnalyticsSender {
+public:
+    void Send(const AnalyticsCall& call) override { count += call.name == "money_action" ? 1 : 0; }
+
+    int count = 0;
+};
+
 /// The bucks store over an app store that sells.
 class PurchaseTest : public StoreTest {
 protected:
@@ -119,6 +134,7 @@ protected:
             Engine::Provide<Purchasing>(store);
             StartGame();
         });
+        Shared<KVXAnalyticsServiceProvider>().SetSender(moneyActions);
         GoOnline();
         SetBalance(Hard, 20);
         Shared<CheckForIAPsSignal>().Dispatch(ActivationType::Manual);
@@ -130,6 +146,7 @@ protected:
     static InAppPurchaseTransactionModel& Ledger() { return Shared<InAppPurchaseTransactionModel>(); }
 
     std::shared_ptr<SellingPurchasing> store = std::make_shared<SellingPurchasing>();
+    std::shared_ptr<MoneyActions> moneyActions = std::make_shared<MoneyActions>();
 };
 
 TEST_F(PurchaseTest, AProductIsGrantedOnceForEachTransaction) {
@@ -140,6 +157,7 @@ TEST_F(PurchaseTest, AProductIsGrantedOnceForEachTransaction) {
     EXPECT_EQ(Balance(Hard), 70);
     EXPECT_TRUE(Ledger().IsTransactionCompleted("transaction-1"));
     EXPECT_THAT(Ledger().GetTransactionPending(), IsEmpty());
+    EXPECT_EQ(moneyActions->count, 1);
 
     // The app store may hand a purchase over again, as after a restore.
     PurchaseReceiptRecord again;
@@ -150,6 +168,7 @@ TEST_F(PurchaseTest, AProductIsGrantedOnceForEachTransaction) {
     Shared<InAppRewardSignal>().Dispatch(InAppPurchasePendings{{again}});
     EXPECT_THAT(granted, ElementsAre(0));
     EXPECT_EQ(Balance(Hard), 70);
+    EXPECT_EQ(moneyActions->count, 1);
     EXPECT_TRUE(IsInputFree());
 }
 
@@ -159,6 +178,7 @@ TEST_F(PurchaseTest, AProductWithoutAPriceIsStillGranted) {
     EXPECT_TRUE(IsInputFree(3));
     EXPECT_EQ(Balance(Hard), 70);
     EXPECT_TRUE(Ledger().IsTransactionCompleted("transaction-1"));
+    EXPECT_EQ(moneyActions->count, 0);
 }
 
 TEST_F(PurchaseTest, AFailedPurchaseSaysSoAndLeavesInputFree) {
@@ -171,6 +191,69 @@ TEST_F(PurchaseTest, AFailedPurchaseSaysSoAndLeavesInputFree) {
     EXPECT_TRUE(IsInputFree());
     EXPECT_EQ(Balance(Hard), 20);
     EXPECT_THAT(Ledger().GetTransactionPending(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, ARestoreGrantsWhatIsPendingAndSaysHowMuch) {
+    PurchaseReceiptRecord pending;
+    pending.TransactionId = "transaction-9";
+    pending.ProductId = "tarnwick.bucks_2";
+    EXPECT_TRUE(Ledger().AddPendingTransaction(pending));
+
+    Shared<RequestRestoreInAppPurchasesSignal>().Dispatch();
+    game->ExpectText("GenericPopup", "Purchases restored");
+    game->ExpectText("GenericPopup", "120 bucks");
+    EXPECT_EQ(Balance(Hard), 140);
+    EXPECT_TRUE(Ledger().IsTransactionCompleted("transaction-9"));
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    EXPECT_TRUE(IsInputFree(3));
+
+    store->refuseRestore = true;
+    Shared<RequestRestoreInAppPurchasesSignal>().Dispatch();
+    game->ExpectText("GenericPopup", "Nothing restored");
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_EQ(Balance(Hard), 140);
+}
+
+TEST_F(StoreTest, TheWelcomeBackAfterARestoreIsQueuedOnce) {
+    WaitFor(RunCommands<AddRestorePopupCommand, AddRestorePopupCommand>());
+    game->ExpectText("GenericPopup", "Welcome back");
+    game->Tap("GenericPopup/**/text=Continue");
+    game->WaitGone("GenericPopup");
+    EXPECT_EQ(game->TryAim("GenericPopup/**/text=Continue", 1), std::nullopt);
+}
+
+/// What the popups' context binds for the confirmation popup.
+class ConfirmContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override {
+        BaseContext::MapBindings();
+        Mediations().Bind<InAppConfirmView, InAppConfirmMediator>();
+    }
+};
+
+TEST_F(StoreTest, TheConfirmationPopupWordsItsNoButtonAndClosesFromItsRoot) {
+    const auto root = SceneObject::Create("Confirm");
+    root->AddComponent<ContextViewOf<ConfirmContext>>();
+    Instantiate(Template::Parse(R"({"use": "ui/screen", "children": [{"name": "Popup", "children": [
+        {"name": "View", "InAppConfirmView": {"closeButton": "@Close", "NoButton": "@No"},
+         "children": [{"name": "Close", "use": "ui/button_close"}, {"name": "No", "rect": {"pos": [0, -200], "size": [400, 80]},
+                       "Text": {"style": "button"}}]}]}]})"),
+                root);
+    game->ExpectText("Confirm/**/No", "Cancel");
+
+    Ref<SceneObject> closed;
+    Shared<ClosePopupWithGameObjectSignal>().Add(this, [&](const Ref<SceneObject>& popup) { closed = popup; });
+    // Shown without the popup manager, which therefore knows nothing of it.
+    game->Logs().Allow("Try to close a null popup");
+    game->Tap("Confirm/**/Close");
+    EXPECT_EQ(closed, game->WaitFor("Confirm/**/Popup"));
+    root->Destroy();
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(LaboratoryTest, ABuyoutThatCannotHappenChangesNothingAndFreesTheInput) {
     Shared<ITimeService>().SetDeltaTimer("glove", kHour);
     SetBalance(CurrencyType::Hard, 39);
     game->TapAt(button);
-    // Short of bucks, the player is sent to their store, which cannot open without a network.
+    // Offline, the bucks store that a shortage opens waits for the network.
     game->ExpectText("GenericPopup", "No Connection");
     game->Tap("GenericPopup/**/text=OK");
     expectNothingHappened(39);

@@ -13,6 +13,7 @@
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
+#include "economy/purchase/in_app_confirm_popup.h"
 #include "economy/rewards/free_reward_popup.h"
 #include "investigation/discoveries/new_case_component_popup.h"
 #include "investigation/progression/case_progression_screen.h"
@@ -57,6 +58,7 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<OptionsView, OptionsMediator>();
     mediations.Bind<ComingSoonPopupView, ComingSoonPopupMediator>();
     mediations.Bind<GenericPopupView, GenericPopupMediator>();
+    mediations.Bind<InAppConfirmView, InAppConfirmMediator>();
     mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
     mediations.Bind<TraitButtonView, TraitButtonMediator>();
     mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();

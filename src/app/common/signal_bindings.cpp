@@ -262,7 +262,6 @@ void BindSignals(Injector& injector) {
         AchievementPickHintSignal,
         AchievementWatchVideoAdSignal,
         AnalyticsUIStoreOpenSignal,
-        AnalyticsUIStoreDestroySignal,
         AnalyticsUISignal,
         AnalyticsOnboardingSignal,
         AnalyticsOnboardingPlayPressedSignal,
@@ -271,7 +270,19 @@ void BindSignals(Injector& injector) {
         AnalyticsDialogSkippedSignal,
         AnalyticsCompleteCurrentChapterSignal,
         AnalyticsNamedEventSignal,
-        AnalyticsGameActionSignal>();
+        AnalyticsGameActionSignal,
+        AnalyticsQuitAppCrimeSceneSignal,
+        AnalyticsGameStartedSignal,
+        AnalyticsSavePlayerProfileSignal,
+        AnalyticsSceneUnlockedSignal,
+        AnalyticsInactivityTrackingSignal,
+        AnalyticsUserUpdateSignal,
+        AnalyticsUserInfoKVXSignal,
+        AnalyticsOnboardingPlayCase2Signal,
+        AnalyticsKVXShortGameActionSignal,
+        AnalyticsUIStoreCreateSignal,
+        AnalyticsUIStoreDestroySignal,
+        ShowSwrveGuiSignal>();
 
     // The updater popups belong to the common context alone.
     injector.BindSingletons<ShowUpdaterPopupSignal, HideUpdaterPopupSignal, UpdaterProgressSignal, ForceUpdateSignal>();

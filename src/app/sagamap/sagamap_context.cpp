@@ -1,5 +1,7 @@
 #include "app/sagamap/sagamap_context.h"
 
+#include "analytics/economy_analytics.h"
+
 #include "case/dialogs/cutscene_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
 #include "case/lifecycle/open_case_commands.h"
@@ -180,6 +182,7 @@ private:
         commands.Bind<StartSignal>().InSequence().Once().OnFailure<ReturnToLandingMenuCommand>().To<
             PreloadSagamapAssetsCommand,
             PreloadUnlockedCasesAssetsCommand,
+            AnalyticsSetEconomyEventsForSagaMapCommand,
             ShowEconomyBarAndWaitCommand,
             HideStarsCurrencyViewCommand,
             EnableCutscenesCommand,
@@ -191,6 +194,7 @@ private:
             SetSagaMapZoomEnabledCommand,
             TrySagaMapGoToNextCaseCommand,
             ValidateSpecialEventsSagaMapCommand,
+            CheckMissedFreeRewardCommand,
             InitNotificationServiceCommand,
             TryNotificationPermissionsSagaMapCommand>();
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_provider.h"
+#include "analytics/screen_analytics.h"
 #include "config/build_info.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
@@ -125,13 +128,22 @@ void InAppRewardCommand::ReportPurchase(const std::string& productSuffix,
         return;
     }
     const PlayerProfileProperties& player = _playerModel->Properties();
-    _logger->LogDebug("Purchase monetization.{0}: Case {1:03} Chapter {2}", productSuffix,
-                      player.LastUnlockedCaseNumber, player.LastUnlockedChapterNumber);
+    const std::string caseKey = fmt::format("Case {:03}", player.LastUnlockedCaseNumber);
+    const std::string chapter = fmt::format("Chapter {}", player.LastUnlockedChapterNumber);
+    _swrveAnalyticsServiceProvider->TrackNamedEvent("monetization", productSuffix, {{caseKey, chapter}});
+    _logger->LogDebug("Purchase monetization.{0}: {1} {2}", productSuffix, caseKey, chapter);
+
     _analyticsKVXInAppCurrencySignal->Dispatch(
         {CurrencyType::Hard, amount, CurrencyAcquisitionType::Buy, productSuffix});
-    _logger->LogDebug("Money action: {0} -{1} in {2} ({3}), level {4}", productSuffix, metadata->localizedPrice,
-                      metadata->isoCurrencyCode, Unicode::ToUpper(_localizationManager->GetCountryCode()),
-                      player.CurrentLevel);
+    const std::string locale = Unicode::ToUpper(_localizationManager->GetCountryCode());
+    const std::string amountPaid = fmt::format("-{}", metadata->localizedPrice);
+    const Json playerId = _swrveInfoModel->SwrveID ? Json(*_swrveInfoModel->SwrveID) : Json();
+    _kvxAnalyticsServiceProvider->LogMoneyAction(
+        playerId, metadata->isoCurrencyCode, locale, amountPaid,
+        Json::Object{{"item_id", productSuffix}, {"item_count", "1"}}, productSuffix, "consumable",
+        _analyticsUIService->GetContextValue(ActivationType::Manual), player.CurrentLevel);
+    _logger->LogDebug("Money action: {0} {1} {2} in {3}, level {4}", productSuffix, amountPaid,
+                      metadata->isoCurrencyCode, locale, player.CurrentLevel);
 }
 
 }  // namespace tarnwick

@@ -9,6 +9,10 @@
 namespace tarnwick {
 
 class AbstractLogger;
+class AnalyticsUIService;
+class KVXAnalyticsServiceProvider;
+class SwrveAnalyticsServiceProvider;
+class SwrveInfoModel;
 class CurrencyAnimationService;
 class ICurrencyService;
 class IExtendedLocalizationManager;
@@ -83,6 +87,10 @@ private:
     Inject<SavePlayerProfileFireAndForgetSignal> _savePlayerProfileFireAndForgetSignal{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<InAppRewardSucceededSignal> _inAppRewardSucceededSignal{this};
+    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<SwrveInfoModel> _swrveInfoModel{this};
+    Inject<KVXAnalyticsServiceProvider> _kvxAnalyticsServiceProvider{this};
+    Inject<AnalyticsUIService> _analyticsUIService{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
 };
 

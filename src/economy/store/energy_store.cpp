@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/providers/swrve_provider.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
@@ -219,6 +220,7 @@ void EnergyPackElementMediator::OnPurchaseClicked() {
         const auto pack = _view->Pack();
         _analyticsKVXInAppCurrencySignal->Dispatch(
             {cost.currencyType, cost.amount, CurrencyAcquisitionType::Use, pack ? pack->Id : ""});
+        _swrveAnalyticsServiceProvider->Purchase(pack ? pack->packName : "", CurrencyType::Hard, cost.amount, 1);
     }
 }
 

@@ -23,6 +23,7 @@ class ITimeFormatUtils;
 class PriceData;
 class RewardData;
 class Sprite;
+class SwrveAnalyticsServiceProvider;
 struct CurrencyTransactionSignal;
 struct TransactionItemVO;
 struct AnalyticsKVXInAppCurrencySignal;
@@ -125,6 +126,7 @@ private:
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
+    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
 
     bool _clicked = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/providers/swrve_provider.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
@@ -143,6 +144,7 @@ void SoftCurrencyPackElementMediator::OnPurchaseClicked() {
             {cost.currencyType, cost.amount, CurrencyAcquisitionType::Use, packName});
         _analyticsKVXInAppCurrencySignal->Dispatch(
             {gain.currencyType, gain.amount, CurrencyAcquisitionType::Buy, packName});
+        _swrveAnalyticsServiceProvider->Purchase(packName, CurrencyType::Hard, cost.amount, 1);
     }
 }
 

@@ -16,6 +16,7 @@ class SoftCurrencyPackData;
 class SoftCurrencyPackDatabase;
 class SoftCurrencyPackElementView;
 class Sprite;
+class SwrveAnalyticsServiceProvider;
 struct AnalyticsKVXInAppCurrencySignal;
 struct CurrencyTransactionSignal;
 
@@ -83,6 +84,7 @@ private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<IExtendedLocalizationManager> _localizationManager{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
+    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
 
     bool _clicked = false;
 };
