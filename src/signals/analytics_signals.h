@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "di/signal.h"
@@ -64,9 +63,5 @@ struct AnalyticsUIStoreCreateSignal : Signal<CurrencyType> {};
 struct AnalyticsUIStoreDestroySignal : Signal<CurrencyType> {};
 /// Shows or hides the analytics debug window.
 struct ShowSwrveGuiSignal : Signal<bool> {};
-/// A named event for the analytics service: its category, its name and its payload.
-struct AnalyticsNamedEventSignal : Signal<std::string, std::string, std::map<std::string, std::string>> {};
-/// A game action for the publisher's analytics, as keys and values.
-struct AnalyticsGameActionSignal : Signal<std::map<std::string, std::string>> {};
 
 }  // namespace tarnwick

@@ -269,8 +269,6 @@ void BindSignals(Injector& injector) {
         AnalyticsKVXInAppCurrencySignal,
         AnalyticsDialogSkippedSignal,
         AnalyticsCompleteCurrentChapterSignal,
-        AnalyticsNamedEventSignal,
-        AnalyticsGameActionSignal,
         AnalyticsQuitAppCrimeSceneSignal,
         AnalyticsGameStartedSignal,
         AnalyticsSavePlayerProfileSignal,

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 class IGameConfigDatabase;
 class SpecialEventsService;
-struct AnalyticsNamedEventSignal;
+class SwrveAnalyticsServiceProvider;
 struct LeaveAppWithUrlSignal;
 struct LumiraConcertTimerStartSignal;
 
@@ -46,7 +46,7 @@ private:
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<LumiraConcertTimerStartSignal> _timerStartSignal{this};
     Inject<LeaveAppWithUrlSignal> _leaveAppWithUrlSignal{this};
-    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
+    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
 };
 
 }  // namespace tarnwick

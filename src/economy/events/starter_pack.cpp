@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_provider.h"
 #include "config/game/offer_configs.h"
 #include "config/game_config_database_interface.h"
 #include "config/static_data/entity.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/button.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 
@@ -117,9 +118,7 @@ void StarterPackMediator::OnClickBuy() {
     _inAppRewardSignal->Add(this, &StarterPackMediator::OnInAppReward);
     _inAppRewardSucceededSignal->Add(this, &StarterPackMediator::OnInAppRewardSucceeded);
     _buyProductSignal->Dispatch(_productId);
-    _analyticsGameActionSignal->Dispatch({{"context", AnalyticsContext()},
-                                          {"action", "purchased_clicked"},
-                                          {"level", std::to_string(_playerModel->Properties().CurrentLevel)}});
+    LogGameAction("purchased_clicked");
 }
 
 void StarterPackMediator::OnInAppReward(const InAppPurchasePendings& pendings) {
@@ -166,23 +165,26 @@ void StarterPackMediator::OnRemove() {
     }
 }
 
-std::string StarterPackMediator::AnalyticsContext() const {
-    return StarterPackModel::kContext == "sagamap" ? "Saga_Map" : "Tablet";
+void StarterPackMediator::LogGameAction(const std::string& action) {
+    _kvxAnalyticsServiceProvider->LogGameAction(KVXPayload{
+        {"context", StarterPackModel::kContext == "sagamap" ? "Saga_Map" : "Tablet"},
+        {"player_id", _swrveInfoModel->SwrveID ? Json(*_swrveInfoModel->SwrveID) : Json(nullptr)},
+        {"action", action},
+        {"level", std::to_string(_playerModel->Properties().CurrentLevel)},
+    });
 }
 
 void StarterPackMediator::SendSwrveEvent(StarterPackUIType type) {
     if (type != StarterPackUIType::Popup) {
         return;
     }
-    const std::string level = std::to_string(_playerModel->Properties().CurrentLevel);
-    _analyticsNamedEventSignal->Dispatch(
-        "UI", "UI.StarterPackPopup",
-        {{"context", StarterPackModel::kContext},
-         {"type", purchasedSomething ? "purchased" : "dismissed"},
-         {"case_number", std::to_string(_playerModel->Properties().LastAccessedCaseNumber)},
-         {"trigger", StarterPackModel::kActivationType}});
-    _analyticsGameActionSignal->Dispatch(
-        {{"context", AnalyticsContext()}, {"action", "popup_dismissed"}, {"level", level}});
+    _swrveAnalyticsServiceProvider->TrackNamedEvent(
+        "UI.StarterPackPopup",
+        SwrvePayload{{"context", StarterPackModel::kContext},
+                     {"type", purchasedSomething ? "purchased" : "dismissed"},
+                     {"case_number", std::to_string(_playerModel->Properties().LastAccessedCaseNumber)},
+                     {"trigger", StarterPackModel::kActivationType}});
+    LogGameAction("popup_dismissed");
 }
 
 }  // namespace tarnwick

@@ -18,13 +18,14 @@ class ICurrencyService;
 class IGameConfigDatabase;
 class ISpecialEventModel;
 class InAppPurchaseService;
+class KVXAnalyticsServiceProvider;
+class SwrveAnalyticsServiceProvider;
+class SwrveInfoModel;
 class PlayerModel;
 class SpecialEventsService;
 class Template;
 class Text;
 enum class TransactionType;
-struct AnalyticsGameActionSignal;
-struct AnalyticsNamedEventSignal;
 struct BuyProductSignal;
 struct InAppPurchasePendings;
 struct InAppRewardSignal;
@@ -73,7 +74,7 @@ private:
     void OnCurrencyUpdate(int amount, TransactionType type, bool giveFeedback);
     void StopCounting();
     void SendSwrveEvent(StarterPackUIType type);
-    std::string AnalyticsContext() const;
+    void LogGameAction(const std::string& action);
 
     InjectView<StarterPackView> _view{this};
     Inject<SpecialEventsService> _specialEventsService{this};
@@ -85,8 +86,9 @@ private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
-    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
-    Inject<AnalyticsGameActionSignal> _analyticsGameActionSignal{this};
+    Inject<SwrveInfoModel> _swrveInfoModel{this};
+    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<KVXAnalyticsServiceProvider> _kvxAnalyticsServiceProvider{this};
 
     std::shared_ptr<Entity> _starterPackIAP;
     std::shared_ptr<ISpecialEventModel> _eventModel;
