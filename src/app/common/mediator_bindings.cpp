@@ -9,6 +9,8 @@
 #include "case/dialogs/overlay/dialog_mediator.h"
 #include "case/dialogs/overlay/dialog_text.h"
 #include "case/dialogs/overlay/dialog_view.h"
+#include "economy/events/lumira_concert_popup.h"
+#include "economy/events/starter_pack.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
@@ -51,6 +53,8 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<LevelUpPopupView_WendrixKeldrove, LevelUpPopupMediator>();
     mediations.Bind<FreeRewardPopupView, FreeRewardPopupMediator>();
     mediations.Bind<MinigameTutorialPopupView, MinigameTutorialPopupMediator>();
+    mediations.Bind<LumiraConcertPopupView, LumiraConcertPopupMediator>();
+    mediations.Bind<StarterPackView, StarterPackMediator>();
     mediations.Bind<SettingsView, SettingsMediator>();
     mediations.Bind<OptionsView, OptionsMediator>();
     mediations.Bind<ComingSoonPopupView, ComingSoonPopupMediator>();

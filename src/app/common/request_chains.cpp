@@ -12,6 +12,7 @@
 #include "economy/call_to_action_signals.h"
 #include "economy/currency/currency_commands.h"
 #include "economy/economy_signals.h"
+#include "economy/events/special_event_commands.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/purchase/purchase_commands.h"
 #include "economy/purchase/purchase_popups.h"
@@ -114,6 +115,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<TimerCompletedSignal>().To<UpdateMopubAdsTimerCommand>();
     commands.Bind<CheckForIAPsSignal>().To<CheckForIAPsCommand>();
     commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
+    commands.Bind<StarterPackPopupSignal>().To<StarterPackPopupCommand>();
     commands.Bind<CallToActionStartSignal>().To<CallToActionStartCommand>();
     commands.Bind<CaseCompletePopupSignal_WendrixKeldrove>().To<CaseCompletePopupCommand_WendrixKeldrove>();
 

@@ -40,6 +40,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/energy/energy_service.h"
 #include "economy/energy/energy_service_interface.h"
+#include "economy/events/special_events_service.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/purchase/in_app_purchase_data.h"
@@ -189,6 +190,7 @@ void BindServices(Injector& injector) {
         SoftCurrencyPackDatabase,
         MopubAdDatabase,
         InAppPurchaseTransactionModel,
+        SpecialEventsService,
         AdsService,
         CurrencyAnimationService>();
 

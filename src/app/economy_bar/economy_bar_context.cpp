@@ -10,6 +10,7 @@
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/bar/xp_counter.h"
 #include "economy/economy_signals.h"
+#include "economy/events/starter_pack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
 #include "economy/flights/flight_pool_commands.h"
@@ -33,6 +34,7 @@ private:
     void MapBindings() override {
         BaseContext::MapBindings();
 
+        Mediations().Bind<StarterPackView, StarterPackMediator>();
         Mediations().Bind<HardCurrencyStoreView, HardCurrencyStoreMediator>();
         Mediations().Bind<HardCurrencyStoreElementView, HardCurrencyStoreElementMediator>();
         Mediations().Bind<SoftCurrencyStoreView, SoftCurrencyStoreMediator>();
