@@ -65,10 +65,9 @@ TEST_F(AnalyticsChainsTest, TheScenesRunTheAnalyticsInTheirPlaces) {
     EXPECT_THAT(std::vector(map.begin(), map.begin() + 4),
                 ElementsAre("PreloadSagamapAssetsCommand", "PreloadUnlockedCasesAssetsCommand",
                             "AnalyticsSetEconomyEventsForSagaMapCommand", "ShowEconomyBarAndWaitCommand"));
-    // The achievement of the new level comes last, once achievements are kept.
     EXPECT_THAT((Chain<XpRequirementsMetSignal, EconomyBarContextView>("the economy bar")),
                 ElementsAre("IncrementPlayerLevelCommand", "AnalyticsLevelUpCommand", "LevelUpPopupCommand",
-                            "AnalyticsKVXPlayerInfoCommand", "RefillEnergyCommand"));
+                            "AnalyticsKVXPlayerInfoCommand", "RefillEnergyCommand", "AchievementLevelCommand"));
 
     game->Tap("Nodes/regatta_cup/**/Unlocked");
     game->Tap("CaseInfo/**/Play");
@@ -94,7 +93,8 @@ TEST_F(AnalyticsChainsTest, TheScenesRunTheAnalyticsInTheirPlaces) {
     game->Tap("Tablet/**/Task/Slip/Go");
     game->Tap("SceneCard/**/Play");
     EXPECT_THAT((Chain<ActivateBoosterSignal, PreGameContextView>("the pre-game screen")),
-                ElementsAre("AnalyticsRegisterBoosterActivationCommand", "ActivateBoosterCommand"));
+                ElementsAre("AnalyticsRegisterBoosterActivationCommand", "ActivateBoosterCommand",
+                            "AchievementBoosterCommand"));
     const auto play = Chain<PreHOGSceneCompleteSignal, PreGameContextView>("the pre-game screen");
     ASSERT_GE(play.size(), 2U);
     EXPECT_THAT(std::vector(play.end() - 2, play.end()),

@@ -247,9 +247,8 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
     // The tutorial's own loading and launch go around the play-pressed step when the tutorial is built.
     EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
                 ElementsAre("UnloadLandingMenuAssetsCommand", "AnalyticsOnboardingPlayPressedCommand"));
-    // The currency achievement follows once achievements are kept.
     EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
-                ElementsAre("TrackCaseCurrencyTransactionCommand"));
+                ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
     EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),
                 ElementsAre("AnalyticsOnboardingPlayCase2Command", "AnalyticsOnboardingLoadCase2Command"));
     const auto sync = binder->ChainOf<SynchronizationCompletedSignal>()->CommandNames();
