@@ -29,12 +29,17 @@ void STDPrepareGameSceneCommand::PrepareScene() {
     _playModel->InitialPool = GetAllPickups();
 }
 
-void STDGenerateInitialActivePickupsCommand::SelectPickups() {
+void STDGenerateInitialActivePickupsCommand::Execute() {
     MatchPairs();
+    // Such a game could neither start nor end.
     if (_candidates.empty()) {
         throw std::runtime_error(fmt::format("The crime scene \"{}\" has no pair of objects to tell apart",
                                              _caseModel->CurrentlySelectedCrimeScene->VO().VisualsPrefab.AssetName));
     }
+    BaseGenerateInitialActivePickupsCommand::Execute();
+}
+
+void STDGenerateInitialActivePickupsCommand::SelectPickups() {
     ChooseDifferences();
     HideScenery();
 }

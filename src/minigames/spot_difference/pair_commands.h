@@ -17,6 +17,11 @@ class STDPrepareGameSceneCommand : public BasePrepareGameSceneCommand {
 /// Matches the twins into pairs, chooses the differences, hides one twin of each, and thins out the rest of the
 /// scene to the number of objects that the star level shows. A scene without a pair fails the game's start.
 class STDGenerateInitialActivePickupsCommand : public BaseGenerateInitialActivePickupsCommand {
+public:
+    /// The count to find is settled on the pairs, so they are matched first.
+    void Execute() override;
+
+private:
     void SelectPickups() override;
     void MatchPairs();
     void ChooseDifferences();
