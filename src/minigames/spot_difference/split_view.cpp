@@ -106,7 +106,10 @@ void LoadSTDViewCommand::SplitPictures(const Ref<SceneObject>& visuals, const Sp
     const float half = layout.HalfWidth();
     for (const auto& mask : {leftMask, rightMask}) {
         mask->transform.scale = {1, 1};
-        mask->transform.SetSize({half, height});
+        // The canvas's full height, now and after the window changes shape.
+        mask->transform.anchorMin.y = 0;
+        mask->transform.anchorMax.y = 1;
+        mask->transform.sizeDelta = {half, 0};
     }
     rightMask->transform.SetLocalPosition({SplitLayout::kHalfBar + half / 2, 0});
     leftMask->transform.SetLocalPosition({-half / 2 - SplitLayout::kHalfBar, 0});

@@ -4,6 +4,8 @@
 #include "engine/animation/spline.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/scene/template.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 
 namespace tarnwick {
@@ -13,7 +15,6 @@ void SpotTheDifferencePickup::Init() {
     _item = Node().Find("item");
     _scaler = GetComponentInParent<CanvasScaler>();
     _position = _scaler->GetTransform().ToLocal(_item->transform.Position()).value_or(Vec2{});
-    _itemIndex = _item->SiblingIndex();
     IsLeftSide = _position.x < 0;
 }
 
@@ -27,23 +28,27 @@ void SpotTheDifferencePickup::OnCollect() {
 }
 
 void SpotTheDifferencePickup::FlyOver() {
-    const auto ui = GetComponent<UIPickup>();
-    Transform& item = _item->transform;
-    item.SetLocalPosition(item.LocalPosition() - Vec2{0.5F * _scaler->ReferenceResolution.x, 0});
-    _item->SetParent(_scaler->Object(), Keep::WorldPlacement);
-    ui->ShowItem();
+    // A copy flies, so that the picture stays where a hint's or a shake's animation expects it.
+    Hide();
+    const Vec2 start =
+        _scaler->GetTransform().ToLocal(_item->transform.Position()).value_or(_position) -
+        Vec2{0.5F * _scaler->ReferenceResolution.x, 0};
+    _flying = Instantiate(_item, _scaler->Object());
+    _flying->transform.SetLocalPosition(start);
+    for (const Ref<Image>& picture : _flying->GetComponentsInChildren<Image>(Inactive::Include)) {
+        picture->SetEnabled(true);
+    }
 
     const AnimationsVO& animations = *ConfigDatabase->AnimationsConfig;
     const float half = animations.PickupCollectScaleSeconds / 2;
-    const Vec2 scale = item.scale;
-    const Vec2 start = item.LocalPosition();
-    Tweens::Scale(_item, scale * animations.PickupCollectScaleMultiplier, half)
+    const Vec2 scale = _flying->transform.scale;
+    Tweens::Scale(_flying, scale * animations.PickupCollectScaleMultiplier, half)
         .WithEase(EaseType::easeOutSine)
         .OnComplete({this, [this, scale, half, start] {
-                         Tweens::Scale(_item, scale, half)
+                         Tweens::Scale(_flying, scale, half)
                              .WithEase(EaseType::easeOutSine)
                              .OnComplete({this, [this, start] {
-                                              Tweens::MoveLocalAlong(_item, Spline({{0, 0}, start, _position, {1, 0}}),
+                                              Tweens::MoveLocalAlong(_flying, Spline({{0, 0}, start, _position, {1, 0}}),
                                                                      1)
                                                   .WithEase(EaseType::easeOutQuad)
                                                   .OnComplete({this, &SpotTheDifferencePickup::Settle});
@@ -52,8 +57,9 @@ void SpotTheDifferencePickup::FlyOver() {
 }
 
 void SpotTheDifferencePickup::Settle() {
-    _item->SetParent(Object(), Keep::WorldPlacement);
-    _item->SetSiblingIndex(_itemIndex);
+    if (_flying) {
+        _flying->Destroy();
+    }
     Show();
 }
 

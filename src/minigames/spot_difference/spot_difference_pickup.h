@@ -31,9 +31,9 @@ private:
     void Settle();
 
     Ref<SceneObject> _item;
+    Ref<SceneObject> _flying;
     Ref<CanvasScaler> _scaler;
     Vec2 _position;
-    int _itemIndex = 0;
 };
 
 }  // namespace tarnwick

@@ -7,9 +7,12 @@
 #include "engine/text/text.h"
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
+#include "localization/localized_texts.h"
 #include "minigames/frame/play_signals.h"
+#include "minigames/frame/ready_prompt/ready_prompt.h"
 #include "minigames/spot_difference/std_play_model.h"
 #include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/loading/transition_views.h"
 
 namespace tarnwick {
 
@@ -27,6 +30,8 @@ std::shared_ptr<TweenData> Retarget(TweenGroup& group, const Ref<SceneObject>& t
     entry.target = target;
     return data;
 }
+
+constexpr const char* kTip = "ID_READY_PROMPT_TIP_STD";
 
 Vec3 Flat(Vec2 point) {
     return {point.x, point.y, 0};
@@ -47,6 +52,14 @@ void ReadyPromptSTDView::Describe(Fields& fields) {
 
 void ReadyPromptSTDMediator::OnRegister() {
     _view->textBanner->SetText(_localizationManager->GetString("ID_SPOT_THE_DIFFERENCE"));
+    // The prompt's own tip tells how to search a room for named things.
+    const auto prompt = _view->Node().GetComponentInParent<ReadyPromptView>();
+    if (const auto tip = prompt && prompt->maskTransitionView ? prompt->maskTransitionView->tipText : nullptr) {
+        if (const auto localized = tip->GetComponent<LocalizationComponentView>()) {
+            localized->LocalizationKey = kTip;
+        }
+        tip->SetText(_localizationManager->GetString(kTip));
+    }
     const auto leftMask = FindObject("LeftMask");
     const auto rightMask = FindObject("RightMask");
     const auto bar = FindObject("CenterBar");
