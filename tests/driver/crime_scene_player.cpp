@@ -1,4 +1,6 @@
 #include "driver/crime_scene_player.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
 #include "di/injector.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
@@ -10,6 +12,7 @@
 #include "minigames/frame/touch_dispatcher.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/spot_difference/std_play_model.h"
+#include "support/bundle_file.h"
 
 namespace tarnwick {
 
@@ -33,6 +36,12 @@ std::optional<Vec2> PointWith(const Ref<Pickup>& pickup, const Rect& area) {
         return PickupAt(point) == pickup && CollidersAt(ScreenToWorld(point, Camera::Main()), Layer::UI).empty();
     });
 }
+
+constexpr const char* kEmptyRoom = R"({
+  "Canvas": {"Mode": "Camera"},
+  "CanvasScaler": {"Mode": "MatchWidthOrHeight", "Match": 0, "ReferenceResolution": [2560, 1920]},
+  "children": [{"name": "Container", "rect": {"size": [2560, 1920]}, "children": [{"name": "Pivot"}]}]
+})";
 
 /// In spot the difference, a twin of the first pair still to be found, or of the pair of that name. Finds alternate
 /// between the halves, as a player's do: the left twin is where the object is missing.
@@ -114,6 +123,14 @@ void FindAllHiddenObjects(GameDriver& game) {
 void MissHiddenObjects(GameDriver& game) {
     game.WaitUntil(TapsCount, "a game that takes taps");
     game.TapAt(PointWith(nullptr, Rect::FromSize({}, Engine::Display().size)).value());
+}
+
+void EmptyCrimeScene(const std::string& sceneId) {
+    WriteBundleFile(Engine::Options().dataFolder / "bundle/test/empty_room",
+                    {{"empty_room.template.json", kEmptyRoom},
+                     {"empty_room_SceneConfig.json", R"({"ConfigProperties": [], "Percent": [[100]]})"}});
+    const auto scene = Injector::CrossContext().Get<GameModel>()->SelectedCase()->GetCaseComponentModelById(sceneId);
+    scene->As<ICrimeSceneModel>()->VO().VisualsPrefab = {"empty_room", "test/empty_room"};
 }
 
 }  // namespace tarnwick

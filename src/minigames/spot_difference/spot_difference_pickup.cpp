@@ -30,9 +30,8 @@ void SpotTheDifferencePickup::OnCollect() {
 void SpotTheDifferencePickup::FlyOver() {
     // A copy flies, so that the picture stays where a hint's or a shake's animation expects it.
     Hide();
-    const Vec2 start =
-        _scaler->GetTransform().ToLocal(_item->transform.Position()).value_or(_position) -
-        Vec2{0.5F * _scaler->ReferenceResolution.x, 0};
+    const Vec2 start = _scaler->GetTransform().ToLocal(_item->transform.Position()).value_or(_position) -
+                       Vec2{0.5F * _scaler->ReferenceResolution.x, 0};
     _flying = Instantiate(_item, _scaler->Object());
     _flying->transform.SetLocalPosition(start);
     for (const Ref<Image>& picture : _flying->GetComponentsInChildren<Image>(Inactive::Include)) {
@@ -48,8 +47,8 @@ void SpotTheDifferencePickup::FlyOver() {
                          Tweens::Scale(_flying, scale, half)
                              .WithEase(EaseType::easeOutSine)
                              .OnComplete({this, [this, start] {
-                                              Tweens::MoveLocalAlong(_flying, Spline({{0, 0}, start, _position, {1, 0}}),
-                                                                     1)
+                                              Tweens::MoveLocalAlong(_flying,
+                                                                     Spline({{0, 0}, start, _position, {1, 0}}), 1)
                                                   .WithEase(EaseType::easeOutQuad)
                                                   .OnComplete({this, &SpotTheDifferencePickup::Settle});
                                           }});

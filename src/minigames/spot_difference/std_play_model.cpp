@@ -16,6 +16,12 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
+void STDPlayModel::Deconstruct() {
+    if (!IsSceneBuilt) {
+        SceneBuiltSignal.Dispatch(false);
+    }
+}
+
 void STDPlayModel::AddToActivePool(const Ref<Pickup>& pickup) {
     AddOnce(ListOfActiveObjects, pickup->Name());
     if (std::ranges::find(_pairs, pickup, &Pair::first) == _pairs.end()) {

@@ -15,6 +15,7 @@ public:
     using Pair = std::pair<Ref<Pickup>, Ref<Pickup>>;
 
     void PostConstruct() override { State.Register(this, &STDPlayModel::OnStateChanged); }
+    void Deconstruct() override;
 
     void SetClues(Pickups /*clues*/) override {}
     void SetClueState(const Ref<Pickup>& /*pickup*/, ClueState /*clueState*/) override {}
@@ -30,7 +31,8 @@ public:
 
     /// Set once the split view is laid out and its differences are chosen; its ready prompt moves both.
     bool IsSceneBuilt = false;
-    Signal<> SceneBuiltSignal;
+    /// True when the scene is built, false when the game goes without having built it.
+    Signal<bool> SceneBuiltSignal;
 
     void SetActivePool(std::vector<Pair> pairs);
     const std::vector<Pair>& ActivePairs() const { return _pairs; }

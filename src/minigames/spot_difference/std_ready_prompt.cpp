@@ -12,6 +12,7 @@
 #include "minigames/frame/ready_prompt/ready_prompt.h"
 #include "minigames/spot_difference/std_play_model.h"
 #include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/flow/load_scene_commands.h"
 #include "ui_kit/loading/transition_views.h"
 
 namespace tarnwick {
@@ -128,16 +129,31 @@ Routine ReadyPromptSTDMediator::CompleteNextFrame() {
 }
 
 void WaitForSTDSceneBuiltCommand::Execute() {
+    if (!_playModel.Get()) {
+        OnSceneBuilt(false);
+        return;
+    }
     STDPlayModel& play = PairsOf(*_playModel);
     if (!play.IsSceneBuilt) {
-        ReleaseOn(play.SceneBuiltSignal);
+        Retain();
+        play.SceneBuiltSignal.AddOnce(this, &WaitForSTDSceneBuiltCommand::OnSceneBuilt);
     }
+}
+
+void WaitForSTDSceneBuiltCommand::OnSceneBuilt(bool isBuilt) {
+    if (isBuilt) {
+        Release();
+        return;
+    }
+    // The game's start has failed and gone back to the case; a prompt left over it would cover the case screen.
+    UnloadKeptScene("ReadyPrompt", "ReadyPrompt");
+    Fail();
 }
 
 void CompleteSTDSceneBuildCommand::Execute() {
     STDPlayModel& play = PairsOf(*_playModel);
     play.IsSceneBuilt = true;
-    play.SceneBuiltSignal.Dispatch();
+    play.SceneBuiltSignal.Dispatch(true);
 }
 
 }  // namespace tarnwick

@@ -49,13 +49,16 @@ private:
     Ref<SceneObject> _descriptionSlot;
 };
 
-/// Holds the prompt's start until the game's own start has built the split view, which the prompt moves.
+/// Holds the prompt's start until the game's own start has built the split view, which the prompt moves. When that
+/// start has failed, the game is gone and the prompt is on its way out with it.
 class WaitForSTDSceneBuiltCommand : public Command {
 public:
     void Execute() override;
 
 private:
-    Inject<IPlayModel> _playModel{this};
+    void OnSceneBuilt(bool isBuilt);
+
+    OptionalInject<IPlayModel> _playModel{this};
 };
 
 /// Marks the split view as built, at the end of the game's start.
