@@ -21,9 +21,7 @@ protected:
         injector->Get<EndSignal>()->Add([this] { ++endings; });
     }
 
-    static Ref<Pickup> Twin(const std::string& name) {
-        return SceneObject::Create(name)->AddComponent<Pickup>();
-    }
+    static Ref<Pickup> Twin(const std::string& name) { return SceneObject::Create(name)->AddComponent<Pickup>(); }
 
     std::shared_ptr<Injector> injector = std::make_shared<Injector>();
     std::shared_ptr<STDPlayModel> model;
