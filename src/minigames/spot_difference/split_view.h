@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/commands/load_asset_commands.h"
+#include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
 namespace tarnwick {
