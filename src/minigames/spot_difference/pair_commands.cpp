@@ -12,7 +12,8 @@ namespace tarnwick {
 
 namespace {
 
-/// Selection sampling: each of `count` draws keeps `wanted` of the candidates left, each as likely as another.
+/// One step of selection sampling: whether to take the last of `left` candidates so that `wanted` of them are taken,
+/// each as likely as another.
 bool Draw(int wanted, int left) {
     return Engine::Get<Random>().Value() <= static_cast<float>(wanted) / static_cast<float>(left);
 }
@@ -46,17 +47,17 @@ void STDGenerateInitialActivePickupsCommand::SelectPickups() {
 
 void STDGenerateInitialActivePickupsCommand::MatchPairs() {
     Pickups& pool = _playModel->InitialPool;
-    Pickups singles;
+    Pickups onePerName;
     while (!pool.empty()) {
         const Ref<Pickup> first = pool.front();
         pool.erase(pool.begin());
-        singles.push_back(first);
+        onePerName.push_back(first);
         if (const auto twin = std::ranges::find(pool, first->Name(), &Pickup::Name); twin != pool.end()) {
             _candidates.emplace_back(*twin, first);
             pool.erase(twin);
         }
     }
-    pool = std::move(singles);
+    pool = std::move(onePerName);
 }
 
 void STDGenerateInitialActivePickupsCommand::ChooseDifferences() {

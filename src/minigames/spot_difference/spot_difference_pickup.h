@@ -23,8 +23,6 @@ public:
     void Init() override;
     void OnCollect() override;
 
-    /// Where its picture sits, as a point of the split view's canvas.
-    Vec2 Position() const { return _position; }
 
 private:
     void FlyOver();
