@@ -106,7 +106,6 @@ class SpotTheDifferenceTest(BuildFixture):
         faults = {
             "the framing at -450 leaves no pair": sources(prop("a", 0), mode="SpotTheDifference"),
             'ignores clues, so "Glove"': sources(prop("b", 0, find="Glove", clue="glove"), mode="SpotTheDifference"),
-            'the mode "Puzzle" is neither': sources(prop("a", 0, find="Box"), mode="Puzzle"),
         }
         for message, files in faults.items():
             with self.subTest(message), self.assertRaisesRegex(steps.AssetError, f"props.json: .*{message}"):

@@ -40,8 +40,6 @@ def _paint(folder, scene):
         raise AssetError("; ".join(faults))
     if scene.mode == split.MODE:
         split.check(scene, painting)
-    elif scene.mode != "HiddenObject":
-        raise AssetError(f'the mode "{scene.mode}" is neither "HiddenObject" nor "{split.MODE}"')
     _write_visuals(folder / "visuals", scene, painting)
     whole = painting.flattened(with_clues=False)
     pictures.write_sprite(folder / "background", "Background", whole, "jpg")
