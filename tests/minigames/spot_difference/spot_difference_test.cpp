@@ -126,8 +126,15 @@ TEST_F(SpotTheDifferenceTest, FindsOnEitherSideCountOneByOneAndTheLastEndsPlayOn
     StartPlaying();
     int endings = 0;
     Shared<EndSignal>().Add(this, [&] { ++endings; });
+    int misses = 0;
+    Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
     const int total = Play().TotalPickupsToFindCount;
     game->ExpectText("TraySupport/**/Count", fmt::format("0/{}", total));
+    // A press on the HUD is no miss.
+    game->Wait(2);
+    game->Tap("Hints/Hint");
+    game->WaitFor("HintsArrow*");
+    EXPECT_EQ(misses, 0);
 
     // Found by the twin on the left, where the object is missing: the right twin flies over from there.
     const auto [key, value] = Play().ActivePairs().front();
