@@ -23,7 +23,6 @@ public:
     void Init() override;
     void OnCollect() override;
 
-
 private:
     void FlyOver();
     void Settle();
