@@ -87,6 +87,11 @@ Routine LoadSTDViewCommand::Layout(std::shared_ptr<Template> prefab) {
     visuals->GetComponent<CanvasScaler>()->ReferenceResolution.x = layout.ReferenceWidth;
     // The canvas takes its new size in the next layout.
     co_await NextFrame();
+    if (!visuals) {
+        // The scene went in the meantime, and its start with it.
+        Fail();
+        co_return;
+    }
 
     container->SetParent(leftMask, Keep::LocalPlacement);
     container->transform.scale = {1, 1};
