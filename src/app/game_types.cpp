@@ -1,3 +1,4 @@
+#include "analytics/analytics_types.h"
 #include "app/game_types.h"
 
 #include "app/age_gate/age_gate_context.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes() {
     RegisterHiddenObjectBindables(bindables);
     RegisterHiddenObjectSceneBindables(bindables);
     RegisterGameResultsBindables(bindables);
+    RegisterAnalyticsBindables(bindables);
 }
 
 }  // namespace tarnwick
