@@ -1,3 +1,4 @@
+#include "analytics/analytics_types.h"
 #include "app/game_types.h"
 
 #include "app/age_gate/age_gate_context.h"
@@ -105,6 +106,7 @@ void RegisterGameTypes() {
     RegisterHiddenObjectSceneBindables(bindables);
     RegisterSpotTheDifferenceBindables(bindables);
     RegisterGameResultsBindables(bindables);
+    RegisterAnalyticsBindables(bindables);
 }
 
 }  // namespace tarnwick

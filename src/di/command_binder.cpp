@@ -4,6 +4,14 @@
 
 namespace tarnwick {
 
+std::vector<std::string_view> Chain::CommandNames() const {
+    std::vector<std::string_view> names;
+    for (const CommandType& command : _commands) {
+        names.push_back(command.type.Name());
+    }
+    return names;
+}
+
 Chain& Chain::InSequence() {
     _isSequence = true;
     return *this;

@@ -39,6 +39,9 @@ public:
     Chain& To(std::vector<CommandType> commands);
     Chain& OnFailure(std::vector<CommandType> commands);
 
+    /// The names of its commands, in order.
+    std::vector<std::string_view> CommandNames() const;
+
 private:
     friend class CommandBinder;
 
@@ -79,6 +82,13 @@ public:
     void Unbind(TypeId signal);
     /// Stops listening. Running commands go on.
     void UnbindAll();
+
+    /// Null when the signal has no chain here.
+    template <class S>
+    const Chain* ChainOf() const {
+        const auto chain = _chains.find(TypeId::Of<S>());
+        return chain == _chains.end() ? nullptr : chain->second.get();
+    }
 
     /// The running commands of sequences, or of parallel chains, in the order of their start.
     std::vector<std::shared_ptr<Command>> ActiveCommands(bool ofSequences) const;

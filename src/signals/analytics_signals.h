@@ -3,6 +3,7 @@
 #include <string>
 
 #include "di/signal.h"
+#include "engine/reflect/json.h"
 #include "profile/saved/currency_type.h"
 
 namespace tarnwick {
@@ -23,6 +24,14 @@ struct AnalyticsCurrencyData {
     int amount = 0;
     CurrencyAcquisitionType acquisitionType = CurrencyAcquisitionType::Earn;
     std::string transactionExtra;
+
+    static constexpr const char* kForensicStarsExtra = "forensic_clue";
+    static constexpr const char* kAccusationStarsExtra = "accusation";
+    static constexpr const char* kInterrogationStarsExtra = "interrogation";
+    static constexpr const char* kCoinsBonus = "coins_bonus";
+    static constexpr const char* kStarsBonus = "stars_inventory";
+    static constexpr const char* kBucksBonus = "bucks_bonus";
+    static constexpr const char* kBucksAds = "bucks_ads";
 };
 
 struct AnalyticsUISignal : Signal<UserInputUI> {};
@@ -39,5 +48,20 @@ struct AchievementWatchVideoAdSignal : Signal<> {};
 struct AchievementPickHintSignal : Signal<> {};
 struct AchievementInstantAnalysisSignal : Signal<> {};
 struct AnalyicsHintUsedSignal : Signal<> {};
+struct AnalyticsQuitAppCrimeSceneSignal : Signal<> {};
+struct AnalyticsGameStartedSignal : Signal<> {};
+struct AnalyticsSavePlayerProfileSignal : Signal<> {};
+struct AnalyticsSceneUnlockedSignal : Signal<> {};
+struct AnalyticsInactivityTrackingSignal : Signal<> {};
+struct AnalyticsAgeGateNonValideSignal : Signal<> {};
+struct AnalyticsUserUpdateSignal : Signal<> {};
+struct AnalyticsUserInfoKVXSignal : Signal<> {};
+struct AnalyticsOnboardingPlayCase2Signal : Signal<> {};
+/// An action name and its extra value, for the publisher's analytics.
+struct AnalyticsKVXShortGameActionSignal : Signal<std::string, Json> {};
+struct AnalyticsUIStoreCreateSignal : Signal<CurrencyType> {};
+struct AnalyticsUIStoreDestroySignal : Signal<CurrencyType> {};
+/// Shows or hides the analytics debug window.
+struct ShowSwrveGuiSignal : Signal<bool> {};
 
 }  // namespace tarnwick

@@ -184,6 +184,35 @@ TEST_F(SagaMapTest, TheRevealGoesOnPastWhateverIsMissing) {
     game->Logs().CheckExpectations();
 }
 
+TEST_F(SagaMapTest, AGiftThatTheEndOfTheGameCutFromARevealComesAtTheNextArrival) {
+    // Before any reveal, arriving owes nothing.
+    Revisit();
+    game->Aim(kFirstNode);
+    EXPECT_FALSE(IsShown("FreeReward"));
+
+    // The reveal's save was made, and the game ended before its gift.
+    GameModel& model = Shared<GameModel>();
+    model.GetCase("regatta_cup")->State.SetValue(CaseComponentState::Completed);
+    model.GetCase("music_hall")->State.SetValue(CaseComponentState::Available);
+    Player().LastAccessedCaseId = "regatta_cup";
+    Player().LastUnlockedCaseId = "music_hall";
+    auto& currencies = Shared<ICurrencyService>();
+    const int coins = currencies.GetCurrencyAmount(CurrencyType::Soft);
+    const int bucks = currencies.GetCurrencyAmount(CurrencyType::Hard);
+    Revisit();
+    game->Tap("FreeReward/**/text=Continue");
+    game->WaitGone("FreeReward");
+    EXPECT_EQ(currencies.GetCurrencyAmount(CurrencyType::Soft), coins + 500);
+    EXPECT_EQ(currencies.GetCurrencyAmount(CurrencyType::Hard), bucks + 200);
+    EXPECT_THAT(Player().AwardedFreeRewardIds, ElementsAre("FIRST_BOOT_FREE_REWARD"));
+
+    // Given once only.
+    Revisit();
+    game->Aim("Nodes/music_hall/**/Unlocked");
+    EXPECT_FALSE(IsShown("FreeReward"));
+    EXPECT_EQ(currencies.GetCurrencyAmount(CurrencyType::Soft), coins + 500);
+}
+
 TEST_F(SagaMapTest, UnknownCasesNeitherStopTheMapNorShowOnIt) {
     Player().CaseGateLockCaseId = "withdrawn";
     Shared<GameModel>().CaseModels.erase("music_hall");

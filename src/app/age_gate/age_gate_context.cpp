@@ -1,5 +1,6 @@
 #include "app/age_gate/age_gate_context.h"
 
+#include "analytics/player_commands.h"
 #include "content/commands/bundle_commands.h"
 #include "frame/contexts/base_context.h"
 #include "frame/lifecycle/recovery_commands.h"
@@ -27,7 +28,8 @@ private:
             TransitionInCommand,
             DisableGlobalInputBlockingCommand>();
         Commands().Bind<ExitAgeGateSignal>().InSequence().OnFailure<AbortStartupCommand>().To<
-            ExitAgeGateCommand>();
+            ExitAgeGateCommand,
+            AnalyticsAgeGateCommand>();
         // clang-format on
     }
 };

@@ -1,5 +1,6 @@
 #include "app/case_screen/section_bindings.h"
 
+#include "analytics/gameplay_commands.h"
 #include "case/dialogs/dialog_commands.h"
 #include "case/dialogs/laboratory_dialog.h"
 #include "case/model/evidence_model_interfaces.h"
@@ -69,7 +70,10 @@ void BindLaboratorySection(Context& context) {
         .To<StartLaboratoryClueAnalysisCommand, RequestSaveCommand>();
     commands.Bind<BuyoutLaboratoryClueAnalysisSignal>()
         .InSequence()
-        .To<EnableBuyoutInputBlockingCommand, BuyoutTimerForLaboratoryClueCommand, DisableBuyoutInputBlockingCommand>();
+        .To<EnableBuyoutInputBlockingCommand,
+            BuyoutTimerForLaboratoryClueCommand,
+            AnalyticsAnalysisTimersSkippedCommand,
+            DisableBuyoutInputBlockingCommand>();
     commands.Bind<CollectLaboratoryClueAnalysisSignal>()
         .InSequence()
         .To<CollectLaboratoryClueAnalysisCommand, LaunchLaboratoryClueSelectionDialogCommand>();

@@ -1,5 +1,7 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/player_commands.h"
+#include "analytics/user_commands.h"
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
@@ -59,8 +61,10 @@ void BindLandingChains(CommandBinder& commands) {
             RequestSaveCommand,
             LoadEconomyBarCommand,
             HideEconomyBarAndWaitCommand,
+            AnalyticsUserInfoKVXCommand,
             FirstPlayCommand,
             LandingPlayCommand,
+            AnalyticsKVXPlayerInfoCommand,
             EnableAutoSaveWithBackendCommand>();
 
     commands.Bind<GoToSagaMapFromLandingMenuSignal>()
@@ -71,7 +75,7 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<LaunchOnboardingSignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<UnloadLandingMenuAssetsCommand>();
+        .To<UnloadLandingMenuAssetsCommand, AnalyticsOnboardingPlayPressedCommand>();
 
     commands.Bind<ReloadSagaMapSignal>()
         .InSequence()
@@ -91,6 +95,7 @@ void BindLandingChains(CommandBinder& commands) {
             LoadTransactionsCommand,
             ReloadCaseModelProgressionCommand,
             AdjustPlayerLevelCommand,
+            AnalyticsUserInfoKVXCommand,
             EnableSaveBufferCommand,
             EnableAutoSaveWithBackendCommand,
             RequestSaveCommand,

@@ -1,6 +1,9 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/gameplay_commands.h"
+#include "analytics/player_commands.h"
 #include "analytics/track_case_currency_command.h"
+#include "analytics/user_commands.h"
 #include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
 #include "economy/ads/ads_commands.h"
@@ -41,14 +44,17 @@ void BindRequestChains(CommandBinder& commands) {
 
     commands.Bind<CurrencyTransactionSignal>()
         .InSequence()
-        .To<EnableGlobalInputBlockingCommand, CurrencyTransactionCommand, DisableGlobalInputBlockingCommand>();
+        .To<EnableGlobalInputBlockingCommand,
+            CurrencyTransactionCommand,
+            AnalyticsCurrencyTransactionCommand,
+            DisableGlobalInputBlockingCommand>();
 
     commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand>();
 
     commands.Bind<MissingCurrencySignal>()
         .To<MissingCurrencyCommand, ExplainShortageCommand, DisableGlobalInputBlockingCommand>();
 
-    commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand>();
+    commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand, AnalyticsRewardCommand>();
 
     commands.Bind<NewMedalPopupSignal>().To<NewMedalPopupCommand>();
 
@@ -75,6 +81,14 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
     commands.Bind<CallToActionStartSignal>().To<CallToActionStartCommand>();
     commands.Bind<CaseCompletePopupSignal_WendrixKeldrove>().To<CaseCompletePopupCommand_WendrixKeldrove>();
+
+    commands.Bind<AnalyticsKVXInAppCurrencySignal>().To<AnalyticsKVXInAppCurrencyCommand>();
+    commands.Bind<AnalyticsKVXShortGameActionSignal>().To<AnalyticsKVXShortGameActionCommand>();
+    commands.Bind<AnalyticsUIStoreOpenSignal>().To<AnalyticsUIStoreOpenCommand>();
+    commands.Bind<AnalyicsHintUsedSignal>().To<AnalyticsHintUsedCommand>();
+    commands.Bind<AnalyticsQuitAppCrimeSceneSignal>().To<AnalyticsQuitAppCrimeSceneCommand>();
+    commands.Bind<AnalyticsUserUpdateSignal>().To<AnalyticsUserUpdateCommand>();
+    commands.Bind<AnalyticsUserInfoKVXSignal>().To<AnalyticsUserInfoKVXCommand>();
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,9 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/economy_analytics.h"
+#include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_provider.h"
+#include "analytics/screen_analytics.h"
 #include "backend/backend_signals.h"
 #include "backend/client/backend.h"
 #include "backend/client/backend_context.h"
@@ -160,6 +164,14 @@ void BindServices(Injector& injector) {
         InAppPurchaseTransactionModel,
         AdsService,
         CurrencyAnimationService>();
+
+    injector.ShareSingletons<
+        SwrveInfoModel,
+        SwrveAnalyticsServiceProvider,
+        KVXAnalyticsServiceProvider,
+        AnalyticsUIService>();
+    injector.Bind<IAnalyticsEconomyService>().ToSingleton<AnalyticsEconomyService>().CrossContext();
+    injector.Bind<IAnalyticsDownloadService>().ToSingleton<AnalyticsDownloadService>().CrossContext();
 
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();

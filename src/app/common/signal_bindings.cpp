@@ -254,7 +254,19 @@ void BindSignals(Injector& injector) {
         AnalyticsTargetStarsReachedSignal,
         AnalyticsKVXInAppCurrencySignal,
         AnalyticsDialogSkippedSignal,
-        AnalyticsCompleteCurrentChapterSignal>();
+        AnalyticsCompleteCurrentChapterSignal,
+        AnalyticsQuitAppCrimeSceneSignal,
+        AnalyticsGameStartedSignal,
+        AnalyticsSavePlayerProfileSignal,
+        AnalyticsSceneUnlockedSignal,
+        AnalyticsInactivityTrackingSignal,
+        AnalyticsUserUpdateSignal,
+        AnalyticsUserInfoKVXSignal,
+        AnalyticsOnboardingPlayCase2Signal,
+        AnalyticsKVXShortGameActionSignal,
+        AnalyticsUIStoreCreateSignal,
+        AnalyticsUIStoreDestroySignal,
+        ShowSwrveGuiSignal>();
 
     // The updater popups belong to the common context alone.
     injector.BindSingletons<ShowUpdaterPopupSignal, HideUpdaterPopupSignal, UpdaterProgressSignal, ForceUpdateSignal>();

@@ -1,5 +1,7 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/player_commands.h"
+#include "analytics/screen_analytics.h"
 #include "app/startup/prewarm_command.h"
 #include "backend/backend_signals.h"
 #include "backend/client/backend_context.h"
@@ -47,7 +49,9 @@ void BindStartupChains(CommandBinder& commands) {
             LoadCasesDatabaseCommand,
             HideUpdaterUICommand,
             LoadLoadingScreenCommand,
+            InitializeAnalyticsServiceCommand,
             LoadCommonViewsCommand,
+            InitializeKochavaForSwrveCommand,
             LoadLaboratoryAnalysisCostDataCommand,
             LoadDustingDataCommand,
             LoadTextConfigCommand,

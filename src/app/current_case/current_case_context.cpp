@@ -1,5 +1,7 @@
 #include "app/current_case/current_case_context.h"
 
+#include "analytics/economy_analytics.h"
+#include "analytics/user_commands.h"
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/cutscene_service.h"
@@ -103,6 +105,7 @@ void CurrentCaseContext::BindChains() {
             LoadCaseLocalizationCommand,
             RegisterCaseModelFactoryFunctionsCommand,
             InitializeCaseStructureCommand,
+            AnalyticsSetEconomyEventsForCaseCommand,
             PreloadGameConfigCommand,
             SetCaseDefaultsCommand,
             SetModelTimersCommand,
@@ -110,7 +113,8 @@ void CurrentCaseContext::BindChains() {
             SetLaboratoryAnalysisCostModelsCommand,
             PreloadCaseAssetsCommand,
             UnlockPlayerProgressionCommand,
-            CurrentCaseLoadedCommand>();
+            CurrentCaseLoadedCommand,
+            AnalyticsUserUpdateStartSessionCommand>();
     commands.Bind<ResolveConflictedCaseSignal>().InSequence().To<ResolveConflictedCaseCommand>();
 
     commands.Bind<AddNewActiveTaskSignal>().To<AddNewActiveTaskCommand>();

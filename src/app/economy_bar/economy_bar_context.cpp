@@ -1,5 +1,6 @@
 #include "app/economy_bar/economy_bar_context.h"
 
+#include "analytics/player_commands.h"
 #include "di/command_binder.h"
 #include "di/injector.h"
 #include "di/mediation_binder.h"
@@ -45,7 +46,11 @@ private:
         Commands()
             .Bind<XpRequirementsMetSignal>()
             .InSequence()
-            .To<IncrementPlayerLevelCommand, LevelUpPopupCommand, RefillEnergyCommand>();
+            .To<IncrementPlayerLevelCommand,
+                AnalyticsLevelUpCommand,
+                LevelUpPopupCommand,
+                AnalyticsKVXPlayerInfoCommand,
+                RefillEnergyCommand>();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/pre_game/pre_game_context.h"
 
+#include "analytics/gameplay_commands.h"
 #include "case/lifecycle/case_config_commands.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "economy/boosters/booster_button.h"
@@ -33,7 +34,9 @@ private:
         Mediations().Bind<TaskButtonView, TaskButtonMediator>();
         Mediations().Bind<ActiveBoosterView, ActiveBoosterMediator>();
 
-        Commands().Bind<ActivateBoosterSignal>().To<ActivateBoosterCommand>();
+        Commands()
+            .Bind<ActivateBoosterSignal>()
+            .To<AnalyticsRegisterBoosterActivationCommand, ActivateBoosterCommand>();
         // clang-format off
         Commands().Bind<PreHOGSceneCompleteSignal>().InSequence().OnFailure<ReturnToCaseScreenCommand>().To<
             EnableGlobalInputBlockingCommand,
@@ -45,7 +48,8 @@ private:
             LoadGameModeCommand,
             LoadGameplayCommonAudioCommand,
             LoadGameModeAudioCommand,
-            LoadReadyPromptCommand>();
+            LoadReadyPromptCommand,
+            AnalyticsGameStartedCommand>();
         Commands().Bind<StartSignal>().InSequence().Once().To<
             RemoveEmptyBackButtonListenerCommand,
             HideStarsCurrencyViewCommand,

@@ -1,5 +1,7 @@
 #include "app/sagamap/sagamap_context.h"
 
+#include "analytics/economy_analytics.h"
+
 #include "case/dialogs/cutscene_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
 #include "case/lifecycle/open_case_commands.h"
@@ -174,6 +176,7 @@ private:
         commands.Bind<StartSignal>().InSequence().Once().OnFailure<ReturnToLandingMenuCommand>().To<
             PreloadSagamapAssetsCommand,
             PreloadUnlockedCasesAssetsCommand,
+            AnalyticsSetEconomyEventsForSagaMapCommand,
             ShowEconomyBarAndWaitCommand,
             HideStarsCurrencyViewCommand,
             EnableCutscenesCommand,
@@ -184,6 +187,7 @@ private:
             EnableMultiTouchCommand,
             SetSagaMapZoomEnabledCommand,
             TrySagaMapGoToNextCaseCommand,
+            CheckMissedFreeRewardCommand,
             InitNotificationServiceCommand,
             TryNotificationPermissionsSagaMapCommand>();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analytics/economy_analytics.h"
+#include "analytics/screen_analytics.h"
 #include "case/dialogs/script_manager.h"
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
@@ -60,6 +62,8 @@ private:
     Inject<ICaseProgressionSaveService> _caseProgressionSaveService{this};
     Inject<SaveWithBackendService> _saveWithBackendService{this};
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
+    Inject<IAnalyticsEconomyService> _analyticsEconomyService{this};
+    Inject<IAnalyticsDownloadService> _analyticsDownloadService{this};
     Inject<ISaveBuffer> _saveBuffer{this};
 };
 

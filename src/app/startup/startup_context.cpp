@@ -1,5 +1,6 @@
 #include "app/startup/startup_context.h"
 
+#include "analytics/player_commands.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/recovery_commands.h"
@@ -36,7 +37,7 @@ private:
 
         commands.Bind<StartSignal>()
             .OnFailure<AbortStartupCommand>()
-            .To<LoadLoadingScreenCommand, InvokeCommonStartupCommand>();
+            .To<TrackAppStartAnalyticsCommand, LoadLoadingScreenCommand, InvokeCommonStartupCommand>();
 
         // The transition needs the loading screen, so the first step waits for its load if that is still running.
         commands.Bind<SplashScreenCompletedSignal>()
@@ -46,7 +47,9 @@ private:
             .To<LoadLoadingScreenCommand,
                 TransitionOutCommand,
                 WaitForCommonStartupCompleteCommand,
-                InitAgeGateCommand>();
+                AnalyticsOnboardingAppStartCommand,
+                InitAgeGateCommand,
+                AnalyticsLoadingTimeCommand>();
     }
 };
 

@@ -30,7 +30,9 @@ void InitializeContentManagerCommand::Execute() {
 }
 
 Routine InitializeContentManagerCommand::Initialize() {
-    co_await ContentManager::Instance()->Init().Run();
+    co_await ContentManager::Instance()
+        ->Init(_applicationModel->ContentServiceInfoList, _applicationModel->ContentDeviceRequirementsList)
+        .Run();
     Release();
 }
 

@@ -27,6 +27,7 @@ public:
 private:
     Routine Initialize();
 
+    Inject<ApplicationModel> _applicationModel{this};
     Inject<IRoutineRunner> _routineRunner{this};
 };
 

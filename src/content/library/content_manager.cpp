@@ -21,12 +21,15 @@ void ContentManager::OnSingletonAwake() {
     SetLogLevel(static_cast<content::LogLevel>(stored));
 }
 
-ContentTask<> ContentManager::Init() {
+ContentTask<> ContentManager::Init(const std::vector<std::shared_ptr<ContentServiceInfo>>& /*contentServiceList*/,
+                                   const std::vector<std::string>& /*deviceRequirementList*/) {
+    kLogger.Trace("Init - IN");
     if (!_assetBundleDependencyController) {
         _assetBundleDependencyController = std::make_unique<CustomAssetBundleDependencyController>();
     }
     kLogger.Debug("AssetBundleDependencyController initialized using [{0}]",
                   TypeName<CustomAssetBundleDependencyController>());
+    kLogger.Trace("Init - OUT");
     co_yield ContentStatus<>::CreateSuccess();
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/library/bundles/asset_bundle_controller.h"
 #include "content/library/bundles/dependency_controllers.h"
+#include "content/library/content_service_info.h"
 #include "content/library/storage/storage_controller.h"
 #include "core/scene/singleton_behaviour.h"
 
@@ -20,8 +21,10 @@ public:
 
     ContentManager();
 
-    /// Only the dependencies have to wait for it.
-    ContentTask<> Init();
+    /// Only the dependencies have to wait for it. The content services and the device's capabilities are what an
+    /// update controller would take; the manager starts none.
+    ContentTask<> Init(const std::vector<std::shared_ptr<ContentServiceInfo>>& contentServiceList = {},
+                       const std::vector<std::string>& deviceRequirementList = {});
     bool IsInitialized() const { return _assetBundleDependencyController != nullptr; }
 
     /// From the first storage that can give it, whatever kept the earlier ones from doing so.

@@ -1,6 +1,7 @@
 #include "content/library/content_service_info.h"
 
 #include "config/build_info.h"
+#include "engine/reflect/fields.h"
 
 namespace tarnwick {
 
@@ -19,6 +20,16 @@ std::string ContentServiceInfo::ManifestFileName() const {
 
 std::string ContentServiceInfo::RootUrl() const {
     return BuildInfo::ServiceFileBasedConnectRootUrl(Service, Item);
+}
+
+void AssetData::Describe(Fields& fields) {
+    fields.Add("Name", Name);
+    fields.Add("Size", Size);
+    fields.Add("Hash", Hash);
+    fields.Add("Required", Required);
+    fields.Add("DeviceRequirements", DeviceRequirements);
+    fields.Add("VersionId", VersionId);
+    fields.Add("BuildId", BuildId);
 }
 
 }  // namespace tarnwick

@@ -7,6 +7,8 @@
 
 namespace tarnwick {
 
+class Fields;
+
 /// The remote file service of one configured item.
 struct ContentServiceInfo {
     ServiceId Service;
@@ -32,6 +34,9 @@ struct AssetData {
     std::string DeviceRequirements;
     std::string VersionId;
     int BuildId = 0;
+
+    /// The keys of a manifest's entry, in their order there.
+    void Describe(Fields& fields);
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/rewards/reward_popup_request.h"
 #include "localization/localization_manager_interfaces.h"
@@ -20,6 +22,20 @@ void CheckFreeRewardCommand::Execute() {
     FreeRewardManager::Instance().AwardFreeRewards(
         _playerModel->Properties().AwardedFreeRewardIds,
         [this](const FreeReward& reward) { _freeRewardSignal->Dispatch(reward); });
+}
+
+void CheckMissedFreeRewardCommand::Execute() {
+    if (_gameModel->SagaMapState != SagaMapState::GoToNextCase && HasSeenARevealEnd()) {
+        CheckFreeRewardCommand::Execute();
+    }
+}
+
+bool CheckMissedFreeRewardCommand::HasSeenARevealEnd() const {
+    if (!_playerModel->GetPlayerProfile()) {
+        return false;
+    }
+    const auto unlocked = _gameModel->GetCase(_playerModel->Properties().LastUnlockedCaseId);
+    return unlocked && unlocked->VO().CaseNumber > 1;
 }
 
 void AwardPlayerFreeRewardCommand::Execute() {

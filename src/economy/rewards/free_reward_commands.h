@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+class GameModel;
 class ICurrencyService;
 class IExtendedLocalizationManager;
 class IPopupManager;
@@ -19,9 +20,22 @@ class CheckFreeRewardCommand : public Command {
 public:
     void Execute() override;
 
-private:
+protected:
     Inject<FreeRewardSignal> _freeRewardSignal{this};
     Inject<PlayerModel> _playerModel{this};
+};
+
+/// The map's reveal of the next case grants the free rewards as it ends, after the save that records the reveal. A
+/// game that ended in between owes them: on arriving at the map with no reveal due, a player who has seen a case
+/// revealed gets what the reveal did not give.
+class CheckMissedFreeRewardCommand : public CheckFreeRewardCommand {
+public:
+    void Execute() override;
+
+private:
+    bool HasSeenARevealEnd() const;
+
+    Inject<GameModel> _gameModel{this};
 };
 
 /// Grants a free reward, records it in the profile and saves.

@@ -91,6 +91,19 @@ ContentTask<std::string> PersistentDataStorage::DigestAsset(ConfiguredItem item,
     co_yield outcome.IsSuccess() ? Status::CreateSuccess(digest) : Status(outcome);
 }
 
+ContentTask<std::string> PersistentDataStorage::DigestTemporaryAsset(ConfiguredItem item, std::string assetId) {
+    using Status = ContentStatus<std::string>;
+    const std::string path = GetTemporaryPath(item, assetId);
+    if (assetId.empty() || !IsFile(path)) {
+        co_yield Status::CreateError(
+            {fmt::format("Failed to hash asset [{0}]; filePath=[{1}] does not exist", assetId, path)});
+        co_return;
+    }
+    std::string digest;
+    const auto outcome = Attempt(ErrorCode::Other, [&] { digest = DigestOf(path); });
+    co_yield outcome.IsSuccess() ? Status::CreateSuccess(digest) : Status(outcome);
+}
+
 bool PersistentDataStorage::DoesTemporaryAssetExist(ConfiguredItem item, const std::string& assetId) const {
     return IsFile(GetTemporaryPath(item, assetId));
 }
@@ -129,6 +142,11 @@ ContentTask<> PersistentDataStorage::DeleteAsset(ConfiguredItem item, std::strin
         }
     };
     co_yield Attempt(ErrorCode::Other, removeFiles);
+}
+
+ContentTask<> PersistentDataStorage::DeleteTemporaryAsset(ConfiguredItem item, std::string assetId) {
+    const std::string path = GetTemporaryPath(item, assetId);
+    co_yield assetId.empty() ? RefuseEmptyId() : Attempt(ErrorCode::Other, [&] { fs::remove(path); });
 }
 
 std::string PersistentDataStorage::GetTemporaryPath(ConfiguredItem item, const std::string& assetId) const {

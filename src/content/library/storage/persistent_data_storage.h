@@ -12,12 +12,14 @@ public:
 
     bool IsAssetValid(ConfiguredItem item, const std::string& assetId, const std::string& hash) override;
     ContentTask<std::string> DigestAsset(ConfiguredItem item, std::string assetId) override;
+    ContentTask<std::string> DigestTemporaryAsset(ConfiguredItem item, std::string assetId) override;
     bool DoesTemporaryAssetExist(ConfiguredItem item, const std::string& assetId) const override;
     std::int64_t FindTemporaryAssetSize(ConfiguredItem item, const std::string& assetId) const override;
     ContentTask<> SaveAsset(ConfiguredItem item, std::string assetId, std::string bytes) override;
     ContentTask<> SaveTemporaryAsset(ConfiguredItem item, std::string assetId, std::string bytes) override;
     ContentTask<> CommitAsset(ConfiguredItem item, std::string assetId) override;
     ContentTask<> DeleteAsset(ConfiguredItem item, std::string assetId) override;
+    ContentTask<> DeleteTemporaryAsset(ConfiguredItem item, std::string assetId) override;
 
 private:
     std::string GetTemporaryPath(ConfiguredItem item, const std::string& assetId) const;

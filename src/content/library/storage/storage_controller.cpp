@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/build_info.h"
+#include "content/library/storage/asset_paths.h"
 #include "content/library/storage/persistent_data_storage.h"
 
 namespace tarnwick {
@@ -11,13 +12,6 @@ namespace {
 using content::ErrorCode;
 
 constexpr content::Logger kLogger{"ContentManager.StorageController"};
-
-/// Asset ids may come from a remote manifest, and become paths that are written and deleted.
-bool StaysInsideStorage(const std::string& assetId) {
-    const std::filesystem::path path(assetId);
-    return assetId.find('\0') == std::string::npos && !path.is_absolute() &&
-           std::ranges::none_of(path, [](const auto& segment) { return segment == ".."; });
-}
 
 template <class T>
 ContentTask<T> WithPause(ContentTask<T> task) {
@@ -55,7 +49,8 @@ StorageController::Route<Side> StorageController::Find(std::string_view verb, St
                    ? refuse(storageName + " is not readable", ErrorCode::StorageNotReadable)
                    : refuse(storageName + " is not writable", ErrorCode::StorageNotWritable);
     }
-    if (!StaysInsideStorage(assetId)) {
+    // Asset ids may come from a remote manifest, and become paths that are written and deleted.
+    if (!StaysInsideFolder(assetId)) {
         return refuse("is not a path inside " + storageName, ErrorCode::Other);
     }
     return {side, {}};
@@ -129,6 +124,18 @@ ContentTask<std::string> StorageController::DigestAsset(StorageId storageId, Con
                                                         const std::string& assetId) {
     const auto [storage, error] = Find<IWritableStorage>("digest", storageId, assetId);
     return storage ? WithPause(storage->DigestAsset(item, assetId)) : FailedTask<std::string>(error);
+}
+
+ContentTask<std::string> StorageController::DigestTemporaryAsset(StorageId storageId, ConfiguredItem item,
+                                                                 const std::string& assetId) {
+    const auto [storage, error] = Find<IWritableStorage>("digest", storageId, assetId);
+    return storage ? WithPause(storage->DigestTemporaryAsset(item, assetId)) : FailedTask<std::string>(error);
+}
+
+ContentTask<> StorageController::DeleteTemporaryAsset(StorageId storageId, ConfiguredItem item,
+                                                      const std::string& assetId) {
+    const auto [storage, error] = Find<IWritableStorage>("delete", storageId, assetId);
+    return storage ? WithPause(storage->DeleteTemporaryAsset(item, assetId)) : FailedTask(error);
 }
 
 }  // namespace tarnwick

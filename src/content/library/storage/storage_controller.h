@@ -67,6 +67,8 @@ public:
     ContentTask<> CommitAsset(StorageId storageId, ConfiguredItem item, const std::string& assetId);
     ContentTask<> DeleteAsset(StorageId storageId, ConfiguredItem item, const std::string& assetId);
     ContentTask<std::string> DigestAsset(StorageId storageId, ConfiguredItem item, const std::string& assetId);
+    ContentTask<std::string> DigestTemporaryAsset(StorageId storageId, ConfiguredItem item, const std::string& assetId);
+    ContentTask<> DeleteTemporaryAsset(StorageId storageId, ConfiguredItem item, const std::string& assetId);
 
 private:
     /// One side of a storage, or why there is none.

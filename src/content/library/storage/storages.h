@@ -37,12 +37,16 @@ public:
     /// Whether the asset exists and has that digest.
     virtual bool IsAssetValid(ConfiguredItem item, const std::string& assetId, const std::string& hash) = 0;
     virtual ContentTask<std::string> DigestAsset(ConfiguredItem item, std::string assetId) = 0;
+    /// The digest of the download that waits for its commit, so that it can be checked first. Nothing is stored.
+    virtual ContentTask<std::string> DigestTemporaryAsset(ConfiguredItem item, std::string assetId) = 0;
     virtual bool DoesTemporaryAssetExist(ConfiguredItem item, const std::string& assetId) const = 0;
     virtual std::int64_t FindTemporaryAssetSize(ConfiguredItem item, const std::string& assetId) const = 0;
     virtual ContentTask<> SaveAsset(ConfiguredItem item, std::string assetId, std::string bytes) = 0;
     virtual ContentTask<> SaveTemporaryAsset(ConfiguredItem item, std::string assetId, std::string bytes) = 0;
     virtual ContentTask<> CommitAsset(ConfiguredItem item, std::string assetId) = 0;
     virtual ContentTask<> DeleteAsset(ConfiguredItem item, std::string assetId) = 0;
+    /// Only the download that waits for its commit; the committed file stays.
+    virtual ContentTask<> DeleteTemporaryAsset(ConfiguredItem item, std::string assetId) = 0;
 };
 
 /// A storage's readers, by the type that each gives.
