@@ -1,5 +1,5 @@
-#include "analytics/analytics_types.h"
 #include "app/game_types.h"
+#include "analytics/analytics_types.h"
 
 #include "app/age_gate/age_gate_context.h"
 #include "app/analyze_popup/analyze_popup_context.h"
