@@ -22,6 +22,7 @@
 #include "app/pre_game/pre_game_types.h"
 #include "app/ready_prompt/ready_prompt_context.h"
 #include "app/sagamap/sagamap_context.h"
+#include "app/spot_difference/spot_difference_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
@@ -44,6 +45,7 @@
 #include "minigames/frame/launch_and_results_types.h"
 #include "minigames/frame/minigame_frame_types.h"
 #include "minigames/hidden_object/hidden_object_types.h"
+#include "minigames/spot_difference/spot_difference_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/screen_types.h"
@@ -73,6 +75,7 @@ void RegisterGameTypes() {
     RegisterLaunchAndResultsTypes(types);
     RegisterMinigameFrameTypes(types);
     RegisterHiddenObjectTypes(types);
+    RegisterSpotTheDifferenceTypes(types);
     RegisterSagaMapTypes(types);
     RegisterSocialTypes(types);
     RegisterNotificationTypes(types);
@@ -86,6 +89,7 @@ void RegisterGameTypes() {
         ReadyPromptContextView,
         BTCGameInstructionPopupContextView,
         HiddenObjectContextView,
+        SpotTheDifferenceContextView,
         GameHudContextView,
         GameTrayContextView,
         GamePenaltyContextView,
@@ -106,6 +110,7 @@ void RegisterGameTypes() {
     RegisterMinigameFrameBindables(bindables);
     RegisterHiddenObjectBindables(bindables);
     RegisterHiddenObjectSceneBindables(bindables);
+    RegisterSpotTheDifferenceBindables(bindables);
     RegisterGameResultsBindables(bindables);
     RegisterAnalyticsBindables(bindables);
 }

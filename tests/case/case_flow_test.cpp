@@ -87,6 +87,21 @@ TEST_F(CaseFlowTest, TheSecondCasePlaysEveryCutsceneOnceAndLeavesOneCulprit) {
     }
 }
 
+TEST_F(CaseFlowTest, TheThirdCasePlaysEveryCutsceneOnceAndLeavesOneCulprit) {
+    caseId = "lighthouse";
+    PlayWithReopening();
+
+    EXPECT_EQ(std::set(seen.begin(), seen.end()).size(), 13);
+    EXPECT_EQ(seen.size(), 13);
+    EXPECT_EQ(rewards.size(), 1);
+    EXPECT_EQ(Case().GetCulprit(), Get<ISuspectModel>("ezra"));
+
+    WaitFor(RunCommands<LoadCaseDialogCommand>());
+    for (const std::string& scriptId : seen) {
+        EXPECT_TRUE(Shared<IScriptManager>().SetCurrentScript(scriptId)) << scriptId;
+    }
+}
+
 TEST_F(CaseFlowTest, OpeningFillsInWhatTheAuthorsLeftOut) {
     UseFixture();
     Open();
