@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
+#include "social/rate_this_app_popups.h"
 
 namespace tarnwick {
 
@@ -128,6 +129,7 @@ void LocalSocialConfig::OnStart() {
 
 void RegisterSocialTypes(TypeRegistry& types) {
     types.Add<AchievementItem, AchievementItemUI, AchievementsMenu, AchievementsMenuBtnQuit, LocalSocialConfig>();
+    types.Add<RateThisAppView, EmailUsView>();
 }
 
 }  // namespace tarnwick
