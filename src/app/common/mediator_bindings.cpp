@@ -23,6 +23,7 @@
 #include "screens/notifications/notifications_popup.h"
 #include "screens/settings/options.h"
 #include "screens/settings/settings_popup.h"
+#include "social/login/connection_result_popups.h"
 #include "social/rate_this_app_popups.h"
 #include "ui_kit/input/global_input_blocker.h"
 #include "ui_kit/loading/loading_screen.h"
@@ -67,6 +68,8 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<SwrveGuiView, SwrveGuiMediator>();
     mediations.Bind<RateThisAppView, RateThisAppMediator>();
     mediations.Bind<EmailUsView, EmailUsMediator>();
+    mediations.Bind<FBConnectionFailedView, FBConnectionFailedMediator>();
+    mediations.Bind<FBConnectionSucceededView, FBConnectionSucceededMediator>();
 }
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
+#include "social/login/connection_result_popups.h"
 #include "social/rate_this_app_popups.h"
 
 namespace tarnwick {
@@ -129,7 +130,7 @@ void LocalSocialConfig::OnStart() {
 
 void RegisterSocialTypes(TypeRegistry& types) {
     types.Add<AchievementItem, AchievementItemUI, AchievementsMenu, AchievementsMenuBtnQuit, LocalSocialConfig>();
-    types.Add<RateThisAppView, EmailUsView>();
+    types.Add<RateThisAppView, EmailUsView, FBConnectionFailedView, FBConnectionSucceededView>();
 }
 
 }  // namespace tarnwick
