@@ -189,5 +189,26 @@ TEST_F(LoginTest, TheConnectionPopupsTryAgainOrPlayOn) {
     EXPECT_EQ(plays, 2);
 }
 
+TEST_F(LoginTest, AnOnlineLogoutSignsOutToTheLandingMenuAndLeavesNothingSwitchedOff) {
+    Model().SetCachedFacebookAccessToken("kept");
+    Model().FacebookAccessToken = "kept";
+    SetOnline(true);
+    // Without a backend the profile is saved on the device alone.
+    game->Logs().Expect("backend communication is disabled");
+    Shared<FacebookLogoutSignal>().Dispatch();
+    EXPECT_TRUE(game->RunUntil([] { return Model().FacebookAccessToken.empty(); }, 10));
+    game->RunUntil([this] { return !blocks[InputBlockerSender::Global]; }, 10);
+    game->WaitFor("LandingMenu");
+    game->Wait(1);
+    for (const auto& [sender, blocked] : blocks) {
+        EXPECT_FALSE(blocked) << EnumName(sender) << " still blocks input";
+    }
+    EXPECT_TRUE(Shared<ISaveBuffer>().SaveEnabled());
+    // Back on the landing menu nobody plays yet: the periodic save comes back with Play, as at start-up.
+    EXPECT_EQ(autoSave, std::optional(false));
+    EXPECT_TRUE(Model().FacebookAccessToken.empty());
+    EXPECT_EQ(CachedToken().value_or(""), "");
+}
+
 }  // namespace
 }  // namespace tarnwick
