@@ -21,6 +21,7 @@
 #include "app/ready_prompt/ready_prompt_context.h"
 #include "app/sagamap/sagamap_context.h"
 #include "app/startup/startup_context.h"
+#include "app/tiles_swap/tiles_swap_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
 #include "case/dialogs/dialog_types.h"
@@ -41,6 +42,7 @@
 #include "minigames/frame/launch_and_results_types.h"
 #include "minigames/frame/minigame_frame_types.h"
 #include "minigames/hidden_object/hidden_object_types.h"
+#include "minigames/tiles_swap/tiles_swap_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/screen_types.h"
@@ -67,6 +69,7 @@ void RegisterGameTypes() {
     RegisterLaunchAndResultsTypes(types);
     RegisterMinigameFrameTypes(types);
     RegisterHiddenObjectTypes(types);
+    RegisterTilesSwapTypes(types);
     RegisterSagaMapTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
@@ -79,6 +82,7 @@ void RegisterGameTypes() {
         ReadyPromptContextView,
         BTCGameInstructionPopupContextView,
         HiddenObjectContextView,
+        TilesSwapContextView,
         GameHudContextView,
         GameTrayContextView,
         GamePenaltyContextView,
@@ -99,6 +103,7 @@ void RegisterGameTypes() {
     RegisterMinigameFrameBindables(bindables);
     RegisterHiddenObjectBindables(bindables);
     RegisterHiddenObjectSceneBindables(bindables);
+    RegisterTilesSwapBindables(bindables);
     RegisterGameResultsBindables(bindables);
 }
 
