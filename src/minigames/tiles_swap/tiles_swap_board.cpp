@@ -5,8 +5,8 @@
 #include "content/asset_provider.h"
 #include "core/extensions/list_extensions.h"
 #include "core/tween/tween_group.h"
-#include "di/injector.h"
 #include "di/context_view.h"
+#include "di/injector.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -120,9 +120,9 @@ void LoadTSViewCommand::Build() {
     std::vector<std::pair<int, int>> cells = TilesSwapBoardCells(size);
     const int count = std::min(config.NoOfObjectsToFind.For(stars), static_cast<int>(cells.size()));
     if (count < 2) {
-        throw std::runtime_error(fmt::format(
-            "Tiles swap cannot start {} with {} tiles: a board needs at least two to shuffle",
-            _caseModel->CurrentlySelectedCrimeScene->VO().Id, count));
+        throw std::runtime_error(
+            fmt::format("Tiles swap cannot start {} with {} tiles: a board needs at least two to shuffle",
+                        _caseModel->CurrentlySelectedCrimeScene->VO().Id, count));
     }
 
     const auto board = SceneObject::Create(kSceneName, root);

@@ -20,8 +20,8 @@ void RegisterTilesSwapTypes(TypeRegistry& types) {
 void RegisterTilesSwapBindables(BindableTypes& types) {
     types.AddImplementation<TSPlayModel, IPlayModel>();
     types.Add<SelectTileSignal, ReleaseTileSignal, TilesSwapSuccededSignal>();
-    types.Add<TilesSwapView, TilesSwapMediator, LoadTSViewCommand, TSPreparePlayModelCommand,
-              TSProcessValidSwapCommand, StartTilesSwapCommand>();
+    types.Add<TilesSwapView, TilesSwapMediator, LoadTSViewCommand, TSPreparePlayModelCommand, TSProcessValidSwapCommand,
+              StartTilesSwapCommand>();
     types.Add<ReadyPromptTSView, ReadyPromptTSMediator, LoadTSReadyPromptCommand, TSTrayProgressView,
               TSTrayProgressMediator, LoadTSTrayProgressCommand>();
     types.Add<TSHintsView, TSHintsMediator, LoadTSUserHintAnimationCommand, PlayInactivityTSHintAnimationCommand>();

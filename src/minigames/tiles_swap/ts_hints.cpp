@@ -8,10 +8,10 @@
 #include "engine/scene/world.h"
 #include "frame/services/runners.h"
 #include "minigames/frame/game_object_database.h"
+#include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/frame/hints/hint_signals.h"
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
 #include "minigames/tiles_swap/tiles_swap_signals.h"
 

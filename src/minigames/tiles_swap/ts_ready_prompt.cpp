@@ -108,8 +108,8 @@ void ReadyPromptTSMediator::Fly() {
         const Vec2 from = tile->GetTransform().LocalPosition();
         const Vec2 along = (to - from).Normalized();
         const Vec2 aside{along.y, -along.x};
-        const Spline path({{0, 0}, from, from - size.x * along + size.y * aside, to + size.x * along + size.y * aside,
-                           to, {1, 0}});
+        const Spline path(
+            {{0, 0}, from, from - size.x * along + size.y * aside, to + size.x * along + size.y * aside, to, {1, 0}});
         Tweens::MoveLocalAlong(tile->Object(), path, kFlightSeconds)
             .WithEase(EaseType::easeInOutSine)
             .OnComplete({this, &ReadyPromptTSMediator::OnFlightEnded});
