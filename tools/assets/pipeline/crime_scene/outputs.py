@@ -5,19 +5,28 @@ import shutil
 from PIL import Image
 
 from .. import jsonc, pictures
-from ..steps import AssetError, Step, write_entry
-from . import painter, scene as scenes, visuals
+from ..steps import AssetError, Step, blame, write_entry
+from . import painter, scene as scenes, tiles, visuals
 
 _EASY, _CLUE = 0, 3
 _HIDDEN_OBJECT_CLASSIC = 1
 _THUMBNAIL_AREA = (256, 320, 2304, 1600)
 _THUMBNAIL_SIZE = (800, 500)
+GAME_CONFIG = tiles.CONFIG
 
 
-def plan(case, folder, parts, strings):
-    """Maps bundles to the scene's step for each; adds its pickups' names to the case's texts."""
+def plan(case, folder, parts, strings, game_config=None):
+    """Maps bundles to the scene's step for each; adds its pickups' names to the case's texts.
+
+    `game_config` is the crime scenes' configuration, which a tiles swap's board is checked against.
+    """
     scene = scenes.read(folder, parts)
     source = folder / "props.json"
+    if scene.mode == tiles.MODE:
+        with blame(source):
+            if scene.pickups:
+                raise AssetError(f'a tiles swap has nothing to find, so "{scene.pickups[0].name}" could never be found')
+            tiles.check(game_config or {}, case)
     names = {f"ID_{scene.name}_{pickup.id}".upper(): pickup.name for pickup in scene.pickups}
     strings.add(case, names, source)
 
