@@ -1,5 +1,6 @@
 #include "driver/tiles_swap_play.h"
 
+#include "config/game_config_database_interface.h"
 #include "di/injector.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
@@ -98,6 +99,18 @@ void SwapAllTiles(GameDriver& game) {
         SwapTiles(game, gesture);
         gesture = gesture == TileGesture::Drag ? TileGesture::Taps : TileGesture::Drag;
     }
+}
+
+void BreakTilesSwapBoards() {
+    const auto config = Injector::CrossContext().Get<IGameConfigDatabase>();
+    std::string data = config->GetConfigData(GameConfigs::HiddenObjectGame);
+    std::string oneTile;
+    for (int stars = 0; stars <= 5; ++stars) {
+        oneTile += fmt::format(R"(, {{"Id": "NoOfObjectsToFindWhen{}Stars", "Type": 0, "Value": "1"}})", stars);
+    }
+    // The later of two rows of one name wins.
+    data.insert(data.rfind(']'), oneTile);
+    config->SaveConfigData(GameConfigs::HiddenObjectGame, data);
 }
 
 }  // namespace tarnwick

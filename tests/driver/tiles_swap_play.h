@@ -16,5 +16,7 @@ bool CanSwapTiles();
 void SwapTiles(GameDriver& game, TileGesture gesture = TileGesture::Drag);
 /// Plays the tiles swap to its end, by drags and taps in turn.
 void SwapAllTiles(GameDriver& game);
+/// From now on, as a broken configuration would, gives every board of a tiles swap a single tile.
+void BreakTilesSwapBoards();
 
 }  // namespace tarnwick

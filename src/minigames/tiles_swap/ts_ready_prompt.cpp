@@ -2,6 +2,7 @@
 
 #include "core/scene/authored_search.h"
 #include "core/tween/tween_group.h"
+#include "di/injector.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/random.h"
@@ -14,6 +15,7 @@
 #include "minigames/frame/play_signals.h"
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
 #include "ui_kit/audio/sound_event_names.h"
+#include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
 
@@ -154,6 +156,11 @@ void PlaceUnder(const std::shared_ptr<Template>& prefab, const std::string& supp
 }
 
 void LoadTSReadyPromptCommand::OnAssetLoadSuccess(const std::shared_ptr<Template>& prefab) {
+    if (!Injector::CrossContext().TryGet<IPlayModel>()) {
+        // The game's start has failed and gone back to the case; a prompt left over it would cover the case screen.
+        UnloadKeptScene("ReadyPrompt", "ReadyPrompt");
+        return;
+    }
     PlaceUnder(prefab, "ReadyPromptSupport");
 }
 

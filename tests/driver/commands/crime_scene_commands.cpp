@@ -18,6 +18,7 @@ void AddCrimeSceneCommands(CommandTable& commands) {
             SwapTiles(game, gesture);
         }
     });
+    commands.Add("one-tile-board", [](GameDriver&, const ScriptStep&) { BreakTilesSwapBoards(); });
     commands.Add("miss [COUNT]", [](GameDriver& game, const ScriptStep& step) {
         for (int missed = 0; missed < step.NumberOr(0, 1); ++missed) {
             MissHiddenObjects(game);
