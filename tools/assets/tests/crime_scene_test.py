@@ -116,14 +116,23 @@ class TilesSwapSceneTest(BuildFixture):
         self.assertIn("Background.jpg", self.entries("cup/hall_background_asset"))
         self.assertIn("hall_thumbnail.jpg", self.entries("cup/case"))
 
+    def test_the_picture_spans_enough_units_for_the_largest_board_to_fit_between_hud_and_tray(self):
+        # 480 by 360 tiles reach 530 units below the middle. Below the middle, 20:9 leaves 0.5 - 250 / 1440 of a
+        # height that is 9 / 20 of the width, so the width is 530 / 0.1469 units. Tiles 210 high reach 455 units.
+        small = game_config(*((f"PieceHeightWhen{stars}Stars", "210") for stars in range(6)))
+        for config, units in ((game_config(), 3609), (small, 3098)):
+            with self.subTest(units):
+                self.build(sources(prop("a", 100), mode="TilesSwap") | config)
+                options = json.loads(self.entries("cup/hall_background_asset")["Background.sprite.json"])
+                self.assertAlmostEqual(2560 / options["scale"], units, delta=1)
+        self.build(sources(prop("a", 100)))
+        self.assertNotIn("Background.sprite.json", self.entries("cup/hall_background_asset"))
+
     def test_a_board_that_could_never_be_shuffled_or_finished_is_refused(self):
         faults = {
             "at 3 stars the board has 1 tiles": game_config(("NoOfObjectsToFindWhen3Stars", "1")),
             "at 0 stars the board has 11 tiles but only 10 cells": game_config(("NoOfObjectsToFindWhen0Stars", "11")),
             "at 5 stars a tile is 0 by 360": game_config(("PieceWidthWhen5Stars", "0")),
-            "at 1 stars a tile of 480 by 1300 reaches past the picture": game_config(
-                ("PieceHeightWhen1Stars", "1300"), ("NoOfObjectsToFindWhen1Stars", "2")
-            ),
         }
         for message, config in faults.items():
             with self.subTest(message), self.assertRaisesRegex(steps.AssetError, f"props.json: .*{message}"):
