@@ -83,6 +83,7 @@ void RegisterGameTypes() {
         BTCGameInstructionPopupContextView,
         HiddenObjectContextView,
         TilesSwapContextView,
+        TilesSwapInactivityContextView,
         GameHudContextView,
         GameTrayContextView,
         GamePenaltyContextView,

@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "minigames/tiles_swap/tiles_touch_dispatcher.h"
+#include "minigames/tiles_swap/ts_hints.h"
 
 namespace tarnwick {
 
@@ -17,6 +18,11 @@ void TilesSwapContext::MapBindings() {
 void TilesSwapContext::OnRemove() {
     Injections().Unbind<IPickupTouchDispatcher>();
     BaseContext::OnRemove();
+}
+
+void TilesSwapInactivityContext::MapBindings() {
+    BaseContext::MapBindings();
+    Mediations().Bind<TSInactivityView, TSInactivityMediator>();
 }
 
 }  // namespace tarnwick

@@ -19,4 +19,16 @@ private:
 /// The root of the "TilesSwap" scene.
 class TilesSwapContextView : public ContextViewOf<TilesSwapContext> {};
 
+/// The context of the sweep that an idle player sees over a tile.
+class TilesSwapInactivityContext : public BaseContext {
+public:
+    using BaseContext::BaseContext;
+
+private:
+    void MapBindings() override;
+};
+
+/// The root of the sweep's template.
+class TilesSwapInactivityContextView : public ContextViewOf<TilesSwapInactivityContext> {};
+
 }  // namespace tarnwick

@@ -14,7 +14,8 @@
 namespace tarnwick {
 
 void RegisterTilesSwapTypes(TypeRegistry& types) {
-    types.Add<ReadyPromptTSView, TSTrayProgressView, TSHintsView, UITilesSwapPickup>();
+    types.Add<ReadyPromptTSView, TSTrayProgressView, TSHintsView, TSHintAnimation, TSInactivityView,
+              UITilesSwapPickup>();
 }
 
 void RegisterTilesSwapBindables(BindableTypes& types) {
@@ -25,6 +26,7 @@ void RegisterTilesSwapBindables(BindableTypes& types) {
     types.Add<ReadyPromptTSView, ReadyPromptTSMediator, LoadTSReadyPromptCommand, TSTrayProgressView,
               TSTrayProgressMediator, LoadTSTrayProgressCommand>();
     types.Add<TSHintsView, TSHintsMediator, LoadTSUserHintAnimationCommand, PlayInactivityTSHintAnimationCommand>();
+    types.Add<TSInactivityView, TSInactivityMediator, LoadTSHintInactivityCommand>();
 }
 
 }  // namespace tarnwick
