@@ -3,6 +3,7 @@
 #include "minigames/tiles_swap/tiles_swap_board.h"
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
 #include "minigames/tiles_swap/tiles_touch_dispatcher.h"
+#include "minigames/tiles_swap/ts_hints.h"
 #include "minigames/tiles_swap/ts_play_model.h"
 #include "minigames/tiles_swap/ts_ready_prompt.h"
 #include "support/engine_test.h"
@@ -88,6 +89,25 @@ TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheFirstRestingTileWithinItsHei
     under->GetTransform().SetLocalPosition({0, 300});
     EXPECT_FALSE(TargetOf(dragged)) << "exactly one height away is out of reach";
     EXPECT_FALSE(TargetOf(far));
+}
+
+TEST_F(TilesSwapBoardTest, TheHintsPartnerIsTheTileThatRestsOnTheHintTilesHome) {
+    const auto hint = AddTile("hint", {0, 0});
+    const auto partner = AddTile("partner", {200, 0});
+    const auto other = AddTile("other", {400, 0});
+    for (const auto& tile : {hint, partner, other}) {
+        tile->Init();
+    }
+    hint->Position = {200, 0};
+    partner->Position = {0, 0};
+    EXPECT_EQ(PartnerOf(_pool, hint), partner);
+    EXPECT_FALSE(PartnerOf(_pool, other)) << "a tile at its own home has no partner";
+    EXPECT_FALSE(PartnerOf(_pool, nullptr));
+
+    // The partner swapped away: the tile now on the hint tile's home takes its place.
+    partner->Position = {400, 0};
+    other->Position = {0, 0};
+    EXPECT_EQ(PartnerOf(_pool, hint), other);
 }
 
 TEST_F(TilesSwapTest, OnlyLeavingReadyForAnOutcomeEndsTheGameOnce) {
