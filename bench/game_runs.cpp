@@ -10,9 +10,11 @@
 #include <fstream>
 
 #include "app/game.h"
+#include "driver/case_player.h"
 #include "driver/crime_scene_player.h"
 #include "driver/forensic_play.h"
 #include "driver/game_driver.h"
+#include "driver/tiles_swap_play.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/renderer.h"
 #include "frame/contexts/common_startup.h"
@@ -163,6 +165,28 @@ void CrimeScene(const WindowOptions& window) {
     Print("worst_frame", watch.WorstSeconds());
 }
 
+/// The lighthouse's tiles swap, reached by playing its case from the map, measured once its tiles take touches.
+void TilesSwap(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game({.DataFolder = data.Path(),
+                     .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
+                     .Start = [&] {
+                         Engine::Get<Renderer>().OpenWindow(window);
+                         StartGame();
+                     }});
+    ReachMap(game);
+    JumpToCase(game, "lighthouse");
+    CasePlayer player(game, "lighthouse", CasePlayer::Accuses::TheCulprit);
+    while (!CanSwapTiles()) {
+        if (!player.AwaitMove() || CanSwapTiles()) {
+            break;
+        }
+        player.MakeMove();
+    }
+    game.WaitUntil(CanSwapTiles, "the tiles swap to take touches");
+    Print("frame", MeasureDrawnFrame(game));
+}
+
 void SpotTheDifference(const WindowOptions& window) {
     const TemporaryFolder data;
     GameDriver game({.DataFolder = data.Path(),
@@ -221,6 +245,8 @@ int RunHere(const std::string& name, const WindowOptions& window) {
         CrimeScene(window);
     } else if (name == "spot_difference") {
         SpotTheDifference(window);
+    } else if (name == "tiles_swap") {
+        TilesSwap(window);
     } else if (name == "trips") {
         Trips();
     } else {

@@ -16,6 +16,7 @@ using Figures = std::map<std::string, double>;
 /// - `empty_window`: opens a window and shows one cleared frame.
 /// - `startup`: the game without a window, until its common start-up has completed.
 /// - `crime_scene`: the game in a window, from the map through the first crime scene and back.
+/// - `tiles_swap`: the game in a window, from the map through the lighthouse's case to its tiles swap.
 /// - `trips`: the game from the map through a crime scene and back, fifty times.
 Figures Run(const std::string& name);
 

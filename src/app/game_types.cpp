@@ -24,6 +24,7 @@
 #include "app/sagamap/sagamap_context.h"
 #include "app/spot_difference/spot_difference_context.h"
 #include "app/startup/startup_context.h"
+#include "app/tiles_swap/tiles_swap_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
 #include "case/dialogs/dialog_types.h"
@@ -46,6 +47,7 @@
 #include "minigames/frame/minigame_frame_types.h"
 #include "minigames/hidden_object/hidden_object_types.h"
 #include "minigames/spot_difference/spot_difference_types.h"
+#include "minigames/tiles_swap/tiles_swap_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/screen_types.h"
@@ -76,6 +78,7 @@ void RegisterGameTypes() {
     RegisterMinigameFrameTypes(types);
     RegisterHiddenObjectTypes(types);
     RegisterSpotTheDifferenceTypes(types);
+    RegisterTilesSwapTypes(types);
     RegisterSagaMapTypes(types);
     RegisterSocialTypes(types);
     RegisterNotificationTypes(types);
@@ -90,6 +93,8 @@ void RegisterGameTypes() {
         BTCGameInstructionPopupContextView,
         HiddenObjectContextView,
         SpotTheDifferenceContextView,
+        TilesSwapContextView,
+        TilesSwapInactivityContextView,
         GameHudContextView,
         GameTrayContextView,
         GamePenaltyContextView,
@@ -111,6 +116,7 @@ void RegisterGameTypes() {
     RegisterHiddenObjectBindables(bindables);
     RegisterHiddenObjectSceneBindables(bindables);
     RegisterSpotTheDifferenceBindables(bindables);
+    RegisterTilesSwapBindables(bindables);
     RegisterGameResultsBindables(bindables);
     RegisterAnalyticsBindables(bindables);
 }

@@ -8,6 +8,7 @@
 #include "driver/forensic_play.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
+#include "driver/tiles_swap_play.h"
 #include "engine/scene/world.h"
 #include "investigation/tasks/task_subject.h"
 #include "investigation/tracker/tracker.h"
@@ -129,6 +130,9 @@ CasePlayer::Choice CasePlayer::InPopup() {
 CasePlayer::Choice CasePlayer::InGame() {
     if (CanFindHiddenObject()) {
         return Move{"find an object", [this] { FindHiddenObject(_game); }};
+    }
+    if (CanSwapTiles()) {
+        return Move{"swap tiles", [this] { SwapTiles(_game); }};
     }
     if (CanSolveJigsaw()) {
         return Move{"move pieces", [this] { SolveJigsaw(_game); }};

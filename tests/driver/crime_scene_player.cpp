@@ -4,6 +4,7 @@
 #include "di/injector.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
+#include "driver/tiles_swap_play.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/box_collider.h"
@@ -109,6 +110,10 @@ Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name) {
 }
 
 void FindAllHiddenObjects(GameDriver& game) {
+    if (IsTilesSwap()) {
+        SwapAllTiles(game);
+        return;
+    }
     while (true) {
         game.WaitUntil([] { return IsOver() || NextInTray({}); }, "an object to find");
         if (IsOver()) {

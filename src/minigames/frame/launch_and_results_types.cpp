@@ -20,7 +20,8 @@ namespace tarnwick {
 
 void RegisterLaunchAndResultsTypes(TypeRegistry& types) {
     types.Add<PreGameView>();
-    types.Add<ReadyPromptView, ReadyPromptHOGView, ReadyPromptMinigameView, BTCGameIntroductionView>();
+    types.Add<ReadyPromptView, ReadyPromptTipView, ReadyPromptHOGView, ReadyPromptMinigameView,
+              BTCGameIntroductionView>();
     types.Add<GameResultsView, GameResultsAnimationView, GameResultsVFXView, GameResultsElementText,
               GameResultsElementStars, GameResultsStar, ResultsTrailParticleAnimationView,
               ResultsTrailParticleAnimationContainerView>();
@@ -29,8 +30,8 @@ void RegisterLaunchAndResultsTypes(TypeRegistry& types) {
 void RegisterLaunchAndResultsBindables(BindableTypes& types) {
     types.Add<StartSignal, LoadBackgroundViewCommand, ReturnToCaseScreenCommand>();
 
-    types.Add<ReadyPromptView, ReadyPromptMediator, ReadyPromptHOGView, ReadyPromptHOGMediator, ReadyPromptMinigameView,
-              ReadyPromptMinigameMediator>();
+    types.Add<ReadyPromptView, ReadyPromptMediator, ReadyPromptTipView, ReadyPromptTipMediator, ReadyPromptHOGView,
+              ReadyPromptHOGMediator, ReadyPromptMinigameView, ReadyPromptMinigameMediator>();
     types.Add<ReadyPromptAnimationCompletedSignal, LoadHOGReadyPromptCommand, LoadMinigameReadyPromptCommand,
               BTCGameIntroductionPopupCommand, UnloadReadyPromptCommand>();
 

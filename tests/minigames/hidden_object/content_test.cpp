@@ -49,7 +49,8 @@ protected:
 TEST_F(HiddenObjectContentTest, EveryPickupOfEveryRoomCanBeHitOnEveryShapeOfScreen) {
     int rooms = 0;
     for (const fs::path& file : fs::recursive_directory_iterator(kSources / "cases")) {
-        if (file.filename() != "props.json") {
+        // The other modes' rooms name their mode, and are not searched.
+        if (file.filename() != "props.json" || Files::Read(file).value_or("").find("\"mode\":") != std::string::npos) {
             continue;
         }
         ++rooms;

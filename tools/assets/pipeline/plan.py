@@ -31,14 +31,16 @@ def text_keys(root):
 def _gather(root):
     found = layout.scan(root)
     archives = defaultdict(list, {name: [] for name in (layout.RESOURCES, *found.bundles)})
-    for (archive, name), paths in _assets(found.sources).items():
+    assets = _assets(found.sources)
+    for (archive, name), paths in assets.items():
         archives[archive].append(_step(name, paths, found.parts))
+    game_config = jsonc.load_pieces(assets[crime_scenes.GAME_CONFIG]) if crime_scenes.GAME_CONFIG in assets else None
 
     strings = Strings()
     for case, path in found.strings:
         strings.add_file(case, path)
     for case, folder in sorted(found.crime_scenes):
-        for bundle, step in crime_scenes.plan(case, folder, found.parts, strings).items():
+        for bundle, step in crime_scenes.plan(case, folder, found.parts, strings, game_config).items():
             archives[bundle].append(step)
     for case in found.screenplays:
         bundle, steps = dialogs.plan(case, found, strings)

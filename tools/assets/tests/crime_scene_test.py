@@ -8,7 +8,7 @@ from PIL import Image, ImageChops, ImageDraw
 
 from build_fixture import BuildFixture, picture
 from pipeline import layout, steps, strings, svg
-from pipeline.crime_scene import outputs, painter, perspective, scene, split, visuals
+from pipeline.crime_scene import outputs, painter, perspective, scene, split, tiles, visuals
 from pipeline.crime_scene.camera import Camera
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
@@ -126,6 +126,59 @@ class SpotTheDifferenceTest(BuildFixture):
         painting = painter.Painting(None, [])
         self.assertEqual(visuals.template(painting, split.CONTAINER)["children"][0]["name"], "Container")
         self.assertEqual(visuals.template(painting)["children"][0]["name"], "Content")
+
+
+def game_config(*overrides):
+    """The crime scenes' configuration: six tiles of 480 by 360 at every star level, then the overrides."""
+    rows = {f"{name}When{stars}Stars": value for stars in range(6)
+            for name, value in (("NoOfObjectsToFind", "6"), ("PieceWidth", "480"), ("PieceHeight", "360"))}
+    rows |= dict(overrides)
+    properties = [{"Id": key, "Type": 0, "Value": value} for key, value in rows.items()]
+    return {"config/included/staticdata_assets/HiddenObjectGame.json": json.dumps({"ConfigProperties": properties})}
+
+
+class TilesSwapSceneTest(BuildFixture):
+    def test_a_tiles_swap_yields_its_picture_and_thumbnail(self):
+        self.build(sources(prop("a", 100), mode="TilesSwap") | game_config())
+        self.assertIn("Background.jpg", self.entries("cup/hall_background_asset"))
+        self.assertIn("hall_thumbnail.jpg", self.entries("cup/case"))
+
+    def test_the_picture_spans_enough_units_for_the_largest_board_to_fit_between_hud_and_tray(self):
+        # 480 by 360 tiles reach 530 units below the middle. Below the middle, 20:9 leaves 0.5 - 250 / 1440 of a
+        # height that is 9 / 20 of the width, so the width is 530 / 0.1469 units. Tiles 210 high reach 455 units.
+        small = game_config(*((f"PieceHeightWhen{stars}Stars", "210") for stars in range(6)))
+        for config, units in ((game_config(), 3609), (small, 3098)):
+            with self.subTest(units):
+                self.build(sources(prop("a", 100), mode="TilesSwap") | config)
+                options = json.loads(self.entries("cup/hall_background_asset")["Background.sprite.json"])
+                self.assertAlmostEqual(2560 / options["scale"], units, delta=1)
+        self.build(sources(prop("a", 100)))
+        self.assertNotIn("Background.sprite.json", self.entries("cup/hall_background_asset"))
+
+    def test_a_board_that_could_never_be_shuffled_or_finished_is_refused(self):
+        faults = {
+            "at 3 stars the board has 1 tiles": game_config(("NoOfObjectsToFindWhen3Stars", "1")),
+            "at 0 stars the board has 11 tiles but only 10 cells": game_config(("NoOfObjectsToFindWhen0Stars", "11")),
+            "at 5 stars a tile is 0 by 360": game_config(("PieceWidthWhen5Stars", "0")),
+        }
+        for message, config in faults.items():
+            with self.subTest(message), self.assertRaisesRegex(steps.AssetError, f"props.json: .*{message}"):
+                self.build(sources(prop("a", 100), mode="TilesSwap") | config)
+        with self.subTest("a pickup"), self.assertRaisesRegex(steps.AssetError, '"Box" could never be found'):
+            self.build(sources(prop("a", 100, find="Box"), mode="TilesSwap") | game_config())
+
+    def test_a_case_and_the_mode_choose_their_own_board_as_the_game_does(self):
+        config = json.loads(game_config()["config/included/staticdata_assets/HiddenObjectGame.json"])
+        row = next(each for each in config["ConfigProperties"] if each["Id"] == "NoOfObjectsToFindWhen0Stars")
+        row["Overrides"] = [
+            {"PrimaryTag": "TilesSwap", "SecondaryTag": "", "Value": "4"},
+            {"PrimaryTag": "", "SecondaryTag": "cup", "Value": "9"},
+            {"PrimaryTag": "SpotTheDifference", "SecondaryTag": "cup", "Value": "1"},
+        ]
+        self.assertEqual(tiles.boards(config, "cup")[0], (4, 480, 360))
+        row["Overrides"] = row["Overrides"][1:]
+        self.assertEqual(tiles.boards(config, "cup")[0], (9, 480, 360))
+        self.assertEqual(tiles.boards(config, "pier")[0], (6, 480, 360))
 
 
 class PerspectiveTest(unittest.TestCase):

@@ -9,9 +9,7 @@
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/minigame_text_key.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/frame/ready_prompt/ready_prompt.h"
 #include "ui_kit/audio/sound_event_names.h"
-#include "ui_kit/loading/transition_views.h"
 
 namespace tarnwick {
 
@@ -61,12 +59,6 @@ void ReadyPromptMinigameMediator::OnRegister() {
     if (const auto& clue = _caseModel->ForensicsClueBeingAnalyzed) {
         _view->PromptText->SetText(
             _localizationManager->GetString(MinigameTextKey(clue->VO().MinigameMode, "OVERLAY")));
-    }
-    // The prompt's tip tells how to search a crime scene, and the game's own instruction is on its HUD. This prompt
-    // is placed inside the ready prompt.
-    const auto prompt = _view->Node().GetComponentInParent<ReadyPromptView>();
-    if (prompt && prompt->maskTransitionView && prompt->maskTransitionView->tip) {
-        prompt->maskTransitionView->tip->SetActive(false);
     }
 }
 

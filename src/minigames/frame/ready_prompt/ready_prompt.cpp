@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
+#include "localization/localization_manager_interfaces.h"
+#include "localization/localized_texts.h"
 #include "minigames/frame/play_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/loading/transition_views.h"
@@ -44,6 +46,25 @@ Routine ReadyPromptMediator::StartPlayWhenUncovered() {
     Audio::Get().PlaySound(SoundEventNames::GameplayModeStart);
     // Last, because its commands may remove the prompt at once.
     _sceneReadySignal->Dispatch();
+}
+
+void ReadyPromptTipView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("key", key);
+}
+
+void ReadyPromptTipMediator::OnRegister() {
+    const auto prompt = _view->Node().GetComponentInParent<ReadyPromptView>();
+    const Ref<SceneObject> tip = prompt && prompt->maskTransitionView ? prompt->maskTransitionView->tip : nullptr;
+    if (!tip) {
+        return;
+    }
+    tip->SetActive(!_view->key.empty());
+    // The tip's own localization looks the new key up again whenever the tables change.
+    if (const auto text = tip->GetComponent<LocalizationComponentView>(); text && !_view->key.empty()) {
+        text->LocalizationKey = _view->key;
+        text->SetText(_localizationManager->GetString(_view->key));
+    }
 }
 
 }  // namespace tarnwick

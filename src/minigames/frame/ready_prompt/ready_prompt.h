@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 class Button;
+class ILocalizationManager;
 class MaskTransitionView;
 struct ReadyPromptAnimationCompletedSignal;
 struct SceneReadyAnimationCompletedSignal;
@@ -39,6 +40,24 @@ private:
     Inject<SceneReadyAnimationCompletedSignal> _sceneReadyAnimationCompletedSignal{this};
     Inject<SceneReadySignal> _sceneReadySignal{this};
     bool _backgroundAnimationCompleted = false;
+};
+
+/// Put into a mode's own part of the prompt, it gives the prompt that mode's tip: the text of `key`, or no tip at all
+/// when the key is empty.
+class ReadyPromptTipView : public MediatedView {
+public:
+    std::string key;
+
+    void Describe(Fields& fields) override;
+};
+
+class ReadyPromptTipMediator : public Mediator {
+public:
+    void OnRegister() override;
+
+private:
+    InjectView<ReadyPromptTipView> _view{this};
+    Inject<ILocalizationManager> _localizationManager{this};
 };
 
 }  // namespace tarnwick

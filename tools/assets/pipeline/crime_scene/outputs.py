@@ -5,23 +5,34 @@ import shutil
 from PIL import Image
 
 from .. import jsonc, pictures
-from ..steps import AssetError, Step, write_entry
-from . import painter, scene as scenes, split, visuals
+from ..steps import AssetError, Step, blame, write_entry
+from . import painter, scene as scenes, split, tiles, visuals
 
 _EASY, _CLUE = 0, 3
 _HIDDEN_OBJECT_CLASSIC = 1
 _THUMBNAIL_AREA = (256, 320, 2304, 1600)
 _THUMBNAIL_SIZE = (800, 500)
+GAME_CONFIG = tiles.CONFIG
 
 
-def plan(case, folder, parts, strings):
-    """Maps bundles to the scene's step for each; adds its pickups' names to the case's texts."""
+def plan(case, folder, parts, strings, game_config=None):
+    """Maps bundles to the scene's step for each; adds its pickups' names to the case's texts.
+
+    `game_config` is the crime scenes' configuration, which a tiles swap's board is checked against.
+    """
     scene = scenes.read(folder, parts)
     source = folder / "props.json"
+    texels_per_unit = 1
+    if scene.mode == tiles.MODE:
+        with blame(source):
+            if scene.pickups:
+                raise AssetError(f'a tiles swap has nothing to find, so "{scene.pickups[0].name}" could never be found')
+            tiles.check(game_config or {}, case)
+            texels_per_unit = tiles.texels_per_unit(game_config or {}, case)
     names = {f"ID_{scene.name}_{pickup.id}".upper(): pickup.name for pickup in scene.pickups}
     strings.add(case, names, source)
 
-    painted = Step(source, _paint, scene)
+    painted = Step(source, _paint, scene, texels_per_unit)
     bundle = f"{case}/{scene.name}"
     return {
         bundle: Step(source, _take, painted, "visuals"),
@@ -34,7 +45,7 @@ def _take(folder, painted, share):
     shutil.copytree(painted / share, folder, dirs_exist_ok=True)
 
 
-def _paint(folder, scene):
+def _paint(folder, scene, texels_per_unit):
     painting = painter.paint(scene)
     if faults := painting.faults():
         raise AssetError("; ".join(faults))
@@ -42,7 +53,9 @@ def _paint(folder, scene):
         split.check(scene, painting)
     _write_visuals(folder / "visuals", scene, painting)
     whole = painting.flattened(with_clues=False)
-    pictures.write_sprite(folder / "background", "Background", whole, "jpg")
+    # A tiles swap's picture may span more units than it has texels, so that its board fits between HUD and tray.
+    scale = {"scale": texels_per_unit} if texels_per_unit != 1 else {}
+    pictures.write_sprite(folder / "background", "Background", whole, "jpg", **scale)
     thumbnail = whole.resize(_THUMBNAIL_SIZE, Image.LANCZOS, _THUMBNAIL_AREA)
     pictures.write_sprite(folder / "thumbnail", f"{scene.name}_thumbnail", thumbnail, "jpg")
 

@@ -1,0 +1,61 @@
+#include "minigames/tiles_swap/tiles_touch_dispatcher.h"
+
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/box_collider.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/frame/play_signals.h"
+#include "minigames/tiles_swap/tiles_swap_pickup.h"
+#include "minigames/tiles_swap/tiles_swap_signals.h"
+#include "ui_kit/pause_signals.h"
+
+namespace tarnwick {
+
+void TilesPickupTouchDispatcher::PostConstruct() {
+    _releaseTileSignal->Add(this, &TilesPickupTouchDispatcher::OnReleaseTile);
+    _pauseGameSignal->Add(this, [this] { _enabled = false; });
+    _resumeGameSignal->Add(this, [this] { _enabled = true; });
+}
+
+Ref<Pickup> TilesPickupTouchDispatcher::TargetOfRelease(const std::vector<Ref<Pickup>>& pool,
+                                                        const Ref<Pickup>& released) {
+    const float reach = released->GetTransform().Size().y;
+    const Vec2 at = released->GetTransform().LocalPosition();
+    for (const Ref<Pickup>& each : pool) {
+        const auto tile = each.As<TilesSwapPickup>();
+        if (tile && each != released && !tile->IsMoving && Distance(tile->GetTransform().LocalPosition(), at) < reach) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+void TilesPickupTouchDispatcher::OnReleaseTile(const Ref<Pickup>& tile) {
+    if (!_enabled) {
+        return;
+    }
+    if (const Ref<Pickup> target = TargetOfRelease(_playModel->ActivePool(), tile)) {
+        _pickupTouchSucceededSignal->Dispatch(target);
+    } else {
+        _pickupTouchFailedSignal->Dispatch();
+    }
+}
+
+void TilesPickupTouchDispatcher::OnUpdate() {
+    if (!_enabled) {
+        return;
+    }
+    for (const Touch& touch : Engine::Get<Input>().Touches()) {
+        if (touch.FingerId != 0 || touch.Phase != TouchPhase::Ended) {
+            continue;
+        }
+        LastTouchPosition = touch.Position;
+        const Vec2 world = ScreenToWorld(touch.Position, Camera::Main());
+        // A press of the HUD's hint or pause button is no miss.
+        if (CollidersAt(world, Layer::Hit).empty() && CollidersAt(world, Layer::UI).empty()) {
+            _pickupTouchFailedSignal->Dispatch();
+        }
+    }
+}
+
+}  // namespace tarnwick

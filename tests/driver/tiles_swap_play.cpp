@@ -1,0 +1,116 @@
+#include "driver/tiles_swap_play.h"
+
+#include "config/game_config_database_interface.h"
+#include "di/injector.h"
+#include "driver/game_driver.h"
+#include "driver/object_query.h"
+#include "engine/scene/world.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/tiles_swap/tiles_swap_pickup.h"
+#include "minigames/tiles_swap/tiles_swap_view.h"
+#include "minigames/tiles_swap/tiles_touch_dispatcher.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::shared_ptr<IPlayModel> PlayModel() {
+    return Injector::CrossContext().TryGet<IPlayModel>();
+}
+
+bool IsOver() {
+    const auto play = PlayModel();
+    return play && (play->State.GetValue() == PlayState::Success || play->State.GetValue() == PlayState::TimerExpired);
+}
+
+bool TakesTouches() {
+    const auto play = PlayModel();
+    const auto dispatcher = FindComponent<TilesPickupTouchDispatcher>();
+    return play && play->State.GetValue() == PlayState::Ready && dispatcher && dispatcher->TouchesEnabled();
+}
+
+std::vector<Ref<TilesSwapPickup>> Tiles() {
+    std::vector<Ref<TilesSwapPickup>> tiles;
+    if (const auto play = PlayModel()) {
+        for (const Ref<Pickup>& pickup : play->ActivePool()) {
+            if (const auto tile = pickup.As<TilesSwapPickup>(); tile && tile->IsActive) {
+                tiles.push_back(tile);
+            }
+        }
+    }
+    return tiles;
+}
+
+bool AtRest(const std::vector<Ref<TilesSwapPickup>>& tiles) {
+    return std::ranges::none_of(tiles, [](const auto& tile) { return tile->IsMoving || tile->IsSelected; });
+}
+
+/// A tile away from its home, and the tile that rests there.
+std::pair<Ref<TilesSwapPickup>, Ref<TilesSwapPickup>> NextSwap() {
+    const auto tiles = Tiles();
+    for (const auto& away : tiles) {
+        if (away->IsValid()) {
+            continue;
+        }
+        for (const auto& resting : tiles) {
+            if (resting != away && resting->Position == away->Home()) {
+                return {away, resting};
+            }
+        }
+    }
+    return {};
+}
+
+Vec2 Middle(const Ref<TilesSwapPickup>& tile) {
+    return ScreenRectOf(*tile->Object()).Center();
+}
+
+}  // namespace
+
+bool IsTilesSwap() {
+    return static_cast<bool>(FindComponent<TilesSwapView>());
+}
+
+bool CanSwapTiles() {
+    return TakesTouches() && AtRest(Tiles()) && NextSwap().first;
+}
+
+void SwapTiles(GameDriver& game, TileGesture gesture) {
+    game.WaitUntil(CanSwapTiles, "tiles to swap");
+    const auto [away, resting] = NextSwap();
+    if (gesture == TileGesture::Drag) {
+        game.Drag(Middle(away), Middle(resting), 0.4);
+    } else {
+        game.TapAt(Middle(away));
+        game.WaitUntil([tile = away] { return tile->IsSelected; }, "the first tile to be selected");
+        game.TapAt(Middle(resting));
+    }
+    game.WaitUntil([&] { return IsOver() || (!away->IsMoving && !resting->IsMoving && TakesTouches()); },
+                   "the swapped tiles to come to rest");
+}
+
+void SwapAllTiles(GameDriver& game) {
+    auto gesture = TileGesture::Drag;
+    while (true) {
+        game.WaitUntil([] { return IsOver() || CanSwapTiles(); }, "tiles to swap");
+        if (IsOver()) {
+            return;
+        }
+        SwapTiles(game, gesture);
+        gesture = gesture == TileGesture::Drag ? TileGesture::Taps : TileGesture::Drag;
+    }
+}
+
+void BreakTilesSwapBoards() {
+    const auto config = Injector::CrossContext().Get<IGameConfigDatabase>();
+    std::string data = config->GetConfigData(GameConfigs::HiddenObjectGame);
+    std::string oneTile;
+    for (int stars = 0; stars <= 5; ++stars) {
+        oneTile += fmt::format(R"(, {{"Id": "NoOfObjectsToFindWhen{}Stars", "Type": 0, "Value": "1"}})", stars);
+    }
+    // The later of two rows of one name wins.
+    data.insert(data.rfind(']'), oneTile);
+    config->SaveConfigData(GameConfigs::HiddenObjectGame, data);
+}
+
+}  // namespace tarnwick

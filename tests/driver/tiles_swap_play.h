@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tarnwick {
+
+class GameDriver;
+
+/// How a finger swaps two tiles: drags one onto the other, or taps one and then the other.
+enum class TileGesture { Drag, Taps };
+
+/// Whether a tiles swap is on the screen, started or not.
+bool IsTilesSwap();
+/// Whether a tiles swap takes touches now and has a tile to move.
+bool CanSwapTiles();
+/// Waits until the tiles take touches; then moves a tile that is away from its home onto it, swapping it with the tile
+/// that rests there, and waits until both have come to rest.
+void SwapTiles(GameDriver& game, TileGesture gesture = TileGesture::Drag);
+/// Plays the tiles swap to its end, by drags and taps in turn.
+void SwapAllTiles(GameDriver& game);
+/// From now on, as a broken configuration would, gives every board of a tiles swap a single tile.
+void BreakTilesSwapBoards();
+
+}  // namespace tarnwick

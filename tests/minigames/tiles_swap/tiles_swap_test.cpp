@@ -1,0 +1,148 @@
+#include "di/injector.h"
+#include "minigames/frame/play_signals.h"
+#include "minigames/tiles_swap/tiles_swap_board.h"
+#include "minigames/tiles_swap/tiles_swap_pickup.h"
+#include "minigames/tiles_swap/tiles_touch_dispatcher.h"
+#include "minigames/tiles_swap/ts_hints.h"
+#include "minigames/tiles_swap/ts_play_model.h"
+#include "minigames/tiles_swap/ts_ready_prompt.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+
+namespace {
+
+using TilesSwapTest = EngineTest;
+
+TEST_F(TilesSwapTest, TheShuffleLeavesNoTileAtHomeAndFillsEveryHome) {
+    for (int count = 2; count <= 12; ++count) {
+        for (int run = 0; run < 200; ++run) {
+            const std::vector<int> targets = TilesDerangement(count);
+            std::vector<int> homes = targets;
+            std::ranges::sort(homes);
+            for (int k = 0; k < count; ++k) {
+                ASSERT_NE(targets[k], k) << count << " tiles";
+                ASSERT_EQ(homes[k], k) << count << " tiles";
+            }
+        }
+    }
+    EXPECT_EQ(TilesDerangement(2), (std::vector{1, 0}));
+}
+
+TEST_F(TilesSwapTest, ThreeTilesAlwaysTurnInACycle) {
+    std::set<std::vector<int>> outcomes;
+    for (int run = 0; run < 200; ++run) {
+        outcomes.insert(TilesDerangement(3));
+    }
+    EXPECT_EQ(outcomes, (std::set<std::vector<int>>{{1, 2, 0}, {2, 0, 1}}));
+}
+
+TEST_F(TilesSwapTest, TheBoardsCellsCoverItsAreaWhateverTheTileSize) {
+    struct Case {
+        Vec2 tile;
+        std::size_t cells;
+        Vec2 highestHome;
+    };
+    for (const auto& [tile, cells, highestHome] : {
+             Case{{400, 350}, 18, {1000, 350}},
+             Case{{480, 360}, 10, {920, 10}},
+             Case{{280, 210}, 32, {960, 280}},
+         }) {
+        const auto board = TilesSwapBoardCells(tile);
+        EXPECT_EQ(board.size(), cells) << tile.x;
+        EXPECT_EQ(TilesSwapHome(board.front(), tile), (Vec2{-1000, -350}));
+        EXPECT_EQ(TilesSwapHome(board.back(), tile), highestHome) << tile.x;
+    }
+}
+
+class TilesSwapBoardTest : public EngineTest {
+protected:
+    Ref<TilesSwapPickup> AddTile(const char* name, Vec2 at) {
+        const auto tile = SceneObject::Create(name, _board);
+        tile->transform.SetSize({200, 300});
+        tile->transform.SetLocalPosition(at);
+        const auto pickup = tile->AddComponent<TilesSwapPickup>();
+        _pool.emplace_back(pickup);
+        return pickup;
+    }
+
+    Ref<Pickup> TargetOf(const Ref<TilesSwapPickup>& released) {
+        return TilesPickupTouchDispatcher::TargetOfRelease(_pool, released);
+    }
+
+    Ref<SceneObject> _board = SceneObject::Create("PuzzlePieceSupport");
+    Pickups _pool;
+};
+
+TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheFirstRestingTileWithinItsHeight) {
+    const auto dragged = AddTile("dragged", {0, 0});
+    const auto far = AddTile("far", {400, 0});
+    const auto moving = AddTile("moving", {50, 0});
+    const auto beside = AddTile("beside", {250, 0});
+    const auto under = AddTile("under", {-100, 100});
+    moving->IsMoving = true;
+
+    // Within 300 units: "moving" is on its way and "beside" comes before "under" in the pool.
+    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(beside));
+    beside->IsMoving = true;
+    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
+    under->GetTransform().SetLocalPosition({0, 300});
+    EXPECT_FALSE(TargetOf(dragged)) << "exactly one height away is out of reach";
+    EXPECT_FALSE(TargetOf(far));
+}
+
+TEST_F(TilesSwapBoardTest, TheHintsPartnerIsTheTileThatRestsOnTheHintTilesHome) {
+    const auto hint = AddTile("hint", {0, 0});
+    const auto partner = AddTile("partner", {200, 0});
+    const auto other = AddTile("other", {400, 0});
+    for (const auto& tile : {hint, partner, other}) {
+        tile->Init();
+    }
+    hint->Position = {200, 0};
+    partner->Position = {0, 0};
+    EXPECT_EQ(PartnerOf(_pool, hint), partner);
+    EXPECT_FALSE(PartnerOf(_pool, other)) << "a tile at its own home has no partner";
+    EXPECT_FALSE(PartnerOf(_pool, nullptr));
+
+    // The partner swapped away: the tile now on the hint tile's home takes its place.
+    partner->Position = {400, 0};
+    other->Position = {0, 0};
+    EXPECT_EQ(PartnerOf(_pool, hint), other);
+}
+
+TEST_F(TilesSwapTest, OnlyLeavingReadyForAnOutcomeEndsTheGameOnce) {
+    const auto injector = std::make_shared<Injector>();
+    injector->Bind<EndSignal>().ToSingleton();
+    const auto play = injector->Create<TSPlayModel>();
+    int endings = 0;
+    injector->Get<EndSignal>()->Add([&] { ++endings; });
+
+    play->State.SetValue(PlayState::Success);
+    play->State.SetValue(PlayState::TimerExpired);
+    play->State.SetValue(PlayState::Init);
+    EXPECT_EQ(endings, 0);
+    play->State.SetValue(PlayState::Ready);
+    play->State.SetValue(PlayState::Success);
+    play->State.SetValue(PlayState::Success);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(play->AllCluesDiscovered());
+}
+
+TEST_F(TilesSwapBoardTest, ThePoolListsEachNameOnceAndRemovesATileOnce) {
+    TSPlayModel play;
+    const auto tile = AddTile("PuzzlePiece_0", {0, 0});
+    play.AddToActivePool(tile);
+    play.AddToActivePool(tile);
+    EXPECT_EQ(play.ActivePool().size(), 2U);
+    EXPECT_EQ(play.ListOfActiveObjects, std::vector<std::string>{"PuzzlePiece_0"});
+
+    EXPECT_TRUE(play.RemoveFromActivePool(tile));
+    EXPECT_TRUE(play.RemoveFromActivePool(tile));
+    EXPECT_FALSE(play.RemoveFromActivePool(tile));
+    EXPECT_EQ(play.ListOfPickedUpObjects, std::vector<std::string>{"PuzzlePiece_0"});
+    EXPECT_TRUE(play.ListOfActiveObjects.empty());
+}
+
+}  // namespace
+
+}  // namespace tarnwick
