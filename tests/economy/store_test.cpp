@@ -193,6 +193,25 @@ TEST_F(PurchaseTest, AFailedPurchaseSaysSoAndLeavesInputFree) {
     EXPECT_THAT(Ledger().GetTransactionPending(), IsEmpty());
 }
 
+/// The bucks store over an app store that has stopped selling the first product.
+class WithdrawnProductTest : public PurchaseTest {
+protected:
+    void SetUp() override {
+        store->unquoted.insert("tarnwick.bucks_1");
+        PurchaseTest::SetUp();
+    }
+};
+
+TEST_F(WithdrawnProductTest, AProductThatTheAppStoreNoLongerSellsIsNotOnSale) {
+    BuyFirstProduct();
+    game->ExpectText("GenericPopup", "Not on sale");
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_THAT(store->sold, IsEmpty());
+    EXPECT_EQ(Balance(Hard), 20);
+}
+
 TEST_F(PurchaseTest, ARestoreGrantsWhatIsPendingAndSaysHowMuch) {
     PurchaseReceiptRecord pending;
     pending.TransactionId = "transaction-9";
