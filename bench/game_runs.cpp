@@ -95,6 +95,17 @@ void EnterCrimeScene(GameDriver& game) {
     game.WaitGone("ReadyPrompt");
 }
 
+/// From the map into the third case's spot-the-difference room, until taps count.
+void EnterSpotTheDifference(GameDriver& game) {
+    JumpToCase(game, "lighthouse");
+    OpenCrimeScene("keepers_cottage");
+    game.Tap("SceneCard@4");
+    game.Tap("SceneCard/Photo/Selected/Play");
+    game.Tap("PreGame/Go/Play");
+    game.Tap("ReadyPrompt/**/Start");
+    game.WaitGone("ReadyPrompt");
+}
+
 /// Plays the crime scene to its end, and goes back through the case to the map.
 void LeaveCrimeScene(GameDriver& game) {
     FindAllHiddenObjects(game);
@@ -152,6 +163,19 @@ void CrimeScene(const WindowOptions& window) {
     Print("worst_frame", watch.WorstSeconds());
 }
 
+void SpotTheDifference(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game({.DataFolder = data.Path(),
+                     .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
+                     .Start = [&] {
+                         Engine::Get<Renderer>().OpenWindow(window);
+                         StartGame();
+                     }});
+    ReachMap(game);
+    EnterSpotTheDifference(game);
+    Print("frame", MeasureDrawnFrame(game));
+}
+
 void Trips() {
     const TemporaryFolder data;
     GameDriver game({.DataFolder = data.Path()});
@@ -195,6 +219,8 @@ int RunHere(const std::string& name, const WindowOptions& window) {
         Startup();
     } else if (name == "crime_scene") {
         CrimeScene(window);
+    } else if (name == "spot_difference") {
+        SpotTheDifference(window);
     } else if (name == "trips") {
         Trips();
     } else {

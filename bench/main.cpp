@@ -230,6 +230,7 @@ int main(int argc, char** argv) try {
     const game_runs::Figures scene = game_runs::Run("crime_scene");
     Report("crime_scene_frame", scene.at("frame"), bareFrame);
     Report("worst_frame", scene.at("worst_frame"), bareFrame);
+    Report("spot_difference_frame", game_runs::Run("spot_difference").at("frame"), bareFrame);
     ReportMemory("memory", scene.at("resident"), Least("empty_window", "resident", kRounds));
     const game_runs::Figures trips = game_runs::Run("trips");
     ReportMemory("memory_growth", trips.at("resident_after_50"), trips.at("resident_after_5"));

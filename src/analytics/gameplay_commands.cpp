@@ -211,6 +211,10 @@ void AnalyticsGameEndStartsFoundCommand::Execute() {
 }
 
 void AnalyticsTargetStarsReachedCommand::Execute() {
+    // The results announce every scene's result here; the target is reached only once the case holds all its stars.
+    if (_caseModel.Get() && _caseModel->StarsAccumulated < _caseModel->VO().MaxStars) {
+        return;
+    }
     KVXPayload payload;
     if (_caseModel.Get()) {
         if (HasEndOfGameContext(_caseModel.Get(), *_gameModel)) {
@@ -241,6 +245,7 @@ void AnalyticsForensicClueStartAnalyzingCommand::Execute() {
     payload["item_name"] = _forensicsClueModel->VO().NameKey;
     payload["player_level"] = std::to_string(Level());
     payload["swrve_id"] = PlayerId(*_swrveInfoModel);
+    _logger->LogInfo(" Analytics game_action examine_item_forensic_start");
     _kvx->LogAnalyticsEventWithContext("game_action", payload);
 }
 

@@ -12,6 +12,7 @@ class ICaseModel;
 class IForensicsClueModel;
 class IGameResultsModel;
 class IHintsModel;
+class IAnalyticsInGameService;
 class ILaboratoryClueModel;
 class IPlayModel;
 class IScoreModel;
@@ -111,7 +112,7 @@ private:
     OptionalInject<IGameResultsModel> _resultsModel{this};
 };
 
-/// The case's star target was reached.
+/// The case's star target was reached: it holds every star that its scenes can give.
 class AnalyticsTargetStarsReachedCommand : public GameplayAnalyticsCommand {
 public:
     void Execute() override;
@@ -130,6 +131,17 @@ public:
 
 private:
     OptionalInject<IForensicsClueModel> _forensicsClueModel{this};
+    Inject<AbstractLogger> _logger{this};
+};
+
+/// A skipped dialog, for binding texts; the in-game analytics report the skip themselves.
+class AnalyticsDialogSkippedCommand : public Command {
+public:
+    void Execute() override {}
+
+private:
+    OptionalInject<std::string> _dialogId{this};
+    OptionalInject<IAnalyticsInGameService> _analyticsInGameService{this};
 };
 
 }  // namespace tarnwick

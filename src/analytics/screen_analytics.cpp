@@ -10,6 +10,7 @@
 #include "case/case_enums.h"
 #include "case/model/game_model.h"
 #include "content/case_downloads.h"
+#include "engine/engine.h"
 #include "frame/lifecycle/application_signals.h"
 #include "investigation/investigation_signals.h"
 #include "minigames/minigames_signals.h"
@@ -145,7 +146,7 @@ void AnalyticsDownloadService::OnCaseDownloadStarted(int caseNumber) {
     _downloadingCaseNumber = caseNumber;
     const std::string context = fmt::format("case_{:03}", caseNumber);
     _kvx->LogShortGameAction(context, "dlc_initiate", "dlc_" + context);
-    _caseDownloadStartTimestamp = std::chrono::steady_clock::now();
+    _caseDownloadStartTimestamp = Engine::Get<Clock>().Now();
 }
 
 void AnalyticsDownloadService::OnCaseDownloadCompleted(int caseNumber, CaseDownloadStatus status) {
@@ -158,7 +159,7 @@ void AnalyticsDownloadService::OnCaseDownloadCompleted(int caseNumber, CaseDownl
 }
 
 void AnalyticsDownloadService::SendDownloadEvent(int caseNumber, CaseDownloadStatus status) {
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - _caseDownloadStartTimestamp;
+    const std::chrono::duration<double> elapsed = Engine::Get<Clock>().Now() - _caseDownloadStartTimestamp;
     const std::string duration = std::to_string(static_cast<long long>(std::round(elapsed.count())));
     const std::string statusName = StatusName(status);
     _swrve->TrackNamedEvent(fmt::format("Loading.DLC_Case_{}", caseNumber),

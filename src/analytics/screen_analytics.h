@@ -4,6 +4,7 @@
 #include <string>
 
 #include "di/command.h"
+#include "engine/platform/clock.h"
 #include "profile/saved/currency_type.h"
 #include "signals/analytics_signals.h"
 
@@ -99,7 +100,8 @@ private:
     OptionalInject<CaseDownloadStartedSignal> _caseDownloadStartedSignal{this};
     OptionalInject<CaseDownloadCompletedSignal> _caseDownloadCompletedSignal{this};
     int _downloadingCaseNumber = -1;
-    std::chrono::steady_clock::time_point _caseDownloadStartTimestamp;
+    /// On the game's calendar, so that a test that skips time sees the download last.
+    LocalTime _caseDownloadStartTimestamp{};
 };
 
 /// Starts the screen analytics once the loading screen is there.

@@ -8,6 +8,7 @@
 #include "case/model/story_model_interfaces.h"
 #include "engine/engine.h"
 #include "engine/platform/system_locale.h"
+#include "frame/logging/abstract_logger.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "screens/age_gate/age_gate_model.h"
@@ -91,6 +92,8 @@ void AnalyticsUserUpdateCommand::Execute() {
         attributes["gifts_to_be_collected"] = "0";
         AddSocial(attributes, *_playerModel);
     }
+    // The attributes hold the social-network id: the log names only the event.
+    _logger->LogInfo(" Analytics Swrve user_properties");
     _swrve->UserUpdate(attributes);
 }
 
@@ -125,6 +128,7 @@ void AnalyticsUserUpdateStartSessionCommand::Execute() {
         attributes["Gifts_tobecollected"] = "0";
         AddSocial(attributes, *_playerModel);
     }
+    _logger->LogInfo(" Analytics Swrve user_properties start session ");
     _swrve->UserUpdate(attributes);
 }
 

@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class AbstractLogger;
 class AgeGateModel;
 class ICaseModel;
 class IAudioSettingsService;
@@ -19,6 +20,7 @@ public:
 
 private:
     Inject<SwrveAnalyticsServiceProvider> _swrve{this};
+    Inject<AbstractLogger> _logger{this};
     OptionalInject<AgeGateModel> _ageGateModel{this};
     OptionalInject<PlayerModel> _playerModel{this};
     OptionalInject<IAudioSettingsService> _audioSettingsService{this};
@@ -31,6 +33,7 @@ public:
 
 private:
     Inject<SwrveAnalyticsServiceProvider> _swrve{this};
+    Inject<AbstractLogger> _logger{this};
     OptionalInject<ICaseModel> _caseModel{this};
     OptionalInject<AgeGateModel> _ageGateModel{this};
     OptionalInject<PlayerModel> _playerModel{this};

@@ -1,5 +1,5 @@
-#include "analytics/analytics_types.h"
 #include "app/game_types.h"
+#include "analytics/analytics_types.h"
 
 #include "app/age_gate/age_gate_context.h"
 #include "app/analyze_popup/analyze_popup_context.h"
@@ -22,6 +22,7 @@
 #include "app/pre_game/pre_game_types.h"
 #include "app/ready_prompt/ready_prompt_context.h"
 #include "app/sagamap/sagamap_context.h"
+#include "app/spot_difference/spot_difference_context.h"
 #include "app/startup/startup_context.h"
 #include "backend/backend_types.h"
 #include "case/case_types.h"
@@ -44,10 +45,12 @@
 #include "minigames/frame/launch_and_results_types.h"
 #include "minigames/frame/minigame_frame_types.h"
 #include "minigames/hidden_object/hidden_object_types.h"
+#include "minigames/spot_difference/spot_difference_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/screen_types.h"
 #include "screens/settings/settings_popup.h"
+#include "social/platform/local_social_views.h"
 #include "ui_kit/popups/popup_types.h"
 #include "ui_kit/ui_kit_types.h"
 
@@ -57,6 +60,7 @@ void RegisterGameTypes() {
     auto& types = Engine::Get<TypeRegistry>();
     AddGameDataTables(Engine::Get<GameData>());
     RegisterEngineTypes(types);
+    RegisterAnalyticsTypes(types);
     RegisterBackendTypes(types);
     RegisterCaseTypes(types);
     RegisterDialogTypes(types);
@@ -71,7 +75,9 @@ void RegisterGameTypes() {
     RegisterLaunchAndResultsTypes(types);
     RegisterMinigameFrameTypes(types);
     RegisterHiddenObjectTypes(types);
+    RegisterSpotTheDifferenceTypes(types);
     RegisterSagaMapTypes(types);
+    RegisterSocialTypes(types);
     RegisterNotificationTypes(types);
     RegisterPopupTypes(types);
     RegisterScreenTypes(types);
@@ -83,6 +89,7 @@ void RegisterGameTypes() {
         ReadyPromptContextView,
         BTCGameInstructionPopupContextView,
         HiddenObjectContextView,
+        SpotTheDifferenceContextView,
         GameHudContextView,
         GameTrayContextView,
         GamePenaltyContextView,
@@ -103,6 +110,7 @@ void RegisterGameTypes() {
     RegisterMinigameFrameBindables(bindables);
     RegisterHiddenObjectBindables(bindables);
     RegisterHiddenObjectSceneBindables(bindables);
+    RegisterSpotTheDifferenceBindables(bindables);
     RegisterGameResultsBindables(bindables);
     RegisterAnalyticsBindables(bindables);
 }

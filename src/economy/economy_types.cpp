@@ -8,6 +8,9 @@
 #include "economy/boosters/booster_button.h"
 #include "economy/call_to_action.h"
 #include "economy/currency/currency_stack.h"
+#include "economy/events/lumira_building.h"
+#include "economy/events/lumira_concert_popup.h"
+#include "economy/events/starter_pack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
 #include "economy/gate/coming_soon_popup.h"
@@ -38,7 +41,8 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<DefaultCallToActionView, TweenCallToActionView>();
     types.Add<CurrencyAnimationView, CurrencyAnimationContainerView, CurrencyAnimationItemView>();
     types.Add<LevelUpPopupView, LevelUpPopupView_WendrixKeldrove, FreeRewardPopupView, ContentGatePopupView,
-              ComingSoonPopupView>();
+              ComingSoonPopupView, LumiraConcertPopupView>();
+    types.Add<LumiraBuildingView, StarterPackView, StarterPackItemView>();
 }
 
 }  // namespace tarnwick

@@ -31,6 +31,8 @@ public:
 protected:
     /// Fills the player model; the command releases afterwards.
     virtual void OnInitializePlayerProfileSucceeded(const InitPlayerProfileResponse& response, bool migration);
+    /// The last step, loading the profile, failed: announces it and ends the command.
+    virtual void OnInitializePlayerProfileFailed(const Error& error);
     /// Ends the command once the failure has been announced.
     virtual void Stop(const Error& /*error*/) { Fail(); }
 
@@ -39,7 +41,6 @@ protected:
 
 private:
     void InitializeWithGuestOrFacebookAccount(bool migration);
-    void OnInitializePlayerProfileFailed(const Error& error);
 
     void InitializeWithGuestAccountForMigrate();
     void OnInitializeWithGuestAccountForMigrateSucceeded(const InitPlayerProfileResponse& response);

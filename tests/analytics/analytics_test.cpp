@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "analytics/economy_analytics.h"
+#include "analytics/providers/kit_containers.h"
 #include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_gui.h"
 #include "analytics/providers/swrve_provider.h"
+#include "analytics/screen_analytics.h"
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "case/model/case_component_model_factory.h"
@@ -9,13 +13,22 @@
 #include "case/model/evidence_models.h"
 #include "case/model/game_model.h"
 #include "case/model/story_models.h"
+#include "content/case_downloads.h"
 #include "di/command_binder.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
 #include "economy/economy_signals.h"
 #include "economy/economy_test.h"
+#include "engine/engine.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/world.h"
+#include "frame/lifecycle/application_signals.h"
+#include "profile/player_model.h"
 #include "sagamap/sagamap_signals.h"
+#include "screens/age_gate/age_gate_model.h"
 #include "signals/analytics_signals.h"
+#include "signals/onboarding_signals.h"
+#include "ui_kit/audio/audio_settings.h"
 #include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
@@ -144,6 +157,105 @@ TEST_F(AnalyticsTest, ARewardCountsOnlyItsBucksAsEarnedInTheCase) {
     EXPECT_EQ(actions[1].payload.Members().at("type").AsString(), "bucks_bonus");
 }
 
+TEST_F(AnalyticsTest, AnEconomyMovementNamesItsPackAndItsDirectionForBothProviders) {
+    OpenCase();
+    auto& economy = Shared<IAnalyticsEconomyService>();
+    economy.SetSagaMapEvents(false);
+    const std::string level = std::to_string(Shared<PlayerModel>().Properties().CurrentLevel);
+    const auto movement = [](CurrencyType currency, TransactionType transaction, ConsumableAcquisitionType acquisition,
+                             int amount) {
+        return AnalyticsEconomyData{currency, transaction, acquisition,
+                                    std::make_shared<RewardData>(std::vector<TransactionItemVO>{{currency, amount}})};
+    };
+    struct Row {
+        AnalyticsEconomyData data;
+        std::string event;
+        std::string payload;
+        std::string action;
+    };
+    for (const Row& row : std::vector<Row>{
+             {movement(Soft, TransactionType::Credit, ConsumableAcquisitionType::Purchase, 300),
+              "Economy.COIN_PACK_PURSE_earned", R"({"case_1":"Purchase","player_level_)" + level + R"(":"Purchase"})",
+              R"({"player_id":null,"context":"case_1_level_)" + level +
+                  R"(","action":"earned_energy","type":"COIN_PACK_PURSE_earned","message":"purchase"})"},
+             {movement(Soft, TransactionType::Debit, ConsumableAcquisitionType::Gift, 7), "Economy._used",
+              R"({"player_level_)" + level + R"(":"Gift"})",
+              R"({"player_id":null,"context":"case_1_level_)" + level + R"(","action":"used_energy","type":"_used"})"},
+             {movement(EnergyConsumableMedium, TransactionType::Credit, ConsumableAcquisitionType::Gift, 1),
+              "Economy.Energy_Pack_Medium", R"({"case_1":"Gift","player_level_)" + level + R"(":"Gift"})",
+              R"({"player_id":null,"context":"case_1_level_)" + level +
+                  R"(","action":"earned_energy","type":"Energy_Pack_Medium","message":"gift"})"},
+         }) {
+        swrve->calls.clear();
+        kvx->calls.clear();
+        economy.TrackEvent(row.data);
+        ASSERT_EQ(swrve->calls.size(), 1U) << row.event;
+        EXPECT_EQ(swrve->calls[0].name, row.event);
+        EXPECT_EQ(swrve->calls[0].payload.Dump(), row.payload);
+        ASSERT_EQ(kvx->calls.size(), 1U) << row.event;
+        EXPECT_EQ(kvx->calls[0].payload.Dump(), row.action);
+    }
+
+    // Energy itself has no event of its own; only the game action goes out.
+    swrve->calls.clear();
+    economy.TrackEvent(movement(Energy, TransactionType::Debit, ConsumableAcquisitionType::Gift, 5));
+    EXPECT_THAT(swrve->calls, IsEmpty());
+}
+
+TEST_F(AnalyticsTest, ThePlayersAttributesTellTheSoundTheAgeAndTheSocialLink) {
+    struct Row {
+        bool music;
+        bool effects;
+        int age;
+        std::string soundOff;
+        std::string over13;
+        std::string ageText;
+    };
+    for (const Row& row : std::vector<Row>{
+             {false, true, 12, "False", "False", "under13"},
+             {false, false, 13, "True", "True", "13"},
+             {true, false, 40, "False", "True", "40"},
+         }) {
+        Shared<IAudioSettingsService>().SetMusicEnabled(row.music);
+        Shared<IAudioSettingsService>().SetSFXEnabled(row.effects);
+        Shared<AgeGateModel>().SaveAgeGateData(row.age);
+        swrve->calls.clear();
+        Shared<AnalyticsUserUpdateSignal>().Dispatch();
+        ASSERT_EQ(swrve->calls.size(), 1U);
+        const Json::Object& attributes = swrve->calls[0].payload.Members();
+        EXPECT_EQ(attributes.at("sound_off").AsString(), row.soundOff) << row.age;
+        EXPECT_EQ(attributes.at("over13").AsString(), row.over13) << row.age;
+        EXPECT_EQ(attributes.at("age").AsString(), row.ageText) << row.age;
+        EXPECT_EQ(attributes.at("facebook_connected").AsString(), "False");
+        EXPECT_TRUE(attributes.contains("balance_xp_hamburger "));
+    }
+
+    Shared<SwrveInfoModel>().SwrveID = "id-7";
+    Shared<AnalyticsUserInfoKVXSignal>().Dispatch();
+    Shared<PlayerModel>().FacebookUserId = "fb-1";
+    Shared<AnalyticsUserInfoKVXSignal>().Dispatch();
+    const auto infos = kvx->Named("user_info");
+    ASSERT_EQ(infos.size(), 2U);
+    EXPECT_EQ(infos[0].payload.Dump(), R"({"user_id":"id-7","user_id_domain":"SWRVE"})");
+    EXPECT_EQ(infos[1].payload.Dump(), R"({"facebook_id":"fb-1","user_id_domain":"fb"})");
+}
+
+TEST_F(AnalyticsTest, TheStarTargetIsReportedOnlyOnceTheCaseHoldsAllItsStars) {
+    const auto model = OpenCase();
+    model->VO().MaxStars = 45;
+    const auto reached = [&] {
+        return std::ranges::count_if(kvx->Named("game_action"), [](const AnalyticsCall& call) {
+            return call.payload.Members().at("action").AsString() == "45_stars_reached";
+        });
+    };
+    model->StarsAccumulated = 44;
+    Shared<AnalyticsTargetStarsReachedSignal>().Dispatch();
+    EXPECT_EQ(reached(), 0);
+    model->StarsAccumulated = 45;
+    Shared<AnalyticsTargetStarsReachedSignal>().Dispatch();
+    EXPECT_EQ(reached(), 1);
+}
+
 TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     const auto model = OpenCase();
     model->CurrentlySelectedCrimeScene =
@@ -154,6 +266,72 @@ TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     Wallet().Spend(Energy, 1, false);
     EXPECT_THAT(kvx->Named("game_action"), IsEmpty());
     EXPECT_EQ(model->NotEnoughEnergyCounter, 0);
+}
+
+TEST_F(AnalyticsTest, AnEnergySpendBelowTheSceneCostIsAShortageOfTheCase) {
+    const auto model = OpenCase();
+    model->CurrentlySelectedCrimeScene =
+        std::make_shared<CrimeSceneModel>(std::make_shared<CrimeSceneVO>(), CaseComponentModelFactory());
+    const int cost = 10;
+    Shared<GameModel>().DefaultCrimeSceneCost = std::make_shared<CostVO>(Energy, cost);
+    const auto shortages = [&] {
+        return std::ranges::count_if(kvx->Named("game_action"), [](const AnalyticsCall& call) {
+            return call.payload.Members().at("action").AsString() == "out_of_energy";
+        });
+    };
+    SetBalance(Energy, cost + 2);
+    Wallet().Spend(Energy, 2, false);
+    EXPECT_EQ(shortages(), 0);
+    EXPECT_EQ(model->NotEnoughEnergyCounter, 0);
+    Wallet().Spend(Energy, 1, false);
+    EXPECT_EQ(shortages(), 1);
+    EXPECT_EQ(model->NotEnoughEnergyCounter, 1);
+    Wallet().Collect(Energy, 1, false);
+    EXPECT_EQ(shortages(), 1);
+}
+
+TEST_F(AnalyticsTest, TheKitsHangFromTheCommonRootAndTheDebugWindowFollowsTheDebugger) {
+    const auto& kvxContainer = Shared<KVXAnalyticsServiceProvider>().Container();
+    const auto& swrveContainer = Shared<SwrveAnalyticsServiceProvider>().Container();
+    ASSERT_TRUE(kvxContainer);
+    ASSERT_TRUE(swrveContainer);
+    // Both hang from the common context's root, which carries provider A's container itself.
+    EXPECT_EQ(kvxContainer->Node().Parent(), swrveContainer->Object());
+    EXPECT_EQ(FindComponents<KVXContainerView>(Inactive::Include).size(), 1U);
+
+    const Ref<SwrveGuiView> gui = FindComponent<SwrveGuiView>(Inactive::Include);
+    ASSERT_TRUE(gui);
+    EXPECT_FALSE(gui->Show());
+    Shared<ShowSwrveGuiSignal>().Dispatch(true);
+    EXPECT_TRUE(gui->Show());
+    Shared<ShowSwrveGuiSignal>().Dispatch(false);
+    EXPECT_FALSE(gui->Show());
+}
+
+TEST_F(AnalyticsTest, ADownloadIsTimedOnTheGamesCalendarAndAQuitReportsTheOneUnderWay) {
+    auto& downloads = dynamic_cast<AnalyticsDownloadService&>(Shared<IAnalyticsDownloadService>());
+    downloads.OnCaseDownloadStarted(7);
+    Engine::Get<Clock>().Skip(std::chrono::milliseconds(2500));
+    downloads.OnCaseDownloadCompleted(7, CaseDownloadStatus::DownloadSucceeded);
+    downloads.OnCaseDownloadStarted(12);
+    downloads.OnCaseDownloadCompleted(12, CaseDownloadStatus::DownloadFailed);
+
+    const auto reports = [&](const std::string& name) { return swrve->Named(name); };
+    ASSERT_EQ(reports("Loading.DLC_Case_7").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_7")[0].payload.Dump(),
+              R"({"duration":"3","status":"DownloadSucceeded","DownloadSucceeded":"3"})");
+    ASSERT_EQ(reports("Loading.DLC_Case_12").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_12")[0].payload.Members().at("status").AsString(), "DownloadFailed");
+    const auto completions = kvx->Named("game_action");
+    EXPECT_EQ(std::ranges::count_if(
+                  completions,
+                  [](const auto& call) { return call.payload.Members().at("action").AsString() == "dlc_complete"; }),
+              1);
+
+    downloads.OnCaseDownloadStarted(3);
+    Shared<ApplicationQuitSignal>().Dispatch();
+    ASSERT_EQ(reports("Loading.DLC_Case_3").size(), 1U);
+    EXPECT_EQ(reports("Loading.DLC_Case_3")[0].payload.Members().at("status").AsString(), "DownloadAborted");
 }
 
 TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
@@ -175,6 +353,13 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                             "AnalyticsCurrencyTransactionCommand", "DisableGlobalInputBlockingCommand"));
     EXPECT_THAT(binder->ChainOf<NewRewardPopupSignal>()->CommandNames(),
                 ElementsAre("NewRewardPopupCommand", "AnalyticsRewardCommand"));
+    // The tutorial's own loading and launch go around the play-pressed step when the tutorial is built.
+    EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
+                ElementsAre("UnloadLandingMenuAssetsCommand", "AnalyticsOnboardingPlayPressedCommand"));
+    EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
+                ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
+    EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),
+                ElementsAre("AnalyticsOnboardingPlayCase2Command", "AnalyticsOnboardingLoadCase2Command"));
     const auto sync = binder->ChainOf<SynchronizationCompletedSignal>()->CommandNames();
     ASSERT_GE(sync.size(), 7U);
     EXPECT_THAT(std::vector(sync.begin() + 3, sync.begin() + 7),

@@ -28,11 +28,11 @@ protected:
         Open();
         for (int action = 0; Act(); ++action) {
             ASSERT_LT(action, 200);
-            const std::string progress = Progress();
+            const std::string progress = ProgressOfPlay();
             const auto tasks = Tasks();
             Leave();
             Open();
-            ASSERT_EQ(Progress(), progress) << "after action " << action;
+            ASSERT_EQ(ProgressOfPlay(), progress) << "after action " << action;
             ASSERT_EQ(Tasks(), tasks) << "after action " << action;
         }
         EXPECT_EQ(Case().StateValue(), Completed);
@@ -40,6 +40,13 @@ protected:
 
     std::string Progress() const {
         return Case().CopyToSaveData().Serialize() + Case().CopyDetailsToSaveData().Serialize();
+    }
+    /// Without the play clock of the analytics, which runs on whenever the case is open.
+    std::string ProgressOfPlay() const {
+        CaseProgressionDetailsSaveData details = Case().CopyDetailsToSaveData();
+        details.SessionTimestamp = 0;
+        details.AccumulatedSessionTime = 0;
+        return Case().CopyToSaveData().Serialize() + details.Serialize();
     }
 };
 
@@ -73,6 +80,21 @@ TEST_F(CaseFlowTest, TheSecondCasePlaysEveryCutsceneOnceAndLeavesOneCulprit) {
     EXPECT_EQ(seen.size(), 22);
     EXPECT_EQ(rewards.size(), 1);
     EXPECT_EQ(Case().GetCulprit(), Get<ISuspectModel>("felix"));
+
+    WaitFor(RunCommands<LoadCaseDialogCommand>());
+    for (const std::string& scriptId : seen) {
+        EXPECT_TRUE(Shared<IScriptManager>().SetCurrentScript(scriptId)) << scriptId;
+    }
+}
+
+TEST_F(CaseFlowTest, TheThirdCasePlaysEveryCutsceneOnceAndLeavesOneCulprit) {
+    caseId = "lighthouse";
+    PlayWithReopening();
+
+    EXPECT_EQ(std::set(seen.begin(), seen.end()).size(), 13);
+    EXPECT_EQ(seen.size(), 13);
+    EXPECT_EQ(rewards.size(), 1);
+    EXPECT_EQ(Case().GetCulprit(), Get<ISuspectModel>("ezra"));
 
     WaitFor(RunCommands<LoadCaseDialogCommand>());
     for (const std::string& scriptId : seen) {
@@ -154,7 +176,7 @@ TEST_F(CaseFlowTest, ASaveWhileTheCaseIsOpeningLeavesItsProgressAlone) {
     UseFixture();
     Open();
     PlayUntil([&] { return Get("hair")->StateValue() == Active; });
-    const std::string progress = Progress();
+    const std::string progress = ProgressOfPlay();
     Leave();
 
     const Promise<> opened = StartOpening();
@@ -165,7 +187,7 @@ TEST_F(CaseFlowTest, ASaveWhileTheCaseIsOpeningLeavesItsProgressAlone) {
     RunCommands<UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded>();
     EXPECT_TRUE(Injector::CrossContext().Create<MultiThreadedCaseProgressionSaveService>()->Save().IsResolved());
     WaitFor(opened);
-    EXPECT_EQ(Progress(), progress);
+    EXPECT_EQ(ProgressOfPlay(), progress);
 }
 
 TEST_F(CaseFlowTest, ASaveWritesTheCaseAsItWasWhenAskedWhilePlayGoesOn) {

@@ -1,4 +1,6 @@
 #include "driver/crime_scene_player.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
 #include "di/injector.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
@@ -9,6 +11,8 @@
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/touch_dispatcher.h"
 #include "minigames/hidden_object/tray_item.h"
+#include "minigames/spot_difference/std_play_model.h"
+#include "support/bundle_file.h"
 
 namespace tarnwick {
 
@@ -33,8 +37,34 @@ std::optional<Vec2> PointWith(const Ref<Pickup>& pickup, const Rect& area) {
     });
 }
 
+constexpr const char* kEmptyRoom = R"({
+  "Canvas": {"Mode": "Camera"},
+  "CanvasScaler": {"Mode": "MatchWidthOrHeight", "Match": 0, "ReferenceResolution": [2560, 1920]},
+  "children": [{"name": "Container", "rect": {"size": [2560, 1920]}, "children": [{"name": "Pivot"}]}]
+})";
+
+/// In spot the difference, a twin of the first pair still to be found, or of the pair of that name. Finds alternate
+/// between the halves, as a player's do: the left twin is where the object is missing.
+Ref<Pickup> NextDifference(const STDPlayModel& play, const std::string& name) {
+    const bool left = (play.TotalPickupsToFindCount - play.ActivePairs().size()) % 2 == 0;
+    for (const auto& [key, value] : play.ActivePairs()) {
+        for (const Ref<Pickup>& twin : {left ? value : key, left ? key : value}) {
+            if ((name.empty() || twin->Name() == name) && PointOnPickup(twin)) {
+                return twin;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// The first pickup of the tray that could be tapped now.
 Ref<Pickup> NextInTray(const std::string& name) {
+    if (!TapsCount()) {
+        return nullptr;
+    }
+    if (const auto* pairs = dynamic_cast<const STDPlayModel*>(Injector::CrossContext().TryGet<IPlayModel>().get())) {
+        return NextDifference(*pairs, name);
+    }
     for (const Ref<UITrayItem>& slot : FindComponents<UITrayItem>()) {
         const Ref<Pickup>& pickup = slot->GetPickup();
         if (pickup && (name.empty() || pickup->Name() == name) && TapsCount() && PointOnPickup(pickup)) {
@@ -73,7 +103,8 @@ Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name) {
         },
         "an object to find " + name);
     game.TapAt(PointOnPickup(pickup).value());
-    game.WaitUntil([&] { return pickup->IsBusy; }, "the tap on " + pickup->Name() + " to count");
+    // A difference is found at once; a hidden object flies to the tray first.
+    game.WaitUntil([&] { return pickup->IsBusy || !pickup->IsActive; }, "the tap on " + pickup->Name() + " to count");
     return pickup;
 }
 
@@ -92,6 +123,14 @@ void FindAllHiddenObjects(GameDriver& game) {
 void MissHiddenObjects(GameDriver& game) {
     game.WaitUntil(TapsCount, "a game that takes taps");
     game.TapAt(PointWith(nullptr, Rect::FromSize({}, Engine::Display().size)).value());
+}
+
+void EmptyCrimeScene(const std::string& sceneId) {
+    WriteBundleFile(Engine::Options().dataFolder / "bundle/test/empty_room",
+                    {{"empty_room.template.json", kEmptyRoom},
+                     {"empty_room_SceneConfig.json", R"({"ConfigProperties": [], "Percent": [[100]]})"}});
+    const auto scene = Injector::CrossContext().Get<GameModel>()->SelectedCase()->GetCaseComponentModelById(sceneId);
+    scene->As<ICrimeSceneModel>()->VO().VisualsPrefab = {"empty_room", "test/empty_room"};
 }
 
 }  // namespace tarnwick

@@ -24,5 +24,7 @@ Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name = {});
 void FindAllHiddenObjects(GameDriver& game);
 /// Waits until taps count, and taps the room where nothing is to be found.
 void MissHiddenObjects(GameDriver& game);
+/// Points a crime scene of the open case at a hand-made room without a single object, in the data folder.
+void EmptyCrimeScene(const std::string& sceneId);
 
 }  // namespace tarnwick

@@ -118,6 +118,12 @@ void GiveForensicClue(const std::string& clueId) {
     shared.Get<ICurrencyService>()->Collect(*clue->VO().GetCostVO(), false);
 }
 
+void OpenCrimeScene(const std::string& sceneId) {
+    const auto caseModel = Injector::CrossContext().Get<GameModel>()->SelectedCase();
+    caseModel->GetCaseComponentModelById(sceneId)->As<ICrimeSceneModel>()->State.SetValue(
+        CaseComponentState::Available);
+}
+
 bool CanSolveJigsaw() {
     const Piece piece = FindComponent<JigsawPuzzlePickup>();
     return piece && piece->IsActive && Groups().size() > 1;

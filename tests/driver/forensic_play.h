@@ -14,6 +14,8 @@ void JumpToCase(GameDriver& game, const std::string& caseId);
 void ClearDesk(GameDriver& game);
 /// Makes a clue of the open case ready to be examined, as if it had been found, and grants the stars for that.
 void GiveForensicClue(const std::string& clueId);
+/// Makes a crime scene of the open case available, as if the case had come to it.
+void OpenCrimeScene(const std::string& sceneId);
 
 // Whether that game has started and is not yet won.
 bool CanSolveJigsaw();

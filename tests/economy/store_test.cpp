@@ -256,7 +256,7 @@ TEST_F(PurchaseTest, ARestoreGrantsWhatIsPendingAndSaysHowMuch) {
 
 TEST_F(StoreTest, TheWelcomeBackAfterARestoreIsQueuedOnce) {
     WaitFor(RunCommands<AddRestorePopupCommand, AddRestorePopupCommand>());
-    game->ExpectText("GenericPopup", "Welcome back");
+    game->ExpectText("GenericPopup", "Welcome, Detective!");
     game->Tap("GenericPopup/**/text=Continue");
     game->WaitGone("GenericPopup");
     EXPECT_EQ(game->TryAim("GenericPopup/**/text=Continue", 1), std::nullopt);

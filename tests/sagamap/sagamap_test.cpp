@@ -114,6 +114,8 @@ TEST_F(SagaMapTest, ACaseThatIsComingSoonOpensItsNeighbourhoodAndIsShownOnlyOnce
     game->Wheel({640, 360}, -1);
 
     WaitForReveal();
+    // A player of that age is also invited to the concert, whose timer then runs through the revisit.
+    game->Tap("LumiraConcertPopup*/Panel/Close");
     EXPECT_FALSE(IsShown("GullPoint/Overlay"));
     EXPECT_EQ(kite->transform.scale.x, 1);
     EXPECT_FALSE(Player().HasPendingCaseUnlockType);

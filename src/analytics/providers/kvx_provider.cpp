@@ -2,12 +2,32 @@
 
 #include <fmt/format.h>
 
+#include "analytics/providers/kit_containers.h"
 #include "analytics/providers/swrve_provider.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/story_model_interfaces.h"
+#include "di/context_view.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "profile/player_profile.h"
 
 namespace tarnwick {
+
+void KVXAnalyticsServiceProvider::PostConstruct() {
+    _container = FindComponent<KVXContainerView>(Inactive::Include);
+    if (!_container) {
+        _container = SceneObject::Create("KVXContainerView")->AddComponent<KVXContainerView>();
+    }
+    if (_contextView.Get()) {
+        _container->Node().SetParent(_contextView->Object());
+    }
+}
+
+void KVXAnalyticsServiceProvider::Deconstruct() {
+    if (_container) {
+        _container->Node().Destroy();
+    }
+}
 
 Json KVXAnalyticsServiceProvider::PlayerId() const {
     return _swrveInfoModel->SwrveID ? Json(*_swrveInfoModel->SwrveID) : Json(nullptr);

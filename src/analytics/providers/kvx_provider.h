@@ -9,6 +9,8 @@
 namespace tarnwick {
 
 class AbstractLogger;
+class ContextView;
+class KVXContainerView;
 class ICaseModel;
 class IChapterModel;
 class ICrimeSceneModel;
@@ -23,6 +25,10 @@ using KVXPayload = Json::Object;
 class KVXAnalyticsServiceProvider : public Injectable {
 public:
     void SetSender(std::shared_ptr<IAnalyticsSender> sender) { _outlet.SetSender(std::move(sender)); }
+
+    void PostConstruct() override;
+    void Deconstruct() override;
+    const Ref<KVXContainerView>& Container() const { return _container; }
 
     void Initialize(const Json::Object& /*parameters*/) {}
     void LogAnalyticsEventWithContext(const std::string& eventName, const KVXPayload& payload = {});
@@ -58,8 +64,10 @@ private:
     Json PlayerId() const;
     void Send(std::string operation, std::string eventName, KVXPayload payload) const;
 
+    OptionalInject<ContextView> _contextView{this};
     Inject<AbstractLogger> _logger{this};
     Inject<SwrveInfoModel> _swrveInfoModel{this};
+    Ref<KVXContainerView> _container;
     AnalyticsOutlet _outlet;
 };
 

@@ -1,7 +1,10 @@
 #include "analytics/providers/swrve_provider.h"
 
+#include "analytics/providers/kit_containers.h"
+#include "di/context_view.h"
 #include "engine/platform/url.h"
 #include "engine/reflect/enum_names.h"
+#include "engine/scene/scene_object.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/services/runners.h"
 
@@ -49,6 +52,9 @@ OrderedMap<std::string, std::string> ParseQuery(std::string query) {
 }  // namespace
 
 void SwrveAnalyticsServiceProvider::PostConstruct() {
+    if (_contextView.Get()) {
+        _container = _contextView->Node().AddComponent<SwrveContainerView>();
+    }
     _updateRunner->OnUpdate().Add(this, &SwrveAnalyticsServiceProvider::OnUpdate);
     _applicationPauseSignal->Add(this, &SwrveAnalyticsServiceProvider::OnPause);
     _applicationQuitSignal->Add(this, &SwrveAnalyticsServiceProvider::OnQuit);

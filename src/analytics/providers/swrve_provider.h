@@ -11,8 +11,26 @@
 
 namespace tarnwick {
 
+class AdsService;
+class ContextView;
+class DailyRewardDatabase;
+class EnergyConsumableDatabase;
+class EnergyPackDatabase;
+class GiftDatabase;
+class IAnalyticsKVXABTestService;
+class IGameConfigDatabase;
+class InAppPurchaseDatabase;
 class IRoutineRunner;
 class IUpdateRunner;
+class LocalNotificationDatabase;
+class MopubAdDatabase;
+class SoftCurrencyPackDatabase;
+class SwrveContainerView;
+struct DisableGlobalInputBlockingSignal;
+struct LaboratoryAnalysisCostData;
+struct EnableGlobalInputBlockingSignal;
+template <class TValue>
+class IConfigDatabase;
 struct ApplicationPauseSignal;
 struct ApplicationQuitSignal;
 
@@ -56,6 +74,7 @@ public:
     void InitializeKochavaForSwrve() {}
 
     void PostConstruct() override;
+    const Ref<SwrveContainerView>& Container() const { return _container; }
 
 private:
     Routine SendAtEndOfFrame(std::string eventName, std::optional<SwrvePayload> payload);
@@ -63,11 +82,28 @@ private:
     void OnPause(bool /*paused*/) {}
     void OnQuit() {}
 
+    OptionalInject<ContextView> _contextView{this};
     Inject<SwrveInfoModel> _swrveInfoModel{this};
+    Inject<EnableGlobalInputBlockingSignal> _enableGlobalInputBlockingSignal{this};
+    Inject<DisableGlobalInputBlockingSignal> _disableGlobalInputBlockingSignal{this};
     Inject<IUpdateRunner> _updateRunner{this};
     Inject<IRoutineRunner> _routineRunner{this};
     Inject<ApplicationPauseSignal> _applicationPauseSignal{this};
     Inject<ApplicationQuitSignal> _applicationQuitSignal{this};
+    // What the remote resources may override, once a kit brings them.
+    OptionalInject<InAppPurchaseDatabase> _inAppPurchaseDatabase{this};
+    OptionalInject<DailyRewardDatabase> _dailyRewardDatabase{this};
+    OptionalInject<GiftDatabase> _giftDatabase{this};
+    OptionalInject<EnergyPackDatabase> _energyPackDatabase{this};
+    OptionalInject<EnergyConsumableDatabase> _energyConsumableDatabase{this};
+    OptionalInject<SoftCurrencyPackDatabase> _softCurrencyPackDatabase{this};
+    OptionalInject<LocalNotificationDatabase> _localNotificationDatabase{this};
+    OptionalInject<MopubAdDatabase> _mopubAdDatabase{this};
+    OptionalInject<IGameConfigDatabase> _gameConfigDatabase{this};
+    OptionalInject<IConfigDatabase<LaboratoryAnalysisCostData>> _laboratoryAnalysisCostDatabase{this};
+    OptionalInject<IAnalyticsKVXABTestService> _analyticsKVXABTestService{this};
+    OptionalInject<AdsService> _adsService{this};
+    Ref<SwrveContainerView> _container;
     AnalyticsOutlet _outlet;
 };
 

@@ -6,6 +6,7 @@
 #include "case/model/evidence_model_interfaces.h"
 #include "case/model/story_model_interfaces.h"
 #include "di/context.h"
+#include "economy/events/special_event_commands.h"
 #include "investigation/case_screen/main_menu_section.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/crime_scenes/crime_scene_section.h"
@@ -42,6 +43,7 @@ void BindTracker(Context& context) {
     mediations.Bind<TaskListElementView, TaskListElementMediator>();
     mediations.Bind<TaskListElementExtendedView, TaskListElementExtendedMediator>();
     mediations.Bind<TaskButtonView, TaskButtonMediator>();
+    context.Commands().Bind<TrackerClosedSignal>().To<ValidateSpecialEventsMainMenuCommand>();
 }
 
 void BindCrimeSceneSection(Context& context) {

@@ -24,5 +24,9 @@ void BindCaseChains(CommandBinder& commands);
 void BindSaveChains(CommandBinder& commands);
 /// What any feature may ask of the screens, the device or the economy.
 void BindRequestChains(CommandBinder& commands);
+/// The platform's achievements.
+void BindAchievementChains(CommandBinder& commands);
+/// Signing in to the social network and out of it.
+void BindSocialLoginChains(CommandBinder& commands);
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "app/common/common_bindings.h"
 #include "content/library/content_manager.h"
 #include "core/tasks/routine_helper.h"
+#include "di/context_view.h"
 #include "frame/contexts/base_context.h"
 
 namespace tarnwick {
@@ -18,6 +19,8 @@ private:
         // The first scene's context, the root so far, will go with its scene.
         BecomeRoot();
         BaseContext::MapBindings();
+        // The root that the analytics kits' containers hang from.
+        Injections().Bind<ContextView>().ToValue(View());
         BindCommonMediators(Mediations());
 
         // Signals come before their chains, which would otherwise get signals of this context alone.
@@ -30,6 +33,8 @@ private:
         BindCaseChains(Commands());
         BindSaveChains(Commands());
         BindRequestChains(Commands());
+        BindAchievementChains(Commands());
+        BindSocialLoginChains(Commands());
     }
 };
 

@@ -33,6 +33,7 @@
 #include "signals/onboarding_signals.h"
 #include "signals/social_signals.h"
 #include "social/check_logout_command.h"
+#include "social/login/facebook_login_commands.h"
 #include "ui_kit/flow/common_scene_commands.h"
 #include "ui_kit/flow/flow_signals.h"
 #include "ui_kit/flow/transition_commands.h"
@@ -121,6 +122,7 @@ void BindLandingChains(CommandBinder& commands) {
             TransitionOutCommand,
             DisableAutoSaveWithBackendCommand,
             LockPlayerProgressionCommand,
+            FacebookLogoutCommand,
             ResetPlayerAccountAndProfileCommand,
             CleanupHOGModelsAndServices,
             ResetGameModelCommand,
@@ -139,13 +141,12 @@ void BindLandingChains(CommandBinder& commands) {
             InitializePlayerAccountCommand,
             LoadLandingMenuSceneCommand>();
 
-    commands.Bind<FacebookPreLogoutSignal>()
-        .InSequence()
-        .To<EnableGlobalInputBlockingCommand, DisableGlobalInputBlockingCommand>();
-
     commands.Bind<InitializePlayerProfileFailedSignal>()
         .InSequence()
-        .To<TransitionInCommand, DisableGlobalInputBlockingCommand, AddPlayerProfileInitializationFailedPopupCommand>();
+        .To<TransitionInCommand,
+            DisableGlobalInputBlockingCommand,
+            FacebookLogoutCommand,
+            AddPlayerProfileInitializationFailedPopupCommand>();
 
     commands.Bind<ApplicationPauseSignal>().To<CheckIfMustReloadLandingMenuAfterIdlingCommand>();
 }

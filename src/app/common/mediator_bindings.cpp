@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/providers/swrve_gui.h"
 #include "backend/network/updater_popup.h"
 #include "backend/version/mandatory_update_popup.h"
 #include "case/dialogs/overlay/dialog_character_mediator.h"
@@ -8,6 +9,8 @@
 #include "case/dialogs/overlay/dialog_mediator.h"
 #include "case/dialogs/overlay/dialog_text.h"
 #include "case/dialogs/overlay/dialog_view.h"
+#include "economy/events/lumira_concert_popup.h"
+#include "economy/events/starter_pack.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_popup.h"
 #include "economy/levels/level_up_popup.h"
@@ -20,6 +23,8 @@
 #include "screens/notifications/notifications_popup.h"
 #include "screens/settings/options.h"
 #include "screens/settings/settings_popup.h"
+#include "social/login/connection_result_popups.h"
+#include "social/rate_this_app_popups.h"
 #include "ui_kit/input/global_input_blocker.h"
 #include "ui_kit/loading/loading_screen.h"
 #include "ui_kit/popups/generic_popup.h"
@@ -50,6 +55,8 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<LevelUpPopupView_WendrixKeldrove, LevelUpPopupMediator>();
     mediations.Bind<FreeRewardPopupView, FreeRewardPopupMediator>();
     mediations.Bind<MinigameTutorialPopupView, MinigameTutorialPopupMediator>();
+    mediations.Bind<LumiraConcertPopupView, LumiraConcertPopupMediator>();
+    mediations.Bind<StarterPackView, StarterPackMediator>();
     mediations.Bind<SettingsView, SettingsMediator>();
     mediations.Bind<OptionsView, OptionsMediator>();
     mediations.Bind<ComingSoonPopupView, ComingSoonPopupMediator>();
@@ -58,6 +65,11 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<GenericPopupButtonView, GenericPopupButtonMediator>();
     mediations.Bind<TraitButtonView, TraitButtonMediator>();
     mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();
+    mediations.Bind<SwrveGuiView, SwrveGuiMediator>();
+    mediations.Bind<RateThisAppView, RateThisAppMediator>();
+    mediations.Bind<EmailUsView, EmailUsMediator>();
+    mediations.Bind<FBConnectionFailedView, FBConnectionFailedMediator>();
+    mediations.Bind<FBConnectionSucceededView, FBConnectionSucceededMediator>();
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "app/common/common_bindings.h"
 
 #include "analytics/gameplay_commands.h"
+#include "analytics/onboarding/onboarding_analytics_service.h"
 #include "analytics/player_commands.h"
 #include "analytics/track_case_currency_command.h"
 #include "analytics/user_commands.h"
@@ -11,6 +12,7 @@
 #include "economy/call_to_action_signals.h"
 #include "economy/currency/currency_commands.h"
 #include "economy/economy_signals.h"
+#include "economy/events/special_event_commands.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/purchase/purchase_commands.h"
 #include "economy/purchase/purchase_popups.h"
@@ -23,6 +25,7 @@
 #include "screens/notifications/notification_signals.h"
 #include "screens/settings/leave_app_command.h"
 #include "screens/settings/leave_app_signals.h"
+#include "social/achievements/achievement_commands.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/flow/transition_signals.h"
 #include "ui_kit/input/input_commands.h"
@@ -53,13 +56,13 @@ void BindRequestChains(CommandBinder& commands) {
             AnalyticsCurrencyTransactionCommand,
             DisableGlobalInputBlockingCommand>();
 
-    commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand>();
+    commands.Bind<CurrencySpentSignal>().To<TrackCaseCurrencyTransactionCommand, AchievementCurrencyCommand>();
 
     commands.Bind<MissingCurrencySignal>().To<MissingCurrencyCommand, DisableGlobalInputBlockingCommand>();
 
     commands.Bind<NewRewardPopupSignal>().To<NewRewardPopupCommand, AnalyticsRewardCommand>();
 
-    commands.Bind<NewMedalPopupSignal>().To<NewMedalPopupCommand>();
+    commands.Bind<NewMedalPopupSignal>().To<NewMedalPopupCommand, AchievementMedalCommand>();
 
     commands.Bind<AddMopubAdErrorPopupSignal>()
         .InSequence()
@@ -112,6 +115,7 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<TimerCompletedSignal>().To<UpdateMopubAdsTimerCommand>();
     commands.Bind<CheckForIAPsSignal>().To<CheckForIAPsCommand>();
     commands.Bind<ShowMoreOrvaneSignal>().To<ShowMoreOrvaneCommand>();
+    commands.Bind<StarterPackPopupSignal>().To<StarterPackPopupCommand>();
     commands.Bind<CallToActionStartSignal>().To<CallToActionStartCommand>();
     commands.Bind<CaseCompletePopupSignal_WendrixKeldrove>().To<CaseCompletePopupCommand_WendrixKeldrove>();
 
@@ -120,8 +124,13 @@ void BindRequestChains(CommandBinder& commands) {
     commands.Bind<AnalyticsUIStoreOpenSignal>().To<AnalyticsUIStoreOpenCommand>();
     commands.Bind<AnalyicsHintUsedSignal>().To<AnalyticsHintUsedCommand>();
     commands.Bind<AnalyticsQuitAppCrimeSceneSignal>().To<AnalyticsQuitAppCrimeSceneCommand>();
+    commands.Bind<AnalyticsTargetStarsReachedSignal>().To<AnalyticsTargetStarsReachedCommand>();
     commands.Bind<AnalyticsUserUpdateSignal>().To<AnalyticsUserUpdateCommand>();
     commands.Bind<AnalyticsUserInfoKVXSignal>().To<AnalyticsUserInfoKVXCommand>();
+    // The second case starts for the first time only as it loads: picked on the map, and now loading.
+    commands.Bind<AnalyticsOnboardingPlayCase2Signal>()
+        .InSequence()
+        .To<AnalyticsOnboardingPlayCase2Command, AnalyticsOnboardingLoadCase2Command>();
 }
 
 }  // namespace tarnwick

@@ -9,25 +9,12 @@
 #include "profile/saving/save_buffer_commands.h"
 #include "profile/saving/save_profile_commands.h"
 #include "profile/saving/save_with_backend_service.h"
-#include "signals/social_signals.h"
 #include "ui_kit/input/input_commands.h"
 #include "ui_kit/popups/failure_popups.h"
 
 namespace tarnwick {
 
 void BindSaveChains(CommandBinder& commands) {
-    commands.Bind<FacebookConfigureLandingLoginSignal>().InSequence().To<EnableGlobalInputBlockingCommand>();
-
-    commands.Bind<FacebookConfigureSettingsLoginSignal>()
-        .InSequence()
-        .To<EnableGlobalInputBlockingCommand, DisableAutoSaveWithBackendCommand, DisableSaveBufferCommand>();
-
-    commands.Bind<FacebookLoginFromSettingsFailedSignal>()
-        .InSequence()
-        .To<DisableGlobalInputBlockingCommand, EnableAutoSaveWithBackendCommand, EnableSaveBufferCommand>();
-
-    commands.Bind<FacebookLoginFromSettingsFreshAccountSignal>().InSequence().To<DisableGlobalInputBlockingCommand>();
-
     commands.Bind<RequestSaveSignal>().To<RequestSaveIfNeededCommand>();
     commands.Bind<SavePlayerProfileOnBufferReadySignal>()
         .InSequence()
@@ -62,9 +49,10 @@ void BindSaveChains(CommandBinder& commands) {
         .InSequence()
         .To<DisableGlobalInputBlockingCommand, DisableBackendPopupCommand>();
 
+    // Only a network test dispatches this, and the logout tests after it has stopped the periodic save.
     commands.Bind<BadInternetConnectionSignal>()
         .InSequence()
-        .To<DisableGlobalInputBlockingCommand, BadInternetConnectionCommand>();
+        .To<DisableGlobalInputBlockingCommand, EnableAutoSaveWithBackendCommand, BadInternetConnectionCommand>();
 
     commands.Bind<ResetPlayerSignal>().To<ResetPlayerCommand>();
 }

@@ -1,9 +1,12 @@
 #include "app/common/common_bindings.h"
 
 #include "analytics/economy_analytics.h"
+#include "analytics/onboarding/onboarding_analytics_service.h"
+#include "analytics/providers/ab_test_service.h"
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_provider.h"
 #include "analytics/screen_analytics.h"
+#include "analytics/user_commands.h"
 #include "backend/backend_signals.h"
 #include "backend/client/backend.h"
 #include "backend/client/backend_context.h"
@@ -37,6 +40,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/energy/energy_service.h"
 #include "economy/energy/energy_service_interface.h"
+#include "economy/events/special_events_service.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/purchase/in_app_purchase_data.h"
@@ -95,6 +99,9 @@ void BindServices(Injector& injector) {
             LoadCommonGameConfigCommand,
             LoadHiddenObjectGameConfigCommand,
             SwrveOverrideGameConfigDatabase,
+            KVXAnalyticsServiceProvider,
+            AnalyticsKVXABTestService,
+            AnalyticsOnboardingService,
             DailyRewardDatabase,
             InAppPurchaseDatabase,
             GiftDatabase,
@@ -103,7 +110,8 @@ void BindServices(Injector& injector) {
             LocalNotificationDatabase,
             SoftCurrencyPackDatabase,
             MopubAdDatabase,
-            LaboratoryAnalysisCostDatabase>();
+            LaboratoryAnalysisCostDatabase,
+            AnalyticsUserUpdateStartSessionCommand>();
 
     injector.Bind<IGameBindingsModel>().ToSingleton<GameBindingsModel>().CrossContext();
     injector.Bind<IGameBindingsProvider>().ToSingleton<GameBindingsProvider>().CrossContext();
@@ -166,6 +174,7 @@ void BindServices(Injector& injector) {
         PlayerModel,
         SaveWithBackendService,
         BadInternetConnectionModel,
+        RateThisAppModel,
         SaveFailureNotice,
         LocalNotificationDatabase,
         LoadingScreenTipsProvider,
@@ -182,6 +191,7 @@ void BindServices(Injector& injector) {
         SoftCurrencyPackDatabase,
         MopubAdDatabase,
         InAppPurchaseTransactionModel,
+        SpecialEventsService,
         AdsService,
         CurrencyAnimationService>();
 
@@ -189,9 +199,12 @@ void BindServices(Injector& injector) {
         SwrveInfoModel,
         SwrveAnalyticsServiceProvider,
         KVXAnalyticsServiceProvider,
-        AnalyticsUIService>();
+        AnalyticsUIService,
+        AnalyticsOnboardingModel>();
     injector.Bind<IAnalyticsEconomyService>().ToSingleton<AnalyticsEconomyService>().CrossContext();
     injector.Bind<IAnalyticsDownloadService>().ToSingleton<AnalyticsDownloadService>().CrossContext();
+    injector.Bind<IAnalyticsOnboardingService>().ToSingleton<AnalyticsOnboardingService>().CrossContext();
+    injector.Bind<IAnalyticsKVXABTestService>().ToSingleton<AnalyticsKVXABTestService>().CrossContext();
 
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();

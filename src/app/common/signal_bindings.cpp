@@ -7,6 +7,7 @@
 #include "content/content_signals.h"
 #include "economy/call_to_action_signals.h"
 #include "economy/economy_signals.h"
+#include "economy/events/special_event_signals.h"
 #include "economy/purchase/purchase_signals.h"
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
@@ -214,6 +215,11 @@ void BindSignals(Injector& injector) {
         EconomyBarVisibilityChangedSignal,
         SetEconomyBarCurrencyViewVisibleSignal,
         SetEconomyBarCurrencyViewButtonsInteractivitySignal,
+        SpecialEventUpdateSignal,
+        LumiraConcertShowPopupSignal,
+        LumiraConcertCollectRewardSignal,
+        LumiraConcertAnimationCompleteSignal,
+        LumiraConcertTimerStartSignal,
         OpenStoreSignal,
         CloseStoreSignal,
         StoreClosedSignal,
@@ -231,6 +237,7 @@ void BindSignals(Injector& injector) {
         CollectTimerSignal,
         CurrencyAssetLoadCompleteSignal,
         CurrencyAnimationCompleteSignal,
+        StarterPackPopupSignal,
         CallToActionStartSignal>();
 
     // Forensic games
@@ -243,10 +250,21 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<
         FacebookConfigureLandingLoginSignal,
         FacebookConfigureSettingsLoginSignal,
+        FacebookLoginSignal,
+        GoToSagaMapWithFacebookSucceededSignal,
+        GoToSagaMapWithFacebookFailedSignal,
+        FacebookLoginFromSettingsSucceededSignal,
         FacebookLoginFromSettingsFailedSignal,
         FacebookLoginFromSettingsFreshAccountSignal,
+        FacebookLoginFromSettingsMergedAccountSignal,
         FacebookPreLogoutSignal,
+        FacebookLogoutSignal,
         StartSocialSignal,
+        AutoStartSocialSignal,
+        SyncAchievementsSignal,
+        ReportAchievementSignal,
+        TestNetworkSignal,
+        AchievementLoginFacebookSignal,
         AchievementSolveCaseSignal,
         AchievementCompleteCaseSignal,
         AchievementScoreSignal,

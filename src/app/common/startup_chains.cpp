@@ -24,6 +24,7 @@
 #include "localization/localization_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_profile_template.h"
+#include "social/achievements/report_commands.h"
 #include "ui_kit/flow/common_scene_commands.h"
 #include "ui_kit/popups/popup_commands.h"
 #include "ui_kit/popups/update_commands.h"
@@ -77,6 +78,7 @@ void BindStartupChains(CommandBinder& commands) {
             LoadCommonLocalizationCommand,
             LoadCreditsLocalizationCommand,
             PreloadGenericPopupCommand,
+            AutoStartSocialCommand,
             FinishAppInitialization>();
 }
 

@@ -1,6 +1,7 @@
 #include "app/current_case/current_case_context.h"
 
 #include "analytics/economy_analytics.h"
+#include "analytics/in_game/in_game_analytics_service.h"
 #include "analytics/user_commands.h"
 #include "case/case_signals.h"
 #include "case/dialogs/cutscene_commands.h"
@@ -84,6 +85,7 @@ void CurrentCaseContext::MapBindings() {
     ShareWhileOpen<IProgressNotificationService, ProgressNotificationService>();
     ShareWhileOpen<ICaseComponentModelFactory, CaseComponentModelFactory>();
     ShareWhileOpen<IClueCutsceneService, ClueCutsceneService>();
+    ShareWhileOpen<IAnalyticsInGameService, AnalyticsInGameService>();
 
     BindChains();
     SetupCaseModel();
@@ -105,6 +107,7 @@ void CurrentCaseContext::BindChains() {
             LoadCaseLocalizationCommand,
             RegisterCaseModelFactoryFunctionsCommand,
             InitializeCaseStructureCommand,
+            StartInGameAnalyticsMonitoringCommand,
             AnalyticsSetEconomyEventsForCaseCommand,
             PreloadGameConfigCommand,
             SetCaseDefaultsCommand,
@@ -148,6 +151,7 @@ void CurrentCaseContext::SetupCaseModel() {
 void CurrentCaseContext::CleanupCaseModel() {
     Injections().Get<IProgressNotificationService>()->StopMonitoring();
     Injections().Get<IClueCutsceneService>()->StopMonitoring();
+    Injections().Get<IAnalyticsInGameService>()->StopMonitoring();
     // A cutscene that outlived its case would play over the map, or hold up those of the next case for good.
     Injections().Get<ICutsceneService>()->Reset();
     Injections().Unbind<ICaseModel>();

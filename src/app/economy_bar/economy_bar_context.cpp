@@ -10,6 +10,7 @@
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/bar/xp_counter.h"
 #include "economy/economy_signals.h"
+#include "economy/events/starter_pack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
 #include "economy/flights/flight_pool_commands.h"
@@ -19,6 +20,7 @@
 #include "economy/store/soft_currency_store.h"
 #include "economy/store/stores_container.h"
 #include "frame/contexts/base_context.h"
+#include "social/achievements/achievement_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -32,6 +34,7 @@ private:
     void MapBindings() override {
         BaseContext::MapBindings();
 
+        Mediations().Bind<StarterPackView, StarterPackMediator>();
         Mediations().Bind<HardCurrencyStoreView, HardCurrencyStoreMediator>();
         Mediations().Bind<HardCurrencyStoreElementView, HardCurrencyStoreElementMediator>();
         Mediations().Bind<SoftCurrencyStoreView, SoftCurrencyStoreMediator>();
@@ -65,7 +68,8 @@ private:
                 AnalyticsLevelUpCommand,
                 LevelUpPopupCommand,
                 AnalyticsKVXPlayerInfoCommand,
-                RefillEnergyCommand>();
+                RefillEnergyCommand,
+                AchievementLevelCommand>();
     }
 };
 

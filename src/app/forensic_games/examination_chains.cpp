@@ -1,5 +1,6 @@
 #include "app/forensic_games/examination_chains.h"
 
+#include "analytics/gameplay_commands.h"
 #include "case/lifecycle/case_config_commands.h"
 #include "di/context.h"
 #include "economy/bar/economy_bar_commands.h"
@@ -26,6 +27,7 @@ void BindForensicExamination(Context& context) {
         SetCurrentForensicClueBeingAnalyzedCommand,
         SetForensicsClueBeingAnalyzedToActiveCommand,
         ConsumeStarsForForensicClueMinigameCommand,
+        AnalyticsForensicClueStartAnalyzingCommand,
         DisableGlobalInputBlockingCommand,
         StartExamineScannerCommand>();
 
@@ -35,6 +37,7 @@ void BindForensicExamination(Context& context) {
         SetCurrentForensicClueBeingAnalyzedCommand,
         SetForensicsClueBeingAnalyzedToActiveCommand,
         ConsumeStarsForForensicClueMinigameCommand,
+        AnalyticsForensicClueStartAnalyzingCommand,
         EnableGlobalInputBlockingCommand,
         TransitionOutCommand,
         HideEconomyBarAndWaitCommand,

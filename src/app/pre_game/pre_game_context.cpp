@@ -14,6 +14,7 @@
 #include "minigames/frame/launch/launch_commands.h"
 #include "minigames/frame/launch/pre_game_screen.h"
 #include "minigames/frame/ready_prompt/ready_prompt_commands.h"
+#include "social/achievements/achievement_commands.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 
@@ -36,7 +37,7 @@ private:
 
         Commands()
             .Bind<ActivateBoosterSignal>()
-            .To<AnalyticsRegisterBoosterActivationCommand, ActivateBoosterCommand>();
+            .To<AnalyticsRegisterBoosterActivationCommand, ActivateBoosterCommand, AchievementBoosterCommand>();
         // clang-format off
         Commands().Bind<PreHOGSceneCompleteSignal>().InSequence().OnFailure<ReturnToCaseScreenCommand>().To<
             EnableGlobalInputBlockingCommand,

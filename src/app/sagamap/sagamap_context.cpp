@@ -12,6 +12,8 @@
 #include "content/case_downloads.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "economy/economy_signals.h"
+#include "economy/events/lumira_building.h"
+#include "economy/events/special_event_commands.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/gate/content_gate_commands.h"
 #include "economy/gate/content_gate_model.h"
@@ -79,6 +81,7 @@ private:
         mediations.Bind<SagaMapCaseNodeIndicatorView, SagaMapCaseNodeIndicatorMediator>();
         mediations.Bind<SagaMapPathView, SagaMapPathMediator>();
         mediations.Bind<SagaMapMenuView, SagaMapMenuMediator>();
+        mediations.Bind<LumiraBuildingView, LumiraBuildingMediator>();
     }
 
     static void BindModelsAndSignals(Injector& injector) {
@@ -126,6 +129,9 @@ private:
 
     // clang-format off
     static void BindRequests(CommandBinder& commands) {
+        commands.Bind<LumiraConcertCollectRewardSignal>().To<LumiraConcertCollectRewardCommand>();
+        commands.Bind<LumiraConcertShowPopupSignal>().To<LumiraConcertShowPopupCommand>();
+        commands.Bind<LumiraConcertTimerStartSignal>().To<LumiraConcertStartTimerCommand>();
         commands.Bind<SagaMapPointerDownSignal>().Pooled().To<HandleSagaMapPointerDownCommand>();
         commands.Bind<SagaMapCaseNodeSelectedSignal>().Pooled().To<
             HideCaseNodeIndicatorCommand,
@@ -187,6 +193,7 @@ private:
             EnableMultiTouchCommand,
             SetSagaMapZoomEnabledCommand,
             TrySagaMapGoToNextCaseCommand,
+            ValidateSpecialEventsSagaMapCommand,
             CheckMissedFreeRewardCommand,
             InitNotificationServiceCommand,
             TryNotificationPermissionsSagaMapCommand>();

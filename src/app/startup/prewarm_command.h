@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/economy_analytics.h"
+#include "analytics/onboarding/onboarding_analytics_service_interface.h"
 #include "analytics/screen_analytics.h"
 #include "case/dialogs/script_manager.h"
 #include "case/model/game_model.h"
@@ -66,6 +67,7 @@ private:
     Inject<InAppPurchaseTransactionModel> _inAppPurchaseTransactionModel{this};
     Inject<IAnalyticsEconomyService> _analyticsEconomyService{this};
     Inject<IAnalyticsDownloadService> _analyticsDownloadService{this};
+    Inject<IAnalyticsOnboardingService> _analyticsOnboardingService{this};
     Inject<ISaveBuffer> _saveBuffer{this};
 };
 

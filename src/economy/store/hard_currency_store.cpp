@@ -4,6 +4,8 @@
 
 #include "backend/network/connection_utility.h"
 #include "economy/currency/currency_stack.h"
+#include "economy/events/special_event_model.h"
+#include "economy/events/special_events_service.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/purchase/in_app_purchase_data.h"
 #include "economy/purchase/in_app_purchase_service.h"
@@ -69,6 +71,10 @@ void HardCurrencyStoreView::RefreshView() {
 void HardCurrencyStoreView::UpdateBanner() {
     bannerContainer->SetActive(shouldShowStarterPack);
     const std::vector<Ref<SceneObject>> banners = bannerContainer->Children();
+    // The banner takes the top of the content, and the list what is left below it.
+    const Vec2 listTop = listContainerTransform->transform.OffsetMax();
+    listContainerTransform->transform.SetOffsets(listContainerTransform->transform.OffsetMin(),
+                                                 {listTop.x, shouldShowStarterPack ? -kBannerHeight : 0});
     if (shouldShowStarterPack && banners.empty() && bannerTemplate) {
         Instantiate(bannerTemplate, bannerContainer);
         hardCurrencyStoreLayoutGroup->Spacing = {30, 30};
@@ -87,6 +93,7 @@ void HardCurrencyStoreMediator::OnRegister() {
     }
     _view->RefreshView();
 
+    _specialEventUpdateSignal->Add(this, &HardCurrencyStoreMediator::OnSpecialEventUpdate);
     _openStoreSignal->Add(this, &HardCurrencyStoreMediator::OnStoreOpened);
     _storeClosedSignal->Add(this, &HardCurrencyStoreMediator::OnStoreClosed);
     if (_inAppPurchaseService->HasFailed()) {
@@ -104,7 +111,22 @@ void HardCurrencyStoreMediator::OnRegister() {
 }
 
 void HardCurrencyStoreMediator::ShowProducts() {
+    CheckStarterPack();
     _storeView->SetData(std::make_shared<StoreEntities>(_inAppPurchaseService->GetFilteredIAPs()));
+}
+
+void HardCurrencyStoreMediator::CheckStarterPack() {
+    const auto starterPack = _specialEventsService->GetModelByType(SpecialEventType::StarterPack);
+    _storeView->shouldShowStarterPack =
+        starterPack && starterPack->IsAvailable(SpecialEventLocation::HardCurrencyStore);
+}
+
+void HardCurrencyStoreMediator::OnSpecialEventUpdate(SpecialEventType type) {
+    // Once bought, the pack leaves the store.
+    if (type == SpecialEventType::StarterPack && _inAppPurchaseService->IsInitialized()) {
+        CheckStarterPack();
+        _view->RefreshView();
+    }
 }
 
 void HardCurrencyStoreMediator::OnInitializationSucceeded() {
@@ -127,6 +149,10 @@ void HardCurrencyStoreMediator::OnInitializationFailed() {
 void HardCurrencyStoreMediator::OnStoreOpened(StoreType type) {
     if (type != StoreType::HardCurrency) {
         return;
+    }
+    // The network may have answered since the store was made.
+    if (_inAppPurchaseService->IsInitialized()) {
+        CheckStarterPack();
     }
     _view->RefreshView();
     _storeView->scrollrect->SetVerticalNormalizedPosition(1);

@@ -19,9 +19,12 @@ class InAppPurchaseDatabase;
 class InAppPurchaseService;
 class RewardData;
 class ScrollRect;
+class SpecialEventsService;
 class Sprite;
 struct BuyProductSignal;
 struct ProductUnavailablePopupSignal;
+struct SpecialEventUpdateSignal;
+enum class SpecialEventType;
 
 /// The bucks store: while the app store answers, a wait; when it cannot, an apology; else a grid of products.
 class HardCurrencyStoreView : public AbstractStoreView {
@@ -43,6 +46,8 @@ public:
     Ref<ScrollRect> scrollrect;
 
 private:
+    static constexpr float kBannerHeight = 240;
+
     void UpdateBanner();
 };
 
@@ -57,12 +62,16 @@ private:
     void OnStoreOpened(StoreType type);
     void OnStoreClosed(StoreType /*type*/) {}
     void ShowProducts();
+    void CheckStarterPack();
+    void OnSpecialEventUpdate(SpecialEventType type);
 
     InjectView<HardCurrencyStoreView> _storeView{this};
     Inject<InAppPurchaseDatabase> _inAppPurchaseDatabase{this};
     Inject<InAppPurchaseService> _inAppPurchaseService{this};
     Inject<OpenStoreSignal> _openStoreSignal{this};
     Inject<StoreClosedSignal> _storeClosedSignal{this};
+    Inject<SpecialEventsService> _specialEventsService{this};
+    Inject<SpecialEventUpdateSignal> _specialEventUpdateSignal{this};
 };
 
 /// One product: what it grants and what it costs in the player's own money.

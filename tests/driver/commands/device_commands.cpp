@@ -1,6 +1,7 @@
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
 #include "engine/platform/network.h"
+#include "engine/platform/preferences.h"
 
 namespace tarnwick {
 
@@ -14,6 +15,12 @@ void AddDeviceCommands(CommandTable& commands) {
     commands.Add("window WxH", [](GameDriver& game, const ScriptStep& step) {
         Engine::Display().size = ParseScreenSize(step.Word(0));
         game.Step(2);
+    });
+    // Such as the player's "age", which the edition's start-up never asks for.
+    commands.Add("preference KEY NUMBER", [](GameDriver&, const ScriptStep& step) {
+        Preferences& preferences = Engine::Get<Preferences>();
+        preferences.SetInt(step.Word(0), static_cast<int>(step.Number(1)));
+        preferences.Save();
     });
     // The driver starts offline, so that no run depends on the machine's network.
     commands.Add("reachability on|off", [](GameDriver&, const ScriptStep& step) {

@@ -15,6 +15,7 @@ void AddForensicCommands(CommandTable& commands) {
     commands.Add("jump-to-case ID", [](GameDriver& game, const ScriptStep& step) { JumpToCase(game, step.Word(0)); });
     commands.Add("clear-desk", [](GameDriver& game, const ScriptStep&) { ClearDesk(game); });
     commands.Add("give-clue CLUE", [](GameDriver&, const ScriptStep& step) { GiveForensicClue(step.Word(0)); });
+    commands.Add("open-scene SCENE", [](GameDriver&, const ScriptStep& step) { OpenCrimeScene(step.Word(0)); });
     commands.Add("solve-jigsaw [MOVES]", Playing(SolveJigsaw));
     commands.Add("dust [STROKES]", Playing(DustClue));
     commands.Add("dig [DIGS]", Playing(DigPile));

@@ -8,7 +8,7 @@ from PIL import Image, ImageChops, ImageDraw
 
 from build_fixture import BuildFixture, picture
 from pipeline import layout, steps, strings, svg
-from pipeline.crime_scene import outputs, painter, perspective, scene
+from pipeline.crime_scene import outputs, painter, perspective, scene, split, visuals
 from pipeline.crime_scene.camera import Camera
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
@@ -99,6 +99,33 @@ class CrimeSceneTest(BuildFixture):
             pattern = f"props.json: .*{message}"
             with self.subTest(message), self.assertRaisesRegex(steps.AssetError, pattern):
                 self.build(files)
+
+
+class SpotTheDifferenceTest(BuildFixture):
+    def test_a_room_that_could_never_be_played_is_refused(self):
+        faults = {
+            "the framing at -450 leaves no pair": sources(prop("a", 0), mode="SpotTheDifference"),
+            'ignores clues, so "Glove"': sources(prop("b", 0, find="Glove", clue="glove"), mode="SpotTheDifference"),
+        }
+        for message, files in faults.items():
+            with self.subTest(message), self.assertRaisesRegex(steps.AssetError, f"props.json: .*{message}"):
+                self.build(files)
+
+    def test_each_framing_counts_the_pictures_wholly_inside_the_left_half(self):
+        def box(x, y=960, side=100):
+            return (x - side / 2, y - side / 2, x + side / 2, y + side / 2)
+
+        boxes = [box(1200), box(400), box(2200), box(1200, y=300), box(1200, side=1400)]
+        tablet = [split.pairs_in_view(boxes, 2560, 0, 16 / 9, framing) for framing in (-450, 50, 550)]
+        self.assertEqual(tablet, [2, 1, 2])
+        # A long phone has less height between the HUD and the tray, and lifts the room a little.
+        self.assertEqual(split.pairs_in_view([box(1200, y=1280)], 2560, 0, 20 / 9, 50), 0)
+        self.assertEqual(split.pairs_in_view([box(1200, y=1280)], 2560, 0, 16 / 9, 50), 1)
+
+    def test_the_room_and_its_objects_lie_in_a_container(self):
+        painting = painter.Painting(None, [])
+        self.assertEqual(visuals.template(painting, split.CONTAINER)["children"][0]["name"], "Container")
+        self.assertEqual(visuals.template(painting)["children"][0]["name"], "Content")
 
 
 class PerspectiveTest(unittest.TestCase):

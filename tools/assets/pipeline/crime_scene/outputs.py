@@ -6,7 +6,7 @@ from PIL import Image
 
 from .. import jsonc, pictures
 from ..steps import AssetError, Step, write_entry
-from . import painter, scene as scenes, visuals
+from . import painter, scene as scenes, split, visuals
 
 _EASY, _CLUE = 0, 3
 _HIDDEN_OBJECT_CLASSIC = 1
@@ -38,6 +38,8 @@ def _paint(folder, scene):
     painting = painter.paint(scene)
     if faults := painting.faults():
         raise AssetError("; ".join(faults))
+    if scene.mode == split.MODE:
+        split.check(scene, painting)
     _write_visuals(folder / "visuals", scene, painting)
     whole = painting.flattened(with_clues=False)
     pictures.write_sprite(folder / "background", "Background", whole, "jpg")
@@ -51,7 +53,8 @@ def _write_visuals(folder, scene, painting):
         for role, patch in painted.patches.items():
             options = {"readable": True} if role == "hit" else {}
             pictures.write_sprite(folder, visuals.sprite_name(painted.pickup, role), patch.image, **options)
-    write_entry(folder, f"{scene.name}.template.json", jsonc.dump(visuals.template(painting)))
+    content = split.CONTAINER if scene.mode == split.MODE else "Content"
+    write_entry(folder, f"{scene.name}.template.json", jsonc.dump(visuals.template(painting, content)))
     write_entry(folder, f"{scene.name}_SceneConfig.json", jsonc.dump(_configuration(scene)))
     write_entry(folder, f"{scene.name}_Overrides.json", jsonc.dump(_overrides(scene)))
 

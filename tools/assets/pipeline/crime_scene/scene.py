@@ -54,6 +54,7 @@ class Scene:
     shade: str
     glow: str
     tutorial: tuple
+    mode: str = "HiddenObject"
 
     @property
     def pickups(self):
@@ -79,7 +80,8 @@ def read(folder, parts):
             Layer(document, tuple(_read_props(name, placed.get(name, ()), camera, parts)))
             for name, document in documents.items()
         )
-        scene = Scene(folder.name, camera, layers, shade, glow, tuple(listing.get("tutorial", ())))
+        mode = listing.get("mode", "HiddenObject")
+        scene = Scene(folder.name, camera, layers, shade, glow, tuple(listing.get("tutorial", ())), mode)
         _check(scene, [entry for entries in placed.values() for entry in entries])
     return scene
 

@@ -11,13 +11,14 @@ def sprite_name(pickup, role):
     return f"{pickup.id}_{role}"
 
 
-def template(painting):
+def template(painting, content="Content"):
+    """`content` names the node that holds the room and its pickups; spot the difference looks for "Container"."""
     pivot = {"name": "Pivot", "children": [_pickup(painted) for painted in painting.pickups]}
     room = {"name": "Background", "rect": {"size": SIZE}, "Image": {"Sprite": ROOM_SPRITE}}
     return {
         "Canvas": {"Mode": "Camera"},
         "CanvasScaler": {"Mode": "MatchWidthOrHeight", "Match": 0, "ReferenceResolution": SIZE},
-        "children": [{"name": "Content", "rect": {"size": SIZE}, "children": [room, pivot]}],
+        "children": [{"name": content, "rect": {"size": SIZE}, "children": [room, pivot]}],
     }
 
 

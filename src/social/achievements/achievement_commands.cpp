@@ -1,0 +1,115 @@
+#include "social/achievements/achievement_commands.h"
+
+#include "economy/medal_type.h"
+#include "profile/player_model.h"
+#include "profile/player_profile.h"
+#include "profile/profile_signals.h"
+#include "signals/social_signals.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kBigSpenderCoins = 10000;
+constexpr int kHighScore = 150000;
+constexpr int kExpertScore = 170000;
+constexpr int kRankClimberLevel = 10;
+
+}  // namespace
+
+PlayerProfileProperties& AchievementCommand::Properties() const {
+    return _playerModel->Properties();
+}
+
+void AchievementCommand::Report(std::string_view name) {
+    _reportAchievementSignal->Dispatch({.id = std::string(name)});
+}
+
+void AchievementCommand::RequestSave() {
+    _requestSaveSignal->Dispatch();
+}
+
+void AchievementCommand::Count(int& counter, std::initializer_list<std::pair<int, std::string_view>> thresholds) {
+    ++counter;
+    for (const auto& [threshold, name] : thresholds) {
+        if (counter == threshold) {
+            Report(name);
+            break;
+        }
+    }
+    RequestSave();
+}
+
+void AchievementSolveCaseCommand::Execute() {
+    Count(Properties().CaseSolved, {{1, "RookieDetective"}});
+}
+
+void AchievementCompleteCaseCommand::Execute() {
+    Count(Properties().CaseCompleted, {{6, "HotshotDetective"}, {4, "UpAndComer"}});
+}
+
+void AchievementBoosterCommand::Execute() {
+    Count(Properties().BoostersPurchased, {{10, "SuperPowers"}, {1, "NeedABoost"}});
+}
+
+void AchievementPickHintCommand::Execute() {
+    Count(Properties().NumberOfHintsUsed, {{50, "HintUser"}});
+}
+
+void AchievementMedalCommand::Execute() {
+    if (*_medalType == MedalType::Gold) {
+        Count(Properties().NbOfGoldMedals, {{5, "CaseCompletionist"}, {3, "GoldMedalist"}});
+    }
+}
+
+void AchievementCurrencyCommand::Execute() {
+    if (*_currencyType != CurrencyType::Soft || *_amount >= 0) {
+        return;
+    }
+    int& spent = Properties().CoinsSpent;
+    const int before = spent;
+    spent = before - *_amount;
+    if (before < kBigSpenderCoins && spent >= kBigSpenderCoins) {
+        Report("BigSpender");
+    }
+    RequestSave();
+}
+
+void AchievementScoreCommand::Execute() {
+    if (*_score >= kHighScore) {
+        Report("HighScorer");
+    }
+    if (*_score >= kExpertScore) {
+        Report("ExpertScorer");
+    }
+    RequestSave();
+}
+
+void AchievementLevelCommand::Execute() {
+    if (Properties().CurrentLevel == kRankClimberLevel) {
+        Report("RankClimber");
+    }
+    RequestSave();
+}
+
+void AchievementBeatTheClockCommand::Execute() {
+    Report("FastAsQuorl");
+    RequestSave();
+}
+
+void AchievementInstantAnalysisCommand::Execute() {
+    Report("LabTechnician");
+    RequestSave();
+}
+
+void AchievementWatchVideoAdCommand::Execute() {
+    Report("FilmStar");
+    RequestSave();
+}
+
+void AchievementLoginFacebookCommand::Execute() {
+    Report("SocialNetworker");
+    RequestSave();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "di/command.h"
+#include "profile/saved/currency_type.h"
+
+namespace tarnwick {
+
+class PlayerModel;
+class PlayerProfileProperties;
+struct ReportAchievementSignal;
+struct RequestSaveSignal;
+enum class MedalType;
+
+/// Turns one game event into the achievement it completes, counting in the profile where the milestone needs a count.
+/// Thresholds compare for equality, so each milestone is reported once while its counter keeps counting.
+class AchievementCommand : public Command {
+protected:
+    PlayerProfileProperties& Properties() const;
+    void Report(std::string_view name);
+    void RequestSave();
+    /// Adds one to the counter, reports the row whose threshold it now equals, and asks for a save.
+    void Count(int& counter, std::initializer_list<std::pair<int, std::string_view>> thresholds);
+
+private:
+    Inject<ReportAchievementSignal> _reportAchievementSignal{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<RequestSaveSignal> _requestSaveSignal{this};
+};
+
+class AchievementSolveCaseCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementCompleteCaseCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementBoosterCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementPickHintCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+/// Counts gold medals only.
+class AchievementMedalCommand : public AchievementCommand {
+public:
+    void Execute() override;
+
+private:
+    Inject<MedalType> _medalType{this};
+};
+
+/// Adds up the coins spent; earnings and other currencies leave the count alone.
+class AchievementCurrencyCommand : public AchievementCommand {
+public:
+    void Execute() override;
+
+private:
+    Inject<CurrencyType> _currencyType{this};
+    Inject<int> _amount{this};
+};
+
+/// Nothing is counted, so every qualifying final score reports again.
+class AchievementScoreCommand : public AchievementCommand {
+public:
+    void Execute() override;
+
+private:
+    Inject<int> _score{this};
+};
+
+/// Runs after the level has been raised.
+class AchievementLevelCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementBeatTheClockCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementInstantAnalysisCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementWatchVideoAdCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+class AchievementLoginFacebookCommand : public AchievementCommand {
+public:
+    void Execute() override;
+};
+
+}  // namespace tarnwick

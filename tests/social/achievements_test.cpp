@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "app/common/common_bindings.h"
+#include "backend/backend_signals.h"
+#include "di/command_binder.h"
+#include "economy/booster_type.h"
+#include "economy/economy_signals.h"
+#include "economy/economy_test.h"
+#include "economy/medal_type.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/social_platform.h"
+#include "frame/lifecycle/application_signals.h"
+#include "profile/profile_signals.h"
+#include "signals/analytics_signals.h"
+#include "signals/social_signals.h"
+#include "social/achievements/achievement_commands.h"
+#include "social/achievements/report_commands.h"
+#include "social/platform/cached_social_platform.h"
+#include "social/platform/local_social_platform.h"
+
+namespace tarnwick {
+namespace {
+
+using enum CurrencyType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kBeforeSignIn = ReportAchievementCommand::kUnlockedBeforeAuthenticationPrefix;
+
+/// The reports and save requests of the achievement commands.
+class AchievementsTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Shared<ReportAchievementSignal>().Add(
+            this, [this](const ReportAchievementPayload& payload) { reports.push_back(payload.id); });
+        Shared<RequestSaveSignal>().Add(this, [this](SaveInfo) { ++saves; });
+    }
+
+    /// What one event reported, and whether it asked for a save.
+    std::pair<std::vector<std::string>, bool> After(const std::function<void()>& event) {
+        reports.clear();
+        saves = 0;
+        event();
+        return {reports, saves > 0};
+    }
+
+    std::vector<std::string> reports;
+    int saves = 0;
+};
+
+TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
+    using Reports = std::vector<std::string>;
+    Player().NumberOfHintsUsed = 49;
+    EXPECT_EQ(After([] { Shared<AchievementPickHintSignal>().Dispatch(); }), std::pair(Reports{"HintUser"}, true));
+    EXPECT_EQ(After([] { Shared<AchievementPickHintSignal>().Dispatch(); }), std::pair(Reports{}, true));
+    EXPECT_EQ(Player().NumberOfHintsUsed, 51);
+
+    const auto score = [](int value) { return [value] { Shared<AchievementScoreSignal>().Dispatch(value); }; };
+    EXPECT_EQ(After(score(149999)), std::pair(Reports{}, true));
+    EXPECT_EQ(After(score(169999)), std::pair(Reports{"HighScorer"}, true));
+    EXPECT_EQ(After(score(170000)), std::pair(Reports{"HighScorer", "ExpertScorer"}, true));
+
+    const auto spend = [](CurrencyType type, int change) {
+        return [type, change] { Shared<CurrencySpentSignal>().Dispatch(type, change); };
+    };
+    EXPECT_EQ(After(spend(Soft, 500)), std::pair(Reports{}, false));
+    EXPECT_EQ(After(spend(Hard, -20000)), std::pair(Reports{}, false));
+    EXPECT_EQ(After(spend(Soft, -9999)), std::pair(Reports{}, true));
+    EXPECT_EQ(After(spend(Soft, -1)), std::pair(Reports{"BigSpender"}, true));
+    EXPECT_EQ(After(spend(Soft, -10000)), std::pair(Reports{}, true));
+    EXPECT_EQ(Player().CoinsSpent, 20000);
+
+    const auto medal = [](MedalType type) { return [type] { Shared<NewMedalPopupSignal>().Dispatch(type, false); }; };
+    EXPECT_EQ(After(medal(MedalType::Silver)), std::pair(Reports{}, false));
+    Player().NbOfGoldMedals = 2;
+    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{"GoldMedalist"}, true));
+    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{}, true));
+    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{"CaseCompletionist"}, true));
+
+    std::vector<Reports> boosters;
+    for (int activation = 1; activation <= 11; ++activation) {
+        boosters.push_back(After([this] { WaitFor(RunCommands<AchievementBoosterCommand>()); }).first);
+    }
+    EXPECT_EQ(boosters.front(), Reports{"NeedABoost"});
+    EXPECT_EQ(boosters[9], Reports{"SuperPowers"});
+    EXPECT_EQ(std::ranges::count(boosters, Reports{}), 9);
+
+    Player().CurrentLevel = 10;
+    EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }),
+              std::pair(Reports{"RankClimber"}, true));
+    Player().CurrentLevel = 11;
+    EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }), std::pair(Reports{}, true));
+
+    Player().CaseSolved = 0;
+    EXPECT_EQ(After([] { Shared<AchievementSolveCaseSignal>().Dispatch(); }),
+              std::pair(Reports{"RookieDetective"}, true));
+    Player().CaseCompleted = 3;
+    EXPECT_EQ(After([] { Shared<AchievementCompleteCaseSignal>().Dispatch(); }),
+              std::pair(Reports{"UpAndComer"}, true));
+    EXPECT_EQ(After([] { Shared<AchievementBeatTheClockSignal>().Dispatch(); }),
+              std::pair(Reports{"FastAsQuorl"}, true));
+}
+
+TEST_F(AchievementsTest, AReportBeforeSignInIsKeptAndSentOnceThePlayerSignsIn) {
+    auto& preferences = Engine::Get<Preferences>();
+    const std::string key = std::string(kBeforeSignIn) + "tarnwick.need_a_boost";
+    ASSERT_FALSE(Engine::Get<SocialPlatform>().IsLocalUserAuthenticated());
+    WaitFor(RunCommands<AchievementBoosterCommand>());
+    WaitFor(RunCommands<AchievementBoosterCommand>());
+    Shared<ReportAchievementSignal>().Dispatch({.id = "NeedABoost"});
+    EXPECT_FLOAT_EQ(preferences.GetFloat(key), 100);
+
+    Shared<StartSocialSignal>().Dispatch();
+    EXPECT_TRUE(Engine::Get<SocialPlatform>().IsLocalUserAuthenticated());
+    EXPECT_FALSE(preferences.HasKey(key));
+    std::vector<PlatformAchievement> achievements;
+    Engine::Get<SocialPlatform>().LoadAchievements([&](auto list) { achievements = std::move(list); });
+    ASSERT_EQ(achievements.size(), 16U);
+    EXPECT_EQ(std::ranges::count_if(achievements, [](const auto& one) { return one.Completed; }), 1);
+    game->ExpectText("AchievementUnlocked/**/Title", "Need a Boost");
+    game->WaitGone("AchievementUnlocked");
+
+    // Once signed in, a report goes straight to the platform, which keeps only a rise.
+    Shared<AchievementBeatTheClockSignal>().Dispatch();
+    game->ExpectText("AchievementUnlocked/**/Title", "Fast as Quorl");
+    EXPECT_FALSE(preferences.HasKey(std::string(kBeforeSignIn) + "tarnwick.fast_as_quorl"));
+}
+
+/// A real platform that answers each report as told and keeps what it was sent.
+class AnsweringPlatform : public SocialPlatform {
+public:
+    bool IsLocalUserAuthenticated() const override { return true; }
+    void ReportProgress(const std::string& id, double progress, std::function<void(bool)> done) override {
+        sent.emplace_back(id, progress);
+        done(answer);
+    }
+    void LoadAchievements(std::function<void(std::vector<PlatformAchievement>)> done) override {
+        done({{.Id = "a"}, {.Id = "b"}, {.Id = "c"}});
+    }
+
+    bool answer = true;
+    std::vector<std::pair<std::string, double>> sent;
+};
+
+TEST_F(AchievementsTest, TheCachedPlatformSendsAgainWhatTheRealOneHasNotConfirmed) {
+    auto real = std::make_shared<AnsweringPlatform>();
+    CachedSocialPlatform& cached = CachedSocialPlatform::Activate(real);
+    int answers = 0;
+    const auto count = [&](bool) { ++answers; };
+
+    cached.ReportProgress("a", 0, count);
+    cached.ReportProgress("a", 100, count);
+    cached.ReportProgress("a", 100, count);
+    EXPECT_EQ(answers, 1);
+    real->answer = false;
+    cached.ReportProgress("b", 100, count);
+    cached.ReportProgress("b", 100, count);
+    EXPECT_THAT(real->sent, ElementsAre(std::pair("a", 100.0), std::pair("b", 100.0), std::pair("b", 100.0)));
+
+    // "c" waits for confirmation but has no progress to send.
+    Engine::Get<Preferences>().SetInt(std::string(AchievementStatusKeyPrefix) + "c", AchievementWaitingForConfirmation);
+    real->sent.clear();
+    real->answer = true;
+    cached.SyncAchievementsProgress();
+    EXPECT_THAT(real->sent, ElementsAre(std::pair("b", 100.0)));
+    EXPECT_EQ(Engine::Get<Preferences>().GetInt(std::string(AchievementStatusKeyPrefix) + "b"), AchievementConfirmed);
+
+    // The report of a signed-in player goes to the active platform, and is logged with its answer.
+    game->Logs().Expect("Achievement HintUser: 100 [SUCCESS]");
+    Shared<ReportAchievementSignal>().Dispatch({.id = "HintUser"});
+    EXPECT_THAT(real->sent, ElementsAre(std::pair("b", 100.0), std::pair("tarnwick.hint_user", 100.0)));
+}
+
+TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAndRefusesAnUnknownId) {
+    auto& platform = static_cast<LocalSocialPlatform&>(Engine::Get<SocialPlatform>());
+    std::vector<bool> answers;
+    const auto keep = [&](bool answer) { answers.push_back(answer); };
+    platform.ReportProgress("tarnwick.hint_user", 50, keep);
+    platform.ReportProgress("tarnwick.hint_user", 40, keep);
+    platform.ReportProgress("nobody", 100, keep);
+    EXPECT_THAT(answers, ElementsAre(true, true, false));
+    EXPECT_FLOAT_EQ(
+        Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + "tarnwick.hint_user"), 50);
+    game->Step();
+    game->WaitGone("AchievementUnlocked");
+}
+
+TEST_F(AchievementsTest, TheAchievementsAndTheSignInRunInTheirPlaces) {
+    const auto binder = std::make_shared<CommandBinder>(std::make_shared<Injector>());
+    BindStartupChains(*binder);
+    BindLandingChains(*binder);
+    BindRequestChains(*binder);
+    BindSaveChains(*binder);
+    BindAchievementChains(*binder);
+    BindSocialLoginChains(*binder);
+
+    EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
+                ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
+    EXPECT_THAT(binder->ChainOf<NewMedalPopupSignal>()->CommandNames(),
+                ElementsAre("NewMedalPopupCommand", "AchievementMedalCommand"));
+    EXPECT_THAT(binder->ChainOf<ReportAchievementSignal>()->CommandNames(), ElementsAre("ReportAchievementCommand"));
+    const auto sync = binder->ChainOf<SynchronizationCompletedSignal>()->CommandNames();
+    EXPECT_THAT(std::vector(sync.end() - 2, sync.end()),
+                ElementsAre("AutoStartSocialCommand", "FinishAppInitialization"));
+    EXPECT_THAT(binder->ChainOf<FacebookConfigureSettingsLoginSignal>()->CommandNames(),
+                ElementsAre("EnableGlobalInputBlockingCommand", "TestNetworkConnectionCommand",
+                            "DisableAutoSaveWithBackendCommand", "DisableSaveBufferCommand",
+                            "FacebookConfigureSettingsLoginCommand"));
+    EXPECT_THAT(binder->ChainOf<FacebookLoginSignal>()->CommandNames(),
+                ElementsAre("EnableGlobalInputBlockingCommand", "DisableAutoSaveWithBackendCommand",
+                            "DisableSaveBufferCommand", "FacebookLoginCommand"));
+    EXPECT_THAT(binder->ChainOf<FacebookPreLogoutSignal>()->CommandNames(),
+                ElementsAre("EnableGlobalInputBlockingCommand", "FacebookPreLogoutCommand",
+                            "DisableGlobalInputBlockingCommand"));
+    const auto logout = binder->ChainOf<FacebookLogoutSignal>()->CommandNames();
+    ASSERT_EQ(logout.size(), 21U);
+    EXPECT_THAT(std::vector(logout.begin(), logout.begin() + 7),
+                ElementsAre("CancelCommandActiveCommand", "EnableGlobalInputBlockingCommand",
+                            "DisableAutoSaveWithBackendCommand", "TestNetworkConnectionCommand",
+                            "UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded",
+                            "SavePlayerProfileWaitForBackendCommand", "FacebookLogoutCommand"));
+    const auto reload = binder->ChainOf<ReloadLandingMenuSignal>()->CommandNames();
+    EXPECT_NE(std::ranges::search(reload,
+                                  std::vector<std::string_view>{"LockPlayerProgressionCommand", "FacebookLogoutCommand",
+                                                                "ResetPlayerAccountAndProfileCommand"})
+                  .begin(),
+              reload.end());
+}
+
+}  // namespace
+}  // namespace tarnwick
