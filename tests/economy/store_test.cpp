@@ -93,6 +93,24 @@ TEST_F(StoreTest, RequestsDuringATransitionAreIgnoredAndOneBackPressCloses) {
     EXPECT_NE(ActiveBackButtonListener(), "EnergyStore");
 }
 
+TEST_F(StoreTest, AStoreAskedForWhileAnotherShutsOpensOnceItHasGone) {
+    std::vector<StoreType> closed;
+    Shared<StoreClosedSignal>().Add(this, [&](StoreType type) { closed.push_back(type); });
+    Shared<OpenStoreSignal>().Dispatch(StoreType::SoftCurrency);
+    game->Aim("Stores/Coins/Close");
+
+    // The saga map stops its touch services at the request, and starts them again only when a store closes.
+    Shared<CloseStoreSignal>().Dispatch();
+    Shared<OpenStoreSignal>().Dispatch(StoreType::Energy);
+    game->WaitGone("Stores/Coins");
+    game->Aim("Stores/Energy/Close");
+    EXPECT_EQ(ActiveBackButtonListener(), "EnergyStore");
+
+    game->Back();
+    game->WaitGone("Stores/Energy");
+    EXPECT_THAT(closed, ElementsAre(StoreType::SoftCurrency, StoreType::Energy));
+}
+
 TEST_F(StoreTest, PacksAndFoodChangeTheBalancesTheyShow) {
     SetBalance(Hard, 5);
     SetBalance(EnergyConsumableSmall, 2);
@@ -191,6 +209,25 @@ TEST_F(PurchaseTest, AFailedPurchaseSaysSoAndLeavesInputFree) {
     EXPECT_TRUE(IsInputFree());
     EXPECT_EQ(Balance(Hard), 20);
     EXPECT_THAT(Ledger().GetTransactionPending(), IsEmpty());
+}
+
+/// The bucks store over an app store that has stopped selling the first product.
+class WithdrawnProductTest : public PurchaseTest {
+protected:
+    void SetUp() override {
+        store->unquoted.insert("tarnwick.bucks_1");
+        PurchaseTest::SetUp();
+    }
+};
+
+TEST_F(WithdrawnProductTest, AProductThatTheAppStoreNoLongerSellsIsNotOnSale) {
+    BuyFirstProduct();
+    game->ExpectText("GenericPopup", "Not on sale");
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_THAT(store->sold, IsEmpty());
+    EXPECT_EQ(Balance(Hard), 20);
 }
 
 TEST_F(PurchaseTest, ARestoreGrantsWhatIsPendingAndSaysHowMuch) {

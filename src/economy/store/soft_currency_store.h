@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/bar/counter.h"
 #include "economy/store/store_list.h"
 #include "economy/store/stores_container.h"
 
@@ -42,13 +43,13 @@ private:
 };
 
 /// One coin pack, whose button works only while the player can pay for it.
-class SoftCurrencyPackElementView : public MediatedView {
+class SoftCurrencyPackElementView : public MediatedView, public ICurrencyAnimatable {
 public:
     void Describe(Fields& fields) override;
     void RefreshView() override;
 
     void UpdateButton() const;
-    Vec2 GetCurrencyAnimationTarget() const { return GetTransform().Position(); }
+    Vec2 GetCurrencyAnimationTarget() const override { return GetTransform().Position(); }
 
     std::shared_ptr<PriceData> Price() const;
     std::shared_ptr<RewardData> Reward() const;

@@ -147,7 +147,12 @@ void StoresContainerMediator::OnRegister() {
 }
 
 void StoresContainerMediator::OnOpenStore(StoreType type) {
-    // A request while a panel springs open or shut would leave the panel and the request apart.
+    // A request while a panel springs open or shut would leave the panel and the request apart. One made while the
+    // store shuts is kept for when it has gone, since those who listen to the request take the store for open.
+    if (_isClosing) {
+        _nextType = type;
+        return;
+    }
     if (type == _type || _view->IsTransitioning()) {
         return;
     }
@@ -174,7 +179,8 @@ void StoresContainerMediator::CloseStore() {
     if (_type != StoreType::SoftCurrency) {
         _hideAdsContainerSignal->Dispatch();
     }
-    _view->HideStore({this, [this] { _type = StoreType::None; }});
+    _isClosing = _view->CurrentType() != StoreType::None;
+    _view->HideStore({this, &StoresContainerMediator::OnStoreHidden});
     if (std::exchange(_isBackButtonRegistered, false)) {
         _backButtonPressedService->UnregisterLatest({this, &StoresContainerMediator::OnBackButtonPressed});
     }
@@ -182,6 +188,14 @@ void StoresContainerMediator::CloseStore() {
         _analyticsUIStoreDestroySignal->Dispatch(currency);
     }
     _storeClosedSignal->Dispatch(_type);
+}
+
+void StoresContainerMediator::OnStoreHidden() {
+    _type = StoreType::None;
+    _isClosing = false;
+    if (const StoreType next = std::exchange(_nextType, StoreType::None); next != StoreType::None) {
+        OnOpenStore(next);
+    }
 }
 
 void AbstractStoreView::Describe(Fields& fields) {

@@ -71,8 +71,13 @@ private:
     Inject<AnalyticsUIStoreDestroySignal> _analyticsUIStoreDestroySignal{this};
     Inject<IBackButtonPressedService> _backButtonPressedService{this};
 
+    void OnStoreHidden();
+
     StoreType _type = StoreType::None;
     bool _isBackButtonRegistered = false;
+    bool _isClosing = false;
+    /// Asked for while the last store shuts; it opens once that store is gone.
+    StoreType _nextType = StoreType::None;
 };
 
 /// The base of a store panel: a title and a close button.
