@@ -224,6 +224,14 @@ TEST_F(AchievementsTest, TheAchievementsAndTheSignInRunInTheirPlaces) {
     EXPECT_THAT(binder->ChainOf<FacebookLoginSignal>()->CommandNames(),
                 ElementsAre("EnableGlobalInputBlockingCommand", "DisableAutoSaveWithBackendCommand",
                             "DisableSaveBufferCommand", "FacebookLoginCommand"));
+    // A sign-in at the landing menu or in the settings ties the player to the social network's id.
+    EXPECT_THAT(binder->ChainOf<GoToSagaMapWithFacebookSucceededSignal>()->CommandNames(),
+                ElementsAre("DisableGlobalInputBlockingCommand", "AddFacebookLoginSucceededLandingPopupCommand",
+                            "AnalyticsUserInfoFacebookCommand"));
+    EXPECT_THAT(
+        binder->ChainOf<FacebookLoginFromSettingsSucceededSignal>()->CommandNames(),
+        ElementsAre("EnableGlobalInputBlockingCommand", "TryInitializeFacebookPlayerProfileFromSettingsCommand",
+                    "EnableSaveBufferCommand", "EnableAutoSaveWithBackendCommand", "AnalyticsUserInfoFacebookCommand"));
     EXPECT_THAT(binder->ChainOf<FacebookPreLogoutSignal>()->CommandNames(),
                 ElementsAre("EnableGlobalInputBlockingCommand", "FacebookPreLogoutCommand",
                             "DisableGlobalInputBlockingCommand"));
