@@ -172,7 +172,7 @@ TEST_F(AchievementsTest, TheCachedPlatformSendsAgainWhatTheRealOneHasNotConfirme
     EXPECT_THAT(real->sent, ElementsAre(std::pair("b", 100.0), std::pair("tarnwick.hint_user", 100.0)));
 }
 
-TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAndRefusesAnUnknownId) {
+TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAcrossARestartAndRefusesAnUnknownId) {
     auto& platform = static_cast<LocalSocialPlatform&>(Engine::Get<SocialPlatform>());
     std::vector<bool> answers;
     const auto keep = [&](bool answer) { answers.push_back(answer); };
@@ -183,6 +183,20 @@ TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAndRefusesAnUnknownId) {
     EXPECT_FLOAT_EQ(
         Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + "tarnwick.hint_user"), 50);
     game->Step();
+    game->WaitGone("AchievementUnlocked");
+
+    // A platform made after a restart starts from what was kept.
+    platform.ReportProgress("tarnwick.fast_as_quorl", 100, keep);
+    LocalSocialPlatform restarted;
+    restarted.SetAchievementDatas({{.Id = "tarnwick.hint_user"}, {.Id = "tarnwick.fast_as_quorl"}, {.Id = "other"}});
+    std::vector<std::tuple<std::string, double, bool>> kept;
+    restarted.LoadAchievements([&](const std::vector<PlatformAchievement>& achievements) {
+        for (const PlatformAchievement& one : achievements) {
+            kept.emplace_back(one.Id, one.PercentCompleted, one.Completed);
+        }
+    });
+    EXPECT_THAT(kept, ElementsAre(std::tuple("tarnwick.hint_user", 50.0, false),
+                                  std::tuple("tarnwick.fast_as_quorl", 100.0, true), std::tuple("other", 0.0, false)));
     game->WaitGone("AchievementUnlocked");
 }
 
@@ -210,6 +224,14 @@ TEST_F(AchievementsTest, TheAchievementsAndTheSignInRunInTheirPlaces) {
     EXPECT_THAT(binder->ChainOf<FacebookLoginSignal>()->CommandNames(),
                 ElementsAre("EnableGlobalInputBlockingCommand", "DisableAutoSaveWithBackendCommand",
                             "DisableSaveBufferCommand", "FacebookLoginCommand"));
+    // A sign-in at the landing menu or in the settings ties the player to the social network's id.
+    EXPECT_THAT(binder->ChainOf<GoToSagaMapWithFacebookSucceededSignal>()->CommandNames(),
+                ElementsAre("DisableGlobalInputBlockingCommand", "AddFacebookLoginSucceededLandingPopupCommand",
+                            "AnalyticsUserInfoFacebookCommand"));
+    EXPECT_THAT(
+        binder->ChainOf<FacebookLoginFromSettingsSucceededSignal>()->CommandNames(),
+        ElementsAre("EnableGlobalInputBlockingCommand", "TryInitializeFacebookPlayerProfileFromSettingsCommand",
+                    "EnableSaveBufferCommand", "EnableAutoSaveWithBackendCommand", "AnalyticsUserInfoFacebookCommand"));
     EXPECT_THAT(binder->ChainOf<FacebookPreLogoutSignal>()->CommandNames(),
                 ElementsAre("EnableGlobalInputBlockingCommand", "FacebookPreLogoutCommand",
                             "DisableGlobalInputBlockingCommand"));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include "analytics/providers/analytics_sender.h"
+#include "analytics/providers/kvx_provider.h"
 #include "economy/economy_test.h"
 
 #include "engine/platform/credential_store.h"
@@ -18,6 +20,14 @@ namespace tarnwick {
 namespace {
 
 using enum NetworkReachability;
+
+/// Keeps the calls of one analytics provider.
+class RecordingSender : public IAnalyticsSender {
+public:
+    void Send(const AnalyticsCall& call) override { calls.push_back(call); }
+
+    std::vector<AnalyticsCall> calls;
+};
 
 /// Signing in and out with a kit that answers as each test says, and what is left switched off afterwards.
 class LoginTest : public EconomyTest {
@@ -73,9 +83,15 @@ TEST_F(LoginTest, ALandingSignInThatIsCancelledOrRefusedGivesEverythingBackAndSh
 
 TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
     SetOnline(true);
+    const auto kvx = std::make_shared<RecordingSender>();
+    Shared<KVXAnalyticsServiceProvider>().SetSender(kvx);
     kit->answers = {SocialLoginDouble::Success("secret-token", "me")};
     Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
     game->ExpectText("GenericPopup", "Welcome, Detective!");
+    const auto userInfo = std::ranges::find(kvx->calls, "user_info", &AnalyticsCall::name);
+    ASSERT_NE(userInfo, kvx->calls.end());
+    EXPECT_THAT(userInfo->payload.Dump(), testing::AllOf(testing::HasSubstr(R"("facebook_id":"me")"),
+                                                         testing::HasSubstr(R"("user_id_domain":"fb")")));
     EXPECT_EQ(CachedToken(), "secret-token");
     EXPECT_EQ(Model().FacebookAccessToken, "secret-token");
     EXPECT_EQ(Model().FacebookUserId, "me");

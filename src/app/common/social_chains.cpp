@@ -1,5 +1,6 @@
 #include "app/common/common_bindings.h"
 
+#include "analytics/user_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progression_saving.h"
 #include "case/lifecycle/leave_case_commands.h"
@@ -67,7 +68,9 @@ void BindSocialLoginChains(CommandBinder& commands) {
             FacebookLoginCommand>();
 
     commands.Bind<GoToSagaMapWithFacebookSucceededSignal>()
-        .To<DisableGlobalInputBlockingCommand, AddFacebookLoginSucceededLandingPopupCommand>();
+        .To<DisableGlobalInputBlockingCommand,
+            AddFacebookLoginSucceededLandingPopupCommand,
+            AnalyticsUserInfoFacebookCommand>();
 
     commands.Bind<GoToSagaMapWithFacebookFailedSignal>()
         .To<DisableGlobalInputBlockingCommand,
@@ -80,7 +83,8 @@ void BindSocialLoginChains(CommandBinder& commands) {
         .To<EnableGlobalInputBlockingCommand,
             TryInitializeFacebookPlayerProfileFromSettingsCommand,
             EnableSaveBufferCommand,
-            EnableAutoSaveWithBackendCommand>();
+            EnableAutoSaveWithBackendCommand,
+            AnalyticsUserInfoFacebookCommand>();
 
     commands.Bind<FacebookLoginFromSettingsFailedSignal>()
         .InSequence()

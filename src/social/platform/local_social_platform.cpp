@@ -40,8 +40,12 @@ LocalSocialPlatform& LocalSocialPlatform::Activate() {
 void LocalSocialPlatform::SetAchievementDatas(const std::vector<AchievementData>& datas) {
     _achievements.clear();
     _descriptions.clear();
+    const Preferences& preferences = Engine::Get<Preferences>();
     for (const AchievementData& data : datas) {
-        _achievements.push_back({.Id = data.Id});
+        // What the player won before a restart is still won.
+        const double kept = preferences.GetFloat(AchievementProgressKeyPrefix + data.Id, 0);
+        _achievements.push_back(
+            {.Id = data.Id, .PercentCompleted = kept, .Completed = std::abs(kept - kCompleted) < kTolerance});
         _descriptions.push_back({.Id = data.Id,
                                  .Title = data.Title,
                                  .UnachievedDescription = data.UnachievedDescription,

@@ -42,7 +42,7 @@ public:
     std::shared_ptr<Template> AchievementUnlockedPrefab;
     std::shared_ptr<Template> AchievementMenuPrefab;
 
-    /// One achievement, not completed, and one description for each row, in row order.
+    /// One achievement, with the progress kept in the preferences, and one description for each row, in row order.
     void SetAchievementDatas(const std::vector<AchievementData>& datas);
 
     const LocalUser& User() const { return _localUser; }
