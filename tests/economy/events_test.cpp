@@ -147,6 +147,24 @@ TEST_F(ConcertOnTheMapTest, ATapOnThePlayingBandstandGivesItsEnergyOnce) {
     game->WaitGone("Menu/Concert/Timer");
 }
 
+TEST_F(ConcertOnTheMapTest, AConcertThatRunsOutOnTheMapLeavesItsButtonToStartTheNext) {
+    StartAtLandingMenu();
+    Engine::Get<Preferences>().SetInt("age", 13);
+    game->Tap("LandingMenu/**/Play");
+    game->Tap("LumiraConcertPopup*/Panel/Close");
+    game->WaitGone("LumiraConcertPopup*");
+    game->SkipTime(600);
+    game->ExpectText("Menu/Concert/Timer", "49m");
+
+    game->SkipTime(Shared<IGameConfigDatabase>().LumiraConcertConfig->DailyDuration);
+    game->WaitGone("Menu/Concert/Timer");
+    game->Tap("Menu/Concert");
+    game->ExpectText("LumiraConcertPopup*/Panel/Title", "Concert on the Green");
+    game->Tap("LumiraConcertPopup*/Panel/Close");
+    game->WaitGone("LumiraConcertPopup*");
+    game->ExpectText("Menu/Concert/Timer", "59m");
+}
+
 /// The starter pack bought from an app store that sells, on a device that the network reaches.
 class StarterPackTest : public GameTest, public Tracked {
 protected:
