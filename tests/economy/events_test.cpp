@@ -199,6 +199,17 @@ TEST_F(StarterPackTest, ThePopupShowsTheBundleWithItsRebateAndItsOldPrice) {
     EXPECT_EQ(game->WaitFor("StarterPackPopup/**/Items")->ChildCount(), 5);  // three lines and two separators
 }
 
+TEST_F(StarterPackTest, ThePopupClosesByItsButtonOrATapBesideIt) {
+    OpenPopup();
+    game->Tap("StarterPackPopup/Panel/Close");
+    game->WaitGone("StarterPackPopup");
+    OpenPopup();
+    game->Wait(1);  // a tap beside a popup that is still coming in is ignored
+    game->TapAt({150, 400});
+    game->WaitGone("StarterPackPopup");
+    EXPECT_FALSE(Bought());
+}
+
 TEST_F(StarterPackTest, AFailedPurchaseLeavesThePackOnOfferWhateverTheBalancesDoLater) {
     OpenPopup();
     store->refuseNextPurchase = true;
