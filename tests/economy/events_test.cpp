@@ -11,6 +11,7 @@
 #include "economy/timers/time_service_interface.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/text.h"
 #include "frame/time/time_utils.h"
 #include "profile/saved/timer_model.h"
 #include "support/selling_purchasing.h"
@@ -153,6 +154,8 @@ TEST_F(ConcertOnTheMapTest, AConcertThatRunsOutOnTheMapLeavesItsButtonToStartThe
     game->Tap("LandingMenu/**/Play");
     game->Tap("LumiraConcertPopup*/Panel/Close");
     game->WaitGone("LumiraConcertPopup*");
+    // The time shows as soon as the plate does, not a second later.
+    EXPECT_NE(game->WaitFor("Menu/Concert/Timer/Label")->GetComponent<Text>()->GetText(), "");
     game->SkipTime(600);
     game->ExpectText("Menu/Concert/Timer", "49m");
 
