@@ -11,6 +11,7 @@
 #include "economy/timers/time_service_interface.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/text.h"
 #include "frame/time/time_utils.h"
 #include "profile/saved/timer_model.h"
 #include "support/selling_purchasing.h"
@@ -147,6 +148,26 @@ TEST_F(ConcertOnTheMapTest, ATapOnThePlayingBandstandGivesItsEnergyOnce) {
     game->WaitGone("Menu/Concert/Timer");
 }
 
+TEST_F(ConcertOnTheMapTest, AConcertThatRunsOutOnTheMapLeavesItsButtonToStartTheNext) {
+    StartAtLandingMenu();
+    Engine::Get<Preferences>().SetInt("age", 13);
+    game->Tap("LandingMenu/**/Play");
+    game->Tap("LumiraConcertPopup*/Panel/Close");
+    game->WaitGone("LumiraConcertPopup*");
+    // The time shows as soon as the plate does, not a second later.
+    EXPECT_NE(game->WaitFor("Menu/Concert/Timer/Label")->GetComponent<Text>()->GetText(), "");
+    game->SkipTime(600);
+    game->ExpectText("Menu/Concert/Timer", "49m");
+
+    game->SkipTime(Shared<IGameConfigDatabase>().LumiraConcertConfig->DailyDuration);
+    game->WaitGone("Menu/Concert/Timer");
+    game->Tap("Menu/Concert");
+    game->ExpectText("LumiraConcertPopup*/Panel/Title", "Concert on the Green");
+    game->Tap("LumiraConcertPopup*/Panel/Close");
+    game->WaitGone("LumiraConcertPopup*");
+    game->ExpectText("Menu/Concert/Timer", "59m");
+}
+
 /// The starter pack bought from an app store that sells, on a device that the network reaches.
 class StarterPackTest : public GameTest, public Tracked {
 protected:
@@ -179,6 +200,17 @@ TEST_F(StarterPackTest, ThePopupShowsTheBundleWithItsRebateAndItsOldPrice) {
     game->ExpectText("StarterPackPopup/**/Price/Buy", "$0.99");
     game->ExpectText("StarterPackPopup/**/Price/Old", "1.98");
     EXPECT_EQ(game->WaitFor("StarterPackPopup/**/Items")->ChildCount(), 5);  // three lines and two separators
+}
+
+TEST_F(StarterPackTest, ThePopupClosesByItsButtonOrATapBesideIt) {
+    OpenPopup();
+    game->Tap("StarterPackPopup/Panel/Close");
+    game->WaitGone("StarterPackPopup");
+    OpenPopup();
+    game->Wait(1);  // a tap beside a popup that is still coming in is ignored
+    game->TapAt({150, 400});
+    game->WaitGone("StarterPackPopup");
+    EXPECT_FALSE(Bought());
 }
 
 TEST_F(StarterPackTest, AFailedPurchaseLeavesThePackOnOfferWhateverTheBalancesDoLater) {

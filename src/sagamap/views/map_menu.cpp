@@ -88,6 +88,8 @@ void SagaMapMenuMediator::OnModelUpdate(SpecialEventType type) {
         } else {
             _view->ShowLumiraTimer();
             _timeDispatcher->SecondsPulse().Add(this, &SagaMapMenuMediator::OnTimer);
+            // The plate shows the time at once rather than after the next pulse.
+            OnTimer(0);
         }
     } else if (_lumiraModel->IsCompleted()) {
         _view->HideLumiraTimer();
