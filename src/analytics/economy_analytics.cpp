@@ -7,9 +7,9 @@
 #include "case/lifecycle/case_documents.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
-#include "config/static_data/database.h"
 #include "economy/currency/currency_service_interface.h"
 #include "economy/currency/currency_stack.h"
+#include "economy/store/store_data.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
@@ -77,9 +77,6 @@ std::string AnalyticsEconomyService::CurrentCaseNumber() const {
 }
 
 std::string AnalyticsEconomyService::SoftCurrencyPackName(const AnalyticsEconomyData& data) const {
-    if (!_softCurrencyPackDatabase.Get()) {
-        return "";
-    }
     const int amount = AmountIn(data.RewardData.get(), CurrencyType::Soft);
     for (const auto& entity : _softCurrencyPackDatabase->EnumerateEntities()) {
         const auto reward = std::dynamic_pointer_cast<RewardData>(entity->GetComponent(typeid(RewardData)));

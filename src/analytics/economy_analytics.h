@@ -14,10 +14,10 @@ class AbstractLogger;
 class GameModel;
 class ICurrencyService;
 class ICurrencyStack;
-class IDatabase;
 class KVXAnalyticsServiceProvider;
 class PlayerModel;
 class PlayerProgressionService;
+class SoftCurrencyPackDatabase;
 class SwrveAnalyticsServiceProvider;
 class SwrveInfoModel;
 struct RequestSaveSignal;
@@ -70,7 +70,7 @@ private:
     Inject<RequestSaveSignal> _requestSaveSignal{this};
     Inject<GameModel> _gameModel{this};
     /// Bound by the store, which owns the packs.
-    OptionalInject<IDatabase> _softCurrencyPackDatabase{this, "SoftCurrencyPackDatabase"};
+    Inject<SoftCurrencyPackDatabase> _softCurrencyPackDatabase{this};
     bool _sagaMapEvents = false;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/backend_signals.h"
 #include "di/signal.h"
 
 namespace tarnwick {
@@ -19,6 +20,8 @@ struct AutoStartSocialSignal : Signal<> {};
 /// Sends the reports made while nobody was signed in to the platform.
 struct SyncAchievementsSignal : Signal<> {};
 struct AchievementLoginFacebookSignal : Signal<> {};
+/// Checks the connection on its own, and shows the connection-problem popup with the given texts when it is bad.
+struct TestNetworkSignal : Signal<BadInternetConnectionModel> {};
 
 /// What follows one sign-in to the social network: a signal for each outcome, or none.
 struct FacebookLoginPayload {

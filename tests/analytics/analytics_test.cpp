@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/economy_analytics.h"
 #include "analytics/providers/kit_containers.h"
 #include "analytics/providers/kvx_provider.h"
 #include "analytics/providers/swrve_gui.h"
@@ -22,9 +23,12 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_signals.h"
+#include "profile/player_model.h"
 #include "sagamap/sagamap_signals.h"
+#include "screens/age_gate/age_gate_model.h"
 #include "signals/analytics_signals.h"
 #include "signals/onboarding_signals.h"
+#include "ui_kit/audio/audio_settings.h"
 #include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {
@@ -153,6 +157,89 @@ TEST_F(AnalyticsTest, ARewardCountsOnlyItsBucksAsEarnedInTheCase) {
     EXPECT_EQ(actions[1].payload.Members().at("type").AsString(), "bucks_bonus");
 }
 
+TEST_F(AnalyticsTest, AnEconomyMovementNamesItsPackAndItsDirectionForBothProviders) {
+    OpenCase();
+    auto& economy = Shared<IAnalyticsEconomyService>();
+    economy.SetSagaMapEvents(false);
+    const std::string level = std::to_string(Shared<PlayerModel>().Properties().CurrentLevel);
+    const auto movement = [](CurrencyType currency, TransactionType transaction, ConsumableAcquisitionType acquisition,
+                             int amount) {
+        return AnalyticsEconomyData{currency, transaction, acquisition,
+                                    std::make_shared<RewardData>(std::vector<TransactionItemVO>{{currency, amount}})};
+    };
+    struct Row {
+        AnalyticsEconomyData data;
+        std::string event;
+        std::string payload;
+        std::string action;
+    };
+    for (const Row& row : std::vector<Row>{
+             {movement(Soft, TransactionType::Credit, ConsumableAcquisitionType::Purchase, 300),
+              "Economy.COIN_PACK_PURSE_earned", R"({"case_1":"Purchase","player_level_)" + level + R"(":"Purchase"})",
+              R"({"player_id":null,"context":"case_1_level_)" + level +
+                  R"(","action":"earned_energy","type":"COIN_PACK_PURSE_earned","message":"purchase"})"},
+             {movement(Soft, TransactionType::Debit, ConsumableAcquisitionType::Gift, 7), "Economy._used",
+              R"({"player_level_)" + level + R"(":"Gift"})",
+              R"({"player_id":null,"context":"case_1_level_)" + level + R"(","action":"used_energy","type":"_used"})"},
+             {movement(EnergyConsumableMedium, TransactionType::Credit, ConsumableAcquisitionType::Gift, 1),
+              "Economy.Energy_Pack_Medium", R"({"case_1":"Gift","player_level_)" + level + R"(":"Gift"})",
+              R"({"player_id":null,"context":"case_1_level_)" + level +
+                  R"(","action":"earned_energy","type":"Energy_Pack_Medium","message":"gift"})"},
+         }) {
+        swrve->calls.clear();
+        kvx->calls.clear();
+        economy.TrackEvent(row.data);
+        ASSERT_EQ(swrve->calls.size(), 1U) << row.event;
+        EXPECT_EQ(swrve->calls[0].name, row.event);
+        EXPECT_EQ(swrve->calls[0].payload.Dump(), row.payload);
+        ASSERT_EQ(kvx->calls.size(), 1U) << row.event;
+        EXPECT_EQ(kvx->calls[0].payload.Dump(), row.action);
+    }
+
+    // Energy itself has no event of its own; only the game action goes out.
+    swrve->calls.clear();
+    economy.TrackEvent(movement(Energy, TransactionType::Debit, ConsumableAcquisitionType::Gift, 5));
+    EXPECT_THAT(swrve->calls, IsEmpty());
+}
+
+TEST_F(AnalyticsTest, ThePlayersAttributesTellTheSoundTheAgeAndTheSocialLink) {
+    struct Row {
+        bool music;
+        bool effects;
+        int age;
+        std::string soundOff;
+        std::string over13;
+        std::string ageText;
+    };
+    for (const Row& row : std::vector<Row>{
+             {false, true, 12, "False", "False", "under13"},
+             {false, false, 13, "True", "True", "13"},
+             {true, false, 40, "False", "True", "40"},
+         }) {
+        Shared<IAudioSettingsService>().SetMusicEnabled(row.music);
+        Shared<IAudioSettingsService>().SetSFXEnabled(row.effects);
+        Shared<AgeGateModel>().SaveAgeGateData(row.age);
+        swrve->calls.clear();
+        Shared<AnalyticsUserUpdateSignal>().Dispatch();
+        ASSERT_EQ(swrve->calls.size(), 1U);
+        const Json::Object& attributes = swrve->calls[0].payload.Members();
+        EXPECT_EQ(attributes.at("sound_off").AsString(), row.soundOff) << row.age;
+        EXPECT_EQ(attributes.at("over13").AsString(), row.over13) << row.age;
+        EXPECT_EQ(attributes.at("age").AsString(), row.ageText) << row.age;
+        EXPECT_EQ(attributes.at("facebook_connected").AsString(), "False");
+        EXPECT_TRUE(attributes.contains("balance_xp_hamburger "));
+    }
+
+    Shared<SwrveInfoModel>().SwrveID = "id-7";
+    Shared<AnalyticsUserInfoKVXSignal>().Dispatch();
+    Shared<PlayerModel>().FacebookUserId = "fb-1";
+    Shared<AnalyticsUserInfoKVXSignal>().Dispatch();
+    const auto infos = kvx->Named("user_info");
+    ASSERT_EQ(infos.size(), 2U);
+    EXPECT_EQ(infos[0].payload.Dump(), R"({"user_id":"id-7","user_id_domain":"SWRVE"})");
+    EXPECT_EQ(infos[1].payload.Dump(), R"({"facebook_id":"fb-1","user_id_domain":"fb"})");
+}
+
 TEST_F(AnalyticsTest, TheStarTargetIsReportedOnlyOnceTheCaseHoldsAllItsStars) {
     const auto model = OpenCase();
     model->VO().MaxStars = 45;
@@ -179,6 +266,28 @@ TEST_F(AnalyticsTest, AQuitOrAnEnergySpendAwayFromAGameReportsNothing) {
     Wallet().Spend(Energy, 1, false);
     EXPECT_THAT(kvx->Named("game_action"), IsEmpty());
     EXPECT_EQ(model->NotEnoughEnergyCounter, 0);
+}
+
+TEST_F(AnalyticsTest, AnEnergySpendBelowTheSceneCostIsAShortageOfTheCase) {
+    const auto model = OpenCase();
+    model->CurrentlySelectedCrimeScene =
+        std::make_shared<CrimeSceneModel>(std::make_shared<CrimeSceneVO>(), CaseComponentModelFactory());
+    const int cost = 10;
+    Shared<GameModel>().DefaultCrimeSceneCost = std::make_shared<CostVO>(Energy, cost);
+    const auto shortages = [&] {
+        return std::ranges::count_if(kvx->Named("game_action"), [](const AnalyticsCall& call) {
+            return call.payload.Members().at("action").AsString() == "out_of_energy";
+        });
+    };
+    SetBalance(Energy, cost + 2);
+    Wallet().Spend(Energy, 2, false);
+    EXPECT_EQ(shortages(), 0);
+    EXPECT_EQ(model->NotEnoughEnergyCounter, 0);
+    Wallet().Spend(Energy, 1, false);
+    EXPECT_EQ(shortages(), 1);
+    EXPECT_EQ(model->NotEnoughEnergyCounter, 1);
+    Wallet().Collect(Energy, 1, false);
+    EXPECT_EQ(shortages(), 1);
 }
 
 TEST_F(AnalyticsTest, TheKitsHangFromTheCommonRootAndTheDebugWindowFollowsTheDebugger) {

@@ -34,7 +34,10 @@ struct Case {
     /// Still running once it has been created; one that keeps its ".download" is done by then.
     std::size_t startedAtOnce;
     std::size_t mostRunning;
+    /// Requests that reach the server; a download cancelled as it starts may never reach it, so a failure that
+    /// cancels the others gives only how many at most.
     int requests;
+    bool requestsAtMost = false;
 };
 
 std::string StateName(State state) {
@@ -95,7 +98,8 @@ TEST_F(AssetDownloadsTest, AnAggregateRunsItsDownloadsWithinItsLimitAndAccountsF
          {"a canceled", "b error", "c canceled"},
          3,
          3,
-         3},
+         3,
+         true},
         {"retried until it succeeds",
          0,
          2,
@@ -157,7 +161,12 @@ TEST_F(AssetDownloadsTest, AnAggregateRunsItsDownloadsWithinItsLimitAndAccountsF
         }
         EXPECT_THAT(completed, testing::UnorderedElementsAreArray(test.completed));
         EXPECT_EQ(mostRunning, test.mostRunning);
-        EXPECT_EQ(Requests(test.assets), test.requests);
+        if (test.requestsAtMost) {
+            EXPECT_LE(Requests(test.assets), test.requests);
+            EXPECT_EQ(server.Requests(ServerPath(data, "b")), 1);
+        } else {
+            EXPECT_EQ(Requests(test.assets), test.requests);
+        }
         if (test.ending == State::Success) {
             EXPECT_EQ(aggregate->Progress(), 1);
             EXPECT_EQ(aggregate->TotalItemsDownloaded, static_cast<std::int64_t>(test.assets.size()));

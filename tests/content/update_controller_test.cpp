@@ -47,10 +47,13 @@ protected:
 };
 
 TEST_F(UpdateControllerTest, ThreeAssetsAreDownloadedDigestedCommittedAndRecorded) {
-    Publish("intro.json", R"({"chapter": 1})", data);
-    Publish("cases/case1/clues.json", R"({"clues": []})", data);
+    const std::pair<std::string, std::string> required[] = {{"intro.json", R"({"chapter": 1})"},
+                                                            {"cases/case1/clues.json", R"({"clues": []})"},
+                                                            {"portrait.json", R"({"face": "round"})"}};
+    Publish(required[0].first, required[0].second, data);
+    Publish(required[1].first, required[1].second, data);
     Publish("optional.json", "{}", data).Required = false;
-    Publish("portrait.json", R"({"face": "round"})", data);
+    Publish(required[2].first, required[2].second, data);
     PublishManifest(data);
     Initialize({data});
 
@@ -61,14 +64,13 @@ TEST_F(UpdateControllerTest, ThreeAssetsAreDownloadedDigestedCommittedAndRecorde
     EXPECT_EQ(update.Progress(), 1);
     ASSERT_NE(update.AggregateAssetDownloadTask(), nullptr);
     EXPECT_EQ(update.AggregateAssetDownloadTask()->TotalItemsDownloaded, 3);
-    for (const std::string id : {"intro.json", "cases/case1/clues.json", "portrait.json"}) {
-        EXPECT_EQ(Files::Read(Downloaded(data, id)), Files::Read(Downloaded(data, id)));
+    for (const auto& [id, body] : required) {
+        EXPECT_EQ(Files::Read(Downloaded(data, id)), body);
         EXPECT_EQ(Files::Read(Downloaded(data, id + ".digest")),
                   remote[ConfiguredItem::data].Content.at(id).Hash + '\n');
         EXPECT_FALSE(fs::exists(Downloaded(data, id + ".download")));
         EXPECT_TRUE(controller.IsAssetUpToDate(ConfiguredItem::data, id));
     }
-    EXPECT_EQ(*Files::Read(Downloaded(data, "intro.json")), R"({"chapter": 1})");
     EXPECT_FALSE(fs::exists(Downloaded(data, "optional.json")));
     EXPECT_THAT(Keys(StoredLocalManifest(data)),
                 testing::UnorderedElementsAre("intro.json", "cases/case1/clues.json", "portrait.json"));

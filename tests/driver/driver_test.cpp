@@ -89,6 +89,21 @@ TEST_F(DriverTest, WhatAPlayerCouldNotDoFailsWithTheReason) {
     EXPECT_THAT([&] { Play("tap Play"); }, ThrowsMessage<DriveError>(HasSubstr("input is blocked")));
 }
 
+TEST_F(DriverTest, AGestureAtAPositionWaitsUntilTheGameTakesInput) {
+    const Ref<SceneObject> play = game.WaitFor("Play");
+    EventSystem::Current()->SetEnabled(false);
+    EXPECT_THAT([&] { Play("tap-at 50% 50%"); }, ThrowsMessage<DriveError>(HasSubstr("the game to take input")));
+    EXPECT_TRUE(play->IsActiveSelf());
+
+    int frames = 0;
+    Engine::On(FramePhase::Update).Add(play.Get(), [&] {
+        if (++frames == 5) {
+            EventSystem::Current()->SetEnabled(true);
+        }
+    });
+    Play("tap-at 50% 50%\n wait-gone Play");
+}
+
 TEST_F(DriverTest, ATapWaitsForItsTargetToStop) {
     const Ref<SceneObject> play = game.WaitFor("Play");
     float& y = play->transform.anchoredPosition.y = 300;

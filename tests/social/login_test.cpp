@@ -11,6 +11,8 @@
 #include "support/social_login_double.h"
 #include "ui_kit/flow/flow_signals.h"
 #include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/popups/popup_payload.h"
 
 namespace tarnwick {
 namespace {
@@ -149,6 +151,63 @@ TEST_F(LoginTest, ALogoutAsksFirstAndStopsWithEverythingOnWhenItCannotSave) {
     game->ExpectText("GenericPopup", "connection");
     ExpectSettled();
     EXPECT_EQ(Model().FacebookAccessToken, "kept");
+}
+
+TEST_F(LoginTest, TheConnectionPopupsTryAgainOrPlayOn) {
+    const AssetReferenceVO failed("FBConnectionFailed", "included/fbconnection_popups", "FBConnectionFailed");
+    const AssetReferenceVO succeeded("FBConnectionSucceeded", "included/fbconnection_popups", "FBConnectionSucceeded");
+    game->Logs().Allow("OnInitializeWithGuestAccountForMigrateFailed");
+
+    Shared<IPopupManager>().ShowNow(MakePopup({.AssetReference = failed}));
+    game->Tap("FBConnectionFailed/**/text=OK");
+    game->WaitGone("FBConnectionFailed");
+    EXPECT_EQ(kit->requests, 0);
+
+    // Offline without a cached token, the try-again fails; online, it signs in and plays.
+    kit->answers = {SocialLoginDouble::Success("secret-token", "me")};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SetOnline(attempt == 1);
+        Shared<IPopupManager>().ShowNow(MakePopup({.AssetReference = failed}));
+        game->Tap("FBConnectionFailed/**/text=Try again");
+        game->WaitGone("FBConnectionFailed");
+        if (attempt == 0) {
+            game->ExpectText("GenericPopup", "We could not sign you in");
+            ExpectSettled();
+            game->Tap("GenericPopup/**/text=OK");
+            game->WaitGone("GenericPopup");
+            EXPECT_EQ(plays, 0);
+        }
+    }
+    EXPECT_EQ(kit->requests, 1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(Model().FacebookAccessToken, "secret-token");
+
+    Shared<IPopupManager>().ShowNow(MakePopup({.AssetReference = succeeded}));
+    game->ExpectText("FBConnectionSucceeded/Panel/Title", "Welcome, Detective!");
+    game->Tap("FBConnectionSucceeded/**/text=Continue");
+    game->WaitGone("FBConnectionSucceeded");
+    EXPECT_EQ(plays, 2);
+}
+
+TEST_F(LoginTest, AnOnlineLogoutSignsOutToTheLandingMenuAndLeavesNothingSwitchedOff) {
+    Model().SetCachedFacebookAccessToken("kept");
+    Model().FacebookAccessToken = "kept";
+    SetOnline(true);
+    // Without a backend the profile is saved on the device alone.
+    game->Logs().Expect("backend communication is disabled");
+    Shared<FacebookLogoutSignal>().Dispatch();
+    EXPECT_TRUE(game->RunUntil([] { return Model().FacebookAccessToken.empty(); }, 10));
+    game->RunUntil([this] { return !blocks[InputBlockerSender::Global]; }, 10);
+    game->WaitFor("LandingMenu");
+    game->Wait(1);
+    for (const auto& [sender, blocked] : blocks) {
+        EXPECT_FALSE(blocked) << EnumName(sender) << " still blocks input";
+    }
+    EXPECT_TRUE(Shared<ISaveBuffer>().SaveEnabled());
+    // Back on the landing menu nobody plays yet: the periodic save comes back with Play, as at start-up.
+    EXPECT_EQ(autoSave, std::optional(false));
+    EXPECT_TRUE(Model().FacebookAccessToken.empty());
+    EXPECT_EQ(CachedToken().value_or(""), "");
 }
 
 }  // namespace

@@ -14,14 +14,17 @@ namespace tarnwick {
 class AdsService;
 class ContextView;
 class DailyRewardDatabase;
+class EnergyConsumableDatabase;
+class EnergyPackDatabase;
 class GiftDatabase;
 class IAnalyticsKVXABTestService;
-class IDatabase;
 class IGameConfigDatabase;
+class InAppPurchaseDatabase;
 class IRoutineRunner;
 class IUpdateRunner;
 class LocalNotificationDatabase;
 class MopubAdDatabase;
+class SoftCurrencyPackDatabase;
 class SwrveContainerView;
 struct DisableGlobalInputBlockingSignal;
 struct LaboratoryAnalysisCostData;
@@ -87,14 +90,13 @@ private:
     Inject<IRoutineRunner> _routineRunner{this};
     Inject<ApplicationPauseSignal> _applicationPauseSignal{this};
     Inject<ApplicationQuitSignal> _applicationQuitSignal{this};
-    // What the remote resources may override, once a kit brings them. Tables that the game has no use for yet are
-    // looked up by name.
-    OptionalInject<IDatabase> _inAppPurchaseDatabase{this, "InAppPurchaseDatabase"};
+    // What the remote resources may override, once a kit brings them.
+    OptionalInject<InAppPurchaseDatabase> _inAppPurchaseDatabase{this};
     OptionalInject<DailyRewardDatabase> _dailyRewardDatabase{this};
     OptionalInject<GiftDatabase> _giftDatabase{this};
-    OptionalInject<IDatabase> _energyPackDatabase{this, "EnergyPackDatabase"};
-    OptionalInject<IDatabase> _energyConsumableDatabase{this, "EnergyConsumableDatabase"};
-    OptionalInject<IDatabase> _softCurrencyPackDatabase{this, "SoftCurrencyPackDatabase"};
+    OptionalInject<EnergyPackDatabase> _energyPackDatabase{this};
+    OptionalInject<EnergyConsumableDatabase> _energyConsumableDatabase{this};
+    OptionalInject<SoftCurrencyPackDatabase> _softCurrencyPackDatabase{this};
     OptionalInject<LocalNotificationDatabase> _localNotificationDatabase{this};
     OptionalInject<MopubAdDatabase> _mopubAdDatabase{this};
     OptionalInject<IGameConfigDatabase> _gameConfigDatabase{this};

@@ -23,6 +23,8 @@
 #include "screens/notifications/notifications_popup.h"
 #include "screens/settings/options.h"
 #include "screens/settings/settings_popup.h"
+#include "social/login/connection_result_popups.h"
+#include "social/rate_this_app_popups.h"
 #include "ui_kit/input/global_input_blocker.h"
 #include "ui_kit/loading/loading_screen.h"
 #include "ui_kit/popups/generic_popup.h"
@@ -64,6 +66,10 @@ void BindCommonViewsMediators(MediationBinder& mediations) {
     mediations.Bind<TraitButtonView, TraitButtonMediator>();
     mediations.Bind<NotificationsPopupView, NotificationsPopupMediator>();
     mediations.Bind<SwrveGuiView, SwrveGuiMediator>();
+    mediations.Bind<RateThisAppView, RateThisAppMediator>();
+    mediations.Bind<EmailUsView, EmailUsMediator>();
+    mediations.Bind<FBConnectionFailedView, FBConnectionFailedMediator>();
+    mediations.Bind<FBConnectionSucceededView, FBConnectionSucceededMediator>();
 }
 
 }  // namespace tarnwick

@@ -174,6 +174,7 @@ void BindServices(Injector& injector) {
         PlayerModel,
         SaveWithBackendService,
         BadInternetConnectionModel,
+        RateThisAppModel,
         SaveFailureNotice,
         LocalNotificationDatabase,
         LoadingScreenTipsProvider,

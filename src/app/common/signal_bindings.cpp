@@ -263,6 +263,7 @@ void BindSignals(Injector& injector) {
         AutoStartSocialSignal,
         SyncAchievementsSignal,
         ReportAchievementSignal,
+        TestNetworkSignal,
         AchievementLoginFacebookSignal,
         AchievementSolveCaseSignal,
         AchievementCompleteCaseSignal,

@@ -45,6 +45,8 @@ void BindAchievementChains(CommandBinder& commands) {
 }
 
 void BindSocialLoginChains(CommandBinder& commands) {
+    commands.Bind<TestNetworkSignal>().To<TestNetworkConnectionCommand>();
+
     commands.Bind<FacebookConfigureLandingLoginSignal>()
         .InSequence()
         .To<EnableGlobalInputBlockingCommand, FacebookConfigureLandingLoginCommand>();

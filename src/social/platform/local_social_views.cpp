@@ -9,6 +9,8 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"
+#include "social/login/connection_result_popups.h"
+#include "social/rate_this_app_popups.h"
 
 namespace tarnwick {
 
@@ -128,6 +130,7 @@ void LocalSocialConfig::OnStart() {
 
 void RegisterSocialTypes(TypeRegistry& types) {
     types.Add<AchievementItem, AchievementItemUI, AchievementsMenu, AchievementsMenuBtnQuit, LocalSocialConfig>();
+    types.Add<RateThisAppView, EmailUsView, FBConnectionFailedView, FBConnectionSucceededView>();
 }
 
 }  // namespace tarnwick

@@ -39,7 +39,8 @@ Ref<SceneObject> NewShowcase() {
     showcase->AddComponent<Canvas>()->SortingOrder = kShowcaseOrder;
     showcase->AddComponent<CanvasScaler>();
     showcase->AddComponent<Image>()->SetColor(kShowcaseBackdrop);
-    // Its own event system works even while the game behind it blocks input.
+    // Its own event system works while the game behind it blocks input, until the game blocks or frees input again
+    // and makes its own the current one.
     EventSystem::SetCurrent(showcase->AddComponent<EventSystem>());
     return showcase;
 }

@@ -1,6 +1,7 @@
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
+#include "engine/ui/event_system.h"
 
 namespace tarnwick {
 namespace {
@@ -25,6 +26,37 @@ Vec2 Offset(const ScriptStep& step, std::size_t index) {
 }
 Vec2 Point(const ScriptStep& step, std::size_t index) {
     return Vec2{0, Engine::Display().size.y} + Offset(step, index);
+}
+
+/// Gestures at a position name nothing to wait for, and the game drops the touches of a finger that lands while
+/// its input is blocked, so they wait until it takes input again.
+void WaitForInput(GameDriver& game) {
+    game.WaitUntil(
+        [] {
+            const Ref<EventSystem> events = EventSystem::Current();
+            return events && events->IsActiveAndEnabled();
+        },
+        "the game to take input");
+}
+
+void TapAtPoint(GameDriver& game, const ScriptStep& step) {
+    WaitForInput(game);
+    game.TapAt(Point(step, 0), step.NumberOr(2, 0));
+}
+
+void DragAcross(GameDriver& game, const ScriptStep& step) {
+    WaitForInput(game);
+    game.Drag(Point(step, 0), Point(step, 2), step.NumberOr(4, kGestureSeconds));
+}
+
+void PinchAt(GameDriver& game, const ScriptStep& step) {
+    WaitForInput(game);
+    game.Pinch(Point(step, 0), Length(step, 2, 0), Length(step, 3, 0), step.NumberOr(4, kGestureSeconds));
+}
+
+void WheelAt(GameDriver& game, const ScriptStep& step) {
+    WaitForInput(game);
+    game.Wheel(Point(step, 0), static_cast<int>(step.Number(2)));
 }
 
 void TapIf(GameDriver& game, const ScriptStep& step) {
@@ -73,23 +105,16 @@ void AddTouchCommands(CommandTable& commands) {
     commands.Add("tap NAME [SECONDS]", [](GameDriver& game, const ScriptStep& step) {
         game.TapAt(game.Aim(step.Word(0)), step.NumberOr(1, 0));
     });
-    commands.Add("tap-at X Y [SECONDS]",
-                 [](GameDriver& game, const ScriptStep& step) { game.TapAt(Point(step, 0), step.NumberOr(2, 0)); });
+    commands.Add("tap-at X Y [SECONDS]", TapAtPoint);
     commands.Add("tap-if NAME [SECONDS]", TapIf);
     commands.Add("tap-until NAME OTHER", TapUntil);
     commands.Add("tap-away NAME", TapAway);
 
-    commands.Add("drag X1 Y1 X2 Y2 [SECONDS]", [](GameDriver& game, const ScriptStep& step) {
-        game.Drag(Point(step, 0), Point(step, 2), step.NumberOr(4, kGestureSeconds));
-    });
+    commands.Add("drag X1 Y1 X2 Y2 [SECONDS]", DragAcross);
     commands.Add("drag-by NAME DX DY [SECONDS]", DragBy);
     commands.Add("drag-to NAME OTHER [SECONDS]", DragTo);
-    commands.Add("pinch X Y FROM TO [SECONDS]", [](GameDriver& game, const ScriptStep& step) {
-        game.Pinch(Point(step, 0), Length(step, 2, 0), Length(step, 3, 0), step.NumberOr(4, kGestureSeconds));
-    });
-    commands.Add("wheel X Y NOTCHES", [](GameDriver& game, const ScriptStep& step) {
-        game.Wheel(Point(step, 0), static_cast<int>(step.Number(2)));
-    });
+    commands.Add("pinch X Y FROM TO [SECONDS]", PinchAt);
+    commands.Add("wheel X Y NOTCHES", WheelAt);
 
     commands.Add("back", [](GameDriver& game, const ScriptStep&) { game.Back(); });
     commands.Add("type TEXT...", [](GameDriver& game, const ScriptStep& step) { game.Type(step.Rest(0) + "\n"); });
