@@ -129,6 +129,7 @@ TEST_F(SpotTheDifferenceTest, FindsOnEitherSideCountOneByOneAndTheLastEndsPlayOn
     int misses = 0;
     Shared<PickupTouchFailedSignal>().Add(this, [&] { ++misses; });
     const int total = Play().TotalPickupsToFindCount;
+    const int plays = Scene().NbPlays;
     game->ExpectText("TraySupport/**/Count", fmt::format("0/{}", total));
     // A press on the HUD is no miss.
     game->Wait(2);
@@ -161,6 +162,7 @@ TEST_F(SpotTheDifferenceTest, FindsOnEitherSideCountOneByOneAndTheLastEndsPlayOn
                 testing::AllOf(testing::Contains(nextKey->Name()), testing::Not(testing::Contains(key->Name()))));
     game->WaitFor("Results/Scores");
     EXPECT_GT(Scene().StarsAttained, 0);
+    EXPECT_EQ(Scene().NbPlays, plays + 1);
     // The split view no longer takes taps.
     const auto view = FindComponent<SpotTheDifferenceView>();
     for (const Ref<BoxCollider>& zone : view->GetComponentsInChildren<BoxCollider>(Inactive::Include)) {
