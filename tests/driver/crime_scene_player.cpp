@@ -24,8 +24,13 @@ bool IsInState(PlayState state) {
     return play && play->State.GetValue() == state;
 }
 
+/// A tiles swap has a dispatcher of its own, for drags, and takes no taps on pickups.
 bool TapsCount() {
-    return IsInState(PlayState::Ready) && FindComponent<PickupTouchDispatcher>()->TouchesEnabled();
+    if (!IsInState(PlayState::Ready)) {
+        return false;
+    }
+    const auto dispatcher = FindComponent<PickupTouchDispatcher>();
+    return dispatcher && dispatcher->TouchesEnabled();
 }
 
 bool IsOver() {
