@@ -67,18 +67,24 @@ void InitializePlayerProfileCommand::InitializeWithGuestAccountForMigrate() {
 
 void InitializePlayerProfileCommand::OnInitializeWithGuestAccountForMigrateSucceeded(
     const InitPlayerProfileResponse& response) {
+    _playerModel->InitGuestAccount = false;
     // Migrating deletes the guest's files, which must not be the only copy of any progress.
     if (response.StatusCode == InitPlayerResponseStatusCode::Local) {
-        OnInitializeWithGuestAccountForMigrateFailed(MakeError("The guest's progress has not reached the backend"));
+        OnGuestProgressOnlyOnDevice(response);
         return;
     }
     _logger->LogDebug("OnInitializeWithGuestAccountForMigrateSucceeded");
-    _playerModel->InitGuestAccount = false;
     _pendrelBackendRequestStrategy
         ->RequestRecord(FacebookAccountExistRequest{SocialAccount()},
                         &PendrelBackendResponse::FacebookAccountExistResponse)
         .Then(this, &InitializePlayerProfileCommand::OnFacebookAccountExistForMigrateSucceeded)
         .Fail(this, &InitializePlayerProfileCommand::OnMigratePlayerAccountFailed);
+}
+
+void InitializePlayerProfileCommand::OnGuestProgressOnlyOnDevice(const InitPlayerProfileResponse& response) {
+    _logger->LogInfo("The guest's progress has not reached the backend, so the guest plays on with it");
+    InitializePlayerProfileCommand::OnInitializePlayerProfileSucceeded(response, false);
+    Release();
 }
 
 void InitializePlayerProfileCommand::OnInitializeWithGuestAccountForMigrateFailed(const Error& error) {

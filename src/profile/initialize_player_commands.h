@@ -35,6 +35,9 @@ protected:
     virtual void OnInitializePlayerProfileFailed(const Error& error);
     /// Ends the command once the failure has been announced.
     virtual void Stop(const Error& /*error*/) { Fail(); }
+    /// A signed-in guest whose progress the backend has not: moving it would delete the only copy, so the guest
+    /// plays on with it, still signed in, and the move is tried again at the next Play.
+    virtual void OnGuestProgressOnlyOnDevice(const InitPlayerProfileResponse& response);
 
     Inject<PlayerModel> _playerModel{this};
     Inject<AbstractLogger> _logger{this};

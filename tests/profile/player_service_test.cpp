@@ -303,14 +303,19 @@ TEST_F(PlayerServiceTest, AnExistingSocialAccountLeavesTheGuestAlone) {
     EXPECT_TRUE(HasGuestFiles());
 }
 
-TEST_F(PlayerServiceTest, AGuestWhoseProgressDidNotArriveIsNotMigrated) {
-    PlayAfterSocialSignIn();
+TEST_F(PlayerServiceTest, AGuestWhoseProgressDidNotArriveIsNotMigratedAndPlaysOnWithIt) {
+    const Promise<> playing = PlayAfterSocialSignIn();
     int failures = 0;
     Get<InitializePlayerProfileFailedSignal>().Add([&] { ++failures; });
     backend->saves.Answer().Reject("time-out");
-    EXPECT_EQ(log.TakeProblems().size(), 2);
-    EXPECT_EQ(failures, 1);
+    // The refused upload is the one problem: playing on as the guest is what a device without the backend does.
+    EXPECT_EQ(log.TakeProblems().size(), 1);
+    EXPECT_TRUE(playing.IsResolved());
+    EXPECT_EQ(failures, 0);
     EXPECT_THAT(backend->queries, IsEmpty());
+    EXPECT_TRUE(HasGuestFiles());
+    EXPECT_TRUE(Player().GetPlayerAccount()->IsGuest());
+    EXPECT_TRUE(Player().LoggedInToFacebook());
     EXPECT_FALSE(Player().InitGuestAccount);
 }
 

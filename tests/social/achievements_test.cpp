@@ -236,12 +236,18 @@ TEST_F(AchievementsTest, TheAchievementsAndTheSignInRunInTheirPlaces) {
                 ElementsAre("EnableGlobalInputBlockingCommand", "FacebookPreLogoutCommand",
                             "DisableGlobalInputBlockingCommand"));
     const auto logout = binder->ChainOf<FacebookLogoutSignal>()->CommandNames();
-    ASSERT_EQ(logout.size(), 21U);
-    EXPECT_THAT(std::vector(logout.begin(), logout.begin() + 7),
-                ElementsAre("CancelCommandActiveCommand", "EnableGlobalInputBlockingCommand",
-                            "DisableAutoSaveWithBackendCommand", "TestNetworkConnectionCommand",
-                            "UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded",
-                            "SavePlayerProfileWaitForBackendCommand", "FacebookLogoutCommand"));
+    // The sign-out marks the save it waits for, whose failure alone stops it, and ends with the periodic save on.
+    ASSERT_EQ(logout.size(), 23U);
+    EXPECT_THAT(
+        std::vector(logout.begin(), logout.begin() + 8),
+        ElementsAre("CancelCommandActiveCommand", "EnableGlobalInputBlockingCommand",
+                    "DisableAutoSaveWithBackendCommand", "TestNetworkConnectionCommand",
+                    "UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded", "BeginFacebookLogoutSaveCommand",
+                    "SavePlayerProfileWaitForBackendCommand", "FacebookLogoutCommand"));
+    EXPECT_EQ(logout.back(), "EnableAutoSaveWithBackendCommand");
+    EXPECT_THAT(binder->ChainOf<SavePlayerProfileOnPendrelFailedSignal>()->CommandNames(),
+                ElementsAre("StopFacebookLogoutCommand", "DisableGlobalInputBlockingCommand",
+                            "EnableAutoSaveWithBackendCommand", "AddFacebookLogoutConnectionNeededPopupCommand"));
     const auto reload = binder->ChainOf<ReloadLandingMenuSignal>()->CommandNames();
     EXPECT_NE(std::ranges::search(reload,
                                   std::vector<std::string_view>{"LockPlayerProgressionCommand", "FacebookLogoutCommand",

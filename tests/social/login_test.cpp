@@ -5,7 +5,9 @@
 #include "analytics/providers/kvx_provider.h"
 #include "economy/economy_test.h"
 
+#include "driver/object_query.h"
 #include "engine/platform/credential_store.h"
+#include "engine/platform/files.h"
 #include "engine/platform/network.h"
 #include "profile/profile_signals.h"
 #include "profile/saving/save_buffer.h"
@@ -20,6 +22,8 @@ namespace tarnwick {
 namespace {
 
 using enum NetworkReachability;
+
+constexpr const char* kToken = "tok-5e1f0c9a";
 
 /// Keeps the calls of one analytics provider.
 class RecordingSender : public IAnalyticsSender {
@@ -85,22 +89,73 @@ TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
     SetOnline(true);
     const auto kvx = std::make_shared<RecordingSender>();
     Shared<KVXAnalyticsServiceProvider>().SetSender(kvx);
-    kit->answers = {SocialLoginDouble::Success("secret-token", "me")};
+    Model().Properties().Currencies[CurrencyType::Xp] = 77;
+    Shared<RequestSaveSignal>().Dispatch();
+    game->Step(2);
+    kit->answers = {SocialLoginDouble::Success(kToken, "me")};
     Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
     game->ExpectText("GenericPopup", "Welcome, Detective!");
     const auto userInfo = std::ranges::find(kvx->calls, "user_info", &AnalyticsCall::name);
     ASSERT_NE(userInfo, kvx->calls.end());
     EXPECT_THAT(userInfo->payload.Dump(), testing::AllOf(testing::HasSubstr(R"("facebook_id":"me")"),
                                                          testing::HasSubstr(R"("user_id_domain":"fb")")));
-    EXPECT_EQ(CachedToken(), "secret-token");
-    EXPECT_EQ(Model().FacebookAccessToken, "secret-token");
+    EXPECT_EQ(CachedToken(), kToken);
+    EXPECT_EQ(Model().FacebookAccessToken, kToken);
     EXPECT_EQ(Model().FacebookUserId, "me");
     EXPECT_EQ(plays, 0);
-    // Play then moves the guest's progress into the account, which needs the backend that this test has not.
-    game->Logs().Allow("OnInitializeWithGuestAccountForMigrateFailed");
+
+    // Without a backend the guest's progress cannot move into the account, which is no error: the guest plays on with
+    // it, signed in, and nothing on the device is deleted.
+    game->Logs().Expect("so the guest plays on with it");
     game->Tap("GenericPopup/**/text=Continue");
     game->WaitGone("GenericPopup");
     EXPECT_EQ(plays, 1);
+    game->WaitFor("Nodes/**/Unlocked");
+    EXPECT_EQ(Model().Properties().Balance(CurrencyType::Xp), 77);
+    EXPECT_TRUE(Model().LoggedInToFacebook());
+    ExpectSettled();
+    EXPECT_EQ(autoSave, std::optional(true));
+}
+
+TEST_F(LoginTest, TheTokenIsKeptInTheCredentialStoreAloneAndNeverLogged) {
+    // Every line reaches the sink, whether or not the run is verbose; the driver takes the sink away when it goes.
+    std::vector<std::string> lines;
+    const auto playRecording = [&] {
+        Play({}, [&] {
+            const Log::Sink driver = Log::Redirect(nullptr);
+            Log::Redirect([&lines, driver](LogLevel level, std::string_view line) {
+                driver(level, line);
+                lines.emplace_back(line);
+            });
+            StartGame();
+        });
+        Engine::Provide<SocialLogin>(kit);
+        SetOnline(true);
+    };
+    playRecording();
+    kit->answers = {SocialLoginDouble::Success(kToken, "me"), SocialLoginDouble::Success(kToken, "me")};
+    Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
+    game->Tap("GenericPopup/**/text=Continue");
+    game->WaitFor("Nodes/**/Unlocked");
+    Shared<RequestSaveSignal>().Dispatch();
+    game->Step(2);
+
+    // After a restart the token is there, and the next sign-in plays on.
+    playRecording();
+    EXPECT_EQ(CachedToken(), kToken);
+    Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
+    game->WaitFor("Nodes/**/Unlocked");
+    EXPECT_EQ(kit->requests, 2);
+
+    game->Finish();
+    game.reset();
+    EXPECT_THAT(lines, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr(kToken))));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        if (file.is_regular_file()) {
+            EXPECT_THAT(Files::Read(file.path()).value_or(""), testing::Not(testing::HasSubstr(kToken))) << file.path();
+        }
+    }
 }
 
 TEST_F(LoginTest, OfflineTheCachedTokenPlaysOnFromTheLandingButNotFromATryAgain) {
@@ -116,7 +171,6 @@ TEST_F(LoginTest, OfflineTheCachedTokenPlaysOnFromTheLandingButNotFromATryAgain)
     game->Tap("GenericPopup/**/text=OK");
     game->WaitGone("GenericPopup");
 
-    game->Logs().Allow("OnInitializeWithGuestAccountForMigrateFailed");
     std::string tokenAtPlay;
     Shared<LandingPlaySignal>().Add(this, [&] { tokenAtPlay = Model().FacebookAccessToken; });
     Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
@@ -137,9 +191,9 @@ TEST_F(LoginTest, ASettingsSignInEndsWithSavingOnWhateverStepFails) {
     // Without a backend, the guest's progress cannot move into the new account.
     SetOnline(true);
     kit->answers = {SocialLoginDouble::Success()};
-    game->Logs().Allow("OnInitializeWithGuestAccountForMigrateFailed");
+    game->Logs().Expect("it cannot move to the social account");
     Shared<FacebookConfigureSettingsLoginSignal>().Dispatch();
-    game->WaitFor("GenericPopup");
+    game->ExpectText("GenericPopup", "We could not sign you in");
     EXPECT_EQ(kit->requests, 1);
     EXPECT_TRUE(Model().FacebookAccessToken.empty());
     EXPECT_EQ(CachedToken(), "");
@@ -169,10 +223,40 @@ TEST_F(LoginTest, ALogoutAsksFirstAndStopsWithEverythingOnWhenItCannotSave) {
     EXPECT_EQ(Model().FacebookAccessToken, "kept");
 }
 
+TEST_F(LoginTest, ALogoutWhoseSaveFailsStopsThereWhileOtherFailedSavesShowNothing) {
+    Model().SetCachedFacebookAccessToken("kept");
+    Model().FacebookAccessToken = "kept";
+
+    // As after a periodic save that the backend refused: no popup, and a block that someone else holds stays.
+    Shared<EnableGlobalInputBlockingSignal>().Dispatch();
+    Shared<SavePlayerProfileOnPendrelFailedSignal>().Dispatch();
+    game->Wait(1);
+    EXPECT_THAT(FindObjects("GenericPopup"), testing::IsEmpty());
+    EXPECT_TRUE(blocks[InputBlockerSender::Global]);
+    Shared<DisableGlobalInputBlockingSignal>().Dispatch();
+
+    SetOnline(true);
+    game->Logs().Expect("OnSavePlayerProfileFailed with message: Cannot write a save file");
+    {
+        const FileInterceptor fullDisk(
+            [folder = dataFolder.Path().string()](FileOperation operation, const std::filesystem::path& path) {
+                return operation == FileOperation::Write && path.string().starts_with(folder) ? ENOSPC : 0;
+            });
+        Shared<FacebookLogoutSignal>().Dispatch();
+        game->ExpectText("GenericPopup", "Signing out needs a connection");
+    }
+    ExpectSettled();
+    EXPECT_EQ(autoSave, std::optional(true));
+    EXPECT_EQ(Model().FacebookAccessToken, "kept");
+    EXPECT_EQ(CachedToken(), "kept");
+    EXPECT_NE(Model().GetPlayerProfile(), nullptr);
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+}
+
 TEST_F(LoginTest, TheConnectionPopupsTryAgainOrPlayOn) {
     const AssetReferenceVO failed("FBConnectionFailed", "included/fbconnection_popups", "FBConnectionFailed");
     const AssetReferenceVO succeeded("FBConnectionSucceeded", "included/fbconnection_popups", "FBConnectionSucceeded");
-    game->Logs().Allow("OnInitializeWithGuestAccountForMigrateFailed");
 
     Shared<IPopupManager>().ShowNow(MakePopup({.AssetReference = failed}));
     game->Tap("FBConnectionFailed/**/text=OK");
@@ -220,8 +304,7 @@ TEST_F(LoginTest, AnOnlineLogoutSignsOutToTheLandingMenuAndLeavesNothingSwitched
         EXPECT_FALSE(blocked) << EnumName(sender) << " still blocks input";
     }
     EXPECT_TRUE(Shared<ISaveBuffer>().SaveEnabled());
-    // Back on the landing menu nobody plays yet: the periodic save comes back with Play, as at start-up.
-    EXPECT_EQ(autoSave, std::optional(false));
+    EXPECT_EQ(autoSave, std::optional(true));
     EXPECT_TRUE(Model().FacebookAccessToken.empty());
     EXPECT_EQ(CachedToken().value_or(""), "");
 }

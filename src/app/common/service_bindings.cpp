@@ -71,6 +71,7 @@
 #include "screens/notifications/local_notification_database.h"
 #include "screens/notifications/local_notification_service.h"
 #include "screens/notifications/local_notification_service_interface.h"
+#include "social/login/facebook_login_commands.h"
 #include "social/rate_this_app_service.h"
 #include "ui_kit/audio/audio_settings.h"
 #include "ui_kit/audio/audio_settings_service.h"
@@ -175,6 +176,7 @@ void BindServices(Injector& injector) {
         SaveWithBackendService,
         BadInternetConnectionModel,
         RateThisAppModel,
+        FacebookLogoutModel,
         SaveFailureNotice,
         LocalNotificationDatabase,
         LoadingScreenTipsProvider,

@@ -113,6 +113,7 @@ void BindSocialLoginChains(CommandBinder& commands) {
             DisableAutoSaveWithBackendCommand,
             TestNetworkConnectionCommand,
             UpdatePlayerProfileCaseProgressionDetailsCommandIfNeeded,
+            BeginFacebookLogoutSaveCommand,
             SavePlayerProfileWaitForBackendCommand,
             FacebookLogoutCommand,
             TransitionOutCommand,
@@ -128,12 +129,14 @@ void BindSocialLoginChains(CommandBinder& commands) {
             UnloadCommonViewsSceneCommand,
             LoadCommonViewsCommand,
             InitializePlayerAccountCommand,
-            LoadLandingMenuSceneCommand>();
+            LoadLandingMenuSceneCommand,
+            EnableAutoSaveWithBackendCommand>();
 
-    // Only the logout waits for this save, and it stops there: the player stays, signed in, and may try again.
+    // A sign-out whose save fails stops there: the player stays, signed in, and may try again.
     commands.Bind<SavePlayerProfileOnPendrelFailedSignal>()
         .InSequence()
-        .To<DisableGlobalInputBlockingCommand,
+        .To<StopFacebookLogoutCommand,
+            DisableGlobalInputBlockingCommand,
             EnableAutoSaveWithBackendCommand,
             AddFacebookLogoutConnectionNeededPopupCommand>();
 }

@@ -1,5 +1,7 @@
 #include "social/login/facebook_login_commands.h"
 
+#include <utility>
+
 #include "backend/network/connection_utility.h"
 #include "engine/engine.h"
 #include "engine/platform/social_login.h"
@@ -100,9 +102,20 @@ void FacebookLoginCommand::DispatchIfAny(const std::shared_ptr<Signal<>>& signal
     }
 }
 
+void BeginFacebookLogoutSaveCommand::Execute() {
+    _logoutModel->IsSaving = true;
+}
+
 void FacebookLogoutCommand::Execute() {
+    _logoutModel->IsSaving = false;
     _playerModel->SetCachedFacebookAccessToken("");
     _playerModel->FacebookAccessToken.clear();
+}
+
+void StopFacebookLogoutCommand::Execute() {
+    if (!std::exchange(_logoutModel->IsSaving, false)) {
+        Fail();
+    }
 }
 
 void FacebookPreLogoutCommand::Execute() {
@@ -164,6 +177,12 @@ void TryInitializeFacebookPlayerProfileFromSettingsCommand::OnInitializePlayerPr
 
 void TryInitializeFacebookPlayerProfileFromSettingsCommand::OnInitializePlayerProfileFailed(const Error& error) {
     _logger->LogWarn("The profile of the social account could not be loaded: {0}", MessageOf(error));
+    FailLogin();
+}
+
+void TryInitializeFacebookPlayerProfileFromSettingsCommand::OnGuestProgressOnlyOnDevice(
+    const InitPlayerProfileResponse& /*response*/) {
+    _logger->LogInfo("The guest's progress has not reached the backend, so it cannot move to the social account");
     FailLogin();
 }
 

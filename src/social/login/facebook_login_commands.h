@@ -67,6 +67,21 @@ private:
     Inject<AbstractLogger> _logger{this};
 };
 
+/// Whether a sign-out waits for its last save, the one save whose failure stops it.
+class FacebookLogoutModel {
+public:
+    bool IsSaving = false;
+};
+
+/// Marks the sign-out as waiting for its last save.
+class BeginFacebookLogoutSaveCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    Inject<FacebookLogoutModel> _logoutModel{this};
+};
+
 /// Signs the player out of the social network on this device. The user id stays.
 class FacebookLogoutCommand : public Command {
 public:
@@ -74,6 +89,17 @@ public:
 
 private:
     Inject<PlayerModel> _playerModel{this};
+    Inject<FacebookLogoutModel> _logoutModel{this};
+};
+
+/// After a failed backend save: goes on only when a sign-out waited for it, which stops there. The failure of any
+/// other save, such as a periodic one, ends here.
+class StopFacebookLogoutCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    Inject<FacebookLogoutModel> _logoutModel{this};
 };
 
 /// Asks the player to confirm the sign-out, which needs a connection, and ends once that question is queued.
@@ -103,6 +129,8 @@ protected:
     void OnInitializePlayerProfileFailed(const Error& error) override;
     /// An earlier step failed: its popup is on its way, and the saving that the sign-in suspended comes back.
     void Stop(const Error& error) override;
+    /// Binding the progress to the account needs the backend to hold it: the sign-in fails, and nothing moves.
+    void OnGuestProgressOnlyOnDevice(const InitPlayerProfileResponse& response) override;
 
 private:
     void FailLogin();

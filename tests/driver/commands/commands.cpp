@@ -15,6 +15,7 @@ CommandTable AllCommands() {
     AddCaseCommands(commands);
     AddSaveCommands(commands);
     AddEconomyCommands(commands);
+    AddBuildInfoCommands(commands);
     return commands;
 }
 

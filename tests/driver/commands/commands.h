@@ -19,5 +19,6 @@ void AddDialogCommands(CommandTable& commands);
 void AddCaseCommands(CommandTable& commands);
 void AddSaveCommands(CommandTable& commands);
 void AddEconomyCommands(CommandTable& commands);
+void AddBuildInfoCommands(CommandTable& commands);
 
 }  // namespace tarnwick
