@@ -186,7 +186,7 @@ void AnalyticsOnboardingService::StartMonitoring(const OnboardingModel* /*onboar
     Listen(*_minigameTutorialPopupClosed, &Self::OnMinigameTutorialPopupClosed);
     Listen(*_minigameResultsCompletedSignal, &Self::OnMinigameResultsCompleted);
     Listen(*_minigameCompletedSignal, &Self::OnMinigameCompleted);
-    Migrate();
+    OnOnboardingStarted();
     if (_caseModel) {
         _caseModel->IsNextCaseUnlocked.Register(this, &Self::OnNextCaseUnlocked);
     }
@@ -201,7 +201,7 @@ void AnalyticsOnboardingService::StopMonitoring() {
     }
 }
 
-void AnalyticsOnboardingService::Migrate() {
+void AnalyticsOnboardingService::OnOnboardingStarted() {
     if (!_playerModel || !_playerModel->GetPlayerProfile()) {
         return;
     }

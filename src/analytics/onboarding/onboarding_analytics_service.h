@@ -68,7 +68,8 @@ private:
     void OnMinigameCompleted(const std::shared_ptr<IMinigameScoreModel>& scoreModel);
     void OnMinigameResultsCompleted();
     void OnNextCaseUnlocked(const ObservableChangeset<bool>& change);
-    void Migrate();
+    /// Moves the tutorial progress of older saves into `lastAnalyticsTutorialComplete`.
+    void OnOnboardingStarted();
 
     Inject<SwrveAnalyticsServiceProvider> _swrve{this};
     Inject<KVXAnalyticsServiceProvider> _kvx{this};

@@ -63,8 +63,9 @@ void KVXAnalyticsServiceProvider::LogCurrencyAction(const KVXPayload& payload) {
     Send("LogCurrencyAction", "in_app_currency_action", payload);
 }
 
-void KVXAnalyticsServiceProvider::LogMoneyAction(Json playerId, Json currency, Json locale, Json amountPaid, Json item,
-                                                 Json type, Json subtype, Json context, Json level) {
+KVXPayload KVXAnalyticsServiceProvider::BuildMoneyActionPayload(Json playerId, Json currency, Json locale,
+                                                                Json amountPaid, Json item, Json type, Json subtype,
+                                                                Json context, Json level) const {
     KVXPayload payload;
     AddToPayload(payload, "player_id", std::move(playerId));
     AddToPayload(payload, "currency", std::move(currency));
@@ -75,16 +76,29 @@ void KVXAnalyticsServiceProvider::LogMoneyAction(Json playerId, Json currency, J
     AddToPayload(payload, "subtype", std::move(subtype));
     AddToPayload(payload, "context", std::move(context));
     AddToPayload(payload, "level", std::move(level));
-    Send("LogMoneyAction", "money_action", std::move(payload));
+    return payload;
 }
 
-void KVXAnalyticsServiceProvider::LogShortGameAction(Json context, Json action, Json type) {
+void KVXAnalyticsServiceProvider::LogMoneyAction(Json playerId, Json currency, Json locale, Json amountPaid, Json item,
+                                                 Json type, Json subtype, Json context, Json level) {
+    Send("LogMoneyAction", "money_action",
+         BuildMoneyActionPayload(std::move(playerId), std::move(currency), std::move(locale), std::move(amountPaid),
+                                 std::move(item), std::move(type), std::move(subtype), std::move(context),
+                                 std::move(level)));
+}
+
+KVXPayload KVXAnalyticsServiceProvider::BuildShortGameActionPayload(Json context, Json action, Json type) const {
     KVXPayload payload;
     AddToPayload(payload, "context", std::move(context));
     AddToPayload(payload, "action", std::move(action));
     AddToPayload(payload, "type", std::move(type));
     AddToPayload(payload, "player_id", PlayerId());
-    Send("LogShortGameAction", "game_action", std::move(payload));
+    return payload;
+}
+
+void KVXAnalyticsServiceProvider::LogShortGameAction(Json context, Json action, Json type) {
+    Send("LogShortGameAction", "game_action",
+         BuildShortGameActionPayload(std::move(context), std::move(action), std::move(type)));
 }
 
 void KVXAnalyticsServiceProvider::LogGameAction(const KVXPayload& payload) {
@@ -108,8 +122,8 @@ void KVXAnalyticsServiceProvider::LogStepTiming(Json context, Json level, Json t
           {"player_id", PlayerId()}});
 }
 
-void KVXAnalyticsServiceProvider::LogGameAction(Json context, Json action, Json type, Json message, Json level,
-                                                Json /*playerId*/) {
+KVXPayload KVXAnalyticsServiceProvider::BuildGameActionPayload(Json context, Json action, Json type, Json message,
+                                                               Json level) const {
     KVXPayload payload;
     AddToPayload(payload, "context", std::move(context));
     AddToPayload(payload, "action", std::move(action));
@@ -117,7 +131,14 @@ void KVXAnalyticsServiceProvider::LogGameAction(Json context, Json action, Json 
     AddToPayload(payload, "message", std::move(message));
     AddToPayload(payload, "level", std::move(level));
     AddToPayload(payload, "player_id", PlayerId());
-    Send("LogGameAction", "game_action", std::move(payload));
+    return payload;
+}
+
+void KVXAnalyticsServiceProvider::LogGameAction(Json context, Json action, Json type, Json message, Json level,
+                                                Json /*playerId*/) {
+    Send("LogGameAction", "game_action",
+         BuildGameActionPayload(std::move(context), std::move(action), std::move(type), std::move(message),
+                                std::move(level)));
 }
 
 std::string KVXAnalyticsServiceProvider::GetChapterString(const IChapterModel* chapter) {

@@ -44,6 +44,12 @@ public:
     void LogGameAction(Json context, Json action, Json type, Json message, Json level, Json playerId = nullptr);
     void LocalLog(const std::string& /*eventName*/, const KVXPayload& /*payload*/) {}
 
+    /// The maps that the operations of the same names send, without their null values.
+    KVXPayload BuildMoneyActionPayload(Json playerId, Json currency, Json locale, Json amountPaid, Json item, Json type,
+                                       Json subtype, Json context, Json level) const;
+    KVXPayload BuildShortGameActionPayload(Json context, Json action, Json type) const;
+    KVXPayload BuildGameActionPayload(Json context, Json action, Json type, Json message, Json level) const;
+
     /// Sets the key only when the value is not null.
     static void AddToPayload(KVXPayload& payload, const std::string& key, Json value);
     static Json ListOf(const std::vector<std::string>& texts);
