@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +28,34 @@ struct PlatformAchievementDescription {
     bool Hidden = false;
 };
 
-/// The platform's player services, its user and achievements: `Engine::Get<SocialPlatform>()` is the active one, and
-/// `Engine::Provide` activates another. This class answers as a device without such a service: nobody is signed in,
-/// a sign-in fails and every report is refused. Each callback may run before its call returns.
+/// How a player shows to the others.
+enum class UserState { Online, OnlineAndAway, OnlineAndBusy, Offline, Playing };
+
+/// A player of the platform. `Image` may be none.
+struct UserProfile {
+    std::string Id;
+    std::shared_ptr<Sprite> Image;
+    bool IsFriend = false;
+    UserState State = UserState::Offline;
+    std::string UserName;
+};
+
+/// One player's score on a leaderboard.
+struct PlatformScore {
+    std::string LeaderboardId;
+    std::int64_t Value = 0;
+    std::string UserId;
+};
+
+/// A leaderboard as the platform loads it.
+struct PlatformLeaderboard {
+    std::string Id;
+    std::vector<PlatformScore> Scores;
+};
+
+/// The platform's player services, its user, achievements and leaderboards: `Engine::Get<SocialPlatform>()` is the
+/// active one, and `Engine::Provide` activates another. This class answers as a device without such a service: nobody
+/// is signed in, a sign-in fails and every report is refused. Each callback may run before its call returns.
 class SocialPlatform {
 public:
     virtual ~SocialPlatform() = default;
@@ -45,6 +71,28 @@ public:
         done({});
     }
     virtual void ShowAchievementsUI() {}
+
+    virtual void LoadUsers(const std::vector<std::string>& /*ids*/,
+                           std::function<void(std::vector<UserProfile>)> done) {
+        done({});
+    }
+    virtual PlatformAchievement CreateAchievement() { return {}; }
+    virtual void ReportScore(std::int64_t /*score*/, const std::string& /*board*/, std::function<void(bool)> done) {
+        done(false);
+    }
+    /// None where the platform keeps no leaderboards.
+    virtual std::shared_ptr<PlatformLeaderboard> CreateLeaderboard() { return nullptr; }
+    virtual void ShowLeaderboardUI() {}
+    /// Fills the local user's friends.
+    virtual void LoadFriends(std::function<void(bool)> done) { done(false); }
+    /// Fills the board's scores.
+    virtual void LoadScores(PlatformLeaderboard& /*board*/, std::function<void(bool)> done) { done(false); }
+    /// Whether the board's scores are on their way.
+    virtual bool GetLoading(const PlatformLeaderboard& /*board*/) const { return false; }
+    virtual void LoadScores(const std::string& /*leaderboardId*/,
+                            std::function<void(std::vector<PlatformScore>)> done) {
+        done({});
+    }
 };
 
 }  // namespace tarnwick

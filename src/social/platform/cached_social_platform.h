@@ -33,6 +33,25 @@ public:
         _realPlatform->LoadAchievementDescriptions(std::move(done));
     }
     void ShowAchievementsUI() override { _realPlatform->ShowAchievementsUI(); }
+    void LoadUsers(const std::vector<std::string>& ids, std::function<void(std::vector<UserProfile>)> done) override {
+        _realPlatform->LoadUsers(ids, std::move(done));
+    }
+    PlatformAchievement CreateAchievement() override { return _realPlatform->CreateAchievement(); }
+    void ReportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) override {
+        _realPlatform->ReportScore(score, board, std::move(done));
+    }
+    std::shared_ptr<PlatformLeaderboard> CreateLeaderboard() override { return _realPlatform->CreateLeaderboard(); }
+    void ShowLeaderboardUI() override { _realPlatform->ShowLeaderboardUI(); }
+    void LoadFriends(std::function<void(bool)> done) override { _realPlatform->LoadFriends(std::move(done)); }
+    void LoadScores(PlatformLeaderboard& board, std::function<void(bool)> done) override {
+        _realPlatform->LoadScores(board, std::move(done));
+    }
+    bool GetLoading(const PlatformLeaderboard& board) const override { return _realPlatform->GetLoading(board); }
+    /// Answers with no list: the scores of a board are loaded through the board.
+    void LoadScores(const std::string& /*leaderboardId*/,
+                    std::function<void(std::vector<PlatformScore>)> done) override {
+        done({});
+    }
 
     /// Sends again each listed achievement whose report waits for confirmation.
     void SyncAchievementsProgress();

@@ -39,20 +39,20 @@ LocalSocialPlatform& LocalSocialPlatform::Activate() {
 
 void LocalSocialPlatform::SetAchievementDatas(const std::vector<AchievementData>& datas) {
     _achievements.clear();
-    _descriptions.clear();
+    _achievementDescriptions.clear();
     const Preferences& preferences = Engine::Get<Preferences>();
     for (const AchievementData& data : datas) {
         // What the player won before a restart is still won.
         const double kept = preferences.GetFloat(AchievementProgressKeyPrefix + data.Id, 0);
         _achievements.push_back(
             {.Id = data.Id, .PercentCompleted = kept, .Completed = std::abs(kept - kCompleted) < kTolerance});
-        _descriptions.push_back({.Id = data.Id,
-                                 .Title = data.Title,
-                                 .UnachievedDescription = data.UnachievedDescription,
-                                 .AchievedDescription = data.AchievedDescription,
-                                 .Points = data.Points,
-                                 .Image = data.Image,
-                                 .Hidden = data.Hidden});
+        _achievementDescriptions.push_back({.Id = data.Id,
+                                            .Title = data.Title,
+                                            .UnachievedDescription = data.UnachievedDescription,
+                                            .AchievedDescription = data.AchievedDescription,
+                                            .Points = data.Points,
+                                            .Image = data.Image,
+                                            .Hidden = data.Hidden});
     }
 }
 
@@ -91,7 +91,7 @@ void LocalSocialPlatform::ShowAchievementsUI() {
         return;
     }
     if (const auto menu = Instantiate(AchievementMenuPrefab)->GetComponentInChildren<AchievementsMenu>()) {
-        for (const PlatformAchievementDescription& description : _descriptions) {
+        for (const PlatformAchievementDescription& description : _achievementDescriptions) {
             menu->AddItem(description);
         }
     }
