@@ -1,6 +1,7 @@
 #include "backend/gateway_fixture.h"
 #include "driver/object_query.h"
 #include "engine/platform/network.h"
+#include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
 #include "profile/saving/save_buffer.h"
@@ -16,8 +17,8 @@ constexpr const char* kExists = "POST /player/exists";
 constexpr const char* kMigrate = "PUT /player/migrate";
 constexpr const char* kSocialToken = "fb-7c21e9";
 
-/// A guest signs in from the settings, against a gateway that knows the social account or not.
-class SettingsSignInTest : public GatewayGameTest {
+/// A guest signs in from the settings or the landing menu, against a gateway that knows the social account or not.
+class GatewaySignInTest : public GatewayGameTest {
 protected:
     static PlayerModel& Model() { return Shared<PlayerModel>(); }
 
@@ -70,7 +71,7 @@ private:
     std::size_t _before = 0;
 };
 
-TEST_F(SettingsSignInTest, AGuestWhoseSocialAccountIsNewMovesItsProgressIntoIt) {
+TEST_F(GatewaySignInTest, AGuestWhoseSocialAccountIsNewMovesItsProgressIntoIt) {
     BootAsGuest();
     const auto guestFiles = [this] {
         std::vector<std::string> names;
@@ -94,13 +95,25 @@ TEST_F(SettingsSignInTest, AGuestWhoseSocialAccountIsNewMovesItsProgressIntoIt) 
     game->WaitGone("GenericPopup");
 }
 
-TEST_F(SettingsSignInTest, AGuestWhoseSocialAccountExistsSwitchesToItAndReloadsTheMap) {
+TEST_F(GatewaySignInTest, AGuestWhoseSocialAccountExistsSwitchesToItAndReloadsTheMap) {
     BootAsGuest();
     gateway->Intercept(kExists, Reply(200, R"({"exists": true})"));
     SignInFromTheSettings("Welcome back!");
     ExpectRoutes({kSignIn, kExists, kSignIn});
     game->Tap("GenericPopup/**/text=Continue");
     game->WaitGone("GenericPopup");
+}
+
+TEST_F(GatewaySignInTest, PlayAfterASignInAtTheLandingMenuMovesTheGuestToo) {
+    BootAsGuest();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    gateway->Intercept(kExists, Reply(200, R"({"exists": false})"));
+    gateway->Intercept(kMigrate, Reply(200, "{}"));
+    Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
+    AwaitNetwork([] { return !FindObjects("GenericPopup").empty(); });
+    game->Tap("GenericPopup/**/text=Continue");
+    AwaitNetwork([] { return !FindObjects("Nodes/**/Unlocked").empty(); });
+    ExpectRoutes({kSignIn, kExists, kMigrate, kSignIn});
 }
 
 }  // namespace
