@@ -211,8 +211,16 @@ TEST_F(LoginTest, ALogoutAsksFirstAndStopsWithEverythingOnWhenItCannotSave) {
     game->Tap("GenericPopup/**/text=OK");
     game->WaitGone("GenericPopup");
 
-    // The connection goes between the question and the answer.
+    // The player thinks better of it.
     SetOnline(true);
+    Shared<FacebookPreLogoutSignal>().Dispatch();
+    game->ExpectText("GenericPopup", "Sign out?");
+    game->Tap("GenericPopup/**/text=Cancel");
+    game->WaitGone("GenericPopup");
+    ExpectSettled();
+    EXPECT_EQ(Model().FacebookAccessToken, "kept");
+
+    // The connection goes between the question and the answer.
     Shared<FacebookPreLogoutSignal>().Dispatch();
     game->ExpectText("GenericPopup", "Sign out?");
     ExpectSettled();
