@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <mutex>
 #include "analytics/providers/analytics_sender.h"
 #include "analytics/providers/kvx_provider.h"
 #include "economy/economy_test.h"
@@ -119,12 +120,15 @@ TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
 
 TEST_F(LoginTest, TheTokenIsKeptInTheCredentialStoreAloneAndNeverLogged) {
     // Every line reaches the sink, whether or not the run is verbose; the driver takes the sink away when it goes.
+    // Saves log from their own thread.
+    std::mutex mutex;
     std::vector<std::string> lines;
     const auto playRecording = [&] {
         Play({}, [&] {
             const Log::Sink driver = Log::Redirect(nullptr);
-            Log::Redirect([&lines, driver](LogLevel level, std::string_view line) {
+            Log::Redirect([&mutex, &lines, driver](LogLevel level, std::string_view line) {
                 driver(level, line);
+                const std::lock_guard lock(mutex);
                 lines.emplace_back(line);
             });
             StartGame();
