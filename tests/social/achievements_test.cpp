@@ -3,6 +3,7 @@
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "di/command_binder.h"
+#include "driver/object_query.h"
 #include "economy/booster_type.h"
 #include "economy/economy_signals.h"
 #include "economy/economy_test.h"
@@ -198,6 +199,33 @@ TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAcrossARestartAndRefusesA
     EXPECT_THAT(kept, ElementsAre(std::tuple("tarnwick.hint_user", 50.0, false),
                                   std::tuple("tarnwick.fast_as_quorl", 100.0, true), std::tuple("other", 0.0, false)));
     game->WaitGone("AchievementUnlocked");
+}
+
+/// The achievements as the map's medal button opens them.
+class AchievementsMenuTest : public GameTest {};
+
+TEST_F(AchievementsMenuTest, TheBackButtonClosesTheMenuAndTheMapBelowStaysStillMeanwhile) {
+    StartAtLandingMenu();
+    game->Tap("LandingMenu/**/Play");
+    game->WaitFor("Nodes/**/Unlocked");
+    const Ref<SceneObject> map = FindObjects("SagaMap/Screen/Map/Content").front();
+    const Vec2 middle = game->Aim("SagaMap/Screen/Map");
+    game->Tap("GameServices");
+    game->WaitFor("AchievementsMenu");
+    game->Wait(1);
+    const Vec2 scale = map->transform.scale;
+    game->Wheel(middle, -5);
+    game->Wait(1);
+    EXPECT_EQ(map->transform.scale, scale);
+
+    // Back closes the menu, rather than asking whether to quit behind it.
+    game->Back();
+    game->WaitGone("AchievementsMenu");
+    game->Wait(1);
+    EXPECT_THAT(FindObjects("Popups/Shown/*"), IsEmpty());
+    game->Wheel(middle, -5);
+    game->Wait(1);
+    EXPECT_NE(map->transform.scale, scale);
 }
 
 TEST_F(AchievementsTest, TheAchievementsAndTheSignInRunInTheirPlaces) {

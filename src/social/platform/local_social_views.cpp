@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "di/injector.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
@@ -11,6 +12,8 @@
 #include "localization/localization_manager_interfaces.h"
 #include "social/login/connection_result_popups.h"
 #include "social/rate_this_app_popups.h"
+#include "ui_kit/input/back_button.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 
@@ -92,6 +95,32 @@ Routine AchievementItemUI::HideLater() {
 void AchievementsMenu::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Add("Item", Item);
+}
+
+void AchievementsMenu::OnStart() {
+    NeedsDestructionHook();
+    Injector& game = Injector::CrossContext();
+    if ((_backButtonPressedService = game.TryGet<IBackButtonPressedService>())) {
+        _backButtonPressedService->Register({this, &AchievementsMenu::Close}, "AchievementsMenu", 0);
+    }
+    // The map below would follow the wheel and the fingers through the list.
+    if ((_zoomService = game.TryGet<IZoomService>())) {
+        _zoomWasEnabled = _zoomService->ZoomEnabled();
+        _zoomService->SetZoomEnabled(false);
+    }
+}
+
+void AchievementsMenu::OnDestroyed() {
+    if (_backButtonPressedService) {
+        _backButtonPressedService->UnregisterLatest({this, &AchievementsMenu::Close});
+    }
+    if (_zoomService && _zoomWasEnabled) {
+        _zoomService->SetZoomEnabled(true);
+    }
+}
+
+void AchievementsMenu::Close() {
+    Node().Destroy();
 }
 
 void AchievementsMenu::AddItem(const PlatformAchievementDescription& description) {

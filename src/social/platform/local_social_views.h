@@ -11,8 +11,10 @@
 
 namespace tarnwick {
 
+class IBackButtonPressedService;
 class Image;
 class ILocalizationManager;
+class IZoomService;
 class Template;
 class Text;
 class TypeRegistry;
@@ -54,7 +56,7 @@ private:
     Routine HideLater();
 };
 
-/// The list of every achievement.
+/// The list of every achievement. While it is open, the back button closes it and the screen below does not zoom.
 class AchievementsMenu : public Component {
 public:
     /// The row that each achievement copies, under the same parent.
@@ -62,6 +64,18 @@ public:
 
     void Describe(Fields& fields) override;
     void AddItem(const PlatformAchievementDescription& description);
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    void Close();
+
+    /// The game's, which the platform layer that creates the menu does not know: none where no game runs.
+    std::shared_ptr<IBackButtonPressedService> _backButtonPressedService;
+    std::shared_ptr<IZoomService> _zoomService;
+    bool _zoomWasEnabled = false;
 };
 
 /// Closes the achievements menu.
