@@ -214,9 +214,12 @@ TEST_F(AchievementsMenuTest, TheBackButtonClosesTheMenuAndTheMapBelowStaysStillM
     game->WaitFor("AchievementsMenu");
     game->Wait(1);
     const Vec2 scale = map->transform.scale;
+    const Vec2 position = map->transform.anchoredPosition;
     game->Wheel(middle, -5);
+    game->Drag(middle, middle + Vec2{0, 200});
     game->Wait(1);
     EXPECT_EQ(map->transform.scale, scale);
+    EXPECT_EQ(map->transform.anchoredPosition, position);
 
     // Back closes the menu, rather than asking whether to quit behind it.
     game->Back();
