@@ -4,6 +4,7 @@
 #include "debugger/cli_declarations.h"
 #include "debugger/debugger.h"
 #include "debugger/module_manager.h"
+#include "debugger/modules/profiler.h"
 #include "engine/reflect/type_registry.h"
 
 namespace tarnwick::debugger {
@@ -15,6 +16,10 @@ void RegisterDebuggerTypes(TypeRegistry& types) {
     });
     CLITypes::Add("ModuleManager", &ModuleManager::DeclareCommands);
     CLITypes::Add("ApplicationCommands", &ApplicationCommands::DeclareCommands);
+}
+
+void DeclareProfilerModule() {
+    ModuleClasses::Declare<Profiler>("Profiler");
 }
 
 }  // namespace tarnwick::debugger
