@@ -20,7 +20,7 @@ public:
     /// Destroys the scene's roots at once.
     void RemoveScene(std::string_view sceneName);
     const std::string& CurrentSceneName() const { return _currentSceneName; }
-    /// Raised with a scene's name once its objects have woken, whether it replaced the others or was added.
+    /// Raised with a scene's name once a load has woken its objects, whether it replaced the others or was added.
     Event<std::string>& SceneLoaded() { return _sceneLoaded; }
     /// Destroys everything.
     void Clear();
