@@ -52,6 +52,7 @@ void World::AddScene(const std::string& sceneName, std::vector<std::unique_ptr<S
             component->RefreshState();
         }
     }
+    _sceneLoaded.Dispatch(sceneName);
 }
 
 void World::ReplaceScenes(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> roots) {
