@@ -43,43 +43,46 @@ void BindStartupChains(CommandBinder& commands) {
     }
     start.To<CompleteSynchronizationProcessCommand>();
 
-    commands.Bind<SynchronizationCompletedSignal>()
-        .InSequence()
-        .Once()
-        .OnFailure<AbortStartupCommand>()
-        .To<PreloadCommonAssetsCommand,
-            LoadCasesDatabaseCommand,
-            HideUpdaterUICommand,
-            LoadLoadingScreenCommand,
-            InitializeAnalyticsServiceCommand,
-            LoadCommonViewsCommand,
-            InitializeKochavaForSwrveCommand,
-            LoadLaboratoryAnalysisCostDataCommand,
-            LoadDustingDataCommand,
-            LoadTextConfigCommand,
-            LoadCommonGameConfigCommand,
-            LoadRateThisAppConfigCommand,
-            LoadCasesRestrictionCommand,
-            LoadLumiraConcertConfigCommand,
-            LoadStarterPackConfigCommand,
-            LoadLoadingTipsConfigCommand,
-            LoadCommonDialogCommand,
-            LoadAnimationsConfigCommand,
-            LoadLevelingConfigCommand,
-            LoadStaticDataBundleCommand,
-            LoadPlayerProfileTemplateCommand,
-            LoadEntityComponentSystemDataCommand,
-            InitializeInAppPurchaseServiceCommand,
-            InitializePlayerAccountCommand,
-            LoadPartnersDatabaseCommand,
-            LoadCommonAudioCommand,
-            PrewarmIndependantServiceCommand,
-            CommonStartupCompletedCommand,
-            LoadCommonLocalizationCommand,
-            LoadCreditsLocalizationCommand,
-            PreloadGenericPopupCommand,
-            AutoStartSocialCommand,
-            FinishAppInitialization>();
+    Chain& synchronized = commands.Bind<SynchronizationCompletedSignal>()
+                              .InSequence()
+                              .Once()
+                              .OnFailure<AbortStartupCommand>()
+                              .To<PreloadCommonAssetsCommand,
+                                  LoadCasesDatabaseCommand,
+                                  HideUpdaterUICommand,
+                                  LoadLoadingScreenCommand,
+                                  InitializeAnalyticsServiceCommand,
+                                  LoadCommonViewsCommand,
+                                  InitializeKochavaForSwrveCommand,
+                                  LoadLaboratoryAnalysisCostDataCommand,
+                                  LoadDustingDataCommand,
+                                  LoadTextConfigCommand,
+                                  LoadCommonGameConfigCommand,
+                                  LoadRateThisAppConfigCommand,
+                                  LoadCasesRestrictionCommand,
+                                  LoadLumiraConcertConfigCommand,
+                                  LoadStarterPackConfigCommand,
+                                  LoadLoadingTipsConfigCommand,
+                                  LoadCommonDialogCommand,
+                                  LoadAnimationsConfigCommand,
+                                  LoadLevelingConfigCommand,
+                                  LoadStaticDataBundleCommand,
+                                  LoadPlayerProfileTemplateCommand,
+                                  LoadEntityComponentSystemDataCommand,
+                                  InitializeInAppPurchaseServiceCommand,
+                                  InitializePlayerAccountCommand,
+                                  LoadPartnersDatabaseCommand,
+                                  LoadCommonAudioCommand,
+                                  PrewarmIndependantServiceCommand,
+                                  CommonStartupCompletedCommand,
+                                  LoadCommonLocalizationCommand,
+                                  LoadCreditsLocalizationCommand,
+                                  PreloadGenericPopupCommand,
+                                  AutoStartSocialCommand,
+                                  FinishAppInitialization>();
+#if TARNWICK_DEBUGGER
+    BindDebuggerStartup(synchronized);
+#endif
 }
 
 }  // namespace tarnwick
