@@ -34,7 +34,7 @@ public:
     }
     template <class Owner>
     void RemoveListener(Owner* target, void (Owner::*method)()) {
-        Remove(KeyOf(target, method));
+        Remove(GetCallbackHash(target, method));
     }
 
     /// The listeners in the order added, then the one-time ones, then those added through `Signal`'s own interface.
@@ -62,7 +62,7 @@ private:
     using Handlers = std::map<Key, std::shared_ptr<Wrapper>>;
 
     template <class Owner>
-    static Key KeyOf(Owner* target, void (Owner::*method)()) {
+    static Key GetCallbackHash(Owner* target, void (Owner::*method)()) {
         std::string bytes(sizeof(method), '\0');
         std::memcpy(bytes.data(), &method, sizeof(method));
         return {static_cast<const void*>(target), std::move(bytes)};
@@ -70,7 +70,7 @@ private:
     template <class Owner>
     std::shared_ptr<Wrapper> Wrap(Owner* target, void (Owner::*method)()) {
         auto wrapper = std::make_shared<Wrapper>();
-        wrapper->key = KeyOf(target, method);
+        wrapper->key = GetCallbackHash(target, method);
         wrapper->target = Ref<Tracked>(static_cast<Tracked*>(target));
         wrapper->targetType = std::string(TypeName(typeid(*target)));
         wrapper->call = [target, method] { (target->*method)(); };

@@ -14,12 +14,13 @@ namespace {
 
 struct Registry {
     OrderedMap<std::string, CLI::CommandInfo> commands;
-    std::vector<std::pair<CommandOwner, std::vector<std::string>>> owners;
+    std::vector<std::pair<CommandOwner, std::vector<std::string>>> _registeredCommandObjRefs;
     std::vector<std::string> history;
 
     std::vector<std::string>* NamesOf(CommandOwner owner) {
-        const auto found = std::ranges::find(owners, owner, &decltype(owners)::value_type::first);
-        return found == owners.end() ? nullptr : &found->second;
+        const auto found = std::ranges::find(_registeredCommandObjRefs, owner,
+                                             &decltype(_registeredCommandObjRefs)::value_type::first);
+        return found == _registeredCommandObjRefs.end() ? nullptr : &found->second;
     }
     void Forget(CommandOwner owner, const std::string& name) {
         if (auto* names = owner ? NamesOf(owner) : nullptr) {
@@ -72,10 +73,15 @@ std::string CLI::CommandInfo::HelpShort() const {
 }
 
 void CLI::Init() {
+    RegisterStaticCLIAttributes();
+}
+
+void CLI::RegisterStaticCLIAttributes() {
     for (const auto& [typeName, declare] : CLITypes::All()) {
         CLIDeclarations declarations(typeName, nullptr);
         declare(declarations);
-        declarations.RegisterCommands();
+        declarations.RegisterCLIPropertyAttributesInType();
+        declarations.RegisterCLICommandAttributesInType();
     }
 }
 
@@ -100,7 +106,7 @@ void CLI::RegisterCommand(std::string_view command, CommandDelegate function, st
         if (auto* names = registry.NamesOf(objRef)) {
             names->push_back(name);
         } else {
-            registry.owners.push_back({objRef, {name}});
+            registry._registeredCommandObjRefs.push_back({objRef, {name}});
         }
     }
 }
@@ -130,7 +136,7 @@ void CLI::UnregisterObjectCommands(CommandOwner objRef) {
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         UnregisterCommand(*name);
     }
-    std::erase_if(registry.owners, [&](const auto& entry) { return entry.first == objRef; });
+    std::erase_if(registry._registeredCommandObjRefs, [&](const auto& entry) { return entry.first == objRef; });
 }
 
 void CLI::Execute(std::string_view arguments) {

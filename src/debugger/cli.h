@@ -35,6 +35,8 @@ public:
     /// Registers the commands and properties that the types declared (see `cli_declarations.h`). Once per wake of a
     /// debugger.
     static void Init();
+    /// Registers every declared static command and property.
+    static void RegisterStaticCLIAttributes();
 
     /// Adds a command, or replaces the one of that name.
     static void RegisterCommand(std::string_view command, CommandDelegate function, std::string_view help,

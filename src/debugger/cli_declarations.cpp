@@ -178,7 +178,7 @@ void CLIDeclarations::Button(CommandButtonAttribute attribute) {
     _buttons.push_back(std::move(attribute));
 }
 
-void CLIDeclarations::RegisterCommands() const {
+void CLIDeclarations::RegisterCLIPropertyAttributesInType() const {
     for (const auto& [attribute, member] : _properties) {
         if (attribute.HasGetter && attribute.HasSetter && attribute.GetInvocation == attribute.SetInvocation) {
             DebuggerLogging::LogError(
@@ -192,6 +192,9 @@ void CLIDeclarations::RegisterCommands() const {
             CLIAutoCommands::CreateGetCommand(member, attribute.GetInvocation, _objRef, attribute.GetterHelp);
         }
     }
+}
+
+void CLIDeclarations::RegisterCLICommandAttributesInType() const {
     for (const auto& [attribute, function] : _commands) {
         CLI::RegisterCommand(attribute.Name, function, attribute.Help, _objRef);
     }

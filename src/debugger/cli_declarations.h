@@ -172,7 +172,12 @@ public:
     const std::string& TypeName() const { return _typeName; }
 
     /// Registers the properties, then the commands.
-    void RegisterCommands() const;
+    void RegisterCommands() const {
+        RegisterCLIPropertyAttributesInType();
+        RegisterCLICommandAttributesInType();
+    }
+    void RegisterCLIPropertyAttributesInType() const;
+    void RegisterCLICommandAttributesInType() const;
     void RegisterButtons() const;
 
 private:

@@ -31,7 +31,9 @@ struct AppenderSink {
     std::shared_ptr<LineQueue> queue;
     Log::Sink previous;
 
-    void operator()(LogLevel level, std::string_view message) const {
+    void operator()(LogLevel level, std::string_view message) const { MesageReceived(level, message); }
+
+    void MesageReceived(LogLevel level, std::string_view message) const {
         if (queue->isCapturing) {
             {
                 const std::scoped_lock lock(queue->mutex);

@@ -74,15 +74,17 @@ void BindStartupChains(CommandBinder& commands) {
                                   LoadPartnersDatabaseCommand,
                                   LoadCommonAudioCommand,
                                   PrewarmIndependantServiceCommand,
-                                  CommonStartupCompletedCommand,
-                                  LoadCommonLocalizationCommand,
-                                  LoadCreditsLocalizationCommand,
-                                  PreloadGenericPopupCommand,
-                                  AutoStartSocialCommand,
-                                  FinishAppInitialization>();
+                                  CommonStartupCompletedCommand>();
 #if TARNWICK_DEBUGGER
+    // From here on the cross-context signals that the debugger's hooks take are bound.
     BindDebuggerStartup(synchronized);
 #endif
+    synchronized
+        .To<LoadCommonLocalizationCommand,
+            LoadCreditsLocalizationCommand,
+            PreloadGenericPopupCommand,
+            AutoStartSocialCommand,
+            FinishAppInitialization>();
 }
 
 }  // namespace tarnwick
