@@ -10,3 +10,9 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
     sdl2 libpng libturbojpeg libwebp SDL2_mixer glesv2
     freetype2 harfbuzz icu-uc icu-i18n fontconfig
     libzip zlib libcurl openssl libsecret-1)
+
+# The in-game debugger and its cheats: the debug builds only, so that players never carry them.
+option(TARNWICK_DEBUGGER "Build the in-game debugger, its windows and the cheats" OFF)
+if(TARNWICK_DEBUGGER)
+    pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+endif()

@@ -56,6 +56,10 @@
 #include "ui_kit/popups/popup_types.h"
 #include "ui_kit/ui_kit_types.h"
 
+#if TARNWICK_DEBUGGER
+#include "cheats/cheat_types.h"
+#endif
+
 namespace tarnwick {
 
 void RegisterGameTypes() {
@@ -107,6 +111,9 @@ void RegisterGameTypes() {
         MinigameResultsContextView>();
     types.Add<LoadingScreenContextView, AgeGateContextView, LandingMenuContextView, EconomyBarContextView>();
     types.Add<SagaMapContextView, CurrentCaseContextView, MainMenuContextView, AnalyzePopupContextView>();
+#if TARNWICK_DEBUGGER
+    RegisterCheatTypes(types);
+#endif
 
     auto& bindables = Engine::Get<BindableTypes>();
     bindables.Add<StartSignal>();

@@ -29,4 +29,12 @@ void BindAchievementChains(CommandBinder& commands);
 /// Signing in to the social network and out of it.
 void BindSocialLoginChains(CommandBinder& commands);
 
+#if TARNWICK_DEBUGGER
+/// The debugger's signals, which its modules dispatch from any context.
+void BindDebuggerSignals(Injector& injector);
+void BindDebuggerChains(CommandBinder& commands);
+/// What the debugger needs once the common services are up.
+void BindDebuggerStartup(Chain& afterCommonStartup);
+#endif
+
 }  // namespace tarnwick

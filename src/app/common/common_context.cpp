@@ -35,6 +35,10 @@ private:
         BindRequestChains(Commands());
         BindAchievementChains(Commands());
         BindSocialLoginChains(Commands());
+#if TARNWICK_DEBUGGER
+        BindDebuggerSignals(Injections());
+        BindDebuggerChains(Commands());
+#endif
     }
 };
 

@@ -43,39 +43,44 @@ void BindStartupChains(CommandBinder& commands) {
     }
     start.To<CompleteSynchronizationProcessCommand>();
 
-    commands.Bind<SynchronizationCompletedSignal>()
-        .InSequence()
-        .Once()
-        .OnFailure<AbortStartupCommand>()
-        .To<PreloadCommonAssetsCommand,
-            LoadCasesDatabaseCommand,
-            HideUpdaterUICommand,
-            LoadLoadingScreenCommand,
-            InitializeAnalyticsServiceCommand,
-            LoadCommonViewsCommand,
-            InitializeKochavaForSwrveCommand,
-            LoadLaboratoryAnalysisCostDataCommand,
-            LoadDustingDataCommand,
-            LoadTextConfigCommand,
-            LoadCommonGameConfigCommand,
-            LoadRateThisAppConfigCommand,
-            LoadCasesRestrictionCommand,
-            LoadLumiraConcertConfigCommand,
-            LoadStarterPackConfigCommand,
-            LoadLoadingTipsConfigCommand,
-            LoadCommonDialogCommand,
-            LoadAnimationsConfigCommand,
-            LoadLevelingConfigCommand,
-            LoadStaticDataBundleCommand,
-            LoadPlayerProfileTemplateCommand,
-            LoadEntityComponentSystemDataCommand,
-            InitializeInAppPurchaseServiceCommand,
-            InitializePlayerAccountCommand,
-            LoadPartnersDatabaseCommand,
-            LoadCommonAudioCommand,
-            PrewarmIndependantServiceCommand,
-            CommonStartupCompletedCommand,
-            LoadCommonLocalizationCommand,
+    Chain& synchronized = commands.Bind<SynchronizationCompletedSignal>()
+                              .InSequence()
+                              .Once()
+                              .OnFailure<AbortStartupCommand>()
+                              .To<PreloadCommonAssetsCommand,
+                                  LoadCasesDatabaseCommand,
+                                  HideUpdaterUICommand,
+                                  LoadLoadingScreenCommand,
+                                  InitializeAnalyticsServiceCommand,
+                                  LoadCommonViewsCommand,
+                                  InitializeKochavaForSwrveCommand,
+                                  LoadLaboratoryAnalysisCostDataCommand,
+                                  LoadDustingDataCommand,
+                                  LoadTextConfigCommand,
+                                  LoadCommonGameConfigCommand,
+                                  LoadRateThisAppConfigCommand,
+                                  LoadCasesRestrictionCommand,
+                                  LoadLumiraConcertConfigCommand,
+                                  LoadStarterPackConfigCommand,
+                                  LoadLoadingTipsConfigCommand,
+                                  LoadCommonDialogCommand,
+                                  LoadAnimationsConfigCommand,
+                                  LoadLevelingConfigCommand,
+                                  LoadStaticDataBundleCommand,
+                                  LoadPlayerProfileTemplateCommand,
+                                  LoadEntityComponentSystemDataCommand,
+                                  InitializeInAppPurchaseServiceCommand,
+                                  InitializePlayerAccountCommand,
+                                  LoadPartnersDatabaseCommand,
+                                  LoadCommonAudioCommand,
+                                  PrewarmIndependantServiceCommand,
+                                  CommonStartupCompletedCommand>();
+#if TARNWICK_DEBUGGER
+    // From here on the cross-context signals that the debugger's hooks take are bound.
+    BindDebuggerStartup(synchronized);
+#endif
+    synchronized
+        .To<LoadCommonLocalizationCommand,
             LoadCreditsLocalizationCommand,
             PreloadGenericPopupCommand,
             AutoStartSocialCommand,

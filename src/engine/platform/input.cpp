@@ -1,10 +1,43 @@
 #include "engine/platform/input.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "engine/engine.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr std::array<std::pair<Key, std::string_view>, 31> kKeyNames{{
+    {Key::Escape, "escape"}, {Key::Enter, "enter"},   {Key::Backspace, "backspace"},
+    {Key::Tab, "tab"},       {Key::Up, "up"},         {Key::Down, "down"},
+    {Key::Left, "left"},     {Key::Right, "right"},   {Key::Home, "home"},
+    {Key::End, "end"},       {Key::Delete, "delete"}, {Key::KeypadEnter, "keypad-enter"},
+    {Key::F1, "f1"},         {Key::F2, "f2"},         {Key::F3, "f3"},
+    {Key::F4, "f4"},         {Key::F5, "f5"},         {Key::F6, "f6"},
+    {Key::F7, "f7"},         {Key::F8, "f8"},         {Key::F9, "f9"},
+    {Key::F10, "f10"},       {Key::F11, "f11"},       {Key::F12, "f12"},
+    {Key::A, "a"},           {Key::C, "c"},           {Key::L, "l"},
+    {Key::V, "v"},           {Key::X, "x"},           {Key::Y, "y"},
+    {Key::Z, "z"},
+}};
+
+}  // namespace
+
+std::string_view KeyName(Key key) {
+    return std::ranges::find(kKeyNames, key, &std::pair<Key, std::string_view>::first)->second;
+}
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    for (const auto& [key, known] : kKeyNames) {
+        if (std::ranges::equal(name, known,
+                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
 
 Input::Input() {
     Engine::On(FramePhase::Input).Add(this, &Input::BeginFrame);
@@ -52,14 +85,16 @@ void Input::TurnWheel(Vec2 notches) {
     });
 }
 
-void Input::PressKey(Key key) {
+void Input::PressKey(Key key, bool control) {
     _queue.emplace_back([=, this] {
         if (WasKeyPressed(key)) {
             return false;
         }
-        _pressedKeys.push_back(key);
-        if (key != Key::Escape) {
-            _typedText += key == Key::Enter ? '\n' : '\b';
+        _pressedKeys.push_back({key, control});
+        if (key == Key::Enter || key == Key::KeypadEnter) {
+            _typedText += '\n';
+        } else if (key == Key::Backspace) {
+            _typedText += '\b';
         }
         return true;
     });
@@ -77,7 +112,11 @@ bool Input::IsAnyFingerDown() const {
 }
 
 bool Input::WasKeyPressed(Key key) const {
-    return std::ranges::find(_pressedKeys, key) != _pressedKeys.end();
+    return std::ranges::find(_pressedKeys, key, &KeyPress::key) != _pressedKeys.end();
+}
+
+bool Input::WasKeyPressedWithControl(Key key) const {
+    return std::ranges::find(_pressedKeys, KeyPress{key, true}) != _pressedKeys.end();
 }
 
 void Input::BeginFrame() {

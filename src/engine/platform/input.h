@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,7 +28,53 @@ struct Touch {
     bool IsDown() const { return Phase != TouchPhase::Ended && Phase != TouchPhase::Canceled; }
 };
 
-enum class Key { Escape, Enter, Backspace };
+/// The keys that the game and its debugging windows listen to. Letters are there for shortcuts such as Ctrl+L.
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    Delete,
+    KeypadEnter,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    A,
+    C,
+    L,
+    V,
+    X,
+    Y,
+    Z,
+};
+
+/// The lower-case name of a key, as "f1", "tab", "up" or "l".
+std::string_view KeyName(Key key);
+/// The key of a name that `KeyName` gives, in any case; none for another name.
+std::optional<Key> KeyNamed(std::string_view name);
+
+/// A key as it went down, with whether Ctrl was held.
+struct KeyPress {
+    Key key = Key::Escape;
+    bool control = false;
+
+    bool operator==(const KeyPress&) const = default;
+};
 
 /// Turns a device's raw events into a state that holds still for a whole frame.
 ///
@@ -50,7 +97,7 @@ public:
     /// Ends every touch without a release, as when the window is minimised.
     void CancelFingers();
     void TurnWheel(Vec2 notches);
-    void PressKey(Key key);
+    void PressKey(Key key, bool control = false);
     void TypeText(std::string_view utf8);
 
     /// The fingers in the order they went down, including those that lift in this frame.
@@ -65,9 +112,13 @@ public:
     /// This frame's wheel notches; y is positive away from the player.
     Vec2 MouseScrollDelta() const { return _scrollDelta; }
 
+    /// With or without Ctrl.
     bool WasKeyPressed(Key key) const;
+    bool WasKeyPressedWithControl(Key key) const;
+    /// This frame's keys, in the order they went down.
+    std::span<const KeyPress> PressedKeys() const { return _pressedKeys; }
     bool WasBackPressed() const { return WasKeyPressed(Key::Escape); }
-    /// This frame's typing as UTF-8, with '\b' for Backspace and '\n' for Enter.
+    /// This frame's typing as UTF-8, with '\b' for Backspace and '\n' for either Enter.
     const std::string& TypedText() const { return _typedText; }
 
     /// While off, a finger that lands beside another is ignored until it lifts.
@@ -89,7 +140,7 @@ private:
     std::vector<DeviceFinger> _deviceFingers;  // Parallel to _touches.
     Vec2 _mousePosition;
     Vec2 _scrollDelta;
-    std::vector<Key> _pressedKeys;
+    std::vector<KeyPress> _pressedKeys;
     std::string _typedText;
 };
 

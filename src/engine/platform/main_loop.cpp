@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <thread>
 
 #include "engine/platform/input.h"
@@ -10,20 +11,47 @@
 namespace tarnwick {
 namespace {
 
+std::optional<Key> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_KP_ENTER: return Key::KeypadEnter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_a: return Key::A;
+        case SDLK_c: return Key::C;
+        case SDLK_l: return Key::L;
+        case SDLK_v: return Key::V;
+        case SDLK_x: return Key::X;
+        case SDLK_y: return Key::Y;
+        case SDLK_z: return Key::Z;
+        default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (key - SDLK_F1));
+    }
+    return std::nullopt;
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
-    Input& input = Engine::Get<Input>();
-    const SDL_Keycode key = event.keysym.sym;
-    // Holding Escape must not back out of one screen after another.
-    if (event.repeat != 0 && key != SDLK_BACKSPACE) {
+    const std::optional<Key> key = KeyOf(event.keysym.sym);
+    if (!key) {
         return;
     }
-    if (key == SDLK_BACKSPACE) {
-        input.PressKey(Key::Backspace);
-    } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        input.PressKey(Key::Escape);
-    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-        input.PressKey(Key::Enter);
+    // Holding Escape must not back out of one screen after another; holding an editing key repeats it.
+    const bool repeats = key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
+    if (event.repeat != 0 && !repeats) {
+        return;
     }
+    Engine::Get<Input>().PressKey(*key, (event.keysym.mod & KMOD_CTRL) != 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen_overlays.h"
 #include "engine/render/stage.h"
 
 namespace tarnwick {
@@ -17,6 +18,9 @@ void Compose(DrawList& list) {
     const Vec2 size = Engine::Display().size;
     list.Reset(static_cast<int>(size.x), static_cast<int>(size.y));
     Engine::Get<Stage>().DrawScreen(list);
+    if (ScreenOverlays* overlays = Engine::Find<ScreenOverlays>()) {
+        overlays->OnDraw().Dispatch(&list);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void Enter(const std::string& name, const std::shared_ptr<Scene>& scene, LoadSce
     } else {
         Engine::Get<World>().AddScene(name, std::move(roots));
     }
+    Engine::Get<World>().SceneLoaded().Dispatch(name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/event/event.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick {
@@ -19,6 +20,8 @@ public:
     /// Destroys the scene's roots at once.
     void RemoveScene(std::string_view sceneName);
     const std::string& CurrentSceneName() const { return _currentSceneName; }
+    /// Raised with a scene's name once a load has woken its objects, whether it replaced the others or was added.
+    Event<std::string>& SceneLoaded() { return _sceneLoaded; }
     /// Destroys everything.
     void Clear();
 
@@ -54,6 +57,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::string _currentSceneName = "Untitled";
     std::uint64_t _revision = 0;
+    Event<std::string> _sceneLoaded;
     /// In the order of their creation.
     std::vector<Ref<Component>> _components;
     std::vector<Ref<SceneObject>> _doomedObjects;

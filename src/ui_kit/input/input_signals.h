@@ -6,8 +6,8 @@
 namespace tarnwick {
 
 /// Who holds a block on input.
-enum class InputBlockerSender { None, Global, Onboarding, CurrencyAnimation, Buyout };
-TARNWICK_ENUM(InputBlockerSender, None, Global, Onboarding, CurrencyAnimation, Buyout);
+enum class InputBlockerSender { None, Global, Onboarding, CurrencyAnimation, Buyout, Debugger };
+TARNWICK_ENUM(InputBlockerSender, None, Global, Onboarding, CurrencyAnimation, Buyout, Debugger);
 
 /// The base of the requests to block and to release input.
 struct GlobalInputBlockingSignal : Signal<InputBlockerSender> {

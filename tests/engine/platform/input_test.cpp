@@ -71,5 +71,28 @@ TEST_F(InputTest, EachBackPressLastsOneFrameAndNoneIsLost) {
     }
 }
 
+TEST_F(InputTest, KeysTypeOnlyWhatTheyStandForAndKeepCtrl) {
+    input.PressKey(Key::KeypadEnter);
+    input.PressKey(Key::Tab);
+    input.PressKey(Key::L, true);
+    input.PressKey(Key::F1);
+    Step();
+    EXPECT_EQ(input.TypedText(), "\n");
+    EXPECT_TRUE(input.WasKeyPressedWithControl(Key::L));
+    EXPECT_FALSE(input.WasKeyPressedWithControl(Key::F1));
+    EXPECT_TRUE(input.WasKeyPressed(Key::F1));
+    EXPECT_EQ(input.PressedKeys().size(), 4U);
+}
+
+TEST(KeyNames, EveryKeyIsFoundByItsNameInAnyCase) {
+    for (int index = 0; index <= static_cast<int>(Key::Z); ++index) {
+        const auto key = static_cast<Key>(index);
+        EXPECT_EQ(KeyNamed(KeyName(key)), key);
+    }
+    EXPECT_EQ(KeyNamed("F2"), Key::F2);
+    EXPECT_EQ(KeyNamed("Keypad-Enter"), Key::KeypadEnter);
+    EXPECT_EQ(KeyNamed("f13"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,0 +1,99 @@
+#include "debugger/modules/profiler.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "core/extensions/file_size.h"
+#include "debugger/cli_declarations.h"
+#include "debugger/debugger_logging.h"
+#include "engine/engine.h"
+#include "engine/scene/world.h"
+
+namespace tarnwick::debugger {
+namespace {
+
+void CountTree(const SceneObject& object, std::int64_t& objects, std::int64_t& components) {
+    ++objects;
+    components += static_cast<std::int64_t>(object.Components().size());
+    for (const auto& child : object.ChildNodes()) {
+        CountTree(*child, objects, components);
+    }
+}
+
+std::string Line(std::string_view label, std::int64_t value, std::int64_t total) {
+    const double share = static_cast<double>(value) / static_cast<double>(total);
+    return fmt::format("{:<16}{:<15} {:>7}", fmt::format("{}:", label), ToFileSize(value),
+                       fmt::format("{:.2f}%", share * 100));
+}
+
+}  // namespace
+
+std::int64_t Profiler::MemorySample::Other() const {
+    return Total -
+           (Texture + Shader + Material + SceneObject + Mesh + ScriptComponent + Audio + Animation + Font +
+            AssetBundle) -
+           ScriptHeap;
+}
+
+Profiler::MemorySample Profiler::MemorySample::GrabSample() {
+    MemorySample sample;
+    // Gives the free pages back first, as a collection would.
+    malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    sample.ScriptHeap = static_cast<std::int64_t>(heap.arena);
+    sample.ScriptUsed = static_cast<std::int64_t>(heap.uordblks);
+    sample.Total = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+    std::int64_t objects = 0;
+    std::int64_t components = 0;
+    if (Engine::IsRunning()) {
+        for (const auto& root : Engine::Get<World>().Roots()) {
+            CountTree(*root, objects, components);
+        }
+    }
+    sample.SceneObject = objects * static_cast<std::int64_t>(sizeof(tarnwick::SceneObject));
+    sample.ScriptComponent = components * static_cast<std::int64_t>(sizeof(Component));
+    return sample;
+}
+
+std::string Profiler::MemorySample::ToString() const {
+    return fmt::format(
+        "[Memory: total={}, texture={}, shader={}, material={}, sceneobjects={}, mesh={}, components={}, audio={}, "
+        "animation={}, other={}]",
+        ToFileSize(Total), ToFileSize(Texture), ToFileSize(Shader), ToFileSize(Material), ToFileSize(SceneObject),
+        ToFileSize(Mesh), ToFileSize(ScriptComponent), ToFileSize(Audio), ToFileSize(Animation), ToFileSize(Other()));
+}
+
+std::vector<std::string> Profiler::MemorySample::ReportLines() const {
+    return {
+        Line("Texture", Texture, Total),     Line("Shader", Shader, Total),
+        Line("Material", Material, Total),   Line("SceneObjects", SceneObject, Total),
+        Line("Mesh", Mesh, Total),           Line("Components", ScriptComponent, Total),
+        Line("Audio", Audio, Total),         Line("Animation", Animation, Total),
+        Line("Font", Font, Total),           Line("AssetBundle", AssetBundle, Total),
+        Line("HeapUsed", ScriptUsed, Total), Line("HeapFree", ScriptFree(), Total),
+        Line("Other", Other(), Total),       fmt::format("{:<16}{}", "Total:", ToFileSize(Total)),
+    };
+}
+
+std::string Profiler::CommandMemory(const std::vector<std::string>& /*argv*/) {
+    for (const std::string& line : MemorySample::GrabSample().ReportLines()) {
+        DebuggerLogging::LogInfo(_kLoggerName, line);
+    }
+    return {};
+}
+
+void Profiler::DeclareCommands(CLIDeclarations& declare) {
+    declare.Command({"profiler.memory", "Prints the current memory usage (as reported by the vendric profiler)"},
+                    [this](const std::vector<std::string>& argv) { return CommandMemory(argv); });
+}
+
+void Profiler::OnLoad() {
+    // The allocator always keeps its statistics: there is nothing to switch on.
+    RegisterObjectCLICommands(*this);
+}
+
+void Profiler::OnUnload() {
+    UnregisterObjectCLICommands(this);
+}
+
+}  // namespace tarnwick::debugger
