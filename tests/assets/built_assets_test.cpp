@@ -15,11 +15,24 @@ namespace {
 
 using BuiltAssetsTest = EngineTest;
 
+// The cheats' scenes name components that only the debugging builds have.
+bool IsLeftOutOfThisBuild(const std::string& file) {
+#if TARNWICK_DEBUGGER
+    (void)file;
+    return false;
+#else
+    return std::filesystem::exists(std::filesystem::path(TARNWICK_SOURCE_DIR) / "assets/cheats/resources" / file);
+#endif
+}
+
 void ExpectAllToLoad(const Bundle& bundle) {
     const auto files = bundle.Library()->Files();
     const std::string path = bundle.Library()->Path();
     EXPECT_TRUE(!files.empty() || path.ends_with(FileUtils::CommonAssetsBundleId)) << path << " is empty";
     for (const std::string& file : files) {
+        if (IsLeftOutOfThisBuild(file)) {
+            continue;
+        }
         try {
             if (const auto objects = std::dynamic_pointer_cast<AuthoredObjects>(bundle.Library()->Load(file))) {
                 objects->Build();
