@@ -1,22 +1,13 @@
 #include "cheats/performance_debugger_module.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "cheats/weak_signal.h"
+#include "debugger/modules/profiler.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loading.h"
 
 namespace tarnwick {
-namespace {
-
-/// What the allocator has handed out and not yet been given back.
-std::int64_t BytesInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-}
-
-}  // namespace
 
 void PerformanceDebuggerModule::OnLoad() {
     RegisterCommandButton("perf.callGC", "perf/callGC", "Forces a GC pass", &CallGC);
@@ -35,9 +26,9 @@ void PerformanceDebuggerModule::OnLoad() {
 }
 
 std::string PerformanceDebuggerModule::CallGC(const std::vector<std::string>& /*argv*/) {
-    const std::int64_t before = BytesInUse();
-    malloc_trim(0);
-    const std::int64_t after = BytesInUse();
+    const std::int64_t before = debugger::AllocatedBytes();
+    debugger::GiveBackFreeMemory();
+    const std::int64_t after = debugger::AllocatedBytes();
     return fmt::format("GC called successfully. Mem before = {} bytes - Mem after = {} bytes (delta: {} bytes).",
                        before, after, before - after);
 }

@@ -3,6 +3,18 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNWICK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNWICK_ADDRESS_SANITIZER 1
+#endif
+#if TARNWICK_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "core/extensions/file_size.h"
 #include "debugger/cli_declarations.h"
 #include "debugger/debugger_logging.h"
@@ -28,6 +40,21 @@ std::string Line(std::string_view label, std::int64_t value, std::int64_t total)
 
 }  // namespace
 
+std::int64_t AllocatedBytes() {
+#if TARNWICK_ADDRESS_SANITIZER
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+void GiveBackFreeMemory() {
+#if !TARNWICK_ADDRESS_SANITIZER
+    malloc_trim(0);
+#endif
+}
+
 std::int64_t Profiler::MemorySample::Other() const {
     return Total -
            (Texture + Shader + Material + SceneObject + Mesh + ScriptComponent + Audio + Animation + Font +
@@ -37,12 +64,19 @@ std::int64_t Profiler::MemorySample::Other() const {
 
 Profiler::MemorySample Profiler::MemorySample::GrabSample() {
     MemorySample sample;
+#if TARNWICK_ADDRESS_SANITIZER
+    // The sanitizer's allocator replaces malloc's, whose statistics then stay at 0.
+    sample.ScriptHeap = static_cast<std::int64_t>(__sanitizer_get_heap_size());
+    sample.ScriptUsed = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+    sample.Total = sample.ScriptHeap;
+#else
     // Gives the free pages back first, as a collection would.
-    malloc_trim(0);
+    GiveBackFreeMemory();
     const struct mallinfo2 heap = mallinfo2();
     sample.ScriptHeap = static_cast<std::int64_t>(heap.arena);
     sample.ScriptUsed = static_cast<std::int64_t>(heap.uordblks);
     sample.Total = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+#endif
     std::int64_t objects = 0;
     std::int64_t components = 0;
     if (Engine::IsRunning()) {

@@ -11,6 +11,11 @@ namespace tarnwick::debugger {
 
 class CLIDeclarations;
 
+/// What the allocator has handed out and not yet been given back, in bytes.
+std::int64_t AllocatedBytes();
+/// Hands the allocator's free pages back to the system, as far as the allocator can.
+void GiveBackFreeMemory();
+
 /// Reports memory use by category on request ("profiler.memory").
 ///
 /// C++ has no managed heap and the engine keeps no per-type sizes, so a reading takes what there is: the allocator's
