@@ -167,7 +167,8 @@ void GUIFPSGraph::OnGui() {
     for (const GridLine& line : Grid(gui::FontSize() / scale)) {
         gui::DrawFilledRect(Scaled(line.line, scale), _skin.text.WithAlpha(0.5F));
         const gui::GuiRect label = Scaled(line.label, scale);
-        gui::DrawText({label.x, label.y}, fmt::format(" {} FPS", line.value), _skin.text);
+        // The top line's label would rise above the screen.
+        gui::DrawText({label.x, std::max(label.y, 0.0F)}, fmt::format(" {} FPS", line.value), _skin.text);
     }
     for (const Bar& bar : Bars()) {
         gui::DrawFilledRect(Scaled(bar.rect, scale), bar.tint);
