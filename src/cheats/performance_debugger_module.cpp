@@ -12,7 +12,7 @@ namespace tarnwick {
 void PerformanceDebuggerModule::OnLoad() {
     RegisterCommandButton("perf.callGC", "perf/callGC", "Forces a GC pass", &CallGC);
     RegisterCommandButton("perf.resourcesUnload", "perf/callResourcesUnload",
-                          "Calls Resources.UnloadUnusedAssets, which unloads the assets that nothing uses any more",
+                          "Calls Resources::UnloadUnusedAssets, which unloads the assets that nothing uses any more",
                           &CallResourcesUnload);
     RegisterCommandButton("perf.loadEmptyScene", "perf/loadEmptyScene", "Loads an empty scene", &LoadEmptyScene);
     RegisterCommandButton("perf.killAll", "perf/killAll", "Kills everything (including the debugger).", &KillAll);
