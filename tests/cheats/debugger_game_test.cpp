@@ -12,8 +12,11 @@
 #include "debugger/debugger_types.h"
 #include "debugger/module_manager.h"
 #include "debugger/modules/fps_log.h"
+#include "debugger/modules/fps_overlays.h"
+#include "engine/imgui/imgui_layer.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "support/game_test.h"
 #include "ui_kit/input/input_signals.h"
@@ -111,6 +114,23 @@ TEST_F(DebuggerGameTest, TheFrameRateLogWritesAHeaderAndSamples) {
         ASSERT_TRUE(line.starts_with(fmt::format("{}\t", sample))) << line;
         EXPECT_NEAR(std::stof(line.substr(line.find('\t') + 1)), 30, 2) << line;
     }
+}
+
+TEST_F(DebuggerGameTest, TheFrameRateOverlaysDrawOverTheGame) {
+    StartWithConsole();
+    EXPECT_THAT(Run("fps.gui show;fps.graph"),
+                ElementsAre(">fps.gui show", "<" + std::string(TypeName<debugger::GUIFPS>()) + " enabled", ">fps.graph",
+                            "<" + std::string(TypeName<debugger::GUIFPSGraph>()) + " enabled"));
+    game->RunUntil([] { return false; }, 2);
+    const Pixels shot = Engine::Get<Renderer>().Screenshot();
+    // At a steady rate every bar is as high as the graph: half green over the game, a little below its top left.
+    const float scale = Engine::Get<ImGuiLayer>().FontSize() / 24;
+    const Color32 bar = shot.At(2, shot.Height() - 1 - static_cast<int>(60 * scale));
+    EXPECT_GE(bar.g, 127) << int(bar.r) << " " << int(bar.g) << " " << int(bar.b);
+    EXPECT_LE(bar.r, 128);
+    Run("fps.gui hide;fps.graph hide");
+    game->Step(2);
+    EXPECT_FALSE(Engine::Get<ImGuiLayer>().IsShowing());
 }
 
 TEST_F(DebuggerGameTest, AnOpenConsoleBlocksTheGameUnderItsOwnSender) {

@@ -42,14 +42,16 @@ constexpr std::array<std::pair<ImGuiKey_, Key>, 18> kKeyMap{{
 /// A monospaced face of the operating system, or none, for ImGui's own small font.
 std::vector<char> MonospacedFontFile() {
     std::vector<char> bytes;
-    if (FcInit() == FcFalse) {
+    // A configuration of its own: the library's default one would stay allocated until the process ends.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+    if (!config) {
         return bytes;
     }
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:style=Regular"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config.get(), pattern, &result)) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             std::ifstream in(reinterpret_cast<const char*>(file), std::ios::binary);
