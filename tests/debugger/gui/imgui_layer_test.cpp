@@ -57,12 +57,17 @@ TEST_F(ImGuiLayerTest, DrawsOverTheStageWhereTheWindowIsAndNowhereElse) {
 
 TEST_F(ImGuiLayerTest, FingersPressButtonsAndKeysTypeIntoTheFocusedField) {
     Step();
-    Tap({60, 100});  // in the button, under the title bar and the text field
+    const auto centre = [](std::string_view id) {
+        const auto rect = gui::ItemRect(id);
+        EXPECT_TRUE(rect) << id;
+        return rect ? Vec2{rect->x + rect->width / 2, rect->y + rect->height / 2} : Vec2{};
+    };
+    Tap(centre("Press me"));
     EXPECT_EQ(pressed, 1);
     Tap({400, 300});  // beside it
     EXPECT_EQ(pressed, 1);
 
-    Tap({100, 60});  // the text field
+    Tap(centre("line"));
     Input& input = Engine::Get<Input>();
     input.TypeText("help");
     Step();
