@@ -22,9 +22,10 @@ protected:
         return object;
     }
 
+    /// A key that goes down and, a frame later, up: keys pressed in frames that follow each other are held.
     void Press(Key key, bool control = false) {
         Engine::Get<Input>().PressKey(key, control);
-        Step();
+        Step(2);
     }
 
     /// A finger from the top left, as the windows count, held for `seconds`.
