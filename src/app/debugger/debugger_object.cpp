@@ -17,7 +17,7 @@ void AddDebuggerToFirstScene() {
     }
     debugger::DeclareRuntimeInspector();
     // The windows copy the shared skin when they wake.
-    const auto skin = debugger::LoadSkin("QuillDebugger/Skin_Console");
+    const auto skin = gui::LoadSkin("QuillDebugger/Skin_Console");
     debugger::DebuggerSharedGUI::SetSharedSkin(skin.get());
 
     const Ref<SceneObject> object = SceneObject::Create("Debugger");

@@ -116,15 +116,18 @@ void ConsoleDrawer::Draw(IConsole& console, const gui::Skin& style) {
             continue;
         }
         bool clicked = false;
+        const std::string label = ShortLabel(prefix, event->MessageShort());
         if (event->ShowStackTrace()) {
             gui::Label(ShortLabel(prefix, event->Message()), tint, style.wordWrap);
+            gui::NameLastItem(label);
             clicked = gui::WasLastClicked();
             gui::Indent(kStackTraceIndent);
             gui::Label(event->StackTrace(), tint, style.wordWrap);
             clicked = clicked || gui::WasLastClicked();
             gui::Unindent(kStackTraceIndent);
         } else {
-            gui::Label(ShortLabel(prefix, event->MessageShort()), tint, style.wordWrap);
+            gui::Label(label, tint, style.wordWrap);
+            gui::NameLastItem(label);
             clicked = gui::WasLastClicked();
         }
         if (clicked && !event->StackTrace().empty()) {

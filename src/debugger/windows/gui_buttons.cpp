@@ -47,7 +47,7 @@ void GUIButtons::OnCreated() {
 
 void GUIButtons::OnStart() {
     if (!skin) {
-        skin = LoadSkin("QuillDebugger/guiskin_console");
+        skin = gui::LoadSkin("QuillDebugger/guiskin_console");
     }
     _commandLine = std::make_unique<LocalCommandLine>();
 }

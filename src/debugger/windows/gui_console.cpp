@@ -98,7 +98,7 @@ void GUIConsole::OnCreated() {
 
 void GUIConsole::OnStart() {
     if (!_skin) {
-        _skin = LoadSkin("Skin_Console");
+        _skin = gui::LoadSkin("Skin_Console");
     }
 }
 

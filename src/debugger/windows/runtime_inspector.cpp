@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
 
@@ -23,14 +22,6 @@ std::vector<RuntimeInspectorClasses::Declared>& Declarations() {
     return Engine::Get<InspectorClassTable>().declared;
 }
 
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    char* spelled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && spelled ? spelled : type.name();
-    std::free(spelled);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc.
-    return name;
-}
-
 bool SameTarget(const InspectedTarget& a, const InspectedTarget& b) {
     return a.isTransform == b.isTransform && a.component.Get() == b.component.Get();
 }
@@ -46,7 +37,7 @@ const std::type_info& InspectedTarget::Type() const {
 }
 
 std::string InspectedTarget::TypeFullName() const {
-    return Demangled(Type());
+    return FullTypeName(Type());
 }
 
 const std::vector<RuntimeInspectorClasses::Declared>& RuntimeInspectorClasses::All() {
@@ -67,8 +58,8 @@ void RuntimeInspector::OnLoad() {
     for (const RuntimeInspectorClasses::Declared& declared : RuntimeInspectorClasses::All()) {
         const std::type_info& inspected = declared.attribute.inspectedType();
         if (std::ranges::any_of(_customInspectors, [&](const auto& entry) { return *entry.first == inspected; })) {
-            DebuggerLogging::LogError(
-                fmt::format("Two custom inspectors are declared for {}; the second is ignored", Demangled(inspected)));
+            DebuggerLogging::LogError(fmt::format("Two custom inspectors are declared for {}; the second is ignored",
+                                                  FullTypeName(inspected)));
             return;
         }
         _customInspectors.emplace_back(&inspected, CustomInspectorInfo{&declared, declared.attribute.inherited()});

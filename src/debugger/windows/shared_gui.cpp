@@ -1,14 +1,13 @@
 #include "debugger/windows/shared_gui.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/reflect/json.h"
-#include "engine/reflect/json_io.h"
-#include "engine/scene/resources.h"
 
 namespace tarnwick::debugger {
 namespace {
@@ -100,19 +99,12 @@ MainWindowRects MainWindowRects::For(Vec2 screen) {
     return {{screen.x - kColumnWidth, 0, kColumnWidth, screen.y}, {0, 0, screen.x - kColumnWidth, screen.y}};
 }
 
-std::shared_ptr<gui::Skin> LoadSkin(std::string_view name) {
-    const auto text = Resources::Load<TextAsset>(name);
-    if (!text) {
-        return nullptr;
-    }
-    auto skin = std::make_shared<gui::Skin>();
-    try {
-        JsonReader().ReadFields(Json::Parse(text->Text()), [&](Fields& fields) { skin->Describe(fields); });
-    } catch (const JsonError& error) {
-        Log::Warning("The skin \"{}\" cannot be read: {}", name, error.what());
-        return nullptr;
-    }
-    return skin;
+std::string FullTypeName(const std::type_info& type) {
+    int status = 0;
+    char* spelled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && spelled ? spelled : type.name();
+    std::free(spelled);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc.
+    return name;
 }
 
 void DebuggerSharedGUI::SetSharedSkin(const gui::Skin* skin) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,17 +52,11 @@ struct MainWindowRects {
     static MainWindowRects For(Vec2 screen);
 };
 
-/// A debugger window's look, read from a resource "NAME" of `gui::Skin` fields, such as "Skin_Console".
-std::shared_ptr<gui::Skin> LoadSkin(std::string_view name);
-
 /// A type's name with its namespace, "tarnwick::debugger::FPS".
+std::string FullTypeName(const std::type_info& type);
 template <class T>
 std::string FullTypeName() {
-    int status = 0;
-    char* spelled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && spelled ? spelled : typeid(T).name();
-    std::free(spelled);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc.
-    return name;
+    return FullTypeName(typeid(T));
 }
 
 class GUIScrollWindowBase;

@@ -11,6 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/reflect/json.h"
+#include "engine/reflect/json_io.h"
+#include "engine/scene/resources.h"
+
 namespace tarnwick::gui {
 namespace {
 
@@ -90,6 +95,21 @@ void Skin::Describe(Fields& fields) {
     fields.Add("WordWrap", wordWrap);
 }
 
+std::shared_ptr<Skin> LoadSkin(std::string_view name) {
+    const auto text = Resources::Load<TextAsset>(name);
+    if (!text) {
+        return nullptr;
+    }
+    auto skin = std::make_shared<Skin>();
+    try {
+        JsonReader().ReadFields(Json::Parse(text->Text()), [&](Fields& fields) { skin->Describe(fields); });
+    } catch (const JsonError& error) {
+        Log::Warning("The skin \"{}\" cannot be read: {}", name, error.what());
+        return nullptr;
+    }
+    return skin;
+}
+
 Vec2 PointerPosition() {
     const ImVec2 position = ImGui::GetIO().MousePos;
     return {position.x, position.y};
@@ -120,6 +140,10 @@ void CancelPress() {
 std::optional<GuiRect> ItemRect(std::string_view id) {
     const auto found = ItemRects().find(id);
     return found == ItemRects().end() ? std::nullopt : std::optional(found->second);
+}
+
+void NameLastItem(std::string_view id) {
+    KeepItemRect(id);
 }
 
 void ForgetItemRects() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ struct Skin {
     void Describe(Fields& fields);
 };
 
+/// A skin from the resource of this name, a JSON text of `Skin` fields; null when there is none or it cannot be read.
+std::shared_ptr<Skin> LoadSkin(std::string_view name);
+
 /// The pointer, where the windows see it.
 Vec2 PointerPosition();
 bool WasPointerPressed();
@@ -55,6 +59,8 @@ float LineHeight();
 /// Where a text field or a button of this frame was drawn, by its id or label; for tests and the driver, since the
 /// windows' controls are not scene objects.
 std::optional<GuiRect> ItemRect(std::string_view id);
+/// Keeps the last control's rectangle for `ItemRect` under this id.
+void NameLastItem(std::string_view id);
 /// Forgets the rectangles of the last frame.
 void ForgetItemRects();
 

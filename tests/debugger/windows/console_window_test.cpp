@@ -176,6 +176,24 @@ TEST_F(ConsoleWindowTest, ItsCommandsAndPanelButtonsClearFilterAndCloseTheWindow
     EXPECT_TRUE(console->Console()->Events().empty());
 }
 
+TEST_F(ConsoleWindowTest, AClickOnAnErrorWithAStackTraceOpensAndClosesTheTrace) {
+    IConsole& events = *console->Console();
+    events.Clear();
+    events.Log(
+        std::make_shared<ConsoleEvent>("Bundle lost\nwhile loading", "at Load()\nat Start()", ConsoleEventType::Error));
+    console->Show();
+    Step();
+    const std::string error =
+        ConsoleDrawer::ShortLabel(ConsoleEventTypeExtenstions::GetPrefix(ConsoleEventType::Error), "Bundle lost");
+    EXPECT_FALSE(ConsoleEventTypeExtenstions::CanShowStackTrace(ConsoleEventType::Output));
+    for (const bool shown : {true, false}) {
+        const auto rect = gui::ItemRect(error);
+        ASSERT_TRUE(rect);
+        Tap({rect->x + 10, rect->y + rect->height / 2});
+        EXPECT_EQ(events.Events().front()->ShowStackTrace(), shown);
+    }
+}
+
 TEST_F(ConsoleWindowTest, AGoneConsoleTakesItsCommandsAndClearButtonWithIt) {
     console->DestroyImmediately();
     EXPECT_EQ(CLI::Find("console.clear"), nullptr);

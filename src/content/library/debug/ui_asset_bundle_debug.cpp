@@ -12,9 +12,6 @@
 #include "engine/engine.h"
 #include "engine/imgui/imgui_layer.h"
 #include "engine/reflect/enum_names.h"
-#include "engine/reflect/json.h"
-#include "engine/reflect/json_io.h"
-#include "engine/scene/resources.h"
 
 namespace tarnwick {
 namespace {
@@ -101,10 +98,7 @@ bool UIAssetBundleDebug::IsShowing(bool failureShown, double now) {
 
 void UIAssetBundleDebug::OnCreated() {
     if (!skin) {
-        if (const auto text = Resources::Load<TextAsset>("QuillDebugger/Skin_Console")) {
-            skin = std::make_shared<gui::Skin>();
-            JsonReader().ReadFields(Json::Parse(text->Text()), [this](Fields& fields) { skin->Describe(fields); });
-        }
+        skin = gui::LoadSkin("QuillDebugger/Skin_Console");
     }
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &UIAssetBundleDebug::OnGui);
 }
