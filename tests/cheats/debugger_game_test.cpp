@@ -14,6 +14,7 @@
 #include "debugger/modules/fps_log.h"
 #include "debugger/modules/fps_overlays.h"
 #include "engine/imgui/imgui_layer.h"
+#include "debugger/windows/gui_console.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/renderer.h"
@@ -27,13 +28,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Stands for the console window, whose visibility the hooks follow.
-class FakeConsoleWindow : public Component, public debugger::IConsoleWindow {
-public:
-    bool IsConsoleVisible() const override { return visible; }
-    bool visible = false;
-};
 
 /// The game with the debugger on its first scene, as the debugging builds start it.
 void StartGameWithDebugger() {
@@ -136,7 +130,8 @@ TEST_F(DebuggerGameTest, TheFrameRateOverlaysDrawOverTheGame) {
 TEST_F(DebuggerGameTest, AnOpenConsoleBlocksTheGameUnderItsOwnSender) {
     StartWithConsole();
     ASSERT_TRUE(debugger::Debugger::Instance()->GetComponent<QuillDebuggerHooks>());
-    const Ref<FakeConsoleWindow> window = debugger::Debugger::Instance()->Node().AddComponent<FakeConsoleWindow>();
+    const Ref<debugger::GUIConsole> window = debugger::Debugger::Instance()->GetComponent<debugger::GUIConsole>();
+    ASSERT_TRUE(window);
     std::vector<std::string> heard;
     Tracked listener;
     Shared<QuillDebuggerVisibleSignal>().Add(&listener, [&] { heard.push_back("visible"); });
@@ -146,11 +141,11 @@ TEST_F(DebuggerGameTest, AnOpenConsoleBlocksTheGameUnderItsOwnSender) {
     });
     game->Step(3);
     EXPECT_THAT(heard, testing::IsEmpty());
-    window->visible = true;
+    window->Show();
     game->Step(3);
     // A block that a chain of the game holds meanwhile stays when the console closes.
     Shared<EnableGlobalInputBlockingSignal>().Dispatch(InputBlockerSender::Global);
-    window->visible = false;
+    window->Hide();
     game->Step(3);
     EXPECT_THAT(heard, ElementsAre("Debugger true", "visible", "Global true", "Debugger false", "hidden"));
     Shared<DisableGlobalInputBlockingSignal>().Dispatch(InputBlockerSender::Global);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "engine/imgui/gui.h"
 #include "engine/platform/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen_overlays.h"
@@ -68,10 +69,10 @@ Color ToColor(ImU32 packed) {
     return {c.x, c.y, c.z, c.w};
 }
 
-/// A line of text a little taller than a thirtieth of the screen's height, as a phone's small print is.
+/// Forty-five lines to the screen's short side, as a phone's small print is.
 float FontSizeFor(Vec2 screen) {
     constexpr float kLinesPerScreen = 45;
-    return std::round(std::clamp(std::min(screen.x, screen.y) / kLinesPerScreen * 1.5F, 15.0F, 40.0F));
+    return std::round(std::clamp(std::min(screen.x, screen.y) / kLinesPerScreen, 15.0F, 40.0F));
 }
 
 }  // namespace
@@ -124,6 +125,7 @@ void ImGuiLayer::RunFrame() {
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = std::max(Engine::Time().unscaledDelta, 1e-4F);
     FeedInput();
+    gui::ForgetItemRects();
     ImGui::NewFrame();
     _gui.Dispatch();
     ImGui::Render();
