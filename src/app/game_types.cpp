@@ -57,6 +57,7 @@
 #include "ui_kit/ui_kit_types.h"
 
 #if TARNWICK_DEBUGGER
+#include "app/cheats/debug_contexts.h"
 #include "cheats/cheat_types.h"
 #endif
 
@@ -113,6 +114,7 @@ void RegisterGameTypes() {
     types.Add<SagaMapContextView, CurrentCaseContextView, MainMenuContextView, AnalyzePopupContextView>();
 #if TARNWICK_DEBUGGER
     RegisterCheatTypes(types);
+    RegisterDebugContextTypes(types);
 #endif
 
     auto& bindables = Engine::Get<BindableTypes>();

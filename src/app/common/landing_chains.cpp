@@ -43,11 +43,15 @@
 #include "ui_kit/popups/popup_commands.h"
 #include "ui_kit/popups/reinitialize_player_commands.h"
 
+#if TARNWICK_DEBUGGER
+#include "cheats/onboarding_debugger_module.h"
+#endif
+
 namespace tarnwick {
 
 void BindLandingChains(CommandBinder& commands) {
-    commands.Bind<LandingPlaySignal>()
-        .InSequence()
+    Chain& play = commands.Bind<LandingPlaySignal>();
+    play.InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
@@ -63,10 +67,12 @@ void BindLandingChains(CommandBinder& commands) {
             LoadEconomyBarCommand,
             HideEconomyBarAndWaitCommand,
             AnalyticsUserInfoKVXCommand,
-            FirstPlayCommand,
-            LandingPlayCommand,
-            AnalyticsKVXPlayerInfoCommand,
-            EnableAutoSaveWithBackendCommand>();
+            FirstPlayCommand>();
+#if TARNWICK_DEBUGGER
+    // Once the cases and the profile are loaded, and before Play chooses between the tutorial and the map.
+    play.To<ProcessOnboardingCheatsCommand>();
+#endif
+    play.To<LandingPlayCommand, AnalyticsKVXPlayerInfoCommand, EnableAutoSaveWithBackendCommand>();
 
     commands.Bind<GoToSagaMapFromLandingMenuSignal>()
         .InSequence()

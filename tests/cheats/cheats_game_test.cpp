@@ -1,0 +1,148 @@
+#include <fmt/format.h>
+
+#include "case/definitions/case_component_vo.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/cases_database.h"
+#include "case/model/game_model.h"
+#include "debugger/cli.h"
+#include "debugger/command_panel.h"
+#include "debugger/console.h"
+#include "debugger/debugger.h"
+#include "debugger/debugger_types.h"
+#include "debugger/module_manager.h"
+#include "driver/object_query.h"
+#include "engine/reflect/type_registry.h"
+#include "frame/lifecycle/application_model.h"
+#include "profile/player_model.h"
+#include "profile/profile_signals.h"
+#include "support/game_test.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// The game with the debugger on its first scene, as the debugging builds start it.
+void StartGameWithDebugger() {
+    StartGame();
+    if (debugger::Debugger::Instance()) {
+        return;
+    }
+    const Ref<SceneObject> object = SceneObject::Create("Debugger");
+    object->SetActive(false);
+    object->AddComponent<debugger::Debugger>()->SetStripInRelease(false);
+    object->AddComponent<debugger::ModuleManager>();
+    object->SetActive(true);
+}
+
+/// Cheats typed into the console of a running game.
+class CheatsGameTest : public GameTest {
+protected:
+    void StartWithConsole() {
+        Start(StartGameWithDebugger);
+        WaitForLandingMenu();
+        console = std::make_shared<debugger::Console>();
+        debugger::VendricConsoleAppender::SetConsole(console);
+    }
+
+    /// The answer lines of the command line, without their prefix.
+    std::vector<std::string> Run(std::string_view line) {
+        const std::size_t before = console->Events().size();
+        debugger::CLI::Execute(line);
+        std::vector<std::string> answers;
+        for (std::size_t index = before; index < console->Events().size(); ++index) {
+            const auto& event = console->Events()[index];
+            if (event->Type() == debugger::ConsoleEventType::Output) {
+                answers.push_back(event->Message());
+            }
+        }
+        return answers;
+    }
+
+    void PlayToTheMap() {
+        game->Tap("LandingMenu/**/Play");
+        game->Aim(kFirstNode);
+    }
+
+    static PlayerProfileProperties& Player() { return Shared<PlayerModel>().Properties(); }
+
+    static constexpr const char* kFirstNode = "Nodes/regatta_cup/**/Unlocked";
+    std::shared_ptr<debugger::Console> console;
+};
+
+TEST_F(CheatsGameTest, DeactivatingTheOnboardingMakesPlayLeadToTheMapWithEveryCaseOpen) {
+    StartWithConsole();
+    // As the tutorial has it for a new player.
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    EXPECT_THAT(Run("onboarding.deactivate"), ElementsAre("0"));
+    EXPECT_FALSE(Shared<ApplicationModel>().EnabledOnboarding);
+    EXPECT_TRUE(Shared<ApplicationModel>().AllCasesUnlocked());
+
+    PlayToTheMap();
+    EXPECT_TRUE(Player().IsTutorialCompleted());
+    for (const auto& [id, caseModel] : Shared<GameModel>().CaseModels) {
+        EXPECT_NE(caseModel->StateValue(), CaseComponentState::Unknown) << id;
+        EXPECT_TRUE(Shared<PlayerModel>().GetInventoryModel()->GetProgressionForCase(id, caseModel->VO().CaseNumber))
+            << id;
+    }
+}
+
+TEST_F(CheatsGameTest, CoinsAddedFromTheConsoleSurviveARestart) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    const int before = Player().Balance(CurrencyType::Soft);
+    EXPECT_THAT(Run("account.currency.addsoftcurrency 250"), ElementsAre("0"));
+    EXPECT_EQ(Player().Balance(CurrencyType::Soft), before + 250);
+    // An amount that is not a number falls back to the button's 100; a sign is kept.
+    Run("account.currency.addsoftcurrency lots");
+    Run("account.currency.addsoftcurrency -50");
+    EXPECT_EQ(Player().Balance(CurrencyType::Soft), before + 300);
+    Shared<RequestSaveSignal>().Dispatch();
+    game->Quit();
+
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    EXPECT_EQ(Player().Balance(CurrencyType::Soft), before + 300);
+}
+
+TEST_F(CheatsGameTest, UnlockingAllCasesOpensTheThirdCasesNode) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    const std::string third = Shared<ICasesDatabase>().GetCases().at(2)->Id;
+    const std::string node = fmt::format("Nodes/{}/**/Unlocked", third);
+    ASSERT_TRUE(FindObjects(node).empty());
+
+    EXPECT_THAT(Run("sagamap.unlockAllCases"), ElementsAre("0"));
+    // The node is further along the map than the screen shows.
+    game->WaitFor(node);
+    EXPECT_EQ(Shared<GameModel>().MaximumCaseNumber, static_cast<int>(Shared<ICasesDatabase>().GetCases().size()));
+    EXPECT_EQ(Shared<GameModel>().GetCase(third)->StateValue(), CaseComponentState::Available);
+}
+
+TEST_F(CheatsGameTest, ThePanelKeepsTheGeneralDownloadsWhenTheCaseModuleUnloads) {
+    StartWithConsole();
+    const auto group = [](std::initializer_list<std::string_view> path) {
+        const debugger::CommandPanel::Group* found = &debugger::CommandPanel::GetRoot();
+        for (const std::string_view name : path) {
+            found = found ? found->Child(name) : nullptr;
+        }
+        return found;
+    };
+    Run("module.load case");
+    ASSERT_TRUE(group({"case", "popup"}));
+    Run("module.unload case");
+    EXPECT_FALSE(group({"case", "popup"}));
+    ASSERT_TRUE(group({"case", "download"}));
+    EXPECT_THAT(group({"case", "download"})->commands.Keys(), ElementsAre("Case 3", "Case 4"));
+    EXPECT_EQ(debugger::CLI::Find("case.popups.clue"), nullptr);
+    EXPECT_THAT(Run("case.download"), ElementsAre("Please specify a case number."));
+    EXPECT_THAT(Run("case.download x"), ElementsAre("Invalid case number."));
+    EXPECT_THAT(Run("case.isdownloaded 3"), ElementsAre("False"));
+}
+
+}  // namespace
+}  // namespace tarnwick
