@@ -144,5 +144,29 @@ TEST_F(CheatsGameTest, ThePanelKeepsTheGeneralDownloadsWhenTheCaseModuleUnloads)
     EXPECT_THAT(Run("case.isdownloaded 3"), ElementsAre("False"));
 }
 
+TEST_F(CheatsGameTest, TheLocalisationTestShowsEachLanguageInItsFont) {
+    StartWithConsole();
+    EXPECT_THAT(Run("localisation.loadtestscene"), ElementsAre("0"));
+    game->Tap("LocalisationTest/**/Language/Caption");
+    if (const char* shots = std::getenv("TARNWICK_SHOTS")) {
+        game->Step(10);
+        game->Screenshot(std::filesystem::path(shots) / "localisation_languages.png");
+    }
+    game->Tap("LocalisationTest/**/Language/Options/Japanese");
+    game->WaitGone("LocalisationTest/**/Language/Options");
+    game->Tap("LocalisationTest/**/text=Show text");
+    game->ExpectText("LocalisationTest/**/Sample", "時計塔は正午に止まりました。");
+    if (const char* shots = std::getenv("TARNWICK_SHOTS")) {
+        game->Screenshot(std::filesystem::path(shots) / "localisation_japanese.png");
+    }
+    // The five languages of one file share its sample.
+    game->Tap("LocalisationTest/**/Language/Caption");
+    game->Tap("LocalisationTest/**/Language/Options/German");
+    game->Tap("LocalisationTest/**/text=Show text");
+    game->ExpectText("LocalisationTest/**/Sample", "Die Turmuhr blieb um zwölf stehen.");
+    game->Tap("LocalisationTest/**/Close");
+    game->WaitGone("LocalisationTest");
+}
+
 }  // namespace
 }  // namespace tarnwick
