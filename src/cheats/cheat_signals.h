@@ -34,6 +34,9 @@ struct UnlockCasesNeighbourhoodTestSignal : Signal<> {};
 /// Switches the tutorial off and opens every case.
 struct DeactivateOnboardingSignal : Signal<> {};
 
+/// Runs the checks of the popup queue.
+struct TestPopupsSignal : Signal<> {};
+
 /// Flips whether a hidden-object scene offers every one of its pickups.
 struct EnableUnrestrictedPickupsSignal : Signal<> {};
 

@@ -8,6 +8,7 @@
 #include "cheats/onboarding_debugger_module.h"
 #include "cheats/sagamap_debugger_module.h"
 #include "cheats/service_debugger_modules.h"
+#include "cheats/widget_demos.h"
 #include "debugger/module_manager.h"
 #include "engine/reflect/type_registry.h"
 
@@ -24,7 +25,8 @@ void Declare(const char* className, const char* name, bool autoLoad) {
 }  // namespace
 
 void DeclareGameDebuggerModules(TypeRegistry& types) {
-    types.Add<LocalisationTest, DebugDropdown, GameplayDebugger>();
+    types.Add<LocalisationTest, DebugDropdown, GameplayDebugger, UISelectionListDemo, DropDownListTest,
+              TrackMouseMovement>();
     Declare<AccountDebuggerModule>("AccountDebuggerModule", "account", true);
     Declare<AchievementsDebuggerModule>("AchievementsDebuggerModule", "achievements", true);
     Declare<AnalyticsDebuggerModule>("AnalyticsDebuggerModule", "analytics", true);

@@ -39,6 +39,7 @@ constexpr Row kReloadLandingMenu{"general.signals.reloadLandingMenu", "general/s
 constexpr Row kReloadSagaMap{"general.signals.reloadSagaMap", "general/signals/reloadSagaMap"};
 constexpr Row kNotificationPermission{"general.notification.notificationPermission",
                                       "general/notification/notificationPermission"};
+constexpr Row kTestPopups{"general.popups.testQueue", "general/popups/testQueue"};
 constexpr Row kCancelNotifications{"general.notification.cancelAll", "general/notification/cancelAll"};
 
 /// A test notification: its label and its delay in seconds. Its id is the delay plus 5000.
@@ -143,6 +144,8 @@ void GeneralDebuggerModule::Register() {
                               Engine::Get<INotificationService>().CancelAll();
                               return std::string();
                           });
+    RegisterCommandButton(kTestPopups.command, kTestPopups.path, "Runs the checks of the popup queue",
+                          Dispatcher<TestPopupsSignal>());
     _registeredAdLocations = AdLocations();
     for (const std::string& location : _registeredAdLocations) {
         RegisterCommandButton(AdCommand(location), AdPath(location), location,
@@ -173,6 +176,7 @@ void GeneralDebuggerModule::OnUnload() {
         UnregisterCommandButton(NotificationCommand(notification), NotificationPath(notification));
     }
     UnregisterCommandButton(kCancelNotifications.command, kCancelNotifications.path);
+    UnregisterCommandButton(kTestPopups.command, kTestPopups.path);
     for (const std::string& location : std::exchange(_registeredAdLocations, {})) {
         UnregisterCommandButton(AdCommand(location), AdPath(location));
     }

@@ -11,7 +11,9 @@
 #include "debugger/debugger_types.h"
 #include "debugger/module_manager.h"
 #include "driver/object_query.h"
+#include "engine/platform/crypto.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/text/text.h"
 #include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
@@ -166,6 +168,59 @@ TEST_F(CheatsGameTest, TheLocalisationTestShowsEachLanguageInItsFont) {
     game->ExpectText("LocalisationTest/**/Sample", "Die Turmuhr blieb um zwölf stehen.");
     game->Tap("LocalisationTest/**/Close");
     game->WaitGone("LocalisationTest");
+}
+
+TEST_F(CheatsGameTest, ThePopupChecksShowTheirPopupsInTheOrderThatTheQueueKeeps) {
+    StartWithConsole();
+    EXPECT_THAT(Run("general.popups.testQueue"), ElementsAre("0"));
+    const auto banners = [this] {
+        std::vector<std::string> found;
+        for (const auto& event : console->Events()) {
+            if (event->Message().starts_with("=====")) {
+                found.push_back(event->Message());
+            }
+        }
+        return found;
+    };
+    const auto done = [&] { return !banners().empty() && banners().back().find("Done!") != std::string::npos; };
+    std::vector<std::string> shown;
+    while (!done()) {
+        game->WaitUntil([&] { return done() || !FindObjects("GenericPopup/Panel/Title").empty(); }, "a popup");
+        if (done()) {
+            break;
+        }
+        // Popups that open together arrive over a few frames. Each has one button, and only the top one's can be
+        // pressed.
+        game->Step(10);
+        const auto titles = FindObjects("GenericPopup/Panel/Title");
+        for (std::size_t index = 1; index <= titles.size(); ++index) {
+            const std::string button = fmt::format("GenericPopup/**/text=OK@{}", index);
+            if (game->TryAim(button, 0.1)) {
+                const std::string title = titles[index - 1]->GetComponent<Text>()->GetText();
+                shown.push_back(IsGuid(title) ? "?" : title);
+                game->Tap(button);
+                break;
+            }
+        }
+        // Closed popups are kept for reuse.
+        game->WaitUntil(
+            [&] {
+                return FindObjects("GenericPopup/Panel/Title").size() != titles.size() || done() ||
+                       FindObjects("GenericPopup/Panel/Title") != titles;
+            },
+            "the popup to close");
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("TestShowNow", "TestSingleInQueue", "TestQueue1", "TestQueue2", "TestQueue3", "?", "?", "?",
+                            "New Popup", "?", "New Popup", "?", "?", "Queued popup 1", "Hijack all the things",
+                            "Queued popup 2", "Queued popup 3", "Queued popup 1", "Show Now 3", "Show Now 2",
+                            "Show Now 1", "Queued popup 2", "Show now redux", "Queued popup 3", "Queued popup 1"));
+    const std::string side(55, '=');
+    const std::vector<std::string> all = banners();
+    ASSERT_EQ(all.size(), 9U);
+    EXPECT_EQ(all.front(), side + " Running: TestShowNow " + side);
+    EXPECT_EQ(all[7], side + " Running: TestClearQueue " + side);
+    EXPECT_EQ(all.back(), side + " Done! " + side);
 }
 
 }  // namespace

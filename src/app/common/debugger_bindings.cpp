@@ -6,6 +6,7 @@
 #include "cheats/debug_context_commands.h"
 #include "cheats/debugger_signals.h"
 #include "cheats/gameplay_debugger_module.h"
+#include "cheats/test_popups_command.h"
 
 namespace tarnwick {
 
@@ -14,13 +15,16 @@ void BindDebuggerSignals(Injector& injector) {
         QuillDebuggerVisibleSignal,
         QuillDebuggerHiddenSignal,
         LoadLocalisationTestSignal,
-        EnableUnrestrictedPickupsSignal>();
+        EnableUnrestrictedPickupsSignal,
+        TestPopupsSignal>();
 }
 
 void BindDebuggerChains(CommandBinder& commands) {
     commands.Bind<LoadLocalisationTestSignal>().To<LoadLocalisationTestCommand>();
     // The general module flips it from any screen, and the next crime scene to be prepared reads it.
     commands.Bind<EnableUnrestrictedPickupsSignal>().To<EnableUnrestrictedPickupsCommand>();
+    // Here the popup display of the common views is registered with the manager, so the popups can show and close.
+    commands.Bind<TestPopupsSignal>().To<TestPopupsCommand>();
 }
 
 void BindDebuggerStartup(Chain& afterCommonStartup) {
