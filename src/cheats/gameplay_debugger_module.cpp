@@ -42,6 +42,8 @@ constexpr Row kDisableHints{"gameplay.hints.inactivity.disable", "gameplay/hints
 
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
+/// Clear of the ids that the debugger's own windows take.
+constexpr int kFirstWindowId = 7000;
 
 /// Every pickup of the scenes loses its hit area.
 void HideAllHitZones() {
@@ -122,9 +124,7 @@ void GameplayDebugger::PostConstruct() {
     _pickupTouchSucceededSignal->Add(
         this, [this](const Ref<Pickup>& /*pickup*/) { _addHeatmapTouchSignal->Dispatch(DebugTouchType::Success); });
     _pickupTouchFailedSignal->Add(this, [this] { _addHeatmapTouchSignal->Dispatch(DebugTouchType::Failure); });
-    if (ImGuiLayer* layer = Engine::Find<ImGuiLayer>()) {
-        layer->OnGui().Add(this, &GameplayDebugger::OnGui);
-    }
+    Engine::Get<ImGuiLayer>().OnGui().Add(this, &GameplayDebugger::OnGui);
 }
 
 void GameplayDebugger::OnDestroyed() {
@@ -138,17 +138,27 @@ Vec2 GameplayDebugger::BoxCorner(Vec2 tap, float screenHeight) {
 
 void GameplayDebugger::OnGui() {
     const float screenHeight = Engine::Display().size.y;
-    int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(this) & 0xFFFFFF);
-    const gui::Skin skin;
-    if (_heatmapModel->Enabled()) {
-        gui::BeginWindow(id++, {.x = 10, .y = 10, .width = 260, .height = 0}, "", skin);
-        gui::Label("HEATMAP ENABLED", kGreen);
+    const float lineHeight = gui::LineHeight();
+    // The windows' ids only need to differ among themselves within one frame.
+    int id = kFirstWindowId;
+    // Only the title bars show: a label is a bar of its own, and a tap is a bar with an "X" in its colour.
+    gui::Skin label;
+    label.text = kGreen;
+    const auto bar = [&](std::string_view text, float top) {
+        gui::BeginWindow(id++, {.x = 20, .y = top, .width = 14 * lineHeight, .height = lineHeight * 1.5F}, text, label);
         gui::EndWindow();
+    };
+    float top = 20;
+    if (_heatmapModel->Enabled()) {
+        bar("HEATMAP ENABLED", top);
+        top += 2 * lineHeight;
         const auto drawTaps = [&](const std::vector<DebugTouchData>& taps, Color tint) {
+            gui::Skin box;
+            box.title = tint;
+            box.window = tint;
             for (const DebugTouchData& tap : taps) {
                 const Vec2 corner = BoxCorner(tap.TapPosition, screenHeight);
-                gui::BeginWindow(id++, {corner.x, corner.y, kTouchBoxWidth, kTouchBoxHeight}, "", skin);
-                gui::CentredLabel("X", tint);
+                gui::BeginWindow(id++, {corner.x, corner.y, kTouchBoxWidth, kTouchBoxHeight}, "X", box);
                 gui::EndWindow();
             }
         };
@@ -156,9 +166,7 @@ void GameplayDebugger::OnGui() {
         drawTaps(_heatmapModel->SucceededTouches(), kGreen);
     }
     if (_hitZonesModel->Enabled()) {
-        gui::BeginWindow(id, {.x = 10, .y = 60, .width = 320, .height = 0}, "", skin);
-        gui::Label(fmt::format("HITZONES ENABLED: {}", EnumName(_hitZonesModel->HitZoneMode())), kGreen);
-        gui::EndWindow();
+        bar(fmt::format("HITZONES ENABLED: {}", EnumName(_hitZonesModel->HitZoneMode())), top);
     }
 }
 
