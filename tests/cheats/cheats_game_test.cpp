@@ -29,6 +29,7 @@
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
 #include "sagamap/sagamap_signals.h"
+#include "screens/notifications/notification_service.h"
 #include "support/game_test.h"
 
 namespace tarnwick {
@@ -135,6 +136,26 @@ TEST_F(CheatsGameTest, UnlockingAllCasesOpensTheThirdCasesNode) {
     game->WaitFor(node);
     EXPECT_EQ(Shared<GameModel>().MaximumCaseNumber, static_cast<int>(Shared<ICasesDatabase>().GetCases().size()));
     EXPECT_EQ(Shared<GameModel>().GetCase(third)->StateValue(), CaseComponentState::Available);
+}
+
+TEST_F(CheatsGameTest, TheMapsOtherCheatsSetTheTestMaximumAndOpenTheFirstNeighbourhood) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    // Without the onboarding cheat, Play leaves the later cases locked.
+    const std::string last = Shared<ICasesDatabase>().GetCases().back()->Id;
+    ASSERT_EQ(Shared<GameModel>().GetCase(last)->StateValue(), CaseComponentState::Unknown);
+
+    EXPECT_THAT(Run("sagamap.setTestMaxCaseNumber 7"), ElementsAre("0"));
+    EXPECT_EQ(Shared<GameModel>().MaximumCaseNumber, 2);
+    Player().LastUnlockedCaseId = "regatta_cup";
+    EXPECT_THAT(Run("sagamap.unlockNeighbourhoodTest"), ElementsAre("0"));
+    // Every case here is numbered below 10, so all open and none is left to be the next.
+    EXPECT_EQ(Shared<GameModel>().GetCase(last)->StateValue(), CaseComponentState::Available);
+    EXPECT_EQ(Player().LastUnlockedCaseId, "");
+    Player().LastContentGateTimeStamp = 12345;
+    EXPECT_THAT(Run("sagamap.expireContentGateTimer"), ElementsAre("0"));
+    EXPECT_EQ(Player().LastContentGateTimeStamp, 0);
 }
 
 TEST_F(CheatsGameTest, ThePanelKeepsTheGeneralDownloadsWhenTheCaseModuleUnloads) {
@@ -324,6 +345,82 @@ TEST_F(CheatsGameTest, TheGameplayCheatsRecordTapsShowHitZonesAndEndTheGame) {
     EXPECT_THAT(Run("gameplay.endgame.5mpts"), ElementsAre("0"));
     game->WaitFor("Results/Scores");
     EXPECT_EQ(Shared<IScoreModel>().Score, 5000000);
+}
+
+TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
+    StartWithConsole();
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"Achievements.rookiedetective", "RookieDetective unlocked"},
+        {"achievements.HINTUSER", "HintUser unlocked"},
+        {"Achievements.ShowAchievementsMenu", "Show Achievements Menu"},
+        {"analytics.swrve.showSwrveGui", "0"},
+        {"analytics.swrve.hideSwrveGui", "0"},
+        {"general.orvane.moreOrvane", "0"},
+        {"general.hog.unrestricted.pickups.enable", "0"},
+        {"general.notification.postNotification10s", "Posted debug notitification 5010 with delay 10"},
+        {"general.notification.postNotification1m", "Posted debug notitification 5060 with delay 60"},
+        {"general.notification.postNotification20m", "Posted debug notitification 6200 with delay 1200"},
+        // The map's cheats come with the map.
+        {"sagamap.unlockNeighbourhoodTest", ""},
+    };
+    for (const auto& [line, answer] : answers) {
+        EXPECT_EQ(Run(line), answer.empty() ? std::vector<std::string>{} : std::vector{answer}) << line;
+    }
+    EXPECT_TRUE(Shared<ApplicationModel>().IsUnrestrictedPickups);
+    Run("general.hog.unrestricted.pickups.enable");
+    EXPECT_FALSE(Shared<ApplicationModel>().IsUnrestrictedPickups);
+    EXPECT_THAT(Engine::Get<INotificationService>().GetAllNotifications(), testing::IsSupersetOf({5010, 5060, 6200}));
+    const std::vector<std::string> screen = Run("device.screenSpecs");
+    ASSERT_EQ(screen.size(), 4U);
+    EXPECT_EQ(screen[1], "ScreenSize : 1280x720");
+    EXPECT_EQ(screen[2], "Current resolution : 1280x720");
+}
+
+TEST_F(CheatsGameTest, UnloadingAModuleTakesAllOfItsCommandsAndButtons) {
+    StartWithConsole();
+    const auto& root = debugger::CommandPanel::GetRoot();
+    const std::vector<std::string> account = {"account.resetAccount",
+                                              "account.deleteDeviceIdentifier",
+                                              "account.currency.zeroenergy",
+                                              "account.currency.remove1Energy",
+                                              "account.currency.addenergy",
+                                              "account.currency.addsoftcurrency",
+                                              "account.currency.addhardcurrency",
+                                              "account.currency.addonestar",
+                                              "account.currency.add500xp"};
+    for (const std::string& command : account) {
+        EXPECT_NE(debugger::CLI::Find(command), nullptr) << command;
+    }
+    ASSERT_TRUE(root.Child("account"));
+    EXPECT_EQ(root.Child("account")->Child("currency")->commands.size(), 7U);
+    Run("module.unload account");
+    for (const std::string& command : account) {
+        EXPECT_EQ(debugger::CLI::Find(command), nullptr) << command;
+    }
+    // The outer group stays, empty, as the panel keeps a group whose buttons went before its inner group's.
+    ASSERT_TRUE(root.Child("account"));
+    EXPECT_TRUE(root.Child("account")->commands.empty());
+    EXPECT_TRUE(root.Child("account")->children.empty());
+
+    Run("module.unload analytics");
+    EXPECT_EQ(debugger::CLI::Find("analytics.swrve.GameId"), nullptr);
+    ASSERT_TRUE(root.Child("analytics"));
+    EXPECT_TRUE(root.Child("analytics")->children.empty());
+    // The account's debug context loads its module again when it is built anew; until then the cheats are gone.
+    EXPECT_THAT(Run("account.currency.addsoftcurrency"), testing::IsEmpty());
+}
+
+TEST_F(CheatsGameTest, ZeroEnergyTakesTheWholeBalanceAndRemovingEnergyStopsAtNone) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    Run("account.currency.zeroenergy");
+    EXPECT_EQ(Player().Balance(CurrencyType::Energy), 0);
+    Run("account.currency.remove1Energy");
+    EXPECT_EQ(Player().Balance(CurrencyType::Energy), 0);
+    Run("account.currency.remove1Energy 5");
+    Run("account.currency.addenergy x");
+    EXPECT_EQ(Player().Balance(CurrencyType::Energy), 15);
 }
 
 TEST(GameplayDebuggerTest, ATapIsDrawnCentredOnItsPointFromTheTop) {
