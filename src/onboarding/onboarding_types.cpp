@@ -1,0 +1,12 @@
+#include "onboarding/onboarding_types.h"
+
+#include "engine/reflect/type_registry.h"
+#include "onboarding/onboarding_view.h"
+
+namespace tarnwick {
+
+void RegisterOnboardingTypes(TypeRegistry& types) {
+    types.Add<OnboardingView, OnboardingPinchAnimation, OnboardingMask>();
+}
+
+}  // namespace tarnwick
