@@ -10,6 +10,10 @@
 #include "economy/ads/mopub_ad_data.h"
 #include "economy/economy_signals.h"
 #include "engine/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/glyph_atlas.h"
 #include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/native/device_info.h"
@@ -18,6 +22,7 @@
 #include "sagamap/sagamap_signals.h"
 #include "screens/notifications/local_notification_service_interface.h"
 #include "screens/notifications/notification_service.h"
+#include "ui_kit/widgets/text_os_font_enforcer.h"
 
 namespace tarnwick {
 namespace {
@@ -39,6 +44,7 @@ constexpr Row kReloadLandingMenu{"general.signals.reloadLandingMenu", "general/s
 constexpr Row kReloadSagaMap{"general.signals.reloadSagaMap", "general/signals/reloadSagaMap"};
 constexpr Row kNotificationPermission{"general.notification.notificationPermission",
                                       "general/notification/notificationPermission"};
+constexpr Row kFontTexture{"font.toggleOSFontTexture", "font/toggleOSFontTexture"};
 constexpr Row kTestPopups{"general.popups.testQueue", "general/popups/testQueue"};
 constexpr Row kCancelNotifications{"general.notification.cancelAll", "general/notification/cancelAll"};
 
@@ -51,6 +57,11 @@ struct TestNotification {
 constexpr TestNotification kTestNotifications[] = {{"10s", 10}, {"20s", 20},  {"1m", 60},
                                                    {"5m", 300}, {"10m", 600}, {"20m", 1200}};
 constexpr int kTestNotificationIdBase = 5000;
+
+constexpr const char* kFontTextureLayer = "OSFontTexture";
+constexpr int kFontTextureSortingOrder = 900;
+constexpr float kFontTextureSize = 640;
+constexpr Color kFontTextureSheet{0.11F, 0.17F, 0.23F, 0.92F};
 
 std::string NotificationCommand(const TestNotification& notification) {
     return fmt::format("general.notification.postNotification{}", notification.label);
@@ -144,6 +155,8 @@ void GeneralDebuggerModule::Register() {
                               Engine::Get<INotificationService>().CancelAll();
                               return std::string();
                           });
+    RegisterCommandButton(kFontTexture.command, kFontTexture.path, "Toggle OS Font Texture",
+                          [this](const std::vector<std::string>& /*argv*/) { return ToggleOSFontTexture(); });
     RegisterCommandButton(kTestPopups.command, kTestPopups.path, "Runs the checks of the popup queue",
                           Dispatcher<TestPopupsSignal>());
     _registeredAdLocations = AdLocations();
@@ -161,8 +174,8 @@ void GeneralDebuggerModule::Register() {
 }
 
 void GeneralDebuggerModule::OnUnload() {
-    EventBase& completed = Engine::Get<CommonStartup>().CommonStartupCompletedEvent;
-    completed.RemoveAll(this);
+    Engine::Get<CommonStartup>().CommonStartupCompletedEvent.RemoveAll(this);
+    TextOSFontEnforcer::OSFontChangedSignal().RemoveAll(this);
     if (!Engine::Get<CommonStartup>().CommonStartupIsCompleted()) {
         return;
     }
@@ -176,6 +189,7 @@ void GeneralDebuggerModule::OnUnload() {
         UnregisterCommandButton(NotificationCommand(notification), NotificationPath(notification));
     }
     UnregisterCommandButton(kCancelNotifications.command, kCancelNotifications.path);
+    UnregisterCommandButton(kFontTexture.command, kFontTexture.path);
     UnregisterCommandButton(kTestPopups.command, kTestPopups.path);
     for (const std::string& location : std::exchange(_registeredAdLocations, {})) {
         UnregisterCommandButton(AdCommand(location), AdPath(location));
@@ -235,6 +249,43 @@ std::string GeneralDebuggerModule::AcceptNotificationPermission() {
         save->Dispatch();
     }
     return "";
+}
+
+std::string GeneralDebuggerModule::ToggleOSFontTexture() {
+    if (!_fontTextureMeshRenderer) {
+        // An overlay of its own, over every screen, that shows the page of glyphs that the texts draw from. The
+        // glyphs are white, so a dark sheet goes under them.
+        const Ref<SceneObject> layer = SceneObject::Create(kFontTextureLayer);
+        layer->KeepAcrossScenes();
+        layer->AddComponent<Canvas>()->SortingOrder = kFontTextureSortingOrder;
+        const Ref<SceneObject> sheet = SceneObject::Create("Sheet", layer);
+        sheet->transform.SetSize({kFontTextureSize, kFontTextureSize});
+        sheet->AddComponent<Image>()->SetColor(kFontTextureSheet);
+        const Ref<SceneObject> plane = SceneObject::Create("FontTexture", layer);
+        plane->transform.SetSize({kFontTextureSize, kFontTextureSize});
+        _fontTextureMeshRenderer = plane->AddComponent<RawImage>();
+        _fontTextureMeshRenderer->RaycastTarget = false;
+        layer->SetActive(false);
+    }
+    SceneObject& layer = *_fontTextureMeshRenderer->Node().Parent();
+    if (layer.IsActiveSelf()) {
+        TextOSFontEnforcer::OSFontChangedSignal().RemoveAll(this);
+        layer.SetActive(false);
+    } else {
+        layer.SetActive(true);
+        ShowCurrentFontTexture();
+        TextOSFontEnforcer::OSFontChangedSignal().Add(this, &GeneralDebuggerModule::ShowCurrentFontTexture);
+    }
+    return fmt::format("ToggleOSFontTexture enabled : {}", layer.IsActiveSelf() ? "True" : "False");
+}
+
+void GeneralDebuggerModule::ShowCurrentFontTexture() {
+    if (_fontTextureMeshRenderer && _fontTextureMeshRenderer->Node().IsActiveInHierarchy()) {
+        const std::shared_ptr<Texture>& page = Engine::Get<GlyphAtlas>().CurrentPage();
+        // Before the first glyph there is no page, and the sheet shows alone.
+        _fontTextureMeshRenderer->SetEnabled(page != nullptr);
+        _fontTextureMeshRenderer->SetTexture(page);
+    }
 }
 
 std::vector<std::string> GeneralDebuggerModule::AdLocations() {

@@ -116,6 +116,14 @@ TEST_F(CheatsGameTest, ThePanelKeepsTheGeneralDownloadsWhenTheCaseModuleUnloads)
 
 TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
     StartWithConsole();
+    EXPECT_THAT(Run("font.toggleOSFontTexture"), ElementsAre("ToggleOSFontTexture enabled : True"));
+    if (const char* shots = std::getenv("TARNWICK_SHOTS")) {
+        // The texts' first drawing fills the page that the next frame shows.
+        game->Screenshot(std::filesystem::path(shots) / "font_texture.png");
+        game->Step(1);
+        game->Screenshot(std::filesystem::path(shots) / "font_texture.png");
+    }
+    EXPECT_THAT(Run("font.toggleOSFontTexture"), ElementsAre("ToggleOSFontTexture enabled : False"));
     const std::vector<std::pair<std::string, std::string>> answers = {
         {"Achievements.rookiedetective", "RookieDetective unlocked"},
         {"achievements.HINTUSER", "HintUser unlocked"},
