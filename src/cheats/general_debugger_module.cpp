@@ -7,6 +7,7 @@
 
 #include "cheats/cheat_signals.h"
 #include "content/case_downloads.h"
+#include "content/provider/bundle_asset_provider.h"
 #include "economy/ads/mopub_ad_data.h"
 #include "economy/economy_signals.h"
 #include "engine/engine.h"
@@ -42,6 +43,8 @@ constexpr Row kUnrestrictedPickups{"general.hog.unrestricted.pickups.enable",
                                    "general/hog/unrestricted/pickups/enable"};
 constexpr Row kReloadLandingMenu{"general.signals.reloadLandingMenu", "general/signals/reloadLandingMenu"};
 constexpr Row kReloadSagaMap{"general.signals.reloadSagaMap", "general/signals/reloadSagaMap"};
+constexpr Row kBundleSwap{"general.assets.printBundleSwapEntries", "general/assets/printBundleSwapEntries"};
+constexpr Row kBundleCache{"general.assets.printBundleCacheEntries", "general/assets/printBundleCacheEntries"};
 constexpr Row kNotificationPermission{"general.notification.notificationPermission",
                                       "general/notification/notificationPermission"};
 constexpr Row kFontTexture{"font.toggleOSFontTexture", "font/toggleOSFontTexture"};
@@ -141,6 +144,20 @@ void GeneralDebuggerModule::Register() {
                           Dispatcher<ReloadLandingMenuSignal>());
     RegisterCommandButton(kReloadSagaMap.command, kReloadSagaMap.path, "ReloadSagaMap",
                           Dispatcher<ReloadSagaMapSignal>());
+    RegisterCommandButton(kBundleSwap.command, kBundleSwap.path, "PrintBundleSwapEntries",
+                          [this](const std::vector<std::string>& /*argv*/) {
+                              if (AssetProvider* provider = Provider()) {
+                                  provider->PrintBundleSwapEntries();
+                              }
+                              return std::string("0");
+                          });
+    RegisterCommandButton(kBundleCache.command, kBundleCache.path, "PrintBundleCacheEntries",
+                          [this](const std::vector<std::string>& /*argv*/) {
+                              if (AssetProvider* provider = Provider()) {
+                                  provider->PrintBundleCacheEntries();
+                              }
+                              return std::string("0");
+                          });
     RegisterCommandButton(kNotificationPermission.command, kNotificationPermission.path,
                           "Accept Notification Permission",
                           [this](const std::vector<std::string>& /*argv*/) { return AcceptNotificationPermission(); });
@@ -182,7 +199,8 @@ void GeneralDebuggerModule::OnUnload() {
     debugger::CLI::UnregisterCommand("case.isdownloaded");
     debugger::CLI::UnregisterCommand("case.download");
     for (const Row& row : {kDownloadCase3, kDownloadCase4, kSupportedTextures, kScreenSpecs, kBackendUrl, kMoreGames,
-                           kUnrestrictedPickups, kReloadLandingMenu, kReloadSagaMap, kNotificationPermission}) {
+                           kUnrestrictedPickups, kReloadLandingMenu, kReloadSagaMap, kBundleSwap, kBundleCache,
+                           kNotificationPermission}) {
         UnregisterCommandButton(row.command, row.path);
     }
     for (const TestNotification& notification : kTestNotifications) {
@@ -232,6 +250,13 @@ std::string GeneralDebuggerModule::ScreenSpecs(const std::vector<std::string>& /
     const int height = static_cast<int>(screen.size.y);
     return fmt::format("DPI : {}\nScreenSize : {}x{}\nCurrent resolution : {}x{}\nPhysical size : {}in", screen.dpi,
                        width, height, width, height, DeviceDetectionHelper::GetInchSize());
+}
+
+AssetProvider* GeneralDebuggerModule::Provider() {
+    Injector* binder = InjectionBinder();
+    const auto provider = binder ? binder->TryGet<IAssetProvider>() : nullptr;
+    // Only the provider that reads bundles has bundles to list.
+    return dynamic_cast<AssetProvider*>(provider.get());
 }
 
 std::string GeneralDebuggerModule::AcceptNotificationPermission() {

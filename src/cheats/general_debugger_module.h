@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class AssetProvider;
 class RawImage;
 
 /// The debugger module "general": case downloads, device facts, returns to the landing menu or the map, test
@@ -30,6 +31,8 @@ private:
     void Register();
     void DownloadCaseNumber(int caseNumber);
     std::string AcceptNotificationPermission();
+    /// The game's asset provider, when it is the one that reads bundles.
+    AssetProvider* Provider();
     /// The location ids of the rewarded videos, when the ad table can be resolved.
     std::vector<std::string> AdLocations();
 

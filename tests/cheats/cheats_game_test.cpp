@@ -131,6 +131,8 @@ TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
         {"analytics.swrve.showSwrveGui", "0"},
         {"analytics.swrve.hideSwrveGui", "0"},
         {"general.orvane.moreOrvane", "0"},
+        {"general.assets.printBundleSwapEntries", "0"},
+        {"general.assets.printBundleCacheEntries", "0"},
         {"general.hog.unrestricted.pickups.enable", "0"},
         {"general.notification.postNotification10s", "Posted debug notitification 5010 with delay 10"},
         {"general.notification.postNotification1m", "Posted debug notitification 5060 with delay 60"},
@@ -141,6 +143,12 @@ TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
     for (const auto& [line, answer] : answers) {
         EXPECT_EQ(Run(line), answer.empty() ? std::vector<std::string>{} : std::vector{answer}) << line;
     }
+    const auto logged = [this](std::string_view text) {
+        return std::ranges::any_of(console->Events(),
+                                   [&](const auto& event) { return event->Message().find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Bundles held open: "));
+    EXPECT_TRUE(logged("Bundles preloaded: "));
     EXPECT_TRUE(Shared<ApplicationModel>().IsUnrestrictedPickups);
     Run("general.hog.unrestricted.pickups.enable");
     EXPECT_FALSE(Shared<ApplicationModel>().IsUnrestrictedPickups);
