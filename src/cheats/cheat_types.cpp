@@ -1,6 +1,7 @@
 #include "cheats/cheat_types.h"
 
 #include "cheats/debugger_hooks.h"
+#include "cheats/game_debugger_modules.h"
 #include "cheats/kill.h"
 #include "cheats/performance_debugger_module.h"
 #include "cheats/subsystem_commands.h"
@@ -23,6 +24,7 @@ void RegisterCheatTypes(TypeRegistry& types) {
         debugger::ModuleClasses::Declare<PerformanceDebuggerModule>("PerformanceDebuggerModule");
     perf.name = "perf";
     perf.autoLoad = true;
+    DeclareGameDebuggerModules(types);
     debugger::DeclareProfilerModule();
     debugger::DeclareFrameRateModules();
 }

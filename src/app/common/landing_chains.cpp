@@ -20,6 +20,7 @@
 #include "frame/lifecycle/recovery_commands.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "minigames/frame/game_timers.h"
+#include "onboarding/onboarding_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/migration/migration_commands.h"
 #include "profile/player_progression_service.h"
@@ -43,11 +44,15 @@
 #include "ui_kit/popups/popup_commands.h"
 #include "ui_kit/popups/reinitialize_player_commands.h"
 
+#if TARNWICK_DEBUGGER
+#include "cheats/onboarding_debugger_module.h"
+#endif
+
 namespace tarnwick {
 
 void BindLandingChains(CommandBinder& commands) {
-    commands.Bind<LandingPlaySignal>()
-        .InSequence()
+    Chain& play = commands.Bind<LandingPlaySignal>();
+    play.InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
         .To<EnableGlobalInputBlockingCommand,
             TransitionOutCommand,
@@ -63,10 +68,12 @@ void BindLandingChains(CommandBinder& commands) {
             LoadEconomyBarCommand,
             HideEconomyBarAndWaitCommand,
             AnalyticsUserInfoKVXCommand,
-            FirstPlayCommand,
-            LandingPlayCommand,
-            AnalyticsKVXPlayerInfoCommand,
-            EnableAutoSaveWithBackendCommand>();
+            FirstPlayCommand>();
+#if TARNWICK_DEBUGGER
+    // Once the cases and the profile are loaded, and before Play chooses between the tutorial and the map.
+    play.To<ProcessOnboardingCheatsCommand>();
+#endif
+    play.To<LandingPlayCommand, AnalyticsKVXPlayerInfoCommand, EnableAutoSaveWithBackendCommand>();
 
     commands.Bind<GoToSagaMapFromLandingMenuSignal>()
         .InSequence()
@@ -76,7 +83,12 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<LaunchOnboardingSignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<UnloadLandingMenuAssetsCommand, AnalyticsOnboardingPlayPressedCommand>();
+        .To<UnloadLandingMenuAssetsCommand,
+            LoadOnboardingConfigCommand,
+            PreloadOnboardingAssetCommand,
+            LoadOnboardingCommand,
+            AnalyticsOnboardingPlayPressedCommand,
+            LaunchOnboardingCommand>();
 
     commands.Bind<ReloadSagaMapSignal>()
         .InSequence()
@@ -88,6 +100,7 @@ void BindLandingChains(CommandBinder& commands) {
             UnloadCurrentCaseIfNeededCommand,
             DisableMaimMenuCanvas,
             UnloadCommonViewsSceneCommand,
+            UnloadOnboardingSceneCommand,
             LoadBlankSceneCommand,
             LoadCommonViewsCommand,
             ReinitializePlayerProfileCommand,
@@ -135,6 +148,7 @@ void BindLandingChains(CommandBinder& commands) {
             UnloadCurrentCaseIfNeededCommand,
             DisableSagamap,
             UnloadCommonViewsSceneCommand,
+            UnloadOnboardingSceneCommand,
             LoadCommonViewsCommand,
             UnlockPlayerProgressionCommand,
             LoadBlankSceneCommand,

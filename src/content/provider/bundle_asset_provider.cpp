@@ -115,6 +115,20 @@ Promise<> AssetProvider::EnterScene(const std::string& sceneId, LoadSceneMode mo
     return LoadSceneAsync(sceneName, mode, entry.Handle);
 }
 
+void AssetProvider::PrintBundleSwapEntries() const {
+    _logger->LogInfo("Bundles held open: {0}", _bundleSwap.Entries().size());
+    for (const auto& [bundleId, entry] : _bundleSwap.Entries()) {
+        _logger->LogInfo("  {0} (held {1} times)", bundleId, entry->RefCount);
+    }
+}
+
+void AssetProvider::PrintBundleCacheEntries() const {
+    _logger->LogInfo("Bundles preloaded: {0}", _bundleCache.size());
+    for (const auto& [bundleId, bundle] : _bundleCache) {
+        _logger->LogInfo("  {0}", bundleId);
+    }
+}
+
 Promise<std::shared_ptr<TextAsset>> AssetProvider::LoadStaticDataAsset(const std::string& assetId) {
     _logger->LogInfo("LoadStaticDataAsset requested with asset id: {0} ", assetId);
     return LoadAsset<TextAsset>(assetId, FileUtils::StaticDataBundleId);

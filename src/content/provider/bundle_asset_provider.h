@@ -28,6 +28,11 @@ public:
     Promise<> LoadSceneAdditive(const std::string& sceneId, bool autoCleanup) override;
     Promise<std::shared_ptr<TextAsset>> LoadStaticDataAsset(const std::string& assetId) override;
 
+    /// Logs each bundle that a request holds open, with the number of its holders.
+    void PrintBundleSwapEntries() const;
+    /// Logs each preloaded bundle.
+    void PrintBundleCacheEntries() const;
+
 protected:
     Promise<std::shared_ptr<Asset>> LoadAssetOfType(const std::string& assetId, const std::string& bundleId,
                                                     AssetType type) override;

@@ -28,6 +28,9 @@ public:
     /// The last release drops the entry.
     void Release(const std::string& bundleId);
 
+    /// By bundle id.
+    const std::map<std::string, std::shared_ptr<BundleSwapEntry>>& Entries() const { return _swap; }
+
 private:
     std::map<std::string, std::shared_ptr<BundleSwapEntry>> _swap;
     std::map<std::string, int> _preRetainedBundles;

@@ -1,0 +1,111 @@
+#include "cheats/debug_popup_commands.h"
+
+#include "case/definitions/evidence_vos.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/evidence_model_interfaces.h"
+#include "case/model/game_model.h"
+#include "case/model/story_model_interfaces.h"
+#include "economy/currency/currency_stack.h"
+#include "economy/economy_signals.h"
+#include "economy/medal_type.h"
+#include "investigation/investigation_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::size_t kSuspectTraitsShown = 2;
+
+}  // namespace
+
+void DebugPopupCommand::Execute() {
+    DispatchSignal();
+    _popupManager->Show();
+}
+
+std::shared_ptr<ICaseModel> DebugPopupCommand::CaseModel() const {
+    return _gameModel->SelectedCase();
+}
+
+void DebugCluePopupCommand::DispatchSignal() {
+    const auto caseModel = CaseModel();
+    if (!caseModel) {
+        return;
+    }
+    const auto clues = caseModel->GetForensicsClueModels();
+    if (!clues.empty()) {
+        _typedSignal->Dispatch(clues.front(), true);
+    }
+}
+
+void DebugCrimeScenePopupCommand::DispatchSignal() {
+    const auto caseModel = CaseModel();
+    if (!caseModel) {
+        return;
+    }
+    for (const auto& scene : caseModel->GetCrimeSceneModels()) {
+        if (Wanted(*scene)) {
+            _typedSignal->Dispatch(scene);
+            return;
+        }
+    }
+}
+
+bool DebugCrimeScenePopupCommand::Wanted(const ICrimeSceneModel& scene) const {
+    return scene.VO().GameplayModeType == GameplayModeType::HiddenObjectClassic;
+}
+
+bool DebugBonusCrimeScenePopupCommand::Wanted(const ICrimeSceneModel& scene) const {
+    return !DebugCrimeScenePopupCommand::Wanted(scene);
+}
+
+void DebugSuspectPopupCommand::DispatchSignal() {
+    const auto caseModel = CaseModel();
+    if (!caseModel) {
+        return;
+    }
+    const auto suspects = caseModel->GetSuspectModels();
+    if (!suspects.empty()) {
+        _typedSignal->Dispatch(suspects.front());
+    }
+}
+
+void DebugSuspectTraitPopupCommand::DispatchSignal() {
+    const auto caseModel = CaseModel();
+    if (!caseModel) {
+        return;
+    }
+    const auto suspects = caseModel->GetSuspectModels();
+    if (suspects.empty()) {
+        return;
+    }
+    const auto& suspect = suspects.front();
+    const auto& traits = suspect->TraitModels();
+    for (std::size_t index = 0; index < std::min(traits.size(), kSuspectTraitsShown); ++index) {
+        traits[index]->State.SetValue(CaseComponentState::Available);
+    }
+    _typedSignal->Dispatch(suspect);
+}
+
+void DebugCaseTraitPopupCommand::DispatchSignal() {
+    if (const auto caseModel = CaseModel()) {
+        if (const auto traits = caseModel->GetTraitModels(); !traits.empty()) {
+            traits.front()->State.SetValue(CaseComponentState::Available);
+        }
+    }
+    _typedSignal->Dispatch();
+}
+
+void DebugMedalsPopupCommand::DispatchSignal() {
+    for (const MedalType medal : {MedalType::Bronze, MedalType::Silver, MedalType::Gold}) {
+        _newMedalPopupSignal->Dispatch(medal, true);
+    }
+}
+
+void DebugRewardsPopupCommand::DispatchSignal() {
+    _newRewardPopupSignal->Dispatch(std::make_shared<RewardData>(
+        std::vector<TransactionItemVO>{{.currencyType = CurrencyType::Soft, .amount = 10},
+                                       {.currencyType = CurrencyType::EnergyConsumableLarge, .amount = 5}}));
+}
+
+}  // namespace tarnwick

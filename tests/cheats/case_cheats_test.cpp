@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "case/definitions/case_component_vo.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/evidence_model_interfaces.h"
+#include "case/model/game_model.h"
+#include "cheats/cheats_fixture.h"
+#include "driver/forensic_play.h"
+#include "driver/object_query.h"
+#include "engine/platform/crypto.h"
+#include "engine/text/text.h"
+#include "frame/lifecycle/application_model.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST_F(CheatsGameTest, TheCaseCheatsComeWithTheCaseScreenAndGoWithIt) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    EXPECT_THAT(Run("module.list"), Contains("  [LOADED]     sagamap"));
+    EXPECT_THAT(Run("module.list"), Contains("  [UNLOADED]   case"));
+    // Without a case the cheat finds nothing to open.
+    EXPECT_THAT(Run("case.unlockCrimeScenes"), ElementsAre());
+
+    JumpToCase(*game, "regatta_cup");
+    EXPECT_THAT(Run("module.list"), Contains("  [LOADED]     case"));
+    EXPECT_THAT(Run("module.list"), Contains("  [UNLOADED]   sagamap"));
+    EXPECT_THAT(Run("case.unlockCrimeScenes"), ElementsAre("0"));
+    for (const auto& scene : Shared<GameModel>().SelectedCase()->GetCrimeSceneModels()) {
+        EXPECT_NE(scene->StateValue(), CaseComponentState::Unknown) << scene->VO().Id;
+    }
+    ClearDesk(*game);
+
+    const int coins = Player().Balance(CurrencyType::Soft);
+    const int refills = Player().Balance(CurrencyType::EnergyConsumableLarge);
+    EXPECT_THAT(Run("case.popups.rewards"), ElementsAre("0"));
+    ClearDesk(*game);
+    EXPECT_EQ(Player().Balance(CurrencyType::Soft), coins + 10);
+    EXPECT_EQ(Player().Balance(CurrencyType::EnergyConsumableLarge), refills + 5);
+
+    game->Back();
+    game->Tap("Popups/Shown/**/text=OK");
+    game->Aim(kFirstNode);
+    EXPECT_THAT(Run("module.list"), Contains("  [UNLOADED]   case"));
+    EXPECT_EQ(debugger::CLI::Find("case.popups.rewards"), nullptr);
+    EXPECT_NE(debugger::CLI::Find("case.downloadCase3"), nullptr);
+}
+
+TEST_F(CheatsGameTest, ThePopupChecksShowTheirPopupsInTheOrderThatTheQueueKeeps) {
+    StartWithConsole();
+    EXPECT_THAT(Run("general.popups.testQueue"), ElementsAre("0"));
+    const auto banners = [this] {
+        std::vector<std::string> found;
+        for (const auto& event : console->Events()) {
+            if (event->Message().starts_with("=====")) {
+                found.push_back(event->Message());
+            }
+        }
+        return found;
+    };
+    const auto done = [&] { return !banners().empty() && banners().back().find("Done!") != std::string::npos; };
+    std::vector<std::string> shown;
+    while (!done()) {
+        game->WaitUntil([&] { return done() || !FindObjects("GenericPopup/Panel/Title").empty(); }, "a popup");
+        if (done()) {
+            break;
+        }
+        // Popups that open together arrive over a few frames. Each has one button, and only the top one's can be
+        // pressed.
+        game->Step(10);
+        const auto titles = FindObjects("GenericPopup/Panel/Title");
+        for (std::size_t index = 1; index <= titles.size(); ++index) {
+            const std::string button = fmt::format("GenericPopup/**/text=OK@{}", index);
+            if (game->TryAim(button, 0.1)) {
+                const std::string title = titles[index - 1]->GetComponent<Text>()->GetText();
+                shown.push_back(IsGuid(title) ? "?" : title);
+                game->Tap(button);
+                break;
+            }
+        }
+        // Closed popups are kept for reuse.
+        game->WaitUntil(
+            [&] {
+                return FindObjects("GenericPopup/Panel/Title").size() != titles.size() || done() ||
+                       FindObjects("GenericPopup/Panel/Title") != titles;
+            },
+            "the popup to close");
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("TestShowNow", "TestSingleInQueue", "TestQueue1", "TestQueue2", "TestQueue3", "?", "?", "?",
+                            "New Popup", "?", "New Popup", "?", "?", "Queued popup 1", "Hijack all the things",
+                            "Queued popup 2", "Queued popup 3", "Queued popup 1", "Show Now 3", "Show Now 2",
+                            "Show Now 1", "Queued popup 2", "Show now redux", "Queued popup 3", "Queued popup 1"));
+    const std::string side(55, '=');
+    const std::vector<std::string> all = banners();
+    ASSERT_EQ(all.size(), 9U);
+    EXPECT_EQ(all.front(), side + " Running: TestShowNow " + side);
+    EXPECT_EQ(all[7], side + " Running: TestClearQueue " + side);
+    EXPECT_EQ(all.back(), side + " Done! " + side);
+}
+
+TEST_F(CheatsGameTest, TheLocalisationTestShowsEachLanguageInItsFont) {
+    StartWithConsole();
+    EXPECT_THAT(Run("localisation.loadtestscene"), ElementsAre("0"));
+    game->Tap("LocalisationTest/**/Language/Caption");
+    if (const char* shots = std::getenv("TARNWICK_SHOTS")) {
+        game->Step(10);
+        game->Screenshot(std::filesystem::path(shots) / "localisation_languages.png");
+    }
+    game->Tap("LocalisationTest/**/Language/Options/Japanese");
+    game->WaitGone("LocalisationTest/**/Language/Options");
+    game->Tap("LocalisationTest/**/text=Show text");
+    game->ExpectText("LocalisationTest/**/Sample", "時計塔は正午に止まりました。");
+    if (const char* shots = std::getenv("TARNWICK_SHOTS")) {
+        game->Screenshot(std::filesystem::path(shots) / "localisation_japanese.png");
+    }
+    // The five languages of one file share its sample.
+    game->Tap("LocalisationTest/**/Language/Caption");
+    game->Tap("LocalisationTest/**/Language/Options/German");
+    game->Tap("LocalisationTest/**/text=Show text");
+    game->ExpectText("LocalisationTest/**/Sample", "Die Turmuhr blieb um zwölf stehen.");
+    game->Tap("LocalisationTest/**/Close");
+    game->WaitGone("LocalisationTest");
+}
+
+}  // namespace
+}  // namespace tarnwick
