@@ -23,7 +23,7 @@ class Button;
 class ICaseModel;
 class ICutsceneModel;
 class IExtendedLocalizationManager;
-class LoadingScreenModel;
+struct LoadingScreenModel;
 class OnboardingModel;
 class OnboardingView;
 class Pickup;
