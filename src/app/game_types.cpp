@@ -19,6 +19,7 @@
 #include "app/loading_screen/loading_screen_context.h"
 #include "app/minigame_hud/minigame_hud_context.h"
 #include "app/minigame_results/minigame_results_context.h"
+#include "app/onboarding/onboarding_context.h"
 #include "app/pre_game/pre_game_types.h"
 #include "app/ready_prompt/ready_prompt_context.h"
 #include "app/sagamap/sagamap_context.h"
@@ -48,6 +49,7 @@
 #include "minigames/hidden_object/hidden_object_types.h"
 #include "minigames/spot_difference/spot_difference_types.h"
 #include "minigames/tiles_swap/tiles_swap_types.h"
+#include "onboarding/onboarding_types.h"
 #include "sagamap/sagamap_types.h"
 #include "screens/notifications/notifications_popup.h"
 #include "screens/screen_types.h"
@@ -83,6 +85,7 @@ void RegisterGameTypes() {
     RegisterHiddenObjectTypes(types);
     RegisterSpotTheDifferenceTypes(types);
     RegisterTilesSwapTypes(types);
+    RegisterOnboardingTypes(types);
     RegisterSagaMapTypes(types);
     RegisterSocialTypes(types);
     RegisterNotificationTypes(types);
@@ -110,6 +113,7 @@ void RegisterGameTypes() {
         MinigameHUDContextView,
         MinigameResultsContextView>();
     types.Add<LoadingScreenContextView, AgeGateContextView, LandingMenuContextView, EconomyBarContextView>();
+    types.Add<OnboardingContextView>();
     types.Add<SagaMapContextView, CurrentCaseContextView, MainMenuContextView, AnalyzePopupContextView>();
 #if TARNWICK_DEBUGGER
     RegisterCheatTypes(types);
@@ -126,6 +130,7 @@ void RegisterGameTypes() {
     RegisterTilesSwapBindables(bindables);
     RegisterGameResultsBindables(bindables);
     RegisterAnalyticsBindables(bindables);
+    RegisterOnboardingBindables(bindables);
 }
 
 }  // namespace tarnwick

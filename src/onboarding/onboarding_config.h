@@ -14,7 +14,7 @@ class Fields;
 class Sprite;
 
 /// The character shown beside a dialog entry that names none.
-inline constexpr std::string_view kDefaultDialogCharacter = "Portrait_Partner_Maud_Neutral";
+inline constexpr std::string_view kDefaultDialogCharacter = "Portrait_Partner_Pip_Neutral";
 
 /// One pointing arrow of a sub-step.
 struct ArrowProperties {

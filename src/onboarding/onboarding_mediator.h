@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "di/injector.h"
 #include "di/mediator.h"
 #include "engine/event/delegate.h"
 #include "engine/math/vec.h"
-#include "engine/reflect/type_id.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
 #include "signals/onboarding_funnel.h"
@@ -32,6 +32,8 @@ class PlayerProgressionService;
 class ScrollRectBase;
 class Selectable;
 class Toggle;
+class TweenGroup;
+struct SpotlightProperties;
 class TrackerView;
 struct Touch;
 struct AnalyticsOnboardingSignal;
@@ -112,7 +114,7 @@ public:
     /// The change of distance between two touches this frame; positive when they move apart.
     static float OnPinch(const Touch& touchZero, const Touch& touchOne);
     /// The position on the tutorial canvas, from its centre, of a point of the game world.
-    Vec3 GetUIPosition(Vec3 world) const;
+    Vec2 GetUIPosition(Vec2 world) const;
 
     // Input.
     void EnableInputBlocker();
@@ -142,14 +144,18 @@ public:
     std::shared_ptr<tarnwick::Context> Context();
     /// Something bound across contexts, such as a crime scene's models; null while nothing is.
     template <class T>
-    std::shared_ptr<T> Fetch(std::string_view name = {}) {
-        return std::static_pointer_cast<T>(FetchUntyped(TypeId::Of<T>(), name));
+    std::shared_ptr<T> Fetch(std::string_view name = {}) const {
+        const auto injector = GetInjector();
+        return injector ? injector->TryGet<T>(name) : nullptr;
     }
     /// The step script that runs `step`, once it has been entered; null before.
     OnboardingStepScript* Script(TutorialSteps step) const;
 
 private:
-    std::shared_ptr<void> FetchUntyped(TypeId type, std::string_view name);
+    bool IsTutorialRunning() const;
+    void ListenForReady();
+    bool HideDialogSkipButton();
+    void OnHandOverDialogHidden();
     OnboardingStepScript* CurrentScript();
     void ResetCursors();
     void OnStartConditionDialogHidden();
@@ -158,6 +164,14 @@ private:
     void OnCaseDialogLoadedForHandOver();
     void OnNoBackendAuthorization();
     void FinishTutorial();
+    void DialogCompleteIn();
+    void DialogCompleteOut();
+    void OpenMask(const Ref<TweenGroup>& in, const Ref<TweenGroup>& out, const SpotlightProperties& spot,
+                  const Ref<SceneObject>& target, bool isLocal);
+    void SpotLightCompleteIn();
+    void SpotLightCompleteOut();
+    void SecondSpotLightCompleteIn();
+    void SecondSpotLightCompleteOut();
     Routine ArrowAimation(Ref<SceneObject> target, bool local);
     Routine Spotlight(Ref<SceneObject> target, bool isLocal, Delegate<> action);
     Routine SecondSpotlightRoutine(Ref<SceneObject> target, bool isLocal, Delegate<> action);

@@ -39,8 +39,7 @@ protected:
 private:
     void Run(const std::string& key, bool instant);
 
-    IAnimationAdapter* Adapter() const;
-    Ref<Component> _adapter;
+    Ref<IAnimationAdapter> _adapter;
 };
 
 /// A darkening laid over a scene's clutter while the first item is pointed out. Hidden until shown.

@@ -353,9 +353,11 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                             "AnalyticsCurrencyTransactionCommand", "DisableGlobalInputBlockingCommand"));
     EXPECT_THAT(binder->ChainOf<NewRewardPopupSignal>()->CommandNames(),
                 ElementsAre("NewRewardPopupCommand", "AnalyticsRewardCommand"));
-    // The tutorial's own loading and launch go around the play-pressed step when the tutorial is built.
+    // The play-pressed step comes once the tutorial has loaded, before its case opens.
     EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
-                ElementsAre("UnloadLandingMenuAssetsCommand", "AnalyticsOnboardingPlayPressedCommand"));
+                ElementsAre("UnloadLandingMenuAssetsCommand", "LoadOnboardingConfigCommand",
+                            "PreloadOnboardingAssetCommand", "LoadOnboardingCommand",
+                            "AnalyticsOnboardingPlayPressedCommand", "LaunchOnboardingCommand"));
     EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
                 ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
     EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),

@@ -20,6 +20,7 @@
 #include "frame/lifecycle/recovery_commands.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "minigames/frame/game_timers.h"
+#include "onboarding/onboarding_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/migration/migration_commands.h"
 #include "profile/player_progression_service.h"
@@ -76,7 +77,12 @@ void BindLandingChains(CommandBinder& commands) {
     commands.Bind<LaunchOnboardingSignal>()
         .InSequence()
         .OnFailure<ReturnToLandingMenuCommand>()
-        .To<UnloadLandingMenuAssetsCommand, AnalyticsOnboardingPlayPressedCommand>();
+        .To<UnloadLandingMenuAssetsCommand,
+            LoadOnboardingConfigCommand,
+            PreloadOnboardingAssetCommand,
+            LoadOnboardingCommand,
+            AnalyticsOnboardingPlayPressedCommand,
+            LaunchOnboardingCommand>();
 
     commands.Bind<ReloadSagaMapSignal>()
         .InSequence()
@@ -88,6 +94,7 @@ void BindLandingChains(CommandBinder& commands) {
             UnloadCurrentCaseIfNeededCommand,
             DisableMaimMenuCanvas,
             UnloadCommonViewsSceneCommand,
+            UnloadOnboardingSceneCommand,
             LoadBlankSceneCommand,
             LoadCommonViewsCommand,
             ReinitializePlayerProfileCommand,
@@ -135,6 +142,7 @@ void BindLandingChains(CommandBinder& commands) {
             UnloadCurrentCaseIfNeededCommand,
             DisableSagamap,
             UnloadCommonViewsSceneCommand,
+            UnloadOnboardingSceneCommand,
             LoadCommonViewsCommand,
             UnlockPlayerProgressionCommand,
             LoadBlankSceneCommand,

@@ -56,6 +56,7 @@
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/launch/launch_commands.h"
+#include "onboarding/onboarding_config.h"
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
@@ -202,7 +203,8 @@ void BindServices(Injector& injector) {
         SwrveAnalyticsServiceProvider,
         KVXAnalyticsServiceProvider,
         AnalyticsUIService,
-        AnalyticsOnboardingModel>();
+        AnalyticsOnboardingModel,
+        OnboardingModel>();
     injector.Bind<IAnalyticsEconomyService>().ToSingleton<AnalyticsEconomyService>().CrossContext();
     injector.Bind<IAnalyticsDownloadService>().ToSingleton<AnalyticsDownloadService>().CrossContext();
     injector.Bind<IAnalyticsOnboardingService>().ToSingleton<AnalyticsOnboardingService>().CrossContext();

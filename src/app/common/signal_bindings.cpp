@@ -244,7 +244,7 @@ void BindSignals(Injector& injector) {
     injector.ShareSingletons<ForensicScannerStartSignal, ForensicScannerCompleteSignal, MinigameTutorialPopupClosed>();
 
     // The tutorial
-    injector.ShareSingletons<LaunchOnboardingSignal>();
+    injector.ShareSingletons<LaunchOnboardingSignal, StartCaseOnboardingSignal, OnboardingBeginSignal>();
 
     // Analytics and achievements
     injector.ShareSingletons<

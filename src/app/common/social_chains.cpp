@@ -8,6 +8,7 @@
 #include "economy/bar/economy_bar_scene.h"
 #include "frame/contexts/tarnwick_command_binder.h"
 #include "minigames/frame/game_timers.h"
+#include "onboarding/onboarding_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/profile_signals.h"
 #include "profile/reset_player_commands.h"
@@ -105,7 +106,6 @@ void BindSocialLoginChains(CommandBinder& commands) {
         .InSequence()
         .To<EnableGlobalInputBlockingCommand, FacebookPreLogoutCommand, DisableGlobalInputBlockingCommand>();
 
-    // The tutorial's scene is not built yet, so there is none to unload after the common views.
     commands.Bind<FacebookLogoutSignal>()
         .InSequence()
         .To<CancelCommandActiveCommand,
@@ -127,6 +127,7 @@ void BindSocialLoginChains(CommandBinder& commands) {
             UnloadCurrentCaseIfNeededCommand,
             DisableSagamap,
             UnloadCommonViewsSceneCommand,
+            UnloadOnboardingSceneCommand,
             LoadCommonViewsCommand,
             InitializePlayerAccountCommand,
             LoadLandingMenuSceneCommand,

@@ -20,6 +20,7 @@
 #include "economy/store/soft_currency_store.h"
 #include "economy/store/stores_container.h"
 #include "frame/contexts/base_context.h"
+#include "onboarding/store_tutorial.h"
 #include "social/achievements/achievement_commands.h"
 
 namespace tarnwick {
@@ -55,6 +56,10 @@ private:
         Mediations().Bind<EconomyBarXpView, EconomyBarXpMediator>();
         Mediations().Bind<CurrencyAnimationView, CurrencyAnimationMediator>();
         Mediations().Bind<CurrencyAnimationContainerView, CurrencyAnimationContainerMediator>();
+        Mediations().Bind<StoreTutorialView, StoreTutorialMediator>();
+
+        Injections().BindSingletons<StoreTutorialCompleteSignal>();
+        Commands().Bind<StoreTutorialCompleteSignal>().Once().To<StoreTutorialCompleteCommand>();
 
         Commands()
             .Bind<StartSignal>()

@@ -9,6 +9,7 @@
 #include "economy/rewards/reward_popup_request.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
+#include "onboarding/tutorial_status.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/saving/save_buffer.h"
@@ -52,7 +53,10 @@ void LevelUpPopupCommand::Execute() {
 
 void RefillEnergyCommand::Execute() {
     GrantLevelGift(*_currencyService, true);
-    _saveBuffer->RequestSave();
+    // The tutorial saves at its own points; a save here would store its case in mid-step.
+    if (!_playerModel->GetPlayerProfile() || !IsTutorialRunning(*_applicationModel, *_playerModel)) {
+        _saveBuffer->RequestSave();
+    }
 }
 
 void AdjustPlayerLevelCommand::Execute() {

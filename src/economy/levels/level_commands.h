@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class ApplicationModel;
 class ICurrencyService;
 class IExtendedLocalizationManager;
 class IGameConfigDatabase;
@@ -44,6 +45,8 @@ public:
 private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<ISaveBuffer> _saveBuffer{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<ApplicationModel> _applicationModel{this};
 };
 
 /// Brings level and experience into line by raising whichever lags, and requests no save.

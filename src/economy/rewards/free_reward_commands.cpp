@@ -7,6 +7,7 @@
 #include "economy/currency/currency_service_interface.h"
 #include "economy/rewards/reward_popup_request.h"
 #include "localization/localization_manager_interfaces.h"
+#include "onboarding/tutorial_status.h"
 #include "profile/player_model.h"
 #include "profile/saving/save_buffer.h"
 #include "ui_kit/audio/sound_event_names.h"
@@ -45,7 +46,10 @@ void AwardPlayerFreeRewardCommand::Execute() {
     _currencyService->Collect(CurrencyType::Soft, _freeReward->Coins, true);
     _currencyService->Collect(CurrencyType::Hard, _freeReward->Bucks, true);
     _playerModel->Properties().AwardedFreeRewardIds.push_back(_freeReward->ID);
-    _saveBuffer->RequestSave();
+    // The tutorial saves at its own points; a save here would store its case in mid-step.
+    if (!IsTutorialRunning(*_applicationModel, *_playerModel)) {
+        _saveBuffer->RequestSave();
+    }
 }
 
 void RememberFreeRewardsCommand::Execute() {

@@ -10,6 +10,7 @@ class GameModel;
 class ICurrencyService;
 class IExtendedLocalizationManager;
 class IPopupManager;
+class ApplicationModel;
 class ISaveBuffer;
 class PlayerModel;
 
@@ -48,6 +49,7 @@ private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<ISaveBuffer> _saveBuffer{this};
     Inject<PlayerModel> _playerModel{this};
+    Inject<ApplicationModel> _applicationModel{this};
 };
 
 /// After a save, lets the device remember the free rewards that the saved profile records.

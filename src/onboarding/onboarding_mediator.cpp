@@ -1,0 +1,373 @@
+#include "onboarding/onboarding_mediator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/backend_signals.h"
+#include "case/dialogs/dialog_signals.h"
+#include "case/model/case_model_interface.h"
+#include "case/model/story_model_interfaces.h"
+#include "di/context.h"
+#include "di/context_view.h"
+#include "di/injector.h"
+#include "engine/reflect/fields.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "frame/contexts/base_context.h"
+#include "frame/lifecycle/application_model.h"
+#include "frame/logging/abstract_logger.h"
+#include "frame/views/mediated_view.h"
+#include "investigation/investigation_signals.h"
+#include "localization/localization_manager_interfaces.h"
+#include "minigames/minigames_signals.h"
+#include "onboarding/onboarding_config.h"
+#include "onboarding/onboarding_view.h"
+#include "onboarding/steps/step_scripts.h"
+#include "profile/player_model.h"
+#include "profile/player_progression_service.h"
+#include "profile/profile_signals.h"
+#include "ui_kit/flow/transition_signals.h"
+#include "ui_kit/input/input_signals.h"
+
+namespace tarnwick {
+
+void OnboardingMediator::PostConstruct() {
+    _logger->LogInfo("Tutorial Last Step: {0}", EnumName(_playerModel->Properties().LastCompletedTutorialStep));
+    const auto& steps = _onboardingModel->Steps;
+    const auto last = std::ranges::find(steps, _playerModel->Properties().LastCompletedTutorialStep);
+    _onboardingModel->StateIndex = last == steps.end() ? -1 : static_cast<int>(last - steps.begin());
+}
+
+void OnboardingMediator::OnRegister() {
+    _trackerOpenedSignal->Add(this, &OnboardingMediator::DisableTrackerCloseButtons);
+    _showDialogViewSignal->Add(this, &OnboardingMediator::DisableInputBlocker);
+    _hideDialogViewSignal->Add(this, &OnboardingMediator::EnableInputBlocker);
+    // The popup that this raises is left by its own button, which frees only the global sender: the tutorial's block
+    // would hold the screen for good.
+    _noBackendAuthorizationSignal->Add(this, &OnboardingMediator::OnNoBackendAuthorization);
+    // The machine starts once the listeners are in place, so that its first step already hears the case open.
+    Next();
+}
+
+void OnboardingMediator::OnRemove() {
+    for (auto& [step, script] : _scripts) {
+        if (script) {
+            script->OnRemove();
+        }
+    }
+    _scripts.clear();
+    _playerProgressionService->Unlock(PlayerProgressionService::LockId::Onboarding);
+    // Gone in mid-step, the tutorial must leave the screen as usable as it found it.
+    RestoreButtons();
+    RestoreTrackerCloseButtons(true);
+    DisableInputBlocker();
+}
+
+// The machine.
+
+void OnboardingMediator::Next() {
+    if (!IsTutorialRunning()) {
+        return;
+    }
+    _onboardingModel->StateIndex += 1;
+    _onboardingModel->SubStateIndex = 0;
+    Progress();
+}
+
+void OnboardingMediator::Progress() {
+    const TutorialSteps step = _onboardingModel->CurrentStep();
+    if (_onboardingModel->StateIndex >= static_cast<int>(_onboardingModel->Steps.size())) {
+        _logger->LogError("The tutorial's configuration ends before its step Completed");
+        DisableInputBlocker();
+        return;
+    }
+    _logger->LogInfo("Tutorial Current Step: {0}", EnumName(step));
+    switch (step) {
+        case TutorialSteps::Completed: OnCompletedStep(TutorialSteps::Completed); return;
+        case TutorialSteps::UnlockNewCase:
+            if (auto* script = CurrentScript()) {
+                script->Enter();
+            }
+            return;
+        case TutorialSteps::None: break;
+        default:
+            if (auto* script = CurrentScript()) {
+                script->Enter();
+            }
+            break;
+    }
+    if (!_isFinished) {
+        _playerProgressionService->Lock(PlayerProgressionService::LockId::Onboarding);
+    }
+}
+
+void OnboardingMediator::NextSubState() {
+    _onboardingModel->SubStateIndex += 1;
+    SubStateProgress();
+}
+
+void OnboardingMediator::SubStateProgress() {
+    auto* script = CurrentScript();
+    if (!script) {
+        return;
+    }
+    const auto* names = _onboardingModel->SubSteps.Find(_onboardingModel->CurrentStep());
+    if (!names || _onboardingModel->SubStateIndex >= static_cast<int>(names->size())) {
+        _logger->LogError("The tutorial's step {0} ends before its sub-step Complete",
+                          EnumName(_onboardingModel->CurrentStep()));
+        DisableInputBlocker();
+        return;
+    }
+    ResetCursors();
+    script->Progress(script->SubStepOf(_onboardingModel->CurrentSubStep()));
+}
+
+void OnboardingMediator::OnCompletedStep(TutorialSteps step) {
+    _playerModel->Properties().LastCompletedTutorialStep = step;
+    Save();
+    _logger->LogInfo("Tutorial Complete & Save Step: {0}",
+                     EnumName(_playerModel->Properties().LastCompletedTutorialStep));
+    if (step != TutorialSteps::Completed) {
+        Next();
+        return;
+    }
+    FinishTutorial();
+}
+
+void OnboardingMediator::FinishTutorial() {
+    _isFinished = true;
+    AnalyticsDispatcher(4, AnalyticsTutorialSteps::introcutscene);
+    RestoreButtons();
+    if (_view && _view->Root) {
+        _view->Root->Destroy();
+    }
+    DisableInputBlocker();
+    _playerProgressionService->Unlock(PlayerProgressionService::LockId::Onboarding);
+}
+
+void OnboardingMediator::Save() {
+    _logger->LogInfo("Tutorial Save Step: {0}", EnumName(_playerModel->Properties().LastCompletedTutorialStep));
+    auto save = _savePlayerProfileFireAndForgetSignal.Shared();
+    if (!save) {
+        save = Fetch<SavePlayerProfileFireAndForgetSignal>();
+    }
+    _playerProgressionService->Unlock(PlayerProgressionService::LockId::Onboarding);
+    if (save) {
+        save->Dispatch(SaveInfo{.SaveLocally = true, .SaveRemotely = false});
+    }
+}
+
+void OnboardingMediator::AnalyticsDispatcher(int index, AnalyticsTutorialSteps step) {
+    _analyticsOnboardingSignal->Dispatch(index, step);
+}
+
+bool OnboardingMediator::IsTutorialRunning() const {
+    return _applicationModel->EnabledOnboarding && !_playerModel->Properties().IsTutorialCompleted();
+}
+
+// The start-condition wait.
+
+void OnboardingMediator::AwaitStartCondition(StartConditionWait wait, Delegate<> onReady) {
+    _startConditionWait = wait;
+    _onStartConditionReady = std::move(onReady);
+    _cutSceneModel.reset();
+    if (CaseModel()) {
+        CheckStartCondition();
+    } else {
+        _caseDialogLoaded->AddOnce(this, &OnboardingMediator::CheckStartCondition);
+    }
+}
+
+void OnboardingMediator::CheckStartCondition() {
+    _caseDialogLoaded->Remove(this, &OnboardingMediator::CheckStartCondition);
+    const auto caseModel = CaseModel();
+    const auto* settings = _onboardingModel->CurrentSettings();
+    if (!caseModel || !settings || !settings->StartCondition) {
+        return;
+    }
+    const auto cutscenes = caseModel->GetCutsceneModels(true);
+    const auto cutscene = std::ranges::find_if(
+        cutscenes, [&](const auto& model) { return model && model->ScriptID() == *settings->StartCondition; });
+    if (cutscene == cutscenes.end()) {
+        return;
+    }
+    if ((*cutscene)->StateValue() == CaseComponentState::Completed) {
+        EnableInputBlocker();
+        ListenForReady();
+        return;
+    }
+    DisableInputBlocker();
+    _cutSceneModel = *cutscene;
+    _hideDialogViewCompletedSignal->Add(this, &OnboardingMediator::OnStartConditionDialogHidden);
+}
+
+void OnboardingMediator::OnStartConditionDialogHidden() {
+    if (_startConditionWait.untilCutsceneCompleted &&
+        (!_cutSceneModel || _cutSceneModel->StateValue() != CaseComponentState::Completed)) {
+        return;
+    }
+    EnableInputBlocker();
+    _hideDialogViewCompletedSignal->Remove(this, &OnboardingMediator::OnStartConditionDialogHidden);
+    Save();
+    ListenForReady();
+}
+
+void OnboardingMediator::ListenForReady() {
+    switch (_startConditionWait.ready) {
+        case StartConditionReady::NewTasksShown:
+            _newTasksAnimationCompleteSignal->AddOnce(this, &OnboardingMediator::OnStartConditionReady);
+            break;
+        case StartConditionReady::NewTaskCreated:
+            _trackerNewTaskCreatedSignal->AddOnce(this, &OnboardingMediator::OnStartConditionReady);
+            break;
+        case StartConditionReady::DialogHidden: OnStartConditionReady(); break;
+    }
+}
+
+void OnboardingMediator::OnStartConditionReady() {
+    _cutSceneModel.reset();
+    const Delegate<> ready = std::exchange(_onStartConditionReady, {});
+    ready();
+}
+
+// The hand-over from the opening cutscene to the first crime scene.
+
+void OnboardingMediator::PrepareStartHOGScene(Delegate<> onDialogHidden) {
+    _onHandOverDialogHidden = std::move(onDialogHidden);
+    _caseDialogLoaded->AddOnce(this, &OnboardingMediator::OnCaseDialogLoadedForHandOver);
+}
+
+void OnboardingMediator::OnCaseDialogLoadedForHandOver() {
+    _fetchedCaseModel = Fetch<ICaseModel>();
+    if (!HideDialogSkipButton()) {
+        _logger->LogError("The case's dialog view is missing: the tutorial cannot hand over to its first scene");
+        DisableInputBlocker();
+        return;
+    }
+    _hideDialogViewSignal->AddOnce(this, &OnboardingMediator::OnHandOverDialogHidden);
+    if (const auto hidden = Fetch<DialogHiddenSignal>()) {
+        hidden->AddOnce(this, &OnboardingMediator::ForceTransitionIn);
+    }
+    if (const auto launch = Fetch<LaunchCrimeSceneWithoutPartnerSelectorSignal>()) {
+        launch->AddOnce(this, &OnboardingMediator::ForceTransitionOut);
+    }
+}
+
+bool OnboardingMediator::HideDialogSkipButton() {
+    // The case's dialog view is another feature's; it is reached through its described fields.
+    for (const Ref<MediatedView>& view : FindComponents<MediatedView>(Inactive::Include)) {
+        const MediatedView& candidate = *view;
+        if (TypeName(typeid(candidate)) != "DialogView") {
+            continue;
+        }
+        Fields fields = Fields::Of(*view);
+        const Field* skip = fields.Find("skipButton");
+        const auto* button = skip ? skip->As<Ref<Button>>() : nullptr;
+        if (button && *button) {
+            (*button)->SetActive(false);
+        }
+        return true;
+    }
+    return false;
+}
+
+void OnboardingMediator::OnHandOverDialogHidden() {
+    const Delegate<> handOver = std::exchange(_onHandOverDialogHidden, {});
+    handOver();
+}
+
+void OnboardingMediator::ForceTransitionIn() {
+    if (const auto hidden = Fetch<DialogHiddenSignal>()) {
+        hidden->Remove(this, &OnboardingMediator::ForceTransitionIn);
+    }
+    _loadingScreenModel->MainLoadingTransitionDirection = TransitionDirection::In;
+}
+
+void OnboardingMediator::ForceTransitionOut() {
+    AnalyticsDispatcher(5, AnalyticsTutorialSteps::introcutscene);
+    if (const auto launch = Fetch<LaunchCrimeSceneWithoutPartnerSelectorSignal>()) {
+        launch->Remove(this, &OnboardingMediator::ForceTransitionOut);
+    }
+    _loadingScreenModel->MainLoadingTransitionDirection = TransitionDirection::Out;
+}
+
+// Access for the step scripts.
+
+OnboardingView& OnboardingMediator::View() const {
+    return *_view;
+}
+
+AbstractLogger& OnboardingMediator::Logger() const {
+    return *_logger;
+}
+
+OnboardingModel& OnboardingMediator::Model() const {
+    return *_onboardingModel;
+}
+
+PlayerModel& OnboardingMediator::Player() const {
+    return *_playerModel;
+}
+
+ApplicationModel& OnboardingMediator::Application() const {
+    return *_applicationModel;
+}
+
+IExtendedLocalizationManager& OnboardingMediator::Localization() const {
+    return *_extendedLocalizationManager;
+}
+
+std::shared_ptr<ICaseModel> OnboardingMediator::CaseModel() {
+    // The case is bound after the tutorial's context, and bound again for every case opened.
+    if (auto current = Fetch<ICaseModel>()) {
+        _fetchedCaseModel = std::move(current);
+    }
+    return _fetchedCaseModel;
+}
+
+std::shared_ptr<tarnwick::Context> OnboardingMediator::Context() {
+    if (auto context = _context.lock()) {
+        return context;
+    }
+    for (const Ref<ContextView>& view : FindComponents<ContextView>()) {
+        if (auto context = view->GetContext(); std::dynamic_pointer_cast<BaseContext>(context)) {
+            _context = context;
+            return context;
+        }
+    }
+    return nullptr;
+}
+
+OnboardingStepScript* OnboardingMediator::Script(TutorialSteps step) const {
+    const auto script = _scripts.find(step);
+    return script == _scripts.end() ? nullptr : script->second.get();
+}
+
+OnboardingStepScript* OnboardingMediator::CurrentScript() {
+    const TutorialSteps step = _onboardingModel->CurrentStep();
+    auto& script = _scripts[step];
+    if (!script) {
+        script = CreateStepScript(step, Ref<OnboardingMediator>(this));
+        if (!script) {
+            _logger->LogError("The tutorial has no script for its step {0}", EnumName(step));
+            return nullptr;
+        }
+        if (const auto injector = GetInjector()) {
+            injector->InjectInto(*script);
+        }
+    }
+    return script.get();
+}
+
+void OnboardingMediator::ResetCursors() {
+    _arrowIndex = 0;
+    _spotlightIndex = 0;
+    _dialogIndex = 0;
+    _focusIndex = 0;
+}
+
+void OnboardingMediator::OnNoBackendAuthorization() {
+    DisableInputBlocker();
+}
+
+}  // namespace tarnwick

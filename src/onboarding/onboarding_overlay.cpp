@@ -1,0 +1,646 @@
+#include <cmath>
+
+#include "core/tween/tween_group.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
+#include "frame/lifecycle/application_model.h"
+#include "investigation/investigation_signals.h"
+#include "investigation/tracker/tracker.h"
+#include "localization/composite_format.h"
+#include "localization/localization_manager_interfaces.h"
+#include "minigames/frame/hints/hint_effects.h"
+#include "minigames/frame/pickups/pickup.h"
+#include "minigames/frame/play_model.h"
+#include "onboarding/onboarding_config.h"
+#include "onboarding/onboarding_mediator.h"
+#include "onboarding/onboarding_view.h"
+#include "profile/player_model.h"
+#include "ui_kit/input/input_signals.h"
+#include "ui_kit/popups/info_bubble.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// The entry at `index` of one of the running sub-step's lists; null past its end.
+template <class Entry>
+const Entry* EntryAt(const std::vector<Entry>* list, int index) {
+    if (!list || index < 0 || index >= static_cast<int>(list->size())) {
+        return nullptr;
+    }
+    return &(*list)[static_cast<std::size_t>(index)];
+}
+
+TweenData* FirstTween(const Ref<TweenGroup>& group) {
+    if (!group || group->tweenParameter.empty() || !group->tweenParameter.front()->data) {
+        return nullptr;
+    }
+    return group->tweenParameter.front()->data.get();
+}
+
+Ref<SceneObject> FirstTweenTarget(const Ref<TweenGroup>& group) {
+    if (!group) {
+        return {};
+    }
+    if (!group->tweenParameter.empty() && group->tweenParameter.front()->target) {
+        return group->tweenParameter.front()->target;
+    }
+    return group->Object();
+}
+
+void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
+    if (group) {
+        group->Alpha = alpha;
+    }
+}
+
+void SetTouchable(const Ref<CanvasGroup>& group, bool touchable) {
+    if (group) {
+        group->Interactable = touchable;
+        group->BlocksRaycasts = touchable;
+    }
+}
+
+void SetSize(const Ref<SceneObject>& rect, float width, float height) {
+    if (rect) {
+        rect->transform.SetSize({width, height});
+    }
+}
+
+/// Buttons of the standard popups stay usable whatever the tutorial points at.
+bool IsPopupButton(const SceneObject& object) {
+    return object.name.starts_with("GenericPopupButtonView");
+}
+
+}  // namespace
+
+// Dialogs.
+
+void OnboardingMediator::ShowDialog(Delegate<> action, std::vector<std::string> args) {
+    const auto* settings = _onboardingModel->CurrentSettings();
+    const DialogProperties* dialog = EntryAt(settings ? &settings->Dialog : nullptr, _dialogIndex);
+    if (!dialog || !dialog->HasText()) {
+        if (action) {
+            action();
+        }
+        return;
+    }
+    OnboardingView& view = *_view;
+    SetTouchable(view.canvasDialogBubble, true);
+    SetAlpha(view.canvasDialogBubble, 1);
+    if (view.dialogText) {
+        std::string text = _extendedLocalizationManager->GetString(*dialog->DialogID);
+        if (args.size() == 1) {
+            text = CompositeFormat(text, args[0]);
+        } else if (args.size() >= 2) {
+            text = CompositeFormat(text, args[0], args[1]);
+        }
+        view.dialogText->SetText(std::move(text));
+    }
+    SetSize(view.rectBackground, dialog->DialogBackgroundWidth, dialog->DialogBackgroundHeight);
+    SetSize(view.rectCharacter, dialog->DialogCharacterWidth, dialog->DialogCharacterHeight);
+    SetSize(view.rectText, dialog->DialogTextWidth, dialog->DialogTextHeight);
+
+    const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
+    if (bubble) {
+        bubble->transform.SetLocalPosition({bubble->transform.LocalPosition().x, dialog->DialogPositionY});
+    }
+    if (view.characterImage) {
+        view.characterImage->SetActive(dialog->HasCharacter());
+        if (dialog->HasCharacter()) {
+            const auto* portrait = _onboardingModel->Characters.Find(*dialog->DialogCharacter);
+            const auto sprite = portrait ? *portrait : nullptr;
+            view.characterImage->SetSprite(sprite);
+            if (view.characterMaskImage) {
+                view.characterMaskImage->SetSprite(sprite);
+            }
+        }
+    }
+    // The bubble slides in sideways at its configured height, and later leaves at the same height.
+    if (auto* in = FirstTween(view.dialogbubbleTweenGroupIn)) {
+        in->FromVector3 = {in->FromVector3.x, dialog->DialogPositionY, 0};
+        in->ToVector3 = {dialog->DialogPositionX, dialog->DialogPositionY, 0};
+    }
+    if (auto* out = FirstTween(view.dialogbubbleTweenGroupOut)) {
+        out->FromVector3 = {dialog->DialogPositionX, dialog->DialogPositionY, 0};
+        out->ToVector3 = {out->ToVector3.x, dialog->DialogPositionY, 0};
+    }
+    if (view.dialogbubbleTweenGroupIn) {
+        if (action) {
+            view.dialogbubbleTweenGroupIn->OnTweenComplete.Add(action);
+            view.dialogbubbleTweenGroupIn->OnTweenComplete.Add(this, &OnboardingMediator::DialogCompleteIn);
+        }
+        view.dialogbubbleTweenGroupIn->PlayGroup();
+    } else if (action) {
+        action();
+    }
+    _dialogIndex += 1;
+}
+
+void OnboardingMediator::DialogCompleteIn() {
+    _view->dialogbubbleTweenGroupIn->OnTweenComplete.Clear();
+}
+
+void OnboardingMediator::HideDialog(Delegate<> action) {
+    OnboardingView& view = *_view;
+    if (!view.dialogbubbleTweenGroupOut) {
+        if (action) {
+            action();
+        }
+        return;
+    }
+    if (action) {
+        view.dialogbubbleTweenGroupOut->OnTweenComplete.Add(action);
+        view.dialogbubbleTweenGroupOut->OnTweenComplete.Add(this, &OnboardingMediator::DialogCompleteOut);
+    }
+    SetTouchable(view.canvasDialogBubble, false);
+    view.dialogbubbleTweenGroupOut->PlayGroup();
+}
+
+void OnboardingMediator::DialogCompleteOut() {
+    _view->dialogbubbleTweenGroupOut->OnTweenComplete.Clear();
+}
+
+// Arrows.
+
+void OnboardingMediator::PlayArrowAnimation(const Ref<SceneObject>& target, bool local) {
+    _arrowCoroutine.Stop();
+    _arrowCoroutine = StartRoutine(ArrowAimation(target, local));
+}
+
+Routine OnboardingMediator::ArrowAimation(Ref<SceneObject> target, bool local) {
+    co_await Seconds(0.1F);
+    const auto* settings = _onboardingModel->CurrentSettings();
+    const ArrowProperties* arrow = EntryAt(settings ? &settings->Arrows : nullptr, _arrowIndex);
+    if (!arrow || !arrow->ArrowEnabled || !target) {
+        co_return;
+    }
+    OnboardingView& view = *_view;
+    if (view.canvasArrow) {
+        Transform& container = view.canvasArrow->GetTransform();
+        if (local) {
+            container.SetLocalPosition(GetUIPosition(target->transform.Position()));
+        } else {
+            container.SetPosition(target->transform.Position());
+        }
+    }
+    if (view.hintsArrowAnimation) {
+        Transform& graphic = view.hintsArrowAnimation->GetTransform();
+        graphic.SetLocalPosition({arrow->ArrowOffsetX, arrow->ArrowOffsetY});
+        graphic.rotation = arrow->ArrowRotationZ;
+    }
+    SetAlpha(view.canvasArrow, 1);
+    if (view.hintsArrowAnimation) {
+        view.hintsArrowAnimation->Play();
+    }
+    _arrowIndex += 1;
+}
+
+void OnboardingMediator::StopArrowAnimation() {
+    _arrowCoroutine.Stop();
+    SetAlpha(_view->canvasArrow, 0);
+    if (_view->hintsArrowAnimation) {
+        _view->hintsArrowAnimation->Stop();
+    }
+}
+
+// Spotlights.
+
+void OnboardingMediator::PlaySpotLight(const Ref<SceneObject>& target, bool isLocal, Delegate<> action) {
+    StartRoutine(Spotlight(target, isLocal, std::move(action)));
+}
+
+Routine OnboardingMediator::Spotlight(Ref<SceneObject> target, bool isLocal, Delegate<> action) {
+    co_await EndOfFrame();
+    OnboardingView& view = *_view;
+    const Ref<TweenGroup> in = view.maskTweenGroupIn;
+    const Ref<TweenGroup> out = view.maskTweenGroupOut;
+    if (out && out->IsPlaying()) {
+        out->CancelAll(true);
+    } else if (in && in->IsPlaying()) {
+        in->CancelAll(false);
+    }
+    const auto* settings = _onboardingModel->CurrentSettings();
+    const SpotlightProperties* spot = EntryAt(settings ? &settings->Spotlight : nullptr, _spotlightIndex);
+    if (!spot) {
+        co_return;
+    }
+    _spotlightIndex += 1;
+    if (spot->SpotLightEnabled && target && in) {
+        OpenMask(in, out, *spot, target, isLocal);
+        if (view.overlayImage) {
+            view.overlayImage->SetColor({0, 0, 0, spot->SpotLightOpacity});
+        }
+        if (action) {
+            in->OnTweenComplete.Add(action);
+            in->OnTweenComplete.Add(this, &OnboardingMediator::SpotLightCompleteIn);
+        }
+        in->PlayGroup();
+    } else if (spot->OverlayEnabled) {
+        if (view.overlayImage) {
+            view.overlayImage->SetColor({0, 0, 0, spot->SpotLightOpacity});
+        }
+        SetAlpha(view.canvasOverlay, 1);
+    }
+}
+
+void OnboardingMediator::OpenMask(const Ref<TweenGroup>& in, const Ref<TweenGroup>& out,
+                                  const SpotlightProperties& spot, const Ref<SceneObject>& target, bool isLocal) {
+    const Ref<SceneObject> mask = FirstTweenTarget(in);
+    if (!mask) {
+        return;
+    }
+    if (isLocal) {
+        mask->transform.SetLocalPosition(GetUIPosition(target->transform.Position()));
+    } else {
+        mask->transform.SetPosition(target->transform.Position());
+    }
+    auto* opening = FirstTween(in);
+    if (opening) {
+        mask->transform.scale = {opening->FromVector3.x, opening->FromVector3.y};
+        // The hole appears at its size at once; the fades of the groups keep their authored timing.
+        opening->duration = 0.001F;
+        opening->ToVector3 = {spot.SpotLightScaleX, spot.SpotLightScaleY, 1};
+    }
+    if (auto* closing = FirstTween(out)) {
+        closing->duration = 0.001F;
+        closing->FromVector3 = {spot.SpotLightScaleX, spot.SpotLightScaleY, 1};
+    }
+}
+
+void OnboardingMediator::SpotLightCompleteIn() {
+    _view->maskTweenGroupIn->OnTweenComplete.Clear();
+}
+
+void OnboardingMediator::HideSpotLight(Delegate<> action) {
+    OnboardingView& view = *_view;
+    const Ref<TweenGroup> in = view.maskTweenGroupIn;
+    const Ref<TweenGroup> out = view.maskTweenGroupOut;
+    if (out && out->IsPlaying()) {
+        out->CancelAll(false);
+    } else if (in && in->IsPlaying()) {
+        in->CancelAll(false);
+    }
+    if (!out || !out->Node().IsActiveInHierarchy()) {
+        SpotLightCompleteOut();
+        if (action) {
+            action();
+        }
+        return;
+    }
+    if (action) {
+        out->OnTweenComplete.Add(action);
+    }
+    out->OnTweenComplete.Add(this, &OnboardingMediator::SpotLightCompleteOut);
+    out->PlayGroup();
+}
+
+void OnboardingMediator::SpotLightCompleteOut() {
+    if (_view->maskTweenGroupOut) {
+        _view->maskTweenGroupOut->OnTweenComplete.Clear();
+    }
+    SetAlpha(_view->canvasOverlay, 0);
+    SetAlpha(_view->canvasSpotlight, 0);
+}
+
+void OnboardingMediator::SecondSpotlight(const Ref<SceneObject>& target, bool isLocal, Delegate<> action) {
+    StartRoutine(SecondSpotlightRoutine(target, isLocal, std::move(action)));
+}
+
+Routine OnboardingMediator::SecondSpotlightRoutine(Ref<SceneObject> target, bool isLocal, Delegate<> action) {
+    co_await EndOfFrame();
+    OnboardingView& view = *_view;
+    const Ref<TweenGroup> in = view.secondMaskTweenGroupIn;
+    const Ref<TweenGroup> out = view.secondMaskTweenGroupOut;
+    if (out && out->IsPlaying()) {
+        out->CancelAll(true);
+    } else if (in && in->IsPlaying()) {
+        in->CancelAll(false);
+    }
+    const auto* settings = _onboardingModel->CurrentSettings();
+    const SpotlightProperties* spot = EntryAt(settings ? &settings->Spotlight : nullptr, _spotlightIndex);
+    if (!spot || !spot->SpotLightEnabled) {
+        co_return;
+    }
+    _spotlightIndex += 1;
+    if (!target || !in) {
+        co_return;
+    }
+    OpenMask(in, out, *spot, target, isLocal);
+    if (action) {
+        in->OnTweenComplete.Add(action);
+        in->OnTweenComplete.Add(this, &OnboardingMediator::SecondSpotLightCompleteIn);
+    }
+    in->PlayGroup();
+}
+
+void OnboardingMediator::SecondSpotLightCompleteIn() {
+    _view->secondMaskTweenGroupIn->OnTweenComplete.Clear();
+}
+
+void OnboardingMediator::HideSecondSpotLight(Delegate<> action) {
+    const Ref<TweenGroup> in = _view->secondMaskTweenGroupIn;
+    const Ref<TweenGroup> out = _view->secondMaskTweenGroupOut;
+    if (in && in->IsPlaying()) {
+        in->CancelAll(false);
+    }
+    if (!out || !out->Node().IsActiveInHierarchy()) {
+        SecondSpotLightCompleteOut();
+        if (action) {
+            action();
+        }
+        return;
+    }
+    if (action) {
+        out->OnTweenComplete.Add(action);
+    }
+    out->OnTweenComplete.Add(this, &OnboardingMediator::SecondSpotLightCompleteOut);
+    out->PlayGroup();
+}
+
+void OnboardingMediator::SecondSpotLightCompleteOut() {
+    const Ref<TweenGroup> out = _view->secondMaskTweenGroupOut;
+    if (!out) {
+        return;
+    }
+    out->OnTweenComplete.Clear();
+    if (const auto group = out->GetComponent<CanvasGroup>()) {
+        group->Alpha = 0;
+    }
+}
+
+// Focus pulses.
+
+void OnboardingMediator::PlayScaleAnimation(const Ref<SceneObject>& target) {
+    const auto* settings = _onboardingModel->CurrentSettings();
+    const FocusScaleProperties* focus = EntryAt(settings ? &settings->Focus : nullptr, _focusIndex);
+    const Ref<TweenGroup> up = _view->scaleUpTweenGroup;
+    const Ref<TweenGroup> down = _view->scaleDownTweenGroup;
+    if (!focus || !focus->FocusScaleEnabled || !target || !up || !down || up->tweenParameter.empty() ||
+        down->tweenParameter.empty()) {
+        return;
+    }
+    for (const Ref<TweenGroup>& group : {up, down}) {
+        group->tweenParameter.front()->target = target;
+        if (auto* tween = FirstTween(group)) {
+            tween->duration = focus->FocusSpeed;
+        }
+    }
+    if (auto* grow = FirstTween(up)) {
+        grow->FromVector3 = {1, 1, 1};
+        grow->ToVector3 = {focus->FocusScaleX, focus->FocusScaleY, 1};
+    }
+    if (auto* shrink = FirstTween(down)) {
+        shrink->FromVector3 = {focus->FocusScaleX, focus->FocusScaleY, 1};
+        shrink->ToVector3 = {1, 1, 1};
+    }
+    up->OnTweenComplete.Add(this, &OnboardingMediator::OnScaleCompleteUpTween);
+    up->PlayGroup();
+    _focusIndex += 1;
+}
+
+void OnboardingMediator::OnScaleCompleteUpTween() {
+    _view->scaleUpTweenGroup->OnTweenComplete.Remove(this, &OnboardingMediator::OnScaleCompleteUpTween);
+    _view->scaleDownTweenGroup->OnTweenComplete.Add(this, &OnboardingMediator::OnScaleCompleteDownTween);
+    _view->scaleDownTweenGroup->PlayGroup();
+}
+
+void OnboardingMediator::OnScaleCompleteDownTween() {
+    _view->scaleDownTweenGroup->OnTweenComplete.Remove(this, &OnboardingMediator::OnScaleCompleteDownTween);
+    _view->scaleUpTweenGroup->OnTweenComplete.Add(this, &OnboardingMediator::OnScaleCompleteUpTween);
+    _view->scaleUpTweenGroup->PlayGroup();
+}
+
+void OnboardingMediator::StopScaleAnimation() {
+    const Ref<TweenGroup> up = _view->scaleUpTweenGroup;
+    const Ref<TweenGroup> down = _view->scaleDownTweenGroup;
+    if (!up || !down) {
+        return;
+    }
+    up->OnTweenComplete.Remove(this, &OnboardingMediator::OnScaleCompleteUpTween);
+    down->OnTweenComplete.Remove(this, &OnboardingMediator::OnScaleCompleteDownTween);
+    if (down->IsPlaying()) {
+        down->CancelAll(false);
+    }
+    if (up->IsPlaying()) {
+        up->CancelAll(false);
+    }
+    if (!up->tweenParameter.empty()) {
+        if (const Ref<SceneObject> target = up->tweenParameter.front()->target) {
+            target->transform.scale = {1, 1};
+        }
+        up->tweenParameter.front()->target = {};
+    }
+    if (!down->tweenParameter.empty()) {
+        down->tweenParameter.front()->target = {};
+    }
+}
+
+// The pinch hint.
+
+void OnboardingMediator::ShowPinch(bool pinchIn) {
+    const Ref<OnboardingPinchAnimation> pinch = _view->pinchAnimation;
+    if (!pinch) {
+        return;
+    }
+    _pinchRoutine.Stop();
+    _pinchIn = pinchIn;
+    pinch->SetActive(true);
+    pinch->transitionCompleted.Add(this, &OnboardingMediator::OnCompletePinchAnimation);
+    if (pinchIn) {
+        pinch->OnPinchIn(false);
+    } else {
+        pinch->OnPinchOut(false);
+    }
+}
+
+void OnboardingMediator::OnCompletePinchAnimation(const std::string& /*key*/) {
+    const Ref<OnboardingPinchAnimation> pinch = _view->pinchAnimation;
+    if (!pinch) {
+        return;
+    }
+    if (_pinchIn) {
+        pinch->OnPinchIn(false);
+    } else {
+        pinch->OnPinchOut(false);
+    }
+}
+
+void OnboardingMediator::StopPinch() {
+    const Ref<OnboardingPinchAnimation> pinch = _view->pinchAnimation;
+    if (!pinch) {
+        return;
+    }
+    pinch->transitionCompleted.Remove(this, &OnboardingMediator::OnCompletePinchAnimation);
+    _pinchRoutine = StartRoutine(StopPinchanimation());
+}
+
+Routine OnboardingMediator::StopPinchanimation() {
+    const Ref<OnboardingPinchAnimation> pinch = _view->pinchAnimation;
+    while (pinch && pinch->IsAnimated()) {
+        co_await NextFrame();
+    }
+    if (pinch) {
+        pinch->OnReset();
+        pinch->SetActive(false);
+    }
+}
+
+float OnboardingMediator::OnPinch(const Touch& touchZero, const Touch& touchOne) {
+    const Vec2 previousZero = touchZero.Position - touchZero.DeltaPosition;
+    const Vec2 previousOne = touchOne.Position - touchOne.DeltaPosition;
+    return (touchZero.Position - touchOne.Position).Length() - (previousZero - previousOne).Length();
+}
+
+Vec2 OnboardingMediator::GetUIPosition(Vec2 world) const {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!canvas || !camera) {
+        return world;
+    }
+    const Vec2 size = canvas->GetTransform().Size();
+    const Vec2 viewport = camera->WorldToViewportPoint(world);
+    return {viewport.x * size.x - 0.5F * size.x, viewport.y * size.y - 0.5F * size.y};
+}
+
+// Input.
+
+void OnboardingMediator::EnableInputBlocker() {
+    if (IsTutorialRunning()) {
+        _enableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
+    }
+}
+
+void OnboardingMediator::DisableInputBlocker() {
+    _disableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
+}
+
+void OnboardingMediator::DeactivateButtons() {
+    // Controls still held from an earlier call keep their first record, which holds their own state.
+    for (const Ref<Button>& button : FindComponents<Button>()) {
+        if (IsPopupButton(button->Node()) || std::ranges::any_of(_buttons, [&](const SelectableState& held) {
+                return held.control.Get() == button.Get();
+            })) {
+            continue;
+        }
+        _buttons.push_back({Ref<Selectable>(button.Get()), button->Interactable});
+        button->Interactable = false;
+    }
+    for (const Ref<ScrollRectBase>& scroll : FindComponents<ScrollRectBase>()) {
+        if (std::ranges::any_of(_scrolRect,
+                                [&](const ScrollState& held) { return held.scroll.Get() == scroll.Get(); })) {
+            continue;
+        }
+        _scrolRect.push_back({scroll, scroll->Enabled()});
+        scroll->SetEnabled(false);
+    }
+    DeactivateToggles();
+}
+
+void OnboardingMediator::DeactivateToggles() {
+    for (const Ref<Toggle>& toggle : FindComponents<Toggle>()) {
+        if (std::ranges::any_of(_toggles,
+                                [&](const SelectableState& held) { return held.control.Get() == toggle.Get(); })) {
+            continue;
+        }
+        _toggles.push_back({Ref<Selectable>(toggle.Get()), toggle->Interactable});
+        toggle->Interactable = false;
+    }
+}
+
+void OnboardingMediator::RestoreButtons() {
+    for (const SelectableState& held : std::exchange(_buttons, {})) {
+        if (held.control) {
+            held.control->Interactable = held.interactable;
+        }
+    }
+    for (const SelectableState& held : std::exchange(_toggles, {})) {
+        if (held.control) {
+            held.control->Interactable = held.interactable;
+        }
+    }
+    for (const ScrollState& held : std::exchange(_scrolRect, {})) {
+        if (held.scroll) {
+            held.scroll->SetEnabled(held.enabled);
+        }
+    }
+}
+
+void OnboardingMediator::DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView) {
+    if (!_holdsTrackers || !_applicationModel->EnabledOnboarding ||
+        _playerModel->Properties().LastCompletedTutorialStep == TutorialSteps::Completed) {
+        return;
+    }
+    if (!_trackerView) {
+        _trackerView = trackerView;
+    }
+    if (!_trackerView) {
+        return;
+    }
+    _trackerView->closeButtonsEnabled = false;
+    for (const Ref<InfoBubbleBasicView>& bubble : _trackerView->GetComponentsInChildren<InfoBubbleBasicView>()) {
+        bubble->InputEnable = false;
+    }
+}
+
+void OnboardingMediator::RestoreTrackerCloseButtons(bool stopHolding) {
+    if (_trackerView) {
+        _trackerView->closeButtonsEnabled = true;
+        for (const Ref<InfoBubbleBasicView>& bubble :
+             _trackerView->GetComponentsInChildren<InfoBubbleBasicView>(Inactive::Include)) {
+            bubble->InputEnable = true;
+        }
+    }
+    if (stopHolding) {
+        _holdsTrackers = false;
+        _trackerOpenedSignal->Remove(this, &OnboardingMediator::DisableTrackerCloseButtons);
+    }
+}
+
+Ref<Pickup> OnboardingMediator::GetActivePickupByName(const std::string& name) {
+    const auto playModel = Fetch<IPlayModel>();
+    if (!playModel) {
+        return {};
+    }
+    Ref<Pickup> found;
+    for (const Ref<Pickup>& item : playModel->ActivePool()) {
+        if (!item) {
+            continue;
+        }
+        item->Deactivate();
+        if (item->Node().name == name) {
+            found = item;
+        }
+    }
+    return found;
+}
+
+void OnboardingMediator::DeactivateNewPickup(const Ref<Pickup>& item) {
+    if (item) {
+        item->Deactivate();
+    }
+}
+
+void OnboardingMediator::SetCanvasOverlay() {
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) {
+        canvas->SetMode(RenderMode::Overlay);
+        canvas->SortingOrder = 150;
+    }
+}
+
+void OnboardingMediator::SetCanvasCameraSpace() {
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) {
+        canvas->SetMode(RenderMode::Camera);
+        canvas->SetWorldCamera(Camera::Main());
+    }
+}
+
+}  // namespace tarnwick
