@@ -189,12 +189,7 @@ void CrimeSceneCoaching::ShowPinchAt(bool pinchIn, const Ref<SceneObject>& targe
     OnboardingView& view = _mediator.View();
     if (view.pinchAnimation) {
         if (const auto parent = view.pinchAnimation->Node().Parent()) {
-            Vec3 position;
-            if (target) {
-                const Vec2 world = target->transform.Position();
-                position = _mediator.GetUIPosition(Vec3{world.x, world.y, 0});
-            }
-            parent->transform.SetLocalPosition({position.x, position.y});
+            parent->transform.SetLocalPosition(target ? _mediator.GetUIPosition(target->transform.Position()) : Vec2{});
         }
     }
     _mediator.ShowPinch(pinchIn);

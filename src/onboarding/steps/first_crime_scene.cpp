@@ -186,8 +186,9 @@ void FirstCrimeSceneScript::OnShowDialogueHint() {
     if (_hintsButton) {
         _hintsButton->Interactable = true;
         _hintsButton->OnClick.AddOnce(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
-        Mediator().PlayArrowAnimation(_hintsButton->Object(), false);
-        Mediator().PlaySpotLight(_hintsButton->Object(), false);
+        // The game's HUD is drawn through the game's camera, as the room is.
+        Mediator().PlayArrowAnimation(_hintsButton->Object(), true);
+        Mediator().PlaySpotLight(_hintsButton->Object(), true);
     }
     Mediator().DisableInputBlocker();
 }
