@@ -354,10 +354,10 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
     EXPECT_THAT(binder->ChainOf<NewRewardPopupSignal>()->CommandNames(),
                 ElementsAre("NewRewardPopupCommand", "AnalyticsRewardCommand"));
     // The play-pressed step comes once the tutorial has loaded, before its case opens.
-    EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
-                ElementsAre("UnloadLandingMenuAssetsCommand", "LoadOnboardingConfigCommand",
-                            "PreloadOnboardingAssetCommand", "LoadOnboardingCommand",
-                            "AnalyticsOnboardingPlayPressedCommand", "LaunchOnboardingCommand"));
+    EXPECT_THAT(
+        binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
+        ElementsAre("UnloadLandingMenuAssetsCommand", "LoadOnboardingConfigCommand", "PreloadOnboardingAssetCommand",
+                    "LoadOnboardingCommand", "AnalyticsOnboardingPlayPressedCommand", "LaunchOnboardingCommand"));
     EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
                 ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
     EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),
