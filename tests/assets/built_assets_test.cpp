@@ -15,13 +15,18 @@ namespace {
 
 using BuiltAssetsTest = EngineTest;
 
-// The cheats' scenes name components that only the debugging builds have.
-bool IsLeftOutOfThisBuild(const std::string& file) {
+// The cheats' scenes and templates name components that only the debugging builds have.
+bool IsLeftOutOfThisBuild(const std::string& archivePath, const std::string& file) {
 #if TARNWICK_DEBUGGER
+    (void)archivePath;
     (void)file;
     return false;
 #else
-    return std::filesystem::exists(std::filesystem::path(TARNWICK_SOURCE_DIR) / "assets/cheats/resources" / file);
+    const std::string bundleMark = "/bundle/";
+    const auto bundleAt = archivePath.rfind(bundleMark);
+    const std::string archive =
+        bundleAt == std::string::npos ? "resources" : archivePath.substr(bundleAt + bundleMark.size());
+    return std::filesystem::exists(std::filesystem::path(TARNWICK_SOURCE_DIR) / "assets/cheats" / archive / file);
 #endif
 }
 
@@ -30,7 +35,7 @@ void ExpectAllToLoad(const Bundle& bundle) {
     const std::string path = bundle.Library()->Path();
     EXPECT_TRUE(!files.empty() || path.ends_with(FileUtils::CommonAssetsBundleId)) << path << " is empty";
     for (const std::string& file : files) {
-        if (IsLeftOutOfThisBuild(file)) {
+        if (IsLeftOutOfThisBuild(path, file)) {
             continue;
         }
         try {
