@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/imgui/gui.h"
@@ -43,22 +44,23 @@ constexpr std::array<std::pair<ImGuiKey_, Key>, 18> kKeyMap{{
 /// A monospaced face of the operating system, or none, for ImGui's own small font.
 std::vector<char> MonospacedFontFile() {
     std::vector<char> bytes;
-    if (FcInit() == FcFalse) {
+    // A configuration of its own, which it destroys: the library's default one would stay for the whole process.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+    if (!config) {
         return bytes;
     }
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:style=Regular"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern{
+        FcNameParse(reinterpret_cast<const FcChar8*>("monospace:style=Regular")), FcPatternDestroy};
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            std::ifstream in(reinterpret_cast<const char*>(file), std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        FcPatternDestroy(match);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match{
+        FcFontMatch(config.get(), pattern.get(), &result), FcPatternDestroy};
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch) {
+        std::ifstream in(reinterpret_cast<const char*>(file), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    FcPatternDestroy(pattern);
     return bytes;
 }
 
