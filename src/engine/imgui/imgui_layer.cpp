@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,21 @@ ImGuiLayer::~ImGuiLayer() {
 bool ImGuiLayer::WantsPointer() const {
     ImGui::SetCurrentContext(_context);
     return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool ImGuiLayer::Covers(Vec2 screenPoint) const {
+    if (_triangles.empty()) {
+        return false;
+    }
+    const ImVec2 point{screenPoint.x, Engine::Display().size.y - screenPoint.y};
+    for (const ImGuiWindow* window : _context->Windows) {
+        const bool takesInput = window->Active && !window->Hidden &&
+                                (window->Flags & (ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_ChildWindow)) == 0;
+        if (takesInput && window->Rect().Contains(point)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ImGuiLayer::RunFrame() {
