@@ -340,24 +340,28 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
     BindLandingChains(*binder);
     BindRequestChains(*binder);
 
+    std::vector<std::string_view> play = binder->ChainOf<LandingPlaySignal>()->CommandNames();
+#if TARNWICK_DEBUGGER
+    // The debugging builds open every case there, when the onboarding cheat asks for it.
+    EXPECT_EQ(std::erase(play, "ProcessOnboardingCheatsCommand"), 1U);
+#endif
     EXPECT_THAT(
-        binder->ChainOf<LandingPlaySignal>()->CommandNames(),
-        ElementsAre("EnableGlobalInputBlockingCommand", "TransitionOutCommand", "InitializePlayerProfileCommand",
-                    "UpdateMopubAdsTimerCommand", "PopulateGameModelCommand", "HandleSaveVersion",
-                    "LoadTransactionsCommand", "ReloadCaseModelProgressionCommand", "AdjustPlayerLevelCommand",
-                    "EnableSaveBufferCommand", "RequestSaveCommand", "LoadEconomyBarCommand",
-                    "HideEconomyBarAndWaitCommand", "AnalyticsUserInfoKVXCommand", "FirstPlayCommand",
-                    "LandingPlayCommand", "AnalyticsKVXPlayerInfoCommand", "EnableAutoSaveWithBackendCommand"));
+        play, ElementsAre("EnableGlobalInputBlockingCommand", "TransitionOutCommand", "InitializePlayerProfileCommand",
+                          "UpdateMopubAdsTimerCommand", "PopulateGameModelCommand", "HandleSaveVersion",
+                          "LoadTransactionsCommand", "ReloadCaseModelProgressionCommand", "AdjustPlayerLevelCommand",
+                          "EnableSaveBufferCommand", "RequestSaveCommand", "LoadEconomyBarCommand",
+                          "HideEconomyBarAndWaitCommand", "AnalyticsUserInfoKVXCommand", "FirstPlayCommand",
+                          "LandingPlayCommand", "AnalyticsKVXPlayerInfoCommand", "EnableAutoSaveWithBackendCommand"));
     EXPECT_THAT(binder->ChainOf<CurrencyTransactionSignal>()->CommandNames(),
                 ElementsAre("EnableGlobalInputBlockingCommand", "CurrencyTransactionCommand",
                             "AnalyticsCurrencyTransactionCommand", "DisableGlobalInputBlockingCommand"));
     EXPECT_THAT(binder->ChainOf<NewRewardPopupSignal>()->CommandNames(),
                 ElementsAre("NewRewardPopupCommand", "AnalyticsRewardCommand"));
     // The play-pressed step comes once the tutorial has loaded, before its case opens.
-    EXPECT_THAT(binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
-                ElementsAre("UnloadLandingMenuAssetsCommand", "LoadOnboardingConfigCommand",
-                            "PreloadOnboardingAssetCommand", "LoadOnboardingCommand",
-                            "AnalyticsOnboardingPlayPressedCommand", "LaunchOnboardingCommand"));
+    EXPECT_THAT(
+        binder->ChainOf<LaunchOnboardingSignal>()->CommandNames(),
+        ElementsAre("UnloadLandingMenuAssetsCommand", "LoadOnboardingConfigCommand", "PreloadOnboardingAssetCommand",
+                    "LoadOnboardingCommand", "AnalyticsOnboardingPlayPressedCommand", "LaunchOnboardingCommand"));
     EXPECT_THAT(binder->ChainOf<CurrencySpentSignal>()->CommandNames(),
                 ElementsAre("TrackCaseCurrencyTransactionCommand", "AchievementCurrencyCommand"));
     EXPECT_THAT(binder->ChainOf<AnalyticsOnboardingPlayCase2Signal>()->CommandNames(),
