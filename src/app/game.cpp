@@ -25,6 +25,10 @@
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
 
+#if TARNWICK_DEBUGGER
+#include "app/debugger/debugger_object.h"
+#endif
+
 namespace tarnwick {
 namespace {
 
@@ -83,6 +87,9 @@ void PrepareGame() {
 void StartGame() {
     PrepareGame();
     LoadScene("Startup");
+#if TARNWICK_DEBUGGER
+    AddDebuggerToFirstScene();
+#endif
     TarnwickInitialization::Init();
 }
 

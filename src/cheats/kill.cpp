@@ -1,7 +1,6 @@
 #include "cheats/kill.h"
 
-#include <malloc.h>
-
+#include "debugger/modules/profiler.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 
@@ -27,7 +26,7 @@ Routine KILL::TearDown() {
     co_await EndOfFrame();
     co_await Resources::UnloadUnusedAssets();
     co_await EndOfFrame();
-    malloc_trim(0);
+    debugger::GiveBackFreeMemory();
     Node().Destroy();
 }
 

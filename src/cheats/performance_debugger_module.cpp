@@ -1,27 +1,18 @@
 #include "cheats/performance_debugger_module.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "cheats/weak_signal.h"
+#include "debugger/modules/profiler.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loading.h"
 
 namespace tarnwick {
-namespace {
-
-/// What the allocator has handed out and not yet been given back.
-std::int64_t BytesInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
-}
-
-}  // namespace
 
 void PerformanceDebuggerModule::OnLoad() {
     RegisterCommandButton("perf.callGC", "perf/callGC", "Forces a GC pass", &CallGC);
     RegisterCommandButton("perf.resourcesUnload", "perf/callResourcesUnload",
-                          "Calls Resources.UnloadUnusedAssets, which unloads the assets that nothing uses any more",
+                          "Calls Resources::UnloadUnusedAssets, which unloads the assets that nothing uses any more",
                           &CallResourcesUnload);
     RegisterCommandButton("perf.loadEmptyScene", "perf/loadEmptyScene", "Loads an empty scene", &LoadEmptyScene);
     RegisterCommandButton("perf.killAll", "perf/killAll", "Kills everything (including the debugger).", &KillAll);
@@ -35,9 +26,9 @@ void PerformanceDebuggerModule::OnLoad() {
 }
 
 std::string PerformanceDebuggerModule::CallGC(const std::vector<std::string>& /*argv*/) {
-    const std::int64_t before = BytesInUse();
-    malloc_trim(0);
-    const std::int64_t after = BytesInUse();
+    const std::int64_t before = debugger::AllocatedBytes();
+    debugger::GiveBackFreeMemory();
+    const std::int64_t after = debugger::AllocatedBytes();
     return fmt::format("GC called successfully. Mem before = {} bytes - Mem after = {} bytes (delta: {} bytes).",
                        before, after, before - after);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnwick::debugger {
@@ -62,6 +63,18 @@ public:
 
 private:
     static void ExecuteInternal(std::string_view part);
+};
+
+/// The registry's former entry points, kept for code written against them.
+struct CommandLine {
+    [[deprecated("Use CLI::RegisterCommand")]] static void RegisterCommand(std::string_view command,
+                                                                           CLI::CommandDelegate function,
+                                                                           std::string_view help) {
+        CLI::RegisterCommand(command, std::move(function), help);
+    }
+    [[deprecated("Use CLI::UnregisterCommand")]] static void UnregisterCommand(std::string_view command) {
+        CLI::UnregisterCommand(command);
+    }
 };
 
 /// What Tab makes of a typed line: the last ";"-separated piece is completed from the command names.

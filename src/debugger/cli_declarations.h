@@ -27,6 +27,10 @@ struct CLICommandAttribute {
     std::string Help;
 };
 
+/// The former name of `CLICommandAttribute`, declared the same way.
+using CommandLineAttribute
+    [[deprecated("'CommandLineAttribute' has been renamed. Use 'CLICommandAttribute' instead")]] = CLICommandAttribute;
+
 /// A property with a get command, a set command, or both.
 struct CLIPropertyAttribute {
     std::string GetInvocation;

@@ -4,6 +4,7 @@
 #include "debugger/cli_declarations.h"
 #include "debugger/debugger.h"
 #include "debugger/module_manager.h"
+#include "debugger/modules/fps_overlays.h"
 #include "debugger/modules/profiler.h"
 #include "engine/reflect/type_registry.h"
 
@@ -16,6 +17,8 @@ void RegisterDebuggerTypes(TypeRegistry& types) {
     });
     CLITypes::Add("ModuleManager", &ModuleManager::DeclareCommands);
     CLITypes::Add("ApplicationCommands", &ApplicationCommands::DeclareCommands);
+    CLITypes::Add("GUIFPS", &GUIFPS::DeclareCommands);
+    CLITypes::Add("GUIFPSGraph", &GUIFPSGraph::DeclareCommands);
 }
 
 void DeclareProfilerModule() {

@@ -36,6 +36,7 @@ namespace {
 
 using enum CurrencyType;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 /// Keeps every call that a provider hands on.
@@ -340,18 +341,30 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
     BindLandingChains(*binder);
     BindRequestChains(*binder);
 
-    std::vector<std::string_view> play = binder->ChainOf<LandingPlaySignal>()->CommandNames();
+    std::vector<std::string> landingPlay = {"EnableGlobalInputBlockingCommand",
+                                            "TransitionOutCommand",
+                                            "InitializePlayerProfileCommand",
+                                            "UpdateMopubAdsTimerCommand",
+                                            "PopulateGameModelCommand",
+                                            "HandleSaveVersion",
+                                            "LoadTransactionsCommand",
+                                            "ReloadCaseModelProgressionCommand",
+                                            "AdjustPlayerLevelCommand",
+                                            "EnableSaveBufferCommand",
+                                            "RequestSaveCommand",
+                                            "LoadEconomyBarCommand",
+                                            "HideEconomyBarAndWaitCommand",
+                                            "AnalyticsUserInfoKVXCommand",
+                                            "FirstPlayCommand",
+                                            "LandingPlayCommand",
+                                            "AnalyticsKVXPlayerInfoCommand",
+                                            "EnableAutoSaveWithBackendCommand"};
 #if TARNWICK_DEBUGGER
-    // The debugging builds open every case there, when the onboarding cheat asks for it.
-    EXPECT_EQ(std::erase(play, "ProcessOnboardingCheatsCommand"), 1U);
+    // The debugging builds apply the tutorial's cheats before Play goes on.
+    landingPlay.insert(std::find(landingPlay.begin(), landingPlay.end(), "LandingPlayCommand"),
+                       "ProcessOnboardingCheatsCommand");
 #endif
-    EXPECT_THAT(
-        play, ElementsAre("EnableGlobalInputBlockingCommand", "TransitionOutCommand", "InitializePlayerProfileCommand",
-                          "UpdateMopubAdsTimerCommand", "PopulateGameModelCommand", "HandleSaveVersion",
-                          "LoadTransactionsCommand", "ReloadCaseModelProgressionCommand", "AdjustPlayerLevelCommand",
-                          "EnableSaveBufferCommand", "RequestSaveCommand", "LoadEconomyBarCommand",
-                          "HideEconomyBarAndWaitCommand", "AnalyticsUserInfoKVXCommand", "FirstPlayCommand",
-                          "LandingPlayCommand", "AnalyticsKVXPlayerInfoCommand", "EnableAutoSaveWithBackendCommand"));
+    EXPECT_THAT(binder->ChainOf<LandingPlaySignal>()->CommandNames(), ElementsAreArray(landingPlay));
     EXPECT_THAT(binder->ChainOf<CurrencyTransactionSignal>()->CommandNames(),
                 ElementsAre("EnableGlobalInputBlockingCommand", "CurrencyTransactionCommand",
                             "AnalyticsCurrencyTransactionCommand", "DisableGlobalInputBlockingCommand"));

@@ -15,11 +15,29 @@ namespace {
 
 using BuiltAssetsTest = EngineTest;
 
+// The cheats' scenes and templates name components that only the debugging builds have.
+bool IsLeftOutOfThisBuild(const std::string& archivePath, const std::string& file) {
+#if TARNWICK_DEBUGGER
+    (void)archivePath;
+    (void)file;
+    return false;
+#else
+    const std::string bundleMark = "/bundle/";
+    const auto bundleAt = archivePath.rfind(bundleMark);
+    const std::string archive =
+        bundleAt == std::string::npos ? "resources" : archivePath.substr(bundleAt + bundleMark.size());
+    return std::filesystem::exists(std::filesystem::path(TARNWICK_SOURCE_DIR) / "assets/cheats" / archive / file);
+#endif
+}
+
 void ExpectAllToLoad(const Bundle& bundle) {
     const auto files = bundle.Library()->Files();
     const std::string path = bundle.Library()->Path();
     EXPECT_TRUE(!files.empty() || path.ends_with(FileUtils::CommonAssetsBundleId)) << path << " is empty";
     for (const std::string& file : files) {
+        if (IsLeftOutOfThisBuild(path, file)) {
+            continue;
+        }
         try {
             if (const auto objects = std::dynamic_pointer_cast<AuthoredObjects>(bundle.Library()->Load(file))) {
                 objects->Build();

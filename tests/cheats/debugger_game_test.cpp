@@ -12,8 +12,12 @@
 #include "debugger/debugger_types.h"
 #include "debugger/module_manager.h"
 #include "debugger/modules/fps_log.h"
+#include "debugger/modules/fps_overlays.h"
+#include "debugger/windows/gui_console.h"
+#include "engine/imgui/imgui_layer.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "support/game_test.h"
 #include "ui_kit/input/input_signals.h"
@@ -24,13 +28,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Stands for the console window, whose visibility the hooks follow.
-class FakeConsoleWindow : public Component, public debugger::IConsoleWindow {
-public:
-    bool IsConsoleVisible() const override { return visible; }
-    bool visible = false;
-};
 
 /// The game with the debugger on its first scene, as the debugging builds start it.
 void StartGameWithDebugger() {
@@ -113,10 +110,28 @@ TEST_F(DebuggerGameTest, TheFrameRateLogWritesAHeaderAndSamples) {
     }
 }
 
+TEST_F(DebuggerGameTest, TheFrameRateOverlaysDrawOverTheGame) {
+    StartWithConsole();
+    EXPECT_THAT(Run("fps.gui show;fps.graph"),
+                ElementsAre(">fps.gui show", "<" + std::string(TypeName<debugger::GUIFPS>()) + " enabled", ">fps.graph",
+                            "<" + std::string(TypeName<debugger::GUIFPSGraph>()) + " enabled"));
+    game->RunUntil([] { return false; }, 2);
+    const Pixels shot = Engine::Get<Renderer>().Screenshot();
+    // At a steady rate every bar is as high as the graph: half green over the game, a little below its top left.
+    const float scale = Engine::Get<ImGuiLayer>().FontSize() / 24;
+    const Color32 bar = shot.At(2, shot.Height() - 1 - static_cast<int>(60 * scale));
+    EXPECT_GE(bar.g, 127) << int(bar.r) << " " << int(bar.g) << " " << int(bar.b);
+    EXPECT_LE(bar.r, 128);
+    Run("fps.gui hide;fps.graph hide");
+    game->Step(2);
+    EXPECT_FALSE(Engine::Get<ImGuiLayer>().IsShowing());
+}
+
 TEST_F(DebuggerGameTest, AnOpenConsoleBlocksTheGameUnderItsOwnSender) {
     StartWithConsole();
     ASSERT_TRUE(debugger::Debugger::Instance()->GetComponent<QuillDebuggerHooks>());
-    const Ref<FakeConsoleWindow> window = debugger::Debugger::Instance()->Node().AddComponent<FakeConsoleWindow>();
+    const Ref<debugger::GUIConsole> window = debugger::Debugger::Instance()->GetComponent<debugger::GUIConsole>();
+    ASSERT_TRUE(window);
     std::vector<std::string> heard;
     Tracked listener;
     Shared<QuillDebuggerVisibleSignal>().Add(&listener, [&] { heard.push_back("visible"); });
@@ -126,11 +141,11 @@ TEST_F(DebuggerGameTest, AnOpenConsoleBlocksTheGameUnderItsOwnSender) {
     });
     game->Step(3);
     EXPECT_THAT(heard, testing::IsEmpty());
-    window->visible = true;
+    window->Show();
     game->Step(3);
     // A block that a chain of the game holds meanwhile stays when the console closes.
     Shared<EnableGlobalInputBlockingSignal>().Dispatch(InputBlockerSender::Global);
-    window->visible = false;
+    window->Hide();
     game->Step(3);
     EXPECT_THAT(heard, ElementsAre("Debugger true", "visible", "Global true", "Debugger false", "hidden"));
     Shared<DisableGlobalInputBlockingSignal>().Dispatch(InputBlockerSender::Global);

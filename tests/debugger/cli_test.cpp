@@ -109,6 +109,16 @@ TEST_F(CliTest, UnregisteringRemovesOwnerlessCommandsAndWarnsForUnknownOnes) {
     CLI::RegisterCommand("echo", nullptr, "");
     CLI::RegisterCommand("", nullptr, "");
     EXPECT_THAT(messages, ElementsAre("warn|Attempting to register a NULL command"));
+
+    // The former entry points do the same.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+    CommandLine::RegisterCommand(
+        "old", [](const std::vector<std::string>&) { return std::string("still here"); }, "");
+    EXPECT_THAT(Output("OLD"), ElementsAre("still here"));
+    CommandLine::UnregisterCommand("old");
+#pragma clang diagnostic pop
+    EXPECT_EQ(CLI::Find("old"), nullptr);
 }
 
 TEST_F(CliTest, ACommandMayUnregisterItselfWhileItRuns) {

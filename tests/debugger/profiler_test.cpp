@@ -2,6 +2,10 @@
 
 #include "core/extensions/file_size.h"
 #include "debugger_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/render/pixels.h"
+#include "engine/scene/world.h"
 
 namespace tarnwick::debugger {
 namespace {
@@ -40,6 +44,19 @@ TEST_F(ProfilerTest, TheReportGoesToTheDebuggersLogWhileTheModuleIsLoaded) {
     EXPECT_THAT(report[4], StartsWith("info|SceneObjects:   "));
     EXPECT_THAT(report[14], StartsWith("info|Total:"));
     EXPECT_GT(Profiler::MemorySample::GrabSample().Total, 0);
+    EXPECT_GT(Profiler::MemorySample::GrabSample().ScriptUsed, 0);
+
+    // The scene's images count their textures once each, and its animators count too.
+    const auto texture = std::make_shared<Texture>(Pixels(4, 2));
+    const Ref<SceneObject> shown = SceneObject::Create("Shown");
+    for (int copy = 0; copy < 2; ++copy) {
+        SceneObject::Create("Image", shown)->AddComponent<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+    }
+    shown->AddComponent<Animator>();
+    const Profiler::MemorySample sample = Profiler::MemorySample::GrabSample();
+    EXPECT_EQ(sample.Texture, 4 * 2 * 4);
+    EXPECT_EQ(sample.Animation, static_cast<std::int64_t>(sizeof(Animator)));
+    EXPECT_GE(sample.SceneObject, 3 * static_cast<std::int64_t>(sizeof(SceneObject)));
     profiler.UnloadModule();
     EXPECT_EQ(CLI::Find("profiler.memory"), nullptr);
 }

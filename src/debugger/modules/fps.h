@@ -5,6 +5,9 @@
 
 namespace tarnwick::debugger {
 
+/// Hears a frame-rate sample, in frames per second.
+using SampleDelegate = Event<float>::Listener;
+
 /// Counts frames and publishes the frame rate every half second of real time.
 class FPS : public Module {
 public:

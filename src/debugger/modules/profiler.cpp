@@ -3,22 +3,64 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <set>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNWICK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNWICK_ADDRESS_SANITIZER 1
+#endif
+#if TARNWICK_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "core/extensions/file_size.h"
 #include "debugger/cli_declarations.h"
 #include "debugger/debugger_logging.h"
+#include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/render/image.h"
 #include "engine/scene/world.h"
 
 namespace tarnwick::debugger {
 namespace {
 
-void CountTree(const SceneObject& object, std::int64_t& objects, std::int64_t& components) {
-    ++objects;
-    components += static_cast<std::int64_t>(object.Components().size());
-    for (const auto& child : object.ChildNodes()) {
-        CountTree(*child, objects, components);
+/// What the scene holds: its objects, their components, and the textures that its images show.
+struct Census {
+    std::int64_t objects = 0;
+    std::int64_t components = 0;
+    std::int64_t animators = 0;
+    std::set<const Texture*> textures;
+
+    void Count(const SceneObject& object) {
+        ++objects;
+        for (const auto& component : object.Components()) {
+            ++components;
+            if (dynamic_cast<const Animator*>(component.get())) {
+                ++animators;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->GetSprite()) {
+                textures.insert(image->GetSprite()->GetTexture().get());
+            }
+        }
+        for (const auto& child : object.ChildNodes()) {
+            Count(*child);
+        }
     }
-}
+
+    std::int64_t TextureBytes() const {
+        std::int64_t bytes = 0;
+        for (const Texture* texture : textures) {
+            if (texture) {
+                bytes += std::int64_t{texture->Width()} * texture->Height() * 4;
+            }
+        }
+        return bytes;
+    }
+};
 
 std::string Line(std::string_view label, std::int64_t value, std::int64_t total) {
     const double share = static_cast<double>(value) / static_cast<double>(total);
@@ -27,6 +69,21 @@ std::string Line(std::string_view label, std::int64_t value, std::int64_t total)
 }
 
 }  // namespace
+
+std::int64_t AllocatedBytes() {
+#if TARNWICK_ADDRESS_SANITIZER
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+void GiveBackFreeMemory() {
+#if !TARNWICK_ADDRESS_SANITIZER
+    malloc_trim(0);
+#endif
+}
 
 std::int64_t Profiler::MemorySample::Other() const {
     return Total -
@@ -37,21 +94,29 @@ std::int64_t Profiler::MemorySample::Other() const {
 
 Profiler::MemorySample Profiler::MemorySample::GrabSample() {
     MemorySample sample;
+#if TARNWICK_ADDRESS_SANITIZER
+    // The sanitizer's allocator replaces malloc's, whose statistics then stay at 0.
+    sample.ScriptHeap = static_cast<std::int64_t>(__sanitizer_get_heap_size());
+    sample.ScriptUsed = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+    sample.Total = sample.ScriptHeap;
+#else
     // Gives the free pages back first, as a collection would.
-    malloc_trim(0);
+    GiveBackFreeMemory();
     const struct mallinfo2 heap = mallinfo2();
     sample.ScriptHeap = static_cast<std::int64_t>(heap.arena);
     sample.ScriptUsed = static_cast<std::int64_t>(heap.uordblks);
     sample.Total = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
-    std::int64_t objects = 0;
-    std::int64_t components = 0;
+#endif
+    Census census;
     if (Engine::IsRunning()) {
         for (const auto& root : Engine::Get<World>().Roots()) {
-            CountTree(*root, objects, components);
+            census.Count(*root);
         }
     }
-    sample.SceneObject = objects * static_cast<std::int64_t>(sizeof(tarnwick::SceneObject));
-    sample.ScriptComponent = components * static_cast<std::int64_t>(sizeof(Component));
+    sample.Texture = census.TextureBytes();
+    sample.SceneObject = census.objects * static_cast<std::int64_t>(sizeof(tarnwick::SceneObject));
+    sample.ScriptComponent = census.components * static_cast<std::int64_t>(sizeof(Component));
+    sample.Animation = census.animators * static_cast<std::int64_t>(sizeof(Animator));
     return sample;
 }
 

@@ -11,10 +11,16 @@ namespace tarnwick::debugger {
 
 class CLIDeclarations;
 
+/// What the allocator has handed out and not yet been given back, in bytes.
+std::int64_t AllocatedBytes();
+/// Hands the allocator's free pages back to the system, as far as the allocator can.
+void GiveBackFreeMemory();
+
 /// Reports memory use by category on request ("profiler.memory").
 ///
 /// C++ has no managed heap and the engine keeps no per-type sizes, so a reading takes what there is: the allocator's
-/// statistics for the total and the heap, and the scene's count of objects and components, each at its size.
+/// statistics for the total and the heap; the scene's objects, components and animators, each at its size; and the
+/// texels of the textures that the scene's images show. The other categories read 0.
 class Profiler : public Module {
 public:
     static constexpr std::string_view _kLoggerName = "Module.Profiler";

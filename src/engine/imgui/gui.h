@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,14 +42,40 @@ struct Skin {
     void Describe(Fields& fields);
 };
 
+/// A skin from the resource of this name, a JSON text of `Skin` fields; null when there is none or it cannot be read.
+std::shared_ptr<Skin> LoadSkin(std::string_view name);
+
 /// The pointer, where the windows see it.
 Vec2 PointerPosition();
 bool WasPointerPressed();
+bool WasPointerReleased();
+bool IsPointerDown();
+/// How far the pointer moved since the last frame, y down.
+Vec2 PointerDelta();
+/// Keeps the control under the pointer from taking the press that is under way, as when it became a drag.
+void CancelPress();
 float LineHeight();
+
+/// Where a text field or a button of this frame was drawn, by its id or label; for tests and the driver, since the
+/// windows' controls are not scene objects.
+std::optional<GuiRect> ItemRect(std::string_view id);
+/// Keeps the last control's rectangle for `ItemRect` under this id.
+void NameLastItem(std::string_view id);
+/// Forgets the rectangles of the last frame.
+void ForgetItemRects();
+
+/// The colours that the labels' markup names, "<color=red>" or "<color=#89afff>": a name of the basic colours, or
+/// "#rrggbb" and "#rrggbbaa".
+std::optional<Color> ParseColor(std::string_view text);
+/// Packed as ImGui's vertices carry colours: red in the lowest byte.
+unsigned ToPacked(Color color);
+Color FromPacked(unsigned packed);
 
 /// Places a window at `rect` and opens it for controls; `EndWindow` must follow. Answers where it was drawn.
 void BeginWindow(int id, const GuiRect& rect, std::string_view title, const Skin& skin);
 GuiRect EndWindow();
+/// A window without a title or input that fits its content, with its top left at `position`; `EndWindow` follows.
+void BeginOverlay(int id, Vec2 position, const Skin& skin);
 
 /// A region of the rest of the window's height that scrolls its content. The offset is read and written; an infinite
 /// y keeps the view at the end.
@@ -57,6 +85,10 @@ void EndScrollView(Vec2& scroll);
 bool WasWheelTurned();
 
 void Label(std::string_view text, Color tint = Color::White(), bool wrap = false);
+/// The text without the markup of labels: "<b>", "<i>", "<color=...>", "<size=...>" and their ends.
+std::string WithoutMarkup(std::string_view text);
+/// A label whose "<color=NAME>...</color>" spans are tinted; other markup stays as written.
+void RichLabel(std::string_view text);
 /// A label in the middle of the row.
 void CentredLabel(std::string_view text, Color tint = Color::White());
 /// A width or a height of 0 is what the content needs; a negative width fills the row.
@@ -75,10 +107,23 @@ void Unfocus();
 /// Controls after this one go on the same row.
 void SameRow();
 void Space(float pixels);
+/// A space of this width on the row, and nothing of height.
+void HorizontalSpace(float pixels);
+/// Moves the controls after it to the right, until `Unindent`.
+void Indent(float pixels);
+void Unindent(float pixels);
+/// A line across the window, `height` pixels high, with `margin` pixels above and below it.
+void Rule(float height, float margin);
+/// How far down the window the next control goes.
+float CursorY();
 /// A box around the controls up to `EndBox`.
 void BeginBox(std::string_view id);
 void EndBox();
 void Separator(float spacing);
 float AvailableWidth();
+float TextWidth(std::string_view text);
+/// Keeps the controls of each object apart when they have the same ids.
+void PushId(const void* owner);
+void PopId();
 
 }  // namespace tarnwick::gui

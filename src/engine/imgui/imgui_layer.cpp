@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/engine.h"
+#include "engine/imgui/gui.h"
 #include "engine/platform/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen_overlays.h"
@@ -42,14 +43,16 @@ constexpr std::array<std::pair<ImGuiKey_, Key>, 18> kKeyMap{{
 /// A monospaced face of the operating system, or none, for ImGui's own small font.
 std::vector<char> MonospacedFontFile() {
     std::vector<char> bytes;
-    if (FcInit() == FcFalse) {
+    // A configuration of its own: the library's default one would stay allocated until the process ends.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+    if (!config) {
         return bytes;
     }
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:style=Regular"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config.get(), pattern, &result)) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             std::ifstream in(reinterpret_cast<const char*>(file), std::ios::binary);
@@ -66,10 +69,10 @@ Color ToColor(ImU32 packed) {
     return {c.x, c.y, c.z, c.w};
 }
 
-/// A line of text a little taller than a thirtieth of the screen's height, as a phone's small print is.
+/// Forty-five lines to the screen's short side, as a phone's small print is.
 float FontSizeFor(Vec2 screen) {
     constexpr float kLinesPerScreen = 45;
-    return std::round(std::clamp(std::min(screen.x, screen.y) / kLinesPerScreen * 1.5F, 15.0F, 40.0F));
+    return std::round(std::clamp(std::min(screen.x, screen.y) / kLinesPerScreen, 15.0F, 40.0F));
 }
 
 }  // namespace
@@ -122,6 +125,7 @@ void ImGuiLayer::RunFrame() {
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = std::max(Engine::Time().unscaledDelta, 1e-4F);
     FeedInput();
+    gui::ForgetItemRects();
     ImGui::NewFrame();
     _gui.Dispatch();
     ImGui::Render();

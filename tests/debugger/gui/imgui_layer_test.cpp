@@ -1,5 +1,6 @@
 #include "engine/imgui/imgui_layer.h"
 
+#include "engine/imgui/editor_utils.h"
 #include "engine/imgui/gui.h"
 #include "engine/platform/input.h"
 #include "engine/render/pixels.h"
@@ -57,18 +58,54 @@ TEST_F(ImGuiLayerTest, DrawsOverTheStageWhereTheWindowIsAndNowhereElse) {
 
 TEST_F(ImGuiLayerTest, FingersPressButtonsAndKeysTypeIntoTheFocusedField) {
     Step();
-    Tap({60, 100});  // in the button, under the title bar and the text field
+    const auto centre = [](std::string_view id) {
+        const auto rect = gui::ItemRect(id);
+        EXPECT_TRUE(rect) << id;
+        return rect ? Vec2{rect->x + rect->width / 2, rect->y + rect->height / 2} : Vec2{};
+    };
+    Tap(centre("Press me"));
     EXPECT_EQ(pressed, 1);
     Tap({400, 300});  // beside it
     EXPECT_EQ(pressed, 1);
 
-    Tap({100, 60});  // the text field
+    Tap(centre("line"));
     Input& input = Engine::Get<Input>();
     input.TypeText("help");
     Step();
     input.PressKey(Key::Backspace);
     Step(2);
     EXPECT_EQ(line, "hel");
+}
+
+/// A window that holds a separator line between two markers of the cursor.
+class SeparatorTest : public EngineTest, public Tracked {
+protected:
+    SeparatorTest() { Engine::Get<ImGuiLayer>().OnGui().Add(this, &SeparatorTest::Draw); }
+
+    void Draw() {
+        gui::BeginWindow(3, {0, 0, 600, 400}, "Tool", gui::Skin{});
+        above = gui::CursorY();
+        DralenEditorUtils::DrawSeparatorLine(spacing);
+        below = gui::CursorY();
+        gui::EndWindow();
+    }
+
+    float spacing = 0;
+    float above = 0;
+    float below = 0;
+};
+
+TEST_F(SeparatorTest, TakesTwiceItsSpacingAndThreeUnitsAndDrawsALineAcrossTheWindow) {
+    for (const float wanted : {0.0F, 4.0F, 10.0F}) {
+        spacing = wanted;
+        Step();
+        EXPECT_FLOAT_EQ(below - above, 2 * wanted + 3) << wanted;
+    }
+    const Pixels shot = Engine::Get<Renderer>().Screenshot();
+    // The line lies one unit under the space, in the window's own coordinates: find its row.
+    const int row = shot.Height() - 1 - static_cast<int>(above + spacing + 1);
+    EXPECT_NE(shot.At(300, row), shot.At(300, row + 4));
+    EXPECT_EQ(shot.At(300, row), shot.At(500, row));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ CommandTable AllCommands() {
     AddSaveCommands(commands);
     AddEconomyCommands(commands);
     AddBuildInfoCommands(commands);
+    AddDebuggerCommands(commands);
     return commands;
 }
 

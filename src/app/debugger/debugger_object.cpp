@@ -1,0 +1,35 @@
+#include "app/debugger/debugger_object.h"
+
+#include "content/library/debug/ui_asset_bundle_debug.h"
+#include "debugger/debugger.h"
+#include "debugger/module_manager.h"
+#include "debugger/windows/gui_buttons.h"
+#include "debugger/windows/gui_console.h"
+#include "debugger/windows/inspector_windows.h"
+#include "debugger/windows/runtime_inspector.h"
+#include "engine/scene/scene_object.h"
+
+namespace tarnwick {
+
+void AddDebuggerToFirstScene() {
+    if (debugger::Debugger::Instance()) {
+        return;
+    }
+    debugger::DeclareRuntimeInspector();
+    // The windows copy the shared skin when they wake.
+    const auto skin = gui::LoadSkin("QuillDebugger/Skin_Console");
+    debugger::DebuggerSharedGUI::SetSharedSkin(skin.get());
+
+    const Ref<SceneObject> object = SceneObject::Create("Debugger");
+    object->SetActive(false);
+    object->AddComponent<debugger::Debugger>()->SetStripInRelease(false);
+    object->AddComponent<debugger::ModuleManager>();
+    object->AddComponent<debugger::GUIConsole>();
+    object->AddComponent<debugger::GUIButtons>();
+    object->AddComponent<debugger::GUIHierarchy>();
+    object->AddComponent<debugger::GUIInspector>();
+    object->AddComponent<UIAssetBundleDebug>();
+    object->SetActive(true);
+}
+
+}  // namespace tarnwick
