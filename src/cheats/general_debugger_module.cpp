@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cheats/cheat_signals.h"
+#include "cheats/startup_registration.h"
 #include "content/case_downloads.h"
 #include "content/provider/bundle_asset_provider.h"
 #include "economy/ads/mopub_ad_data.h"
@@ -15,7 +16,6 @@
 #include "engine/render/image.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/glyph_atlas.h"
-#include "frame/contexts/common_startup.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/native/device_info.h"
 #include "profile/player_model.h"
@@ -36,7 +36,7 @@ struct Row {
 constexpr Row kDownloadCase3{"case.downloadCase3", "case/download/Case 3"};
 constexpr Row kDownloadCase4{"case.downloadCase4", "case/download/Case 4"};
 constexpr Row kSupportedTextures{"device.supportedTextures", "device/supportedTextures"};
-constexpr Row kScreenSpecs{"device.screenSpecs", "device/screenSpecs"};
+constexpr Row kScreenFacts{"device.screenSpecs", "device/screenSpecs"};
 constexpr Row kBackendUrl{"general.backend.url", "general/backend/url"};
 constexpr Row kMoreGames{"general.orvane.moreOrvane", "general/orvane/moreOrvane"};
 constexpr Row kUnrestrictedPickups{"general.hog.unrestricted.pickups.enable",
@@ -110,12 +110,7 @@ std::string Nothing(const std::vector<std::string>& /*argv*/) {
 }  // namespace
 
 void GeneralDebuggerModule::OnLoad() {
-    auto& startup = Engine::Get<CommonStartup>();
-    if (startup.CommonStartupIsCompleted()) {
-        Register();
-    } else {
-        startup.CommonStartupCompletedEvent.AddOnce(this, [this](bool /*completed*/) { Register(); });
-    }
+    WhenCommonStartupCompleted(this, [this] { Register(); });
 }
 
 void GeneralDebuggerModule::Register() {
@@ -134,7 +129,7 @@ void GeneralDebuggerModule::Register() {
                           });
     RegisterCommandButton(kSupportedTextures.command, kSupportedTextures.path, "Print supported textures",
                           &SupportedTextures);
-    RegisterCommandButton(kScreenSpecs.command, kScreenSpecs.path, "Print screen specs", &ScreenSpecs);
+    RegisterCommandButton(kScreenFacts.command, kScreenFacts.path, "Print screen facts", &ScreenFacts);
     RegisterCommandButton(kBackendUrl.command, kBackendUrl.path, "Show URL", &Nothing);
     RegisterCommandButton(kMoreGames.command, kMoreGames.path, "More Orvane",
                           [](const std::vector<std::string>& /*argv*/) { return std::string("0"); });
@@ -191,14 +186,13 @@ void GeneralDebuggerModule::Register() {
 }
 
 void GeneralDebuggerModule::OnUnload() {
-    Engine::Get<CommonStartup>().CommonStartupCompletedEvent.RemoveAll(this);
     TextOSFontEnforcer::OSFontChangedSignal().RemoveAll(this);
-    if (!Engine::Get<CommonStartup>().CommonStartupIsCompleted()) {
+    if (!StopWaitingForCommonStartup(this)) {
         return;
     }
     debugger::CLI::UnregisterCommand("case.isdownloaded");
     debugger::CLI::UnregisterCommand("case.download");
-    for (const Row& row : {kDownloadCase3, kDownloadCase4, kSupportedTextures, kScreenSpecs, kBackendUrl, kMoreGames,
+    for (const Row& row : {kDownloadCase3, kDownloadCase4, kSupportedTextures, kScreenFacts, kBackendUrl, kMoreGames,
                            kUnrestrictedPickups, kReloadLandingMenu, kReloadSagaMap, kBundleSwap, kBundleCache,
                            kNotificationPermission}) {
         UnregisterCommandButton(row.command, row.path);
@@ -244,7 +238,7 @@ std::string GeneralDebuggerModule::SupportedTextures(const std::vector<std::stri
     return "\nRGBA32";
 }
 
-std::string GeneralDebuggerModule::ScreenSpecs(const std::vector<std::string>& /*argv*/) {
+std::string GeneralDebuggerModule::ScreenFacts(const std::vector<std::string>& /*argv*/) {
     const Screen& screen = Engine::Display();
     const int width = static_cast<int>(screen.size.x);
     const int height = static_cast<int>(screen.size.y);

@@ -25,7 +25,7 @@ public:
     static std::string IsCaseDownloaded(const std::vector<std::string>& argv);
     std::string DownloadCase(const std::vector<std::string>& argv);
     static std::string SupportedTextures(const std::vector<std::string>& argv);
-    static std::string ScreenSpecs(const std::vector<std::string>& argv);
+    static std::string ScreenFacts(const std::vector<std::string>& argv);
 
 private:
     void Register();

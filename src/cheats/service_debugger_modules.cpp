@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "cheats/debugger_signals.h"
+#include "cheats/startup_registration.h"
 #include "engine/engine.h"
 #include "engine/platform/social_platform.h"
-#include "frame/contexts/common_startup.h"
 #include "signals/analytics_signals.h"
 #include "signals/social_signals.h"
 
@@ -27,23 +27,6 @@ constexpr Row kShowGui{"analytics.swrve.showSwrveGui", "analytics/swrve/showSwrv
 constexpr Row kHideGui{"analytics.swrve.hideSwrveGui", "analytics/swrve/hideSwrveGui", "Hide Swrve GUI"};
 
 constexpr Row kLoadTestScene{"localisation.loadtestscene", "localisation/load test scene", "Load test scene"};
-
-/// Registers now, or once common start-up has completed.
-void WhenCommonStartupCompleted(Tracked* owner, const std::function<void()>& registration) {
-    auto& startup = Engine::Get<CommonStartup>();
-    if (startup.CommonStartupIsCompleted()) {
-        registration();
-    } else {
-        startup.CommonStartupCompletedEvent.AddOnce(owner, [registration](bool /*completed*/) { registration(); });
-    }
-}
-
-/// False, and no longer waiting, when common start-up has not completed: nothing was registered then.
-bool StopWaitingForCommonStartup(Tracked* owner) {
-    auto& startup = Engine::Get<CommonStartup>();
-    startup.CommonStartupCompletedEvent.RemoveAll(owner);
-    return startup.CommonStartupIsCompleted();
-}
 
 std::string Nothing(const std::vector<std::string>& /*argv*/) {
     return "";

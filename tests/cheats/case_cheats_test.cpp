@@ -45,6 +45,10 @@ TEST_F(CheatsGameTest, TheCaseCheatsComeWithTheCaseScreenAndGoWithIt) {
     EXPECT_EQ(Player().Balance(CurrencyType::Soft), coins + 10);
     EXPECT_EQ(Player().Balance(CurrencyType::EnergyConsumableLarge), refills + 5);
 
+    EXPECT_THAT(Run("case.popups.medals"), ElementsAre("0"));
+    game->WaitFor("NewMedal");
+    ClearDesk(*game);
+
     game->Back();
     game->Tap("Popups/Shown/**/text=OK");
     game->Aim(kFirstNode);

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/cheats/debug_contexts.h"
 #include "case/definitions/case_component_vo.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
+#include "cheats/account_debugger_module.h"
 #include "cheats/cheats_fixture.h"
 #include "debugger/command_panel.h"
 #include "driver/object_query.h"
@@ -204,6 +206,18 @@ TEST_F(CheatsGameTest, ZeroEnergyTakesTheWholeBalanceAndRemovingEnergyStopsAtNon
     Run("account.currency.remove1Energy 5");
     Run("account.currency.addenergy x");
     EXPECT_EQ(Player().Balance(CurrencyType::Energy), 15);
+}
+
+TEST_F(CheatsGameTest, ADebugContextIsMadeOnceAndItsModuleUnloadsByItself) {
+    StartWithConsole();
+    // Common start-up made the first one.
+    WaitFor(RunCommands<LoadAccountDebuggerCommand, LoadAccountDebuggerCommand>());
+    EXPECT_EQ(FindComponents<AccountDebuggerContextView>(Inactive::Include).size(), 1U);
+
+    // A second unload, of a module that is no longer loaded, does nothing.
+    WaitFor(RunCommands<UnloadAccountDebuggerCommand, UnloadAccountDebuggerCommand>());
+    EXPECT_FALSE(debugger::ModuleManager::GetModule<AccountDebuggerModule>()->Loaded());
+    EXPECT_EQ(debugger::CLI::Find("account.currency.addsoftcurrency"), nullptr);
 }
 
 }  // namespace

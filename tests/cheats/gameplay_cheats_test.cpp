@@ -6,6 +6,7 @@
 #include "app/cheats/debug_contexts.h"
 #include "case/case_signals.h"
 #include "cheats/cheats_fixture.h"
+#include "cheats/debugger_signals.h"
 #include "cheats/gameplay_debugger_module.h"
 #include "di/context.h"
 #include "driver/crime_scene_player.h"
@@ -14,6 +15,7 @@
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/score/score_model.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
 
 namespace tarnwick {
 namespace {
@@ -73,6 +75,12 @@ TEST_F(CheatsGameTest, TheGameplayCheatsRecordTapsShowHitZonesAndEndTheGame) {
     for (const Ref<UIPickup>& pickup : FindComponents<UIPickup>(Inactive::Include)) {
         EXPECT_FALSE(pickup->ShowHitZone);
     }
+
+    // Taps on the open console do not reach the pickups.
+    Shared<QuillDebuggerVisibleSignal>().Dispatch();
+    EXPECT_FALSE(Shared<IPickupTouchDispatcher>().TouchesEnabled());
+    Shared<QuillDebuggerHiddenSignal>().Dispatch();
+    EXPECT_TRUE(Shared<IPickupTouchDispatcher>().TouchesEnabled());
 
     EXPECT_THAT(Run("gameplay.endgame.5mpts"), ElementsAre("0"));
     game->WaitFor("Results/Scores");
