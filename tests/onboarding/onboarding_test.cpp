@@ -6,7 +6,9 @@
 #include "core/tween/tween_group.h"
 #include "di/context.h"
 #include "di/context_view.h"
+#include "driver/commands/commands.h"
 #include "driver/object_query.h"
+#include "driver/script.h"
 #include "economy/levels/level_commands.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
@@ -365,6 +367,28 @@ TEST_F(OnboardingTest, APortraitWhoseNameSaysNotWhoseItIsStopsTheLaunch) {
     EXPECT_THROW(WaitFor(RunCommands<PreloadOnboardingAssetCommand>()), DriveError);
     Model().Characters.clear();
     WaitFor(RunCommands<PreloadOnboardingAssetCommand>());
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+TEST_F(OnboardingTest, TheDriversCompletedTutorialIsSavedAndPlayThenGoesToTheMap) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    std::istringstream script("complete-tutorial\n");
+    for (const ScriptStep& step : ParseScript(script, "complete.play")) {
+        AllCommands().Run(*game, step);
+    }
+    Start();
+    WaitForLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    game->Tap("Buttons/Play");
+    game->WaitFor("SagaMap");
+    EXPECT_EQ(LastStep(), TutorialSteps::Completed);
+    EXPECT_TRUE(FindObjects("OnboardingContextView").empty());
 }
 
 }  // namespace

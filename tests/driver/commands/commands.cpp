@@ -16,6 +16,7 @@ CommandTable AllCommands() {
     AddSaveCommands(commands);
     AddEconomyCommands(commands);
     AddBuildInfoCommands(commands);
+    AddTutorialCommands(commands);
     return commands;
 }
 

@@ -20,5 +20,6 @@ void AddCaseCommands(CommandTable& commands);
 void AddSaveCommands(CommandTable& commands);
 void AddEconomyCommands(CommandTable& commands);
 void AddBuildInfoCommands(CommandTable& commands);
+void AddTutorialCommands(CommandTable& commands);
 
 }  // namespace tarnwick
