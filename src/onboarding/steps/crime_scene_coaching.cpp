@@ -1,0 +1,211 @@
+#include "onboarding/steps/crime_scene_coaching.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "case/model/case_model_interface.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_group.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "localization/localization_manager_interfaces.h"
+#include "minigames/frame/hints/hint_signals.h"
+#include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/frame/play_signals.h"
+#include "minigames/frame/touch_dispatcher.h"
+#include "minigames/hidden_object/hidden_object_pickup.h"
+#include "minigames/hidden_object/pickup_item_animation.h"
+#include "minigames/hidden_object/tray_item.h"
+#include "minigames/hidden_object/tray_items.h"
+#include "onboarding/onboarding_mediator.h"
+#include "onboarding/onboarding_view.h"
+#include "onboarding/steps/held_controls.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
+#include "ui_kit/zoom/zoomable_scroll_rect.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// The zoom speed of the game's scroll view while the tutorial holds it: a pinch of the player's barely moves it.
+constexpr float kHeldZoomSpeed = 0.05F;
+
+std::string UpperCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+void CrimeSceneCoaching::TakeGameBindings() {
+    _playModel = _mediator.Fetch<IPlayModel>();
+    _pickupCollectedSignal = _mediator.Fetch<PickupCollectedSignal>();
+    _collectPickupSignal = _mediator.Fetch<CollectPickupSignal>();
+    _hintsModel = _mediator.Fetch<IHintsModel>();
+    _pickupTouchSucceededSignal = _mediator.Fetch<PickupTouchSucceededSignal>();
+    _playUserHintAnimationSignal = _mediator.Fetch<PlayUserHintAnimationSignal>();
+    _zoomService = _mediator.Fetch<IZoomService>();
+    _trayItemsModel = _mediator.Fetch<IHOGTrayItemsModel>();
+    _endSignal = _mediator.Fetch<EndSignal>();
+}
+
+void CrimeSceneCoaching::HoldGame() {
+    held_controls::SetInactivityHintsAllowed(false);
+    held_controls::SetPenaltyEnabled(false);
+    if (_zoomService) {
+        _zoomService->SetZoomEnabled(false);
+    }
+    if ((_zoomableScrollRect = FindComponent<ZoomableScrollRect>())) {
+        _zoomSpeed = _zoomableScrollRect->ZoomSpeed;
+        _zoomableScrollRect->ZoomSpeed = kHeldZoomSpeed;
+    }
+    if ((_pickupTouchDispatcher = FindComponent<PickupTouchDispatcher>())) {
+        _pickupTouchDispatcher->FailEnabled = false;
+    }
+    _uiTrayItem = FindComponents<UITrayItem>();
+    SetTrayEnabled(false);
+}
+
+void CrimeSceneCoaching::ReleaseGame() {
+    if (_zoomableScrollRect) {
+        _zoomableScrollRect->ZoomSpeed = _zoomSpeed;
+    }
+    if (_zoomService) {
+        _zoomService->SetZoomEnabled(true);
+    }
+    SetFailEnabled(true);
+    held_controls::SetPenaltyEnabled(true);
+    held_controls::SetInactivityHintsAllowed(true);
+    if (_playModel) {
+        for (const Ref<Pickup>& pickup : _playModel->ActivePool()) {
+            if (pickup) {
+                pickup->Activate();
+            }
+        }
+    }
+}
+
+Ref<Pickup> CrimeSceneCoaching::TakeScriptedPickup(std::size_t index) {
+    if (!_playModel || index >= _playModel->ActiveOverrides.size()) {
+        return {};
+    }
+    return _mediator.GetActivePickupByName(_playModel->ActiveOverrides[index]);
+}
+
+std::string CrimeSceneCoaching::ItemName(const Ref<Pickup>& pickup) const {
+    const auto caseModel = _mediator.CaseModel();
+    if (!pickup || !caseModel || !caseModel->CurrentlySelectedCrimeScene) {
+        return {};
+    }
+    const std::string& scene = caseModel->CurrentlySelectedCrimeScene->VO().VisualsPrefab.AssetName;
+    return _mediator.Localization().GetString(UpperCase(fmt::format("ID_{0}_{1}", scene, pickup->Name())));
+}
+
+Ref<SceneObject> CrimeSceneCoaching::PictureOf(const Ref<Pickup>& pickup) {
+    if (!pickup) {
+        return {};
+    }
+    const auto item = pickup->Node().Find("item");
+    return item ? item : pickup->Object();
+}
+
+Vec2 CrimeSceneCoaching::ScreenPositionOf(const Ref<SceneObject>& object) {
+    if (!object) {
+        return {};
+    }
+    const auto canvas = object->GetComponentInParent<Canvas>();
+    return WorldToScreen(object->transform.Position(), canvas ? canvas->EventCamera() : Camera::Main());
+}
+
+std::string CrimeSceneCoaching::ItemsLeft() const {
+    return _playModel ? std::to_string(_playModel->TotalPickupsToFindCount - _playModel->TotalPickupsFoundCount) : "";
+}
+
+void CrimeSceneCoaching::DimTrayExcept(const Ref<Pickup>& pickup) const {
+    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+        if (slot) {
+            slot->SetGrayButtonExcept(pickup);
+        }
+    }
+}
+
+void CrimeSceneCoaching::SetTrayEnabled(bool enabled) const {
+    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+        if (slot) {
+            slot->PreviewEnabled = enabled;
+        }
+    }
+}
+
+void CrimeSceneCoaching::HighlightFilledTraySlots() const {
+    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+        if (!slot) {
+            continue;
+        }
+        slot->PreviewEnabled = slot->IsActive();
+        if (slot->IsActive()) {
+            slot->Highlight();
+        }
+    }
+}
+
+void CrimeSceneCoaching::SetTrayToNormal() const {
+    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+        if (slot) {
+            slot->SetButtonToNormal();
+        }
+    }
+}
+
+void CrimeSceneCoaching::SetFailEnabled(bool enabled) const {
+    if (_pickupTouchDispatcher) {
+        _pickupTouchDispatcher->FailEnabled = enabled;
+    }
+}
+
+void CrimeSceneCoaching::SetTouchesEnabled(bool enabled) const {
+    if (_pickupTouchDispatcher) {
+        _pickupTouchDispatcher->SetTouchesEnabled(enabled);
+    }
+}
+
+void CrimeSceneCoaching::Present(const Ref<Pickup>& pickup) {
+    if (!pickup) {
+        return;
+    }
+    PickupItemAnimation::Play(pickup->Node(), "Anim_ItemBounce");
+    if (const auto hidden = pickup.As<HiddenObjectPickup>()) {
+        hidden->OnFront();
+    }
+}
+
+void CrimeSceneCoaching::ShowPinchAt(bool pinchIn, const Ref<SceneObject>& target) {
+    OnboardingView& view = _mediator.View();
+    if (view.pinchAnimation) {
+        if (const auto parent = view.pinchAnimation->Node().Parent()) {
+            parent->transform.SetLocalPosition(target ? _mediator.GetUIPosition(target->transform.Position()) : Vec2{});
+        }
+    }
+    _mediator.ShowPinch(pinchIn);
+}
+
+Routine WaitForPinch(bool pinchIn, Action onPinched) {
+    const float size = OnboardingMediator::pinchSize;
+    float delta = 0;
+    while (pinchIn ? delta < size : delta > -size) {
+        const Input& input = Engine::Get<Input>();
+        if (input.TouchCount() == 2) {
+            delta = OnboardingMediator::OnPinch(input.GetTouch(0), input.GetTouch(1));
+        }
+        co_await NextFrame();
+    }
+    onPinched();
+}
+
+}  // namespace tarnwick

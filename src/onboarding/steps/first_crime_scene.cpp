@@ -1,0 +1,413 @@
+#include "onboarding/steps/first_crime_scene.h"
+
+#include "case/model/case_model_interface.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "frame/logging/abstract_logger.h"
+#include "frame/native/device_info.h"
+#include "investigation/investigation_signals.h"
+#include "minigames/frame/hints/hint_signals.h"
+#include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/hud/game_hud.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/frame/play_signals.h"
+#include "minigames/minigames_signals.h"
+#include "onboarding/onboarding_mediator.h"
+#include "onboarding/onboarding_view.h"
+#include "onboarding/steps/held_controls.h"
+#include "onboarding/steps/step_helpers.h"
+#include "onboarding/steps/sub_step_log.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/pause_signals.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// Below this many items still to come, the closing dialog shows at once rather than with the next item.
+constexpr int kItemsLeftForClosingDialog = 5;
+
+// The items that a scripted first game names, by their place in its overrides.
+constexpr std::size_t kFirstItem = 0;
+constexpr std::size_t kHintedItem = 1;
+constexpr std::size_t kSmallItem = 2;
+
+}  // namespace
+
+void FirstCrimeSceneScript::Enter() {
+    Mediator().NextSubState();
+}
+
+void FirstCrimeSceneScript::Progress(HOGSceneIntroductionState subStep) {
+    if (subStep == HOGSceneIntroductionState::None) {
+        return;
+    }
+    LogSubStep(Mediator(), "HOGSceneProgress", subStep);
+    switch (subStep) {
+        case HOGSceneIntroductionState::StartHOGScene:
+            Mediator().PrepareStartHOGScene(Action(this, &FirstCrimeSceneScript::StartHOGScene));
+            break;
+        case HOGSceneIntroductionState::FindYourFirstItem: Mediator().StartRoutine(FindYourFirstItem()); break;
+        case HOGSceneIntroductionState::GiveYouAHint: GiveYouAHint(); break;
+        case HOGSceneIntroductionState::Pinch: PinchIn(); break;
+        case HOGSceneIntroductionState::FindAllItemLeft: FindAllItemLeft(); break;
+        case HOGSceneIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
+        case HOGSceneIntroductionState::None: break;
+    }
+}
+
+void FirstCrimeSceneScript::OnRemove() {
+    ReleaseEconomyBar();
+}
+
+// StartHOGScene: the opening dialog is closing; the first crime scene starts without the pre-game screen.
+
+void FirstCrimeSceneScript::StartHOGScene() {
+    const auto caseModel = Mediator().CaseModel();
+    if (!caseModel || caseModel->GetCrimeSceneModels().empty()) {
+        Mediator().Logger().LogInfo("Tutorial - the first case has no crime scene");
+        Mediator().DisableInputBlocker();
+        return;
+    }
+    caseModel->CurrentlySelectedCrimeScene = caseModel->GetCrimeSceneModels().front();
+    _analyticsGameStartedSignal->Dispatch();
+    _sceneReadySignal->AddOnce(this, &FirstCrimeSceneScript::HOGSceneStarted);
+    _startSceneReadyAnimationSignal->AddOnce(this, &FirstCrimeSceneScript::HideTimer);
+    _startHOGSignal->Dispatch(caseModel->CurrentlySelectedCrimeScene);
+    Mediator().DisableInputBlocker();
+}
+
+void FirstCrimeSceneScript::HideTimer() {
+    if (const auto hud = FindComponent<GameHudView>()) {
+        hud->HideTimer();
+    }
+}
+
+void FirstCrimeSceneScript::HOGSceneStarted() {
+    Mediator().AnalyticsDispatcher(6, AnalyticsTutorialSteps::hog1start);
+    Mediator().NextSubState();
+}
+
+// FindYourFirstItem: only the first item of the script can be found, and everything else waits.
+
+Routine FirstCrimeSceneScript::FindYourFirstItem() {
+    _game.TakeGameBindings();
+    const auto playModel = _game.PlayModel();
+    if (!playModel) {
+        Mediator().Logger().LogInfo("Tutorial - no crime scene is running");
+        co_return;
+    }
+    playModel->ActivePickupAddedSignal.Add(this, &FirstCrimeSceneScript::NewActivePickup);
+    _masks = FindComponents<OnboardingMask>();
+    for (const Ref<OnboardingMask>& mask : _masks) {
+        mask->Show();
+    }
+    co_await NextFrame();
+
+    _pauseGameSignal->Dispatch();
+    ListenForNewPickups(true);
+    _game.HoldGame();
+    Mediator().DeactivateButtons();
+    _pickup = _game.TakeScriptedPickup(kFirstItem);
+    _game.DimTrayExcept(_pickup);
+    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
+                          {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
+    const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
+    Mediator().PlaySpotLight(picture, true);
+    Mediator().PlayArrowAnimation(picture, true);
+    Mediator().PlayScaleAnimation(picture);
+}
+
+void FirstCrimeSceneScript::NewActivePickup() {
+    _game.DimTrayExcept(_pickup);
+    _game.SetTrayEnabled(false);
+}
+
+void FirstCrimeSceneScript::ActiveFirstItem() {
+    _resumeGameSignal->Dispatch();
+    if (const auto collected = _game.PickupCollected()) {
+        collected->AddOnce(this, &FirstCrimeSceneScript::FirstItemStartTransitionOut);
+    }
+    if (const auto collect = _game.CollectPickup()) {
+        collect->AddOnce(this, &FirstCrimeSceneScript::RemoveArrowOnClick);
+    }
+    if (_pickup) {
+        _pickup->Activate();
+    }
+}
+
+void FirstCrimeSceneScript::RemoveArrowOnClick() {
+    Mediator().StopArrowAnimation();
+}
+
+void FirstCrimeSceneScript::FirstItemStartTransitionOut() {
+    Mediator().AnalyticsDispatcher(7, AnalyticsTutorialSteps::hog1);
+    _pauseGameSignal->Dispatch();
+    for (const Ref<OnboardingMask>& mask : _masks) {
+        if (mask) {
+            mask->Hide();
+        }
+    }
+    Mediator().HideSpotLight();
+    Mediator().StopScaleAnimation();
+    _pickup = {};
+    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::FirstItemCompleteTransitionOut));
+}
+
+void FirstCrimeSceneScript::FirstItemCompleteTransitionOut() {
+    Mediator().RestoreButtons();
+    _resumeGameSignal->Dispatch();
+    ListenForNewPickups(false);
+    Mediator().EnableInputBlocker();
+    Mediator().NextSubState();
+}
+
+// GiveYouAHint: the hint button shows where the second item of the script is.
+
+void FirstCrimeSceneScript::GiveYouAHint() {
+    ListenForNewPickups(true);
+    _pauseGameSignal->Dispatch();
+    Mediator().DeactivateButtons();
+    if (const auto hintAnimation = _game.PlayUserHintAnimation()) {
+        hintAnimation->AddOnce(this, &FirstCrimeSceneScript::GiveYouAHintStartTransitionOut);
+    }
+    _pickup = _game.TakeScriptedPickup(kHintedItem);
+    if (const auto hints = _game.HintsModel()) {
+        hints->SetUserHintPickup(_pickup);
+    }
+    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::OnShowDialogueHint));
+}
+
+void FirstCrimeSceneScript::OnShowDialogueHint() {
+    _hintsButton = held_controls::HintsButton();
+    held_controls::ResumeHints();
+    if (_hintsButton) {
+        _hintsButton->Interactable = true;
+        _hintsButton->OnClick.AddOnce(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
+        // The game's HUD is drawn through the game's camera, as the room is.
+        Mediator().PlayArrowAnimation(_hintsButton->Object(), true);
+        Mediator().PlaySpotLight(_hintsButton->Object(), true);
+    }
+    Mediator().DisableInputBlocker();
+}
+
+void FirstCrimeSceneScript::OnHintsButtonClicked() {
+    Mediator().AnalyticsDispatcher(8, AnalyticsTutorialSteps::hog1);
+}
+
+void FirstCrimeSceneScript::GiveYouAHintStartTransitionOut() {
+    if (_hintsButton) {
+        _hintsButton->Interactable = false;
+        _hintsButton->OnClick.Remove(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
+    }
+    _game.SetFailEnabled(false);
+    Mediator().HideSpotLight();
+    Mediator().StopArrowAnimation();
+    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut));
+}
+
+void FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut() {
+    _resumeGameSignal->Dispatch();
+    // The hint may already have let go of its item once it has been shown.
+    const auto hints = _game.HintsModel();
+    const Ref<Pickup> hinted = hints && hints->UserHintPickup() ? hints->UserHintPickup() : _pickup;
+    _game.DimTrayExcept(hinted);
+    if (const auto collected = _game.PickupCollected()) {
+        collected->AddOnce(this, &FirstCrimeSceneScript::OnCompleteGiveYouAHint);
+    }
+    if (hinted) {
+        hinted->Activate();
+    }
+}
+
+void FirstCrimeSceneScript::OnCompleteGiveYouAHint() {
+    Mediator().AnalyticsDispatcher(9, AnalyticsTutorialSteps::hog1);
+    Mediator().RestoreButtons();
+    ListenForNewPickups(false);
+    _game.SetFailEnabled(true);
+    Mediator().NextSubState();
+}
+
+// Pinch: zoom in on the small third item, tap it, and zoom out again. A large screen needs no zoom and skips it.
+
+void FirstCrimeSceneScript::PinchIn() {
+    ListenForNewPickups(true);
+    _pauseGameSignal->Dispatch();
+    if (!DeviceDetectionHelper::IsZoomAvailable()) {
+        OnCompletePinch();
+        return;
+    }
+    _pinchPlayed = true;
+    Mediator().DeactivateButtons();
+    _game.SetFailEnabled(false);
+    _pickup = _game.TakeScriptedPickup(kSmallItem);
+    if (_pickup) {
+        _pickup->Deactivate();
+    }
+    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchInDialogTransitionInComplete),
+                          {_game.ItemName(_pickup)});
+    Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
+}
+
+void FirstCrimeSceneScript::PinchInDialogTransitionInComplete() {
+    _game.ShowPinchAt(true, CrimeSceneCoaching::PictureOf(_pickup));
+    Mediator().StartRoutine(WaitForPinch(true, Action(this, &FirstCrimeSceneScript::PinchInStartTransitionOut)));
+}
+
+void FirstCrimeSceneScript::PinchInStartTransitionOut() {
+    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::PinchInCompleteTransitionOut));
+    Mediator().HideSpotLight();
+    Mediator().StopPinch();
+}
+
+void FirstCrimeSceneScript::PinchInCompleteTransitionOut() {
+    const auto zoom = _game.ZoomService();
+    if (!zoom) {
+        ClickOnTheThirdItem();
+        return;
+    }
+    zoom->ZoomAt(CrimeSceneCoaching::ScreenPositionOf(CrimeSceneCoaching::PictureOf(_pickup)))
+        .Then(this, &FirstCrimeSceneScript::ClickOnTheThirdItem);
+}
+
+void FirstCrimeSceneScript::ClickOnTheThirdItem() {
+    _game.SetTouchesEnabled(false);
+    const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
+    Mediator().PlaySpotLight(picture, true);
+    Mediator().PlayArrowAnimation(picture, true);
+    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::ActivateThirdItem), {_game.ItemName(_pickup)});
+    Mediator().PlayScaleAnimation(picture);
+}
+
+void FirstCrimeSceneScript::ActivateThirdItem() {
+    _resumeGameSignal->Dispatch();
+    if (const auto collected = _game.PickupCollected()) {
+        collected->AddOnce(this, &FirstCrimeSceneScript::ClickOnTheThirdItemStartTransitionOut);
+    }
+    CrimeSceneCoaching::Present(_pickup);
+    if (_pickup) {
+        _pickup->Activate();
+    }
+    _game.SetTouchesEnabled(true);
+}
+
+void FirstCrimeSceneScript::ClickOnTheThirdItemStartTransitionOut() {
+    _game.SetTouchesEnabled(false);
+    _pauseGameSignal->Dispatch();
+    Mediator().DeactivateButtons();
+    Mediator().HideSpotLight();
+    Mediator().StopArrowAnimation();
+    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut));
+}
+
+void FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut() {
+    Mediator().StopScaleAnimation();
+    Mediator().StopArrowAnimation();
+    PinchOut();
+}
+
+void FirstCrimeSceneScript::PinchOut() {
+    _pickup = {};
+    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchOutDialogTransitionInComplete));
+}
+
+void FirstCrimeSceneScript::PinchOutDialogTransitionInComplete() {
+    _game.ShowPinchAt(false, {});
+    Mediator().StartRoutine(WaitForPinch(false, Action(this, &FirstCrimeSceneScript::PinchOutStartTransitionOut)));
+}
+
+void FirstCrimeSceneScript::PinchOutStartTransitionOut() {
+    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::PinchOutCompleteTransitionOut));
+    Mediator().StopPinch();
+}
+
+void FirstCrimeSceneScript::PinchOutCompleteTransitionOut() {
+    if (const auto zoom = _game.ZoomService()) {
+        zoom->ResetZoom().Then(this, &FirstCrimeSceneScript::OnCompletePinch);
+    } else {
+        OnCompletePinch();
+    }
+}
+
+void FirstCrimeSceneScript::OnCompletePinch() {
+    if (const auto playModel = _game.PlayModel()) {
+        playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
+    }
+    ListenForNewPickups(false);
+    Mediator().RestoreButtons();
+    Mediator().NextSubState();
+}
+
+// FindAllItemLeft: the tray lights up, and the player finds the rest of the items as in any game.
+
+void FirstCrimeSceneScript::FindAllItemLeft() {
+    Mediator().DeactivateButtons();
+    _game.SetFailEnabled(false);
+    ListenForNewPickups(true);
+    const auto playModel = _game.PlayModel();
+    if (playModel) {
+        playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
+    }
+    _game.SetTrayToNormal();
+    // After a taught pinch the game stays paused, so no item would join the pool to bring the dialog.
+    if (!playModel || playModel->PickupsToFindCount < kItemsLeftForClosingDialog || _pinchPlayed) {
+        HighlightTrayItemAndShowDialogue();
+    } else {
+        playModel->ActivePickupAddedSignal.AddOnce(this, &FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue);
+    }
+}
+
+void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
+    EnableContinueButton(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut));
+    Mediator().ShowDialog({}, {_game.ItemsLeft()});
+    if (const auto character = Mediator().View().characterImage) {
+        Mediator().PlaySpotLight(character->Object(), true);
+    }
+    _game.HighlightFilledTraySlots();
+}
+
+void FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut() {
+    Mediator().AnalyticsDispatcher(10, AnalyticsTutorialSteps::hog1);
+    DisableContinueButton(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut));
+    Mediator().HideSpotLight();
+    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut));
+}
+
+void FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut() {
+    HideContinueContainer(Mediator());
+    Mediator().RestoreButtons();
+    _game.ReleaseGame();
+    held_controls::ShowDialogSkipButton();
+    ListenForNewPickups(false);
+    _startMainMenuSignal->AddOnce(this, &FirstCrimeSceneScript::OnCompleteHOG);
+    _economyBar.Hold();
+    _resumeGameSignal->Dispatch();
+    _game.SetTouchesEnabled(true);
+    Mediator().AnalyticsDispatcher(11, AnalyticsTutorialSteps::hog1);
+}
+
+void FirstCrimeSceneScript::OnCompleteHOG() {
+    Mediator().AnalyticsDispatcher(12, AnalyticsTutorialSteps::hog1end);
+    Mediator().NextSubState();
+}
+
+void FirstCrimeSceneScript::ListenForNewPickups(bool listen) {
+    const auto playModel = _game.PlayModel();
+    if (!playModel) {
+        return;
+    }
+    OnboardingMediator& mediator = Mediator();
+    if (listen) {
+        playModel->ActivePickupAddedSignal.Add(&mediator, &OnboardingMediator::DeactivateNewPickup);
+    } else {
+        playModel->ActivePickupAddedSignal.Remove(&mediator, &OnboardingMediator::DeactivateNewPickup);
+    }
+}
+
+void FirstCrimeSceneScript::ReleaseEconomyBar() {
+    _economyBar.Release();
+}
+
+}  // namespace tarnwick

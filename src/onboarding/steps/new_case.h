@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "di/inject.h"
+#include "engine/scene/routine.h"
+#include "onboarding/onboarding_step_script.h"
+
+namespace tarnwick {
+
+class GameModel;
+class ICaseModel;
+class IZoomService;
+class PlayerModel;
+class SagaMapCaseNodeView;
+class TaskListElementView;
+struct SagaMapCaseNodeAnimationCompleteSignal;
+struct ShowSagaMapCaseInfoPopupSignal;
+struct StartCaseSignal;
+
+/// The first case is closed: the tracker's task spends its stars on the next case.
+class UnlockNewCaseScript : public StepScriptOf<UnlockNewCaseState> {
+public:
+    using StepScriptOf::StepScriptOf;
+
+    TutorialSteps Step() const override { return TutorialSteps::UnlockNewCase; }
+    void Enter() override;
+    void OnRemove() override;
+
+protected:
+    void Progress(UnlockNewCaseState subStep) override;
+
+private:
+    void TaskListUnlockNewCase();
+    void ActiveButtonUnlockNewCase();
+    void TaskListUnlockNewCaseStartTransitionOut();
+    void TaskListUnlockNewCaseCompleteTransitionOut();
+    void OnNextCaseUnlocked();
+
+    Ref<TaskListElementView> _task;
+    std::shared_ptr<ICaseModel> _caseModel;
+    /// The step is completed, so it is not left to the dialog's exit to release input.
+    bool _completed = false;
+};
+
+/// On the saga map: the node of the unlocked case, its info popup, and the start of the second case.
+class EnterCase2Script : public StepScriptOf<EnterCase2State> {
+public:
+    using StepScriptOf::StepScriptOf;
+
+    TutorialSteps Step() const override { return TutorialSteps::EnterCase2; }
+    void Enter() override;
+    void OnRemove() override;
+
+protected:
+    void Progress(EnterCase2State subStep) override;
+
+private:
+    void WaitForCaseUnlockComplete();
+    void OnCaseUnlockAnimComplete(const std::string& caseId);
+    void PrepareShowCaseInfo();
+    void OnShowCaseInfo();
+    void PrepareEnterCase2();
+    Routine PointAtPlay();
+    void OnCliskStartCase();
+
+    Inject<GameModel> _gameModel{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<SagaMapCaseNodeAnimationCompleteSignal> _sagaMapCaseNodeAnimationCompleteSignal{this};
+    Inject<StartCaseSignal> _startCaseSignal{this};
+
+    std::string _caseId;
+    std::shared_ptr<IZoomService> _zoomService;
+    std::shared_ptr<ShowSagaMapCaseInfoPopupSignal> _showSagaMapCaseInfoPopupSignal;
+};
+
+}  // namespace tarnwick

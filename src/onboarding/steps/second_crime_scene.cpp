@@ -1,0 +1,460 @@
+#include "onboarding/steps/second_crime_scene.h"
+
+#include "case/case_enums.h"
+#include "case/dialogs/dialog_signals.h"
+#include "case/model/evidence_model_interfaces.h"
+#include "case/model/game_model.h"
+#include "engine/render/image.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout/layout_group.h"
+#include "frame/native/device_info.h"
+#include "investigation/crime_scenes/crime_scene_card.h"
+#include "investigation/crime_scenes/crime_scene_section.h"
+#include "investigation/forensic_kit/forensic_kit.h"
+#include "investigation/investigation_signals.h"
+#include "investigation/tasks/task_row.h"
+#include "minigames/frame/play_model.h"
+#include "minigames/frame/play_signals.h"
+#include "onboarding/onboarding_mediator.h"
+#include "onboarding/onboarding_view.h"
+#include "onboarding/steps/sub_step_log.h"
+#include "signals/analytics_signals.h"
+#include "ui_kit/pause_signals.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// The card of the case's second crime scene, in the section's grid.
+constexpr int kSecondCrimeScene = 1;
+/// The zoom sub-steps point at the first item that the scripted game names.
+constexpr std::size_t kZoomedItem = 0;
+
+/// Points at a task's button and lets only that button be pressed.
+void PointAtTask(OnboardingMediator& mediator, const Ref<TaskListElementView>& task) {
+    mediator.DeactivateButtons();
+    mediator.PlaySpotLight(task->Object(), false);
+    mediator.PlayArrowAnimation(task->taskActionButton->Object(), false);
+    mediator.PlayScaleAnimation(task->taskActionButton->Object());
+}
+
+void StopPointing(OnboardingMediator& mediator) {
+    mediator.HideSpotLight();
+    mediator.StopArrowAnimation();
+    mediator.StopScaleAnimation();
+}
+
+}  // namespace
+
+// Step 4: the second crime scene.
+
+void SelectCrimeSceneIntroductionScript::Enter() {
+    Mediator().NextSubState();
+}
+
+void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionState subStep) {
+    using enum SelectCrimeSceneIntroductionState;
+    switch (subStep) {
+        case TaskListCrimeScene:
+            LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
+            if (!IsStartConditionPlayed(Mediator())) {
+                Mediator().AnalyticsDispatcher(18, AnalyticsTutorialSteps::menu1);
+            }
+            Mediator().AwaitStartCondition(
+                {.ready = StartConditionReady::NewTasksShown, .untilCutsceneCompleted = true},
+                Action(this, &SelectCrimeSceneIntroductionScript::TaskListCrimeScene));
+            break;
+        case CrimeSceneSelector:
+            LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
+            GoToCrimeSceneSelector();
+            break;
+        case PrepareHOG:
+            LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
+            PrepareSecondHOG();
+            break;
+        case PinchSecondHOG:
+            Mediator().Logger().LogInfo("Tutorial - SelectCrimeSceneProgress - Pinch");
+            PinchInSecondHOG();
+            break;
+        case FindAllItemLeftInecondHOG:
+            Mediator().Logger().LogInfo("Tutorial - SelectCrimeSceneProgress - FindAllItemLeft");
+            FindAllItemLeftAfterZoom();
+            break;
+        case Complete:
+            LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
+            Mediator().OnCompletedStep(Step());
+            break;
+        case None: break;
+    }
+}
+
+void SelectCrimeSceneIntroductionScript::TaskListCrimeScene() {
+    _task = FirstTask();
+    if (!_task || !_task->taskActionButton) {
+        ReportMissing(Mediator(), "task on the tracker");
+        return;
+    }
+    PointAtTask(Mediator(), _task);
+    _task->taskActionButton->OnClick.AddOnce(this,
+                                             &SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked);
+    _task->taskActionButton->Interactable = true;
+    Mediator().DisableInputBlocker();
+}
+
+void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked() {
+    Mediator().AnalyticsDispatcher(21, AnalyticsTutorialSteps::menu1);
+    Mediator().EnableInputBlocker();
+    StopPointing(Mediator());
+    Mediator().RestoreButtons();
+    Mediator().NextSubState();
+}
+
+void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelector() {
+    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes) {
+        CrimeSceneSelector();
+        return;
+    }
+    Mediator().DisableInputBlocker();
+    Mediator().Logger().LogInfo("GoToCrimeSceneSelector - ActiveMainMenuSectionChanged");
+    _gameModel->ActiveMainMenuSectionChanged.Add(this, &SelectCrimeSceneIntroductionScript::OnSectionChanged);
+}
+
+void SelectCrimeSceneIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
+    if (section == MainMenuSectionEnum::CrimeScenes) {
+        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &SelectCrimeSceneIntroductionScript::OnSectionChanged);
+        CrimeSceneSelector();
+    }
+}
+
+void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
+    Mediator().EnableInputBlocker();
+    const auto section = FindComponent<CrimeScenesSectionView>();
+    if (section && section->gridLayoutGroup && section->gridLayoutGroup->Node().ChildCount() > kSecondCrimeScene) {
+        _crimeSceneElement =
+            section->gridLayoutGroup->Node().Children()[kSecondCrimeScene]->GetComponent<CrimeSceneElementView>();
+    }
+    if (!_crimeSceneElement || !_crimeSceneElement->playButton) {
+        ReportMissing(Mediator(), "card of the second crime scene");
+        return;
+    }
+    Mediator().DeactivateButtons();
+    const Ref<Button>& play = _crimeSceneElement->playButton;
+    play->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked);
+    Mediator().PlaySpotLight(_crimeSceneElement->Object(), false);
+    Mediator().PlayArrowAnimation(play->Object(), false);
+    Mediator().PlayScaleAnimation(play->Object());
+    play->Interactable = true;
+    Mediator().DisableInputBlocker();
+}
+
+void SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked() {
+    Mediator().AnalyticsDispatcher(22, AnalyticsTutorialSteps::menu1);
+    StopPointing(Mediator());
+    Mediator().RestoreButtons();
+    _sceneReadySignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeScene);
+    _analyticsGameStartedSignal->Dispatch();
+}
+
+void SelectCrimeSceneIntroductionScript::PlayCrimeScene() {
+    Mediator().AnalyticsDispatcher(23, AnalyticsTutorialSteps::hog2start);
+    Mediator().DisableInputBlocker();
+    _economyBar.Hold();
+    _game.TakeGameBindings();
+    if (const auto end = _game.End()) {
+        end->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteCollectPickupInSecondCrimeScene);
+    }
+}
+
+void SelectCrimeSceneIntroductionScript::OnCompleteCollectPickupInSecondCrimeScene() {
+    Mediator().AnalyticsDispatcher(24, AnalyticsTutorialSteps::hog2);
+    _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
+}
+
+void SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene() {
+    Mediator().AnalyticsDispatcher(25, AnalyticsTutorialSteps::hog2end);
+    // The buttons are restored to what they were, so the bar would otherwise stay off for good.
+    _economyBar.Release();
+    Mediator().EnableInputBlocker();
+    Mediator().NextSubState();
+}
+
+void SelectCrimeSceneIntroductionScript::PrepareSecondHOG() {
+    _pauseGameSignal->Dispatch();
+    _game.TakeGameBindings();
+    _game.HoldGame();
+    Mediator().DeactivateButtons();
+    Mediator().NextSubState();
+}
+
+void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
+    Mediator().DisableInputBlocker();
+    _pauseGameSignal->Dispatch();
+    if (!DeviceDetectionHelper::IsZoomAvailable()) {
+        OnCompleteSecondHOGPinch();
+        return;
+    }
+    ListenForNewPickups(true);
+    Mediator().DeactivateButtons();
+    _game.SetFailEnabled(false);
+    _pickup = _game.TakeScriptedPickup(kZoomedItem);
+    if (_pickup) {
+        _pickup->Deactivate();
+    }
+    Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
+                          {_game.ItemName(_pickup)});
+    Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
+}
+
+void SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete() {
+    _game.ShowPinchAt(true, CrimeSceneCoaching::PictureOf(_pickup));
+    Mediator().StartRoutine(
+        WaitForPinch(true, Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGStartTransitionOut)));
+}
+
+void SelectCrimeSceneIntroductionScript::PinchInSecondHOGStartTransitionOut() {
+    Mediator().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut));
+    Mediator().HideSpotLight();
+    Mediator().StopPinch();
+}
+
+void SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut() {
+    const auto zoom = _game.ZoomService();
+    if (!zoom) {
+        PrepareToClickOnZoomItem();
+        return;
+    }
+    zoom->ZoomAt(CrimeSceneCoaching::ScreenPositionOf(CrimeSceneCoaching::PictureOf(_pickup)))
+        .Then(this, &SelectCrimeSceneIntroductionScript::PrepareToClickOnZoomItem);
+}
+
+void SelectCrimeSceneIntroductionScript::PrepareToClickOnZoomItem() {
+    _game.SetTouchesEnabled(true);
+    const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
+    Mediator().PlaySpotLight(picture, true);
+    Mediator().PlayArrowAnimation(picture, true);
+    Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::ActivateZoomItem),
+                          {_game.ItemName(_pickup)});
+    Mediator().PlayScaleAnimation(picture);
+}
+
+void SelectCrimeSceneIntroductionScript::ActivateZoomItem() {
+    _resumeGameSignal->Dispatch();
+    if (const auto collected = _game.PickupCollected()) {
+        collected->AddOnce(this, &SelectCrimeSceneIntroductionScript::ClickOnZoomItemSecondHOGStartTransitionOut);
+    }
+    CrimeSceneCoaching::Present(_pickup);
+    if (_pickup) {
+        _pickup->Activate();
+    }
+}
+
+void SelectCrimeSceneIntroductionScript::ClickOnZoomItemSecondHOGStartTransitionOut() {
+    _pauseGameSignal->Dispatch();
+    Mediator().DeactivateButtons();
+    Mediator().HideSpotLight();
+    Mediator().StopArrowAnimation();
+    Mediator().HideDialog(
+        Action(this, &SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut));
+}
+
+void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut() {
+    Mediator().StopScaleAnimation();
+    Mediator().StopArrowAnimation();
+    PinchOutSecondHOG();
+}
+
+void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
+    _pickup = {};
+    Mediator().ShowDialog(
+        Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
+}
+
+void SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete() {
+    _game.ShowPinchAt(false, {});
+    Mediator().StartRoutine(
+        WaitForPinch(false, Action(this, &SelectCrimeSceneIntroductionScript::PinchOutStartSecondHOGTransitionOut)));
+}
+
+void SelectCrimeSceneIntroductionScript::PinchOutStartSecondHOGTransitionOut() {
+    Mediator().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut));
+    Mediator().StopPinch();
+}
+
+void SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut() {
+    if (const auto zoom = _game.ZoomService()) {
+        zoom->ResetZoom().Then(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch);
+    } else {
+        OnCompleteSecondHOGPinch();
+    }
+}
+
+void SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch() {
+    ListenForNewPickups(false);
+    Mediator().RestoreButtons();
+    Mediator().NextSubState();
+}
+
+void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
+    Mediator().DeactivateButtons();
+    ListenForNewPickups(true);
+    EnableContinueButton(Mediator(),
+                         Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
+    if (const auto character = Mediator().View().characterImage) {
+        Mediator().PlaySpotLight(character->Object(), true);
+    }
+    Mediator().ShowDialog({}, {_game.ItemsLeft()});
+    Mediator().DisableInputBlocker();
+}
+
+void SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom() {
+    DisableContinueButton(
+        Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
+    Mediator().HideSpotLight();
+    Mediator().HideDialog(
+        Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom));
+}
+
+void SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom() {
+    HideContinueContainer(Mediator());
+    Mediator().RestoreButtons();
+    _game.ReleaseGame();
+    ListenForNewPickups(false);
+    _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
+    _resumeGameSignal->Dispatch();
+}
+
+void SelectCrimeSceneIntroductionScript::ListenForNewPickups(bool listen) {
+    const auto playModel = _game.PlayModel();
+    if (!playModel) {
+        return;
+    }
+    OnboardingMediator& mediator = Mediator();
+    if (listen) {
+        playModel->ActivePickupAddedSignal.Add(&mediator, &OnboardingMediator::DeactivateNewPickup);
+    } else {
+        playModel->ActivePickupAddedSignal.Remove(&mediator, &OnboardingMediator::DeactivateNewPickup);
+    }
+}
+
+// Step 5: the forensic kit.
+
+void ForensicKitIntroductionScript::Enter() {
+    Mediator().NextSubState();
+}
+
+void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subStep) {
+    if (subStep == ForensicKitIntroductionState::None) {
+        return;
+    }
+    LogSubStep(Mediator(), "ForensicKitProgress", subStep);
+    switch (subStep) {
+        case ForensicKitIntroductionState::TaskListForensicKit:
+            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown},
+                                           Action(this, &ForensicKitIntroductionScript::TaskListForensicKit));
+            break;
+        case ForensicKitIntroductionState::ClickOnForensicKitElement: GoToForensicKit(); break;
+        case ForensicKitIntroductionState::ExamineForensicKitElement:
+            Mediator().StartRoutine(ExamineForensicClueCoroutine());
+            break;
+        case ForensicKitIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
+        case ForensicKitIntroductionState::None: break;
+    }
+}
+
+void ForensicKitIntroductionScript::OnRemove() {
+    if (_forensicClue) {
+        _forensicClue->State.Unregister(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
+    }
+}
+
+void ForensicKitIntroductionScript::TaskListForensicKit() {
+    Mediator().AnalyticsDispatcher(26, AnalyticsTutorialSteps::menu2);
+    _task = FirstTask();
+    if (!_task || !_task->taskActionButton) {
+        ReportMissing(Mediator(), "task on the tracker");
+        return;
+    }
+    PointAtTask(Mediator(), _task);
+    _task->taskActionButton->OnClick.AddOnce(this, &ForensicKitIntroductionScript::GoToForensicKitButtonClicked);
+    _task->taskActionButton->Interactable = true;
+    Mediator().DisableInputBlocker();
+}
+
+void ForensicKitIntroductionScript::GoToForensicKitButtonClicked() {
+    Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
+    Mediator().EnableInputBlocker();
+    StopPointing(Mediator());
+    Mediator().RestoreButtons();
+    Mediator().NextSubState();
+}
+
+void ForensicKitIntroductionScript::GoToForensicKit() {
+    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::ForensicKit) {
+        Mediator().StartRoutine(ClickOnForensicKitElement());
+        return;
+    }
+    Mediator().DisableInputBlocker();
+    _gameModel->ActiveMainMenuSectionChanged.Add(this, &ForensicKitIntroductionScript::OnSectionChanged);
+}
+
+void ForensicKitIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
+    if (section == MainMenuSectionEnum::ForensicKit) {
+        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ForensicKitIntroductionScript::OnSectionChanged);
+        Mediator().StartRoutine(ClickOnForensicKitElement());
+    }
+}
+
+Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
+    Mediator().EnableInputBlocker();
+    Mediator().DeactivateButtons();
+    Ref<ForensicKitListView> list;
+    while (!(list = FindComponent<ForensicKitListView>())) {
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    if (list && list->ForensicKitListLayoutGroup && list->ForensicKitListLayoutGroup->Node().ChildCount() > 0) {
+        _forensicKitElement =
+            list->ForensicKitListLayoutGroup->Node().Children().front()->GetComponent<ForensicKitListElementView>();
+    }
+    if (!_forensicKitElement || !_forensicKitElement->analysisButton) {
+        Mediator().RestoreButtons();
+        ReportMissing(Mediator(), "card in the forensic kit");
+        co_return;
+    }
+    const Ref<Button>& examine = _forensicKitElement->analysisButton;
+    Mediator().PlaySpotLight(_forensicKitElement->Object(), false);
+    Mediator().PlayArrowAnimation(examine->Object(), false);
+    Mediator().PlayScaleAnimation(examine->Object());
+    Mediator().ShowDialog();
+    examine->Interactable = true;
+    if ((_forensicClue = _forensicKitElement->Data().As<IForensicsClueModel>())) {
+        _forensicClue->State.Register(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
+    }
+    Mediator().DisableInputBlocker();
+}
+
+void ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked() {
+    _forensicClue->State.Unregister(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
+    Mediator().EnableInputBlocker();
+    Mediator().AnalyticsDispatcher(28, AnalyticsTutorialSteps::menu2);
+    StopPointing(Mediator());
+    Mediator().HideDialog();
+    // Restored exactly, the case screen's buttons would otherwise stay off after the examination.
+    Mediator().RestoreButtons();
+    Mediator().NextSubState();
+}
+
+Routine ForensicKitIntroductionScript::ExamineForensicClueCoroutine() {
+    co_await Seconds(0.3F);
+    Mediator().DisableInputBlocker();
+    _hideDialogViewCompletedSignal->AddOnce(this, &ForensicKitIntroductionScript::OnCompleteMinigame);
+}
+
+void ForensicKitIntroductionScript::OnCompleteMinigame() {
+    Mediator().DisableInputBlocker();
+    Mediator().NextSubState();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "di/inject.h"
+#include "onboarding/steps/crime_scene_coaching.h"
+#include "onboarding/steps/step_helpers.h"
+
+namespace tarnwick {
+
+class Button;
+class CrimeSceneElementView;
+class ForensicKitListElementView;
+class GameModel;
+class IForensicsClueModel;
+class TaskListElementView;
+enum class MainMenuSectionEnum;
+struct AnalyticsGameStartedSignal;
+struct HideDialogViewCompletedSignal;
+struct PauseGameSignal;
+struct ResumeGameSignal;
+struct SceneReadySignal;
+struct StartMainMenuSignal;
+
+/// The tracker's next task leads to the crime-scenes section, and the player plays the second crime scene alone.
+/// Its in-game sub-steps coach a zoom in, a tap and a zoom out, as in the first game, when they are configured.
+class SelectCrimeSceneIntroductionScript : public StepScriptOf<SelectCrimeSceneIntroductionState> {
+public:
+    using StepScriptOf::StepScriptOf;
+
+    TutorialSteps Step() const override { return TutorialSteps::SelectCrimeSceneIntroduction; }
+    void Enter() override;
+    void OnRemove() override { _economyBar.Release(); }
+
+protected:
+    void Progress(SelectCrimeSceneIntroductionState subStep) override;
+
+private:
+    void TaskListCrimeScene();
+    void GoToCrimeSceneSelectorButtonClicked();
+    void GoToCrimeSceneSelector();
+    void OnSectionChanged(MainMenuSectionEnum section);
+    void CrimeSceneSelector();
+    void PlayCrimeSceneButtonClicked();
+    void PlayCrimeScene();
+    void OnCompleteCollectPickupInSecondCrimeScene();
+    void OnCompleteSecondCrimeScene();
+
+    // The in-game sub-steps.
+    void PrepareSecondHOG();
+    void PinchInSecondHOG();
+    void PinchInDialogSecondHOGTransitionInComplete();
+    void PinchInSecondHOGStartTransitionOut();
+    void PinchInSecondHOGCompleteTransitionOut();
+    void PrepareToClickOnZoomItem();
+    void ActivateZoomItem();
+    void ClickOnZoomItemSecondHOGStartTransitionOut();
+    void ClickOnTheThirdItemSecondHOGCompleteTransitionOut();
+    void PinchOutSecondHOG();
+    void PinchOutDialogSecondHOGTransitionInComplete();
+    void PinchOutStartSecondHOGTransitionOut();
+    void PinchOutCompleteSecondHOGTransitionOut();
+    void OnCompleteSecondHOGPinch();
+    void FindAllItemLeftAfterZoom();
+    void FindAllItemLeftStartTransitionOutAfterZoom();
+    void FindAllItemLeftCompleteTransitionOutAfterZoom();
+
+    void ListenForNewPickups(bool listen);
+
+    Inject<GameModel> _gameModel{this};
+    Inject<SceneReadySignal> _sceneReadySignal{this};
+    Inject<PauseGameSignal> _pauseGameSignal{this};
+    Inject<ResumeGameSignal> _resumeGameSignal{this};
+    Inject<StartMainMenuSignal> _startMainMenuSignal{this};
+    Inject<AnalyticsGameStartedSignal> _analyticsGameStartedSignal{this};
+
+    CrimeSceneCoaching _game{Mediator()};
+    Ref<TaskListElementView> _task;
+    Ref<CrimeSceneElementView> _crimeSceneElement;
+    Ref<Pickup> _pickup;
+    /// Off while the second game is played.
+    HeldEconomyBar _economyBar;
+};
+
+/// The next task leads to the forensic kit, where the player examines the first clue.
+class ForensicKitIntroductionScript : public StepScriptOf<ForensicKitIntroductionState> {
+public:
+    using StepScriptOf::StepScriptOf;
+
+    TutorialSteps Step() const override { return TutorialSteps::ForensicKitIntroduction; }
+    void Enter() override;
+    void OnRemove() override;
+
+protected:
+    void Progress(ForensicKitIntroductionState subStep) override;
+
+private:
+    void TaskListForensicKit();
+    void GoToForensicKitButtonClicked();
+    void GoToForensicKit();
+    void OnSectionChanged(MainMenuSectionEnum section);
+    Routine ClickOnForensicKitElement();
+    void PlayForensicKitMinigameButtonClicked();
+    Routine ExamineForensicClueCoroutine();
+    void OnCompleteMinigame();
+
+    Inject<GameModel> _gameModel{this};
+    Inject<HideDialogViewCompletedSignal> _hideDialogViewCompletedSignal{this};
+
+    Ref<TaskListElementView> _task;
+    Ref<ForensicKitListElementView> _forensicKitElement;
+    std::shared_ptr<IForensicsClueModel> _forensicClue;
+};
+
+}  // namespace tarnwick
