@@ -11,9 +11,13 @@
 #include "economy/currency/currency_stack.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
+#include "minigames/frame/pickups/pickup.h"
+#include "minigames/frame/play_model.h"
 #include "onboarding/onboarding_config.h"
+#include "onboarding/onboarding_mediator.h"
 #include "profile/player_model.h"
 #include "support/game_test.h"
+#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 namespace {
@@ -76,6 +80,47 @@ tap Onboarding/Bubble/Continue/Button
 tap SuspectCard/Close
 tap Onboarding/Bubble/Continue/Button
 wait-tappable SuspectCard/**/text=Accuse@2
+)";
+
+/// On a phone, up to the second crime scene's first moment of play.
+constexpr const char* kIntoTheSecondScene = R"(
+tap LandingMenu/**/Play
+read-dialog Intro
+tap ReadyPrompt/**/Start
+find life_ring
+tap Hud/**/Hint
+find lantern
+expect-text Onboarding/Bubble/Text "Crab is tiny"
+wait 1
+pinch 50% 50% 200 500 0.3
+find crab
+expect-text Onboarding/Bubble/Text "pinch two fingers together"
+wait 1
+pinch 50% 50% 500 200 0.3
+tap Onboarding/Bubble/Continue/Button
+find-all
+wait-for Results/Rewards
+wait-gone Results/Skip
+tap-if Popups/Shown/**/Buttons/* 2
+tap-if Popups/Shown/**/Buttons/* 2
+tap Results/Continue
+read-dialog AfterS1
+tap Onboarding/Bubble/Continue/Button
+tap Tablet/**/text=Analyse
+tap LaboratoryCard/**/text=Analyse
+tap LaboratoryCard/**/text=Collect
+read-dialog LabResult
+tap-if Popups/Shown/**/text=Continue
+tap-if Popups/Shown/**/text=Continue
+tap-if Popups/Shown/**/text=Continue
+tap Tablet/**/text=Talk
+tap SuspectCard/**/text=Talk
+read-dialog Talk
+tap-if Popups/Shown/**/text=Continue
+tap Tablet/**/text=Search
+tap SceneCard/**/Play
+tap ReadyPrompt/**/Start
+wait-gone ReadyPrompt
 )";
 
 constexpr const char* kToTheUnlock = R"(
@@ -143,6 +188,52 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     Play("tap Tablet/**/text=Unlock\nwait-for SagaMap\n");
     EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
+}
+
+TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfigured) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    // A phone: the zoom is taught, and the first game's pinch on the way there too.
+    Play("dpi 400\n");
+    auto& model = Shared<OnboardingModel>();
+    Play("tap LandingMenu/**/Play\nwait-for OnboardingContextView\n");
+    model.SubSteps[TutorialSteps::SelectCrimeSceneIntroduction] = {
+        "None",       "TaskListCrimeScene", "CrimeSceneSelector",
+        "PrepareHOG", "PinchSecondHOG",     "FindAllItemLeftInecondHOG",
+        "Complete"};
+    OnboardingConfigProperty pinch;
+    for (const char* id : {"ID_TUTORIAL_PINCH_IN", "ID_TUTORIAL_TAP_ZOOMED", "ID_TUTORIAL_PINCH_OUT"}) {
+        pinch.Dialog.push_back({.DialogID = id});
+    }
+    model.SubStepsConfig.insert_or_assign("PinchSecondHOG", pinch);
+    OnboardingConfigProperty rest;
+    rest.Dialog.push_back({.DialogID = "ID_TUTORIAL_FIND_THE_REST"});
+    model.SubStepsConfig.insert_or_assign("FindAllItemLeftInecondHOG", rest);
+
+    const std::string toTheScene = kIntoTheSecondScene;
+    Play(toTheScene.substr(toTheScene.find("\nread-dialog Intro")));
+
+    // The room has no script of its own, so the test names the item that the zoom is taught on.
+    const auto playModel = Injector::CrossContext().Get<IPlayModel>();
+    ASSERT_TRUE(playModel && !playModel->ActivePool().empty());
+    const std::string item = playModel->ActivePool().front()->Name();
+    playModel->ActiveOverrides = {item};
+    FindComponent<OnboardingMediator>(Inactive::Include)->NextSubState();
+    EXPECT_EQ(SubStep(), "PinchSecondHOG");
+
+    Play("expect-text Onboarding/Bubble/Text \"Spread two fingers\"\nwait 1\npinch 50% 50% 200 260 3\nwait 1\n");
+    EXPECT_EQ(SubStep(), "PinchSecondHOG");
+    Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"There it is\"\nfind " + item + "\n");
+    Play("expect-text Onboarding/Bubble/Text \"pinch two fingers together\"\nwait 1\npinch 50% 50% 500 200 0.3\n");
+    Play("expect-text Onboarding/Bubble/Text \"Find the last\"\ntap Onboarding/Bubble/Continue/Button\n");
+    // The game is the player's again: every item of the pool can be found, and the room zooms.
+    EXPECT_EQ(SubStep(), "FindAllItemLeftInecondHOG");
+    Play("wait 1\n");
+    for (const Ref<Pickup>& pickup : playModel->ActivePool()) {
+        EXPECT_TRUE(pickup->IsActive) << pickup->Name();
+    }
+    EXPECT_TRUE(Injector::CrossContext().Get<IZoomService>()->ZoomEnabled());
+    EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
 }
 
 }  // namespace

@@ -130,11 +130,10 @@ Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
 }
 
 void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
-    EnableContinueButton(Mediator(),
-                         Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
     Mediator().DisableInputBlocker();
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(
+        Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut() {
@@ -202,9 +201,9 @@ void ArrestSuspectIntroductionScript::SuspectDetails() {
     Mediator().DeactivateButtons();
     HighlightCardTraits(_suspect);
     SetHighlight(CaseTraits(), true, true);
-    EnableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Mediator().DisableInputBlocker();
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(Mediator(),
+                           Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
 }
 
@@ -275,10 +274,9 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     }
     HighlightCardTraits(_secondSuspect);
     SetHighlight(CaseTraits(), true, true);
-    EnableContinueButton(Mediator(),
-                         Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Mediator().DisableInputBlocker();
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(Mediator(),
+                           Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
 }
 
@@ -342,10 +340,9 @@ void ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut() 
 
 void ArrestSuspectIntroductionScript::MakeTheArrest() {
     Mediator().DeactivateButtons();
-    EnableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
     Mediator().DisableInputBlocker();
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut() {
