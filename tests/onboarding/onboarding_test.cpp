@@ -18,6 +18,7 @@
 #include "engine/ui/toggle.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/application_signals.h"
+#include "localization/localization_manager_interfaces.h"
 #include "onboarding/onboarding_commands.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_mediator.h"
@@ -269,10 +270,11 @@ TEST_F(OnboardingTest, DialogsAreTakenInCallOrderAndAnEmptyEntryHoldsItsPlace) {
     EXPECT_FALSE(view.characterImage->Node().IsActiveSelf()) << "no character is shown for an empty name";
     game->RunUntil([&] { return actions == 1; }, 2);
     EXPECT_EQ(actions, 1) << "the action runs once the bubble is in";
-    EXPECT_THAT(view.dialogText->GetText(), testing::HasSubstr("case tablet"));
+    EXPECT_EQ(view.dialogText->GetText(), Mediator().Localization().GetString("ID_TUTORIAL_TABLET"));
 
     Mediator().ShowDialog(action(), {"7"});
-    EXPECT_THAT(view.dialogText->GetText(), testing::HasSubstr("last 7"));
+    EXPECT_THAT(view.dialogText->GetText(), testing::HasSubstr(" 7 "));
+    EXPECT_THAT(view.dialogText->GetText(), testing::Not(testing::HasSubstr("{0}")));
     EXPECT_TRUE(view.characterImage->Node().IsActiveSelf());
     EXPECT_EQ(view.characterImage->GetSprite(), Model().Characters.at(std::string(kDefaultDialogCharacter)));
     game->RunUntil([&] { return actions == 2; }, 2);
