@@ -1,9 +1,13 @@
 #include "engine/render/batcher.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/overdraw.h"
@@ -93,6 +97,10 @@ Batcher::Batcher()
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     StoreQuadIndices();
+    // Copying between framebuffers came with OpenGL ES 3; a context of version 2 draws the copy as a quad.
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    constexpr std::string_view kEs3 = "OpenGL ES 3";
+    _canBlit = version != nullptr && std::strncmp(version, kEs3.data(), kEs3.size()) == 0;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A software driver's workers are slow to start on their first task. Given one now, they start while the first
@@ -135,10 +143,7 @@ Batcher::Retained& Batcher::DrawRetained(const DrawList& list) {
     const bool wantsWhole = std::exchange(_drawWhole, false);
     std::vector<PixelRect> regions;
     if (retained.width != list.Width() || retained.height != list.Height()) {
-        Target(retained.framebuffer, retained.texture, list);
-        // It is copied pixel for pixel, and never filtered.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        StoreRetained(retained, list);
         retained.width = list.Width();
         retained.height = list.Height();
         regions.push_back(Whole(list));
@@ -163,7 +168,25 @@ Batcher::Retained& Batcher::DrawRetained(const DrawList& list) {
     return retained;
 }
 
+void Batcher::StoreRetained(Retained& retained, const DrawList& list) {
+    Target(retained.framebuffer, retained.texture, list);
+    // It is copied pixel for pixel, and never filtered. It has the format of every other picture drawn into, so that it
+    // is drawn exactly as they are.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
 void Batcher::ShowRetained(const Retained& retained) {
+    if (_canBlit) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, retained.framebuffer.Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, retained.width, retained.height, 0, 0, retained.width, retained.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     const auto width = static_cast<float>(retained.width);
     const auto height = static_cast<float>(retained.height);
     const Color32 white{255, 255, 255, 255};

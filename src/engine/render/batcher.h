@@ -58,6 +58,8 @@ private:
     void DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region);
     /// Brings the kept picture up to date with the list.
     Retained& DrawRetained(const DrawList& list);
+    /// Sizes the kept picture for the list.
+    void StoreRetained(Retained& retained, const DrawList& list);
     /// Copies the kept picture into the window's.
     void ShowRetained(const Retained& retained);
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
@@ -73,6 +75,8 @@ private:
     GlBuffer _screenCorners;
     double _redrawnShare = 1;
     bool _drawWhole = false;
+    /// Whether the kept picture is copied into the window's as a block.
+    bool _canBlit = false;
 };
 
 }  // namespace tarnwick

@@ -14,7 +14,7 @@ namespace tarnwick::redraw {
 /// At most so many regions are drawn apart; more are merged, the least wasteful pair first.
 constexpr std::size_t kMostRegions = 8;
 /// Regions that cover more of the screen than this have the whole screen drawn, which costs little more.
-constexpr double kMostPartialShare = 0.6;
+constexpr double kMostPartialShare = 0.8;
 
 /// A picture as the batcher draws it: the list, and for each of its batches a number that changes whenever the way
 /// its texture is sampled changes while the list does not, as when it is uploaded again larger or with mipmaps.
