@@ -19,6 +19,10 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 constexpr int kIndicesPerQuad = 6;
+/// Drawn into the kept picture, a frame also costs the copy of that into the window, which a software rasteriser pays
+/// about as much for as for one more layer over the whole screen. A frame that changes more than this share of the
+/// screen is drawn whole, straight into the window.
+constexpr double kMostShareThroughCopy = 0.5;
 
 void StoreQuadIndices() {
     std::vector<GLushort> indices;
@@ -110,11 +114,13 @@ Batcher::Batcher()
 }
 
 void Batcher::DrawToWindow(const DrawList& list) {
-    ShowRetained(DrawRetained(list));
+    if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
+        ShowRetained(retained);
+    }
 }
 
 Pixels Batcher::Redraw(const DrawList& list) {
-    DrawRetained(list);
+    DrawRetained(list, false);
     return ReadPixels(list);
 }
 
@@ -128,41 +134,52 @@ Pixels Batcher::DrawToPixels(const DrawList& list) {
     return ReadPixels(list);
 }
 
-Batcher::Retained& Batcher::DrawRetained(const DrawList& list) {
+Batcher::Retained& Batcher::DrawRetained(const DrawList& list, bool mayDrawWindow) {
     _textures.BeginPicture(list);
     std::vector<std::uint64_t> sampling;
     sampling.reserve(list.Batches().size());
     for (const DrawList::Batch& batch : list.Batches()) {
         sampling.push_back(_textures.Sampling(batch));
     }
-
     if (!_retained) {
         _retained = std::make_unique<Retained>();
     }
     Retained& retained = *_retained;
-    const bool wantsWhole = std::exchange(_drawWhole, false);
-    std::vector<PixelRect> regions;
-    if (retained.width != list.Width() || retained.height != list.Height()) {
-        StoreRetained(retained, list);
-        retained.width = list.Width();
-        retained.height = list.Height();
-        regions.push_back(Whole(list));
-    } else if (wantsWhole) {
-        regions.push_back(Whole(list));
-    } else {
+
+    const PixelRect whole = Whole(list);
+    std::vector<PixelRect> regions{whole};
+    if (!std::exchange(_drawWhole, false)) {
         regions = redraw::ChangedRegions({retained.drawn, retained.sampling}, {list, sampling});
     }
+    const auto share = [&] {
+        std::int64_t redrawn = 0;
+        for (const PixelRect& region : regions) {
+            redrawn += static_cast<std::int64_t>(region.right - region.left) * (region.top - region.bottom);
+        }
+        const auto screen = static_cast<double>(list.Width()) * list.Height();
+        return screen > 0 ? static_cast<double>(redrawn) / screen : 0;
+    };
 
-    std::int64_t redrawn = 0;
-    for (const PixelRect& region : regions) {
-        redrawn += static_cast<std::int64_t>(region.right - region.left) * (region.top - region.bottom);
+    if (mayDrawWindow && share() > kMostShareThroughCopy) {
+        Draw(list, 0, {&whole, 1});
+        retained.holdsDrawn = false;
+    } else {
+        if (retained.width != list.Width() || retained.height != list.Height()) {
+            StoreRetained(retained, list);
+            retained.width = list.Width();
+            retained.height = list.Height();
+            retained.holdsDrawn = false;
+        }
+        if (!retained.holdsDrawn) {
+            regions = {whole};
+        }
+        if (!regions.empty()) {
+            Draw(list, retained.framebuffer.Name(), regions);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, retained.framebuffer.Name());
+        retained.holdsDrawn = true;
     }
-    const auto screen = static_cast<double>(list.Width()) * list.Height();
-    _redrawnShare = screen > 0 ? static_cast<double>(redrawn) / screen : 0;
-    if (!regions.empty()) {
-        Draw(list, retained.framebuffer.Name(), regions);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, retained.framebuffer.Name());
+    _redrawnShare = retained.holdsDrawn ? share() : 1;
     retained.drawn = list;
     retained.sampling = std::move(sampling);
     return retained;

@@ -17,20 +17,21 @@ namespace tarnwick {
 /// context.
 ///
 /// The screen is kept in a picture of its own, in which each list draws only where it differs from the one before;
-/// the window is then given the whole of it.
+/// the window is then given the whole of it. A list that changes most of the screen is drawn whole, straight into the
+/// window, which spares the copy.
 class Batcher {
 public:
     Batcher();
 
     void DrawToWindow(const DrawList& list);
-    /// Draws the list into the kept picture of the screen, as for the window, and answers that picture.
+    /// Draws the list into the kept picture of the screen, only where it changed, and answers that picture.
     Pixels Redraw(const DrawList& list);
     /// Draws the whole list afresh.
     Pixels DrawToPixels(const DrawList& list);
 
-    /// Has the next list drawn into the kept picture drawn whole.
+    /// Has the next list drawn whole.
     void RedrawWhole() { _drawWhole = true; }
-    /// How large a part of the screen the last list drawn into the kept picture drew again, from 0 to 1.
+    /// How large a part of the screen the last list drew again, from 0 to 1.
     double RedrawnShare() const { return _redrawnShare; }
 
 private:
@@ -40,7 +41,10 @@ private:
         GlFramebuffer framebuffer;
         int width = 0;
         int height = 0;
+        /// The last list drawn, here or straight into the window.
         DrawList drawn;
+        /// Whether the texture shows it.
+        bool holdsDrawn = false;
         /// How each of its batches was sampled.
         std::vector<std::uint64_t> sampling;
     };
@@ -56,8 +60,9 @@ private:
     // Once a list's textures are uploaded, they tell which pixels of it nobody will see.
     void Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions);
     void DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region);
-    /// Brings the kept picture up to date with the list.
-    Retained& DrawRetained(const DrawList& list);
+    /// Brings the kept picture up to date with the list; or, where that may be and most of the screen changes, draws
+    /// the list straight into the window.
+    Retained& DrawRetained(const DrawList& list, bool mayDrawWindow);
     /// Sizes the kept picture for the list.
     void StoreRetained(Retained& retained, const DrawList& list);
     /// Copies the kept picture into the window's.
