@@ -110,6 +110,10 @@ bool TextureResidency::Bind(const DrawList::Batch& batch) const {
     return mipmapped;
 }
 
+std::uint64_t TextureResidency::Sampling(const DrawList::Batch& batch) const {
+    return UploadedFor(batch).storeNumber * 2 + (WantsMipmaps(batch) ? 1 : 0);
+}
+
 void TextureResidency::ReleaseUnseenTextures() {
     // Pictures that keep coming back, as a loading screen's do, are kept before those seen only once.
     std::multimap<std::pair<bool, std::uint64_t>, Resident*, std::greater<>> keptFirst;
@@ -170,6 +174,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;
     uploaded.scale = 1;
+    uploaded.storeNumber = ++_storeCount;
 
     if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
         Upload(rendered->Content(), details);
@@ -207,6 +212,7 @@ void TextureResidency::MakeMipmaps(const DrawList& list) {
             glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
             glGenerateMipmap(GL_TEXTURE_2D);
             uploaded.hasMipmaps = true;
+            uploaded.storeNumber = ++_storeCount;
             // The smaller levels take a third as much again.
             uploaded.texels += uploaded.texels / 3;
         }

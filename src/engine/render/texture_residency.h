@@ -31,6 +31,9 @@ public:
     std::vector<overdraw::Picture> Pictures(const DrawList& list) const;
     /// Answers whether the batch's texture will be sampled through mipmaps.
     bool Bind(const DrawList::Batch& batch) const;
+    /// Changes whenever the batch's quads would look different although the list is the same: its texture stored
+    /// again, at another size or with mipmaps, or sampled with them or without.
+    std::uint64_t Sampling(const DrawList::Batch& batch) const;
 
 private:
     /// A texture's copy in video memory.
@@ -45,6 +48,8 @@ private:
         int texels = 0;
         /// The number of the last picture that used it.
         std::uint64_t lastUse = 0;
+        /// Different for each time that its texels were stored.
+        std::uint64_t storeNumber = 0;
     };
     /// What is known of a texture while it lives, in video memory or not.
     struct Resident {
@@ -78,6 +83,7 @@ private:
     DrawInto _drawInto;
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;
     std::uint64_t _pictureCount = 0;
+    std::uint64_t _storeCount = 0;
     bool _canMipmap;
 };
 
