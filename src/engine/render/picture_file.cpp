@@ -137,7 +137,8 @@ PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAga
         throw std::runtime_error("The picture's header is damaged");
     }
     if (_readAgain) {
-        _bytes = {};
+        _bytes.clear();
+        _bytes.shrink_to_fit();
     }
 }
 

@@ -168,24 +168,26 @@ void TextureResidency::Upload(const DrawList& list, const Details& details) {
 
 void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
     Resident& resident = _textures[texture];
-    if (!resident.uploaded) {
-        resident.uploaded = std::make_unique<Uploaded>();
-    }
-    Uploaded& uploaded = *resident.uploaded;
-    uploaded.lastUse = _pictureCount;
     const float wanted = texture->CanShrink() ? ScaleFor(details.at(texture.get()).most) : 1;
-    bool shrinks = false;
-    if (wanted >= resident.largestDrawnScale) {
+    if (wanted >= resident.largestDrawnScale || !resident.uploaded) {
         resident.drawnSmallerSince = 0;
     } else if (resident.drawnSmallerSince == 0) {
         resident.drawnSmallerSince = _pictureCount;
     } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking) {
         resident.largestDrawnScale = wanted;
         resident.drawnSmallerSince = 0;
-        shrinks = true;
+        // A new texture object, since the driver may keep the storage of one that is only given a smaller picture. It
+        // is no return into sight, which the upload below would count.
+        resident.uploaded.reset();
+        --resident.uploadCount;
     }
+    if (!resident.uploaded) {
+        resident.uploaded = std::make_unique<Uploaded>();
+    }
+    Uploaded& uploaded = *resident.uploaded;
+    uploaded.lastUse = _pictureCount;
     const float scale = std::max(wanted, resident.largestDrawnScale);
-    if (uploaded.version == texture->Version() && uploaded.scale >= scale && !shrinks) {
+    if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
     if (uploaded.version == 0) {
