@@ -23,7 +23,9 @@ namespace tarnwick {
 namespace {
 
 // The tutorial as tutorial.play plays it, cut into the stretches that lead to the steps under test.
-constexpr const char* kToTheArrest = R"(
+
+/// The first game as a desktop plays it, without a pinch.
+constexpr const char* kFirstGame = R"(
 tap LandingMenu/**/Play
 read-dialog Intro
 tap ReadyPrompt/**/Start
@@ -31,6 +33,28 @@ find life_ring
 tap Hud/**/Hint
 find lantern
 tap Onboarding/Bubble/Continue/Button
+)";
+
+/// The first game on a phone, with the pinch in and out.
+constexpr const char* kFirstGameOnAPhone = R"(
+tap LandingMenu/**/Play
+read-dialog Intro
+tap ReadyPrompt/**/Start
+find life_ring
+tap Hud/**/Hint
+find lantern
+expect-text Onboarding/Bubble/Text "Crab is tiny"
+wait 1
+pinch 50% 50% 200 500 0.3
+find crab
+expect-text Onboarding/Bubble/Text "pinch two fingers together"
+wait 1
+pinch 50% 50% 500 200 0.3
+tap Onboarding/Bubble/Continue/Button
+)";
+
+/// From the first game's last finds to the second crime scene's first moment of play.
+constexpr const char* kToTheSecondScene = R"(
 find-all
 wait-for Results/Rewards
 wait-gone Results/Skip
@@ -54,6 +78,10 @@ tap Tablet/**/text=Search
 tap SceneCard/**/Play
 tap ReadyPrompt/**/Start
 wait-gone ReadyPrompt
+)";
+
+/// From the second crime scene to the arrest, with each suspect's traits shown on the way.
+constexpr const char* kToTheArrest = R"(
 find-all
 wait-for Results/Rewards
 wait-gone Results/Skip
@@ -80,47 +108,6 @@ tap Onboarding/Bubble/Continue/Button
 tap SuspectCard/Close
 tap Onboarding/Bubble/Continue/Button
 wait-tappable SuspectCard/**/text=Accuse@2
-)";
-
-/// On a phone, up to the second crime scene's first moment of play.
-constexpr const char* kIntoTheSecondScene = R"(
-tap LandingMenu/**/Play
-read-dialog Intro
-tap ReadyPrompt/**/Start
-find life_ring
-tap Hud/**/Hint
-find lantern
-expect-text Onboarding/Bubble/Text "Crab is tiny"
-wait 1
-pinch 50% 50% 200 500 0.3
-find crab
-expect-text Onboarding/Bubble/Text "pinch two fingers together"
-wait 1
-pinch 50% 50% 500 200 0.3
-tap Onboarding/Bubble/Continue/Button
-find-all
-wait-for Results/Rewards
-wait-gone Results/Skip
-tap-if Popups/Shown/**/Buttons/* 2
-tap-if Popups/Shown/**/Buttons/* 2
-tap Results/Continue
-read-dialog AfterS1
-tap Onboarding/Bubble/Continue/Button
-tap Tablet/**/text=Analyse
-tap LaboratoryCard/**/text=Analyse
-tap LaboratoryCard/**/text=Collect
-read-dialog LabResult
-tap-if Popups/Shown/**/text=Continue
-tap-if Popups/Shown/**/text=Continue
-tap-if Popups/Shown/**/text=Continue
-tap Tablet/**/text=Talk
-tap SuspectCard/**/text=Talk
-read-dialog Talk
-tap-if Popups/Shown/**/text=Continue
-tap Tablet/**/text=Search
-tap SceneCard/**/Play
-tap ReadyPrompt/**/Start
-wait-gone ReadyPrompt
 )";
 
 constexpr const char* kToTheUnlock = R"(
@@ -157,6 +144,8 @@ protected:
 TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInputFree) {
     StartAtLandingMenu();
     Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(kFirstGame);
+    Play(kToTheSecondScene);
     Play(kToTheArrest);
 
     // An accusation that the stars cannot pay for is no accusation: the step waits for the next, and lets it be made.
@@ -210,8 +199,9 @@ TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfig
     rest.Dialog.push_back({.DialogID = "ID_TUTORIAL_FIND_THE_REST"});
     model.SubStepsConfig.insert_or_assign("FindAllItemLeftInecondHOG", rest);
 
-    const std::string toTheScene = kIntoTheSecondScene;
-    Play(toTheScene.substr(toTheScene.find("\nread-dialog Intro")));
+    const std::string firstGame = kFirstGameOnAPhone;
+    Play(firstGame.substr(firstGame.find("\nread-dialog Intro")));
+    Play(kToTheSecondScene);
 
     // The room has no script of its own, so the test names the item that the zoom is taught on.
     const auto playModel = Injector::CrossContext().Get<IPlayModel>();

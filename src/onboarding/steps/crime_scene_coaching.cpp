@@ -43,7 +43,7 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-void CrimeSceneCoaching::TakeGameBindings() {
+void CrimeSceneCoaching::InitilizeHOGBindings() {
     _playModel = _mediator.Fetch<IPlayModel>();
     _pickupCollectedSignal = _mediator.Fetch<PickupCollectedSignal>();
     _collectPickupSignal = _mediator.Fetch<CollectPickupSignal>();
@@ -55,7 +55,7 @@ void CrimeSceneCoaching::TakeGameBindings() {
     _endSignal = _mediator.Fetch<EndSignal>();
 }
 
-void CrimeSceneCoaching::HoldGame() {
+void CrimeSceneCoaching::DeactivateHOGEnvironment() {
     held_controls::SetInactivityHintsAllowed(false);
     held_controls::SetPenaltyEnabled(false);
     if (_zoomService) {

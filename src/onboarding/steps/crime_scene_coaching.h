@@ -32,11 +32,12 @@ class CrimeSceneCoaching {
 public:
     explicit CrimeSceneCoaching(OnboardingMediator& mediator) : _mediator(mediator) {}
 
-    /// `InitilizeHOGBindings`: takes the running game's models and signals.
-    void TakeGameBindings();
-    /// `DeactivateHOGEnvironment`: no inactivity hints, no penalty, no zoom, no reported misses, no tray previews.
-    void HoldGame();
-    /// Gives the game back to the player: the reverse of `HoldGame`, with every pooled item active again.
+    /// Takes the running game's models and signals.
+    void InitilizeHOGBindings();
+    /// No inactivity hints, no penalty, no zoom, no reported misses, no tray previews.
+    void DeactivateHOGEnvironment();
+    /// Gives the game back to the player: the reverse of `DeactivateHOGEnvironment`, with every pooled item active
+    /// again.
     void ReleaseGame();
 
     /// The item that a scripted game names at `index` of its overrides, frozen with every other active item.

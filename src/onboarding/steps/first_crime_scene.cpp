@@ -46,9 +46,7 @@ void FirstCrimeSceneScript::Progress(HOGSceneIntroductionState subStep) {
     }
     LogSubStep(Mediator(), "HOGSceneProgress", subStep);
     switch (subStep) {
-        case HOGSceneIntroductionState::StartHOGScene:
-            Mediator().PrepareStartHOGScene(Action(this, &FirstCrimeSceneScript::StartHOGScene));
-            break;
+        case HOGSceneIntroductionState::StartHOGScene: IntroDialogHOGScene(); break;
         case HOGSceneIntroductionState::FindYourFirstItem: Mediator().StartRoutine(FindYourFirstItem()); break;
         case HOGSceneIntroductionState::GiveYouAHint: GiveYouAHint(); break;
         case HOGSceneIntroductionState::Pinch: PinchIn(); break;
@@ -63,6 +61,10 @@ void FirstCrimeSceneScript::OnRemove() {
 }
 
 // StartHOGScene: the opening dialog is closing; the first crime scene starts without the pre-game screen.
+
+void FirstCrimeSceneScript::IntroDialogHOGScene() {
+    Mediator().PrepareStartHOGScene(Action(this, &FirstCrimeSceneScript::StartHOGScene));
+}
 
 void FirstCrimeSceneScript::StartHOGScene() {
     const auto caseModel = Mediator().CaseModel();
@@ -93,7 +95,7 @@ void FirstCrimeSceneScript::HOGSceneStarted() {
 // FindYourFirstItem: only the first item of the script can be found, and everything else waits.
 
 Routine FirstCrimeSceneScript::FindYourFirstItem() {
-    _game.TakeGameBindings();
+    _game.InitilizeHOGBindings();
     const auto playModel = _game.PlayModel();
     if (!playModel) {
         Mediator().Logger().LogInfo("Tutorial - no crime scene is running");
@@ -108,7 +110,7 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
 
     _pauseGameSignal->Dispatch();
     ListenForNewPickups(true);
-    _game.HoldGame();
+    _game.DeactivateHOGEnvironment();
     Mediator().DeactivateButtons();
     _pickup = _game.TakeScriptedPickup(kFirstItem);
     _game.DimTrayExcept(_pickup);

@@ -37,6 +37,7 @@ protected:
 
 private:
     // StartHOGScene
+    void IntroDialogHOGScene();
     void StartHOGScene();
     void HideTimer();
     void HOGSceneStarted();

@@ -161,7 +161,7 @@ void SelectCrimeSceneIntroductionScript::PlayCrimeScene() {
     Mediator().AnalyticsDispatcher(23, AnalyticsTutorialSteps::hog2start);
     Mediator().DisableInputBlocker();
     _economyBar.Hold();
-    _game.TakeGameBindings();
+    _game.InitilizeHOGBindings();
     if (const auto end = _game.End()) {
         end->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteCollectPickupInSecondCrimeScene);
     }
@@ -182,8 +182,8 @@ void SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene() {
 
 void SelectCrimeSceneIntroductionScript::PrepareSecondHOG() {
     _pauseGameSignal->Dispatch();
-    _game.TakeGameBindings();
-    _game.HoldGame();
+    _game.InitilizeHOGBindings();
+    _game.DeactivateHOGEnvironment();
     Mediator().DeactivateButtons();
     Mediator().NextSubState();
 }
