@@ -365,6 +365,7 @@ void OnboardingMediator::ResetCursors() {
     _spotlightIndex = 0;
     _dialogIndex = 0;
     _focusIndex = 0;
+    _keptClear.clear();
 }
 
 void OnboardingMediator::OnNoBackendAuthorization() {

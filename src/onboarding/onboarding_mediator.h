@@ -9,6 +9,7 @@
 #include "di/injector.h"
 #include "di/mediator.h"
 #include "engine/event/delegate.h"
+#include "engine/math/rect.h"
 #include "engine/math/vec.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
@@ -166,6 +167,13 @@ private:
     void FinishTutorial();
     void DialogCompleteIn();
     void DialogCompleteOut();
+    /// Keeps the dialog off an area of the tutorial's canvas that a spotlight shows, or an arrow, which shows what
+    /// is to be `pressed`.
+    void KeepDialogClearOf(const Rect& area, bool pressed);
+    /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
+    void PlaceDialog();
+    /// Where an object lies on the tutorial's canvas; `isLocal` when the main camera sees it.
+    Rect CanvasBounds(const SceneObject& target, bool isLocal) const;
     void OpenMask(const Ref<TweenGroup>& in, const Ref<TweenGroup>& out, const SpotlightProperties& spot,
                   const Ref<SceneObject>& target, bool isLocal);
     void SpotLightCompleteIn();
@@ -214,6 +222,15 @@ private:
     int _spotlightIndex = 0;
     int _dialogIndex = 0;
     int _focusIndex = 0;
+    /// What the running sub-step's spotlights and arrows show, on the tutorial's canvas.
+    struct KeptArea {
+        Rect area;
+        bool pressed = false;
+    };
+    std::vector<KeptArea> _keptClear;
+    /// The configured place of the dialog shown last.
+    Vec2 _dialogPosition;
+    bool _dialogShown = false;
     RoutineHandle _arrowCoroutine;
     RoutineHandle _pinchRoutine;
     bool _pinchIn = false;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/tween/tween_group.h"
 #include "engine/platform/input.h"
@@ -67,6 +69,17 @@ void SetTouchable(const Ref<CanvasGroup>& group, bool touchable) {
         group->Interactable = touchable;
         group->BlocksRaycasts = touchable;
     }
+}
+
+/// Where a spotlight's hole lies once it has opened, in the space of the overlay, which is the canvas's.
+Rect HoleBounds(const Ref<TweenGroup>& in, const SpotlightProperties& spot) {
+    const Ref<SceneObject> mask = FirstTweenTarget(in);
+    if (!mask) {
+        return {};
+    }
+    const Vec2 middle = mask->transform.LocalPosition();
+    const Vec2 half = mask->transform.Size() * Vec2{spot.SpotLightScaleX, spot.SpotLightScaleY} / 2;
+    return {middle - half, middle + half};
 }
 
 /// Shows the grey overlay at the opacity that the step asks for, or hides it.
@@ -141,6 +154,9 @@ void OnboardingMediator::ShowDialog(Delegate<> action, std::vector<std::string> 
         out->FromVector3 = {dialog->DialogPositionX, dialog->DialogPositionY, 0};
         out->ToVector3 = {out->ToVector3.x, dialog->DialogPositionY, 0};
     }
+    _dialogPosition = {dialog->DialogPositionX, dialog->DialogPositionY};
+    _dialogShown = true;
+    PlaceDialog();
     if (view.dialogbubbleTweenGroupIn) {
         if (action) {
             view.dialogbubbleTweenGroupIn->OnTweenComplete.Add(action);
@@ -151,6 +167,108 @@ void OnboardingMediator::ShowDialog(Delegate<> action, std::vector<std::string> 
         action();
     }
     _dialogIndex += 1;
+}
+
+void OnboardingMediator::KeepDialogClearOf(const Rect& area, bool pressed) {
+    if (!area.IsEmpty()) {
+        _keptClear.push_back({area, pressed});
+        PlaceDialog();
+    }
+}
+
+void OnboardingMediator::PlaceDialog() {
+    OnboardingView& view = *_view;
+    const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
+    if (!_dialogShown || !bubble || !view.Root) {
+        return;
+    }
+    // How far the bubble reaches around its position: its paper, and the portrait that stands above it.
+    std::optional<Rect> reach;
+    for (const Ref<SceneObject>& part : {view.rectBackground, view.rectCharacter}) {
+        if (!part || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const Vec2 corner : part->transform.WorldCorners()) {
+            if (const auto local = bubble->transform.ToLocal(corner)) {
+                reach = reach ? reach->Union({*local, *local}) : Rect{*local, *local};
+            }
+        }
+    }
+    if (!reach) {
+        return;
+    }
+    constexpr float kGap = 24;
+    const float half = view.Root->transform.Size().y / 2;
+    const float lowest = -half + kGap - reach->min.y;
+    const float highest = half - kGap - reach->max.y;
+    // What the dialog would hide at a height: any of the control that an arrow points at rules the height out,
+    // and of the rest, the less the better.
+    const auto hidden = [&](float y) {
+        const Rect at{{_dialogPosition.x + reach->min.x - kGap, y + reach->min.y - kGap},
+                      {_dialogPosition.x + reach->max.x + kGap, y + reach->max.y + kGap}};
+        float covered = 0;
+        for (const KeptArea& kept : _keptClear) {
+            const Rect cut = kept.area.Intersection(at);
+            if (!cut.IsEmpty()) {
+                covered += cut.Width() * cut.Height() * (kept.pressed ? 1000 : 1);
+            }
+        }
+        return covered;
+    };
+    // The configured height if it leaves everything shown in view, or else the nearest that hides least: the
+    // mirrored one, just above or below a kept area, or an edge of the screen.
+    std::vector<float> heights{_dialogPosition.y, -_dialogPosition.y, lowest, highest};
+    for (const KeptArea& kept : _keptClear) {
+        heights.push_back(kept.area.max.y + kGap - reach->min.y + 1);
+        heights.push_back(kept.area.min.y - kGap - reach->max.y - 1);
+    }
+    float placed = _dialogPosition.y;
+    float least = hidden(placed);
+    for (float height : heights) {
+        if (lowest <= highest) {
+            height = std::clamp(height, lowest, highest);
+        }
+        const float covered = hidden(height);
+        if (covered < least ||
+            (covered == least && std::abs(height - _dialogPosition.y) < std::abs(placed - _dialogPosition.y))) {
+            placed = height;
+            least = covered;
+        }
+    }
+
+    auto* in = FirstTween(view.dialogbubbleTweenGroupIn);
+    auto* out = FirstTween(view.dialogbubbleTweenGroupOut);
+    if (out) {
+        out->FromVector3 = {_dialogPosition.x, placed, 0};
+        out->ToVector3 = {out->ToVector3.x, placed, 0};
+    }
+    if (!in) {
+        bubble->transform.SetLocalPosition({bubble->transform.LocalPosition().x, placed});
+        return;
+    }
+    const float startX = in->FromVector3.x;
+    in->ToVector3 = {_dialogPosition.x, placed, 0};
+    if (view.dialogbubbleTweenGroupIn->IsPlaying()) {
+        // On its way in, it goes on from where it is to the new height.
+        view.dialogbubbleTweenGroupIn->CancelAll(false);
+        in->FromVector3 = {bubble->transform.LocalPosition().x, placed, 0};
+        view.dialogbubbleTweenGroupIn->PlayGroup();
+    } else {
+        bubble->transform.SetLocalPosition({bubble->transform.LocalPosition().x, placed});
+    }
+    in->FromVector3 = {startX, placed, 0};
+}
+
+Rect OnboardingMediator::CanvasBounds(const SceneObject& target, bool isLocal) const {
+    std::optional<Rect> bounds;
+    for (const Vec2 corner : target.transform.WorldCorners()) {
+        const std::optional<Vec2> point =
+            isLocal ? std::optional(GetUIPosition(corner)) : _view->Root->transform.ToLocal(corner);
+        if (point) {
+            bounds = bounds ? bounds->Union({*point, *point}) : Rect{*point, *point};
+        }
+    }
+    return bounds.value_or(Rect{});
 }
 
 void OnboardingMediator::DialogCompleteIn() {
@@ -170,6 +288,7 @@ void OnboardingMediator::HideDialog(Delegate<> action) {
         view.dialogbubbleTweenGroupOut->OnTweenComplete.Add(this, &OnboardingMediator::DialogCompleteOut);
     }
     SetTouchable(view.canvasDialogBubble, false);
+    _dialogShown = false;
     view.dialogbubbleTweenGroupOut->PlayGroup();
 }
 
@@ -210,6 +329,16 @@ Routine OnboardingMediator::ArrowAimation(Ref<SceneObject> target, bool local) {
         view.hintsArrowAnimation->Play();
     }
     _arrowIndex += 1;
+    // The dialog leaves in view both the control and the arrow, whose bounce reaches further than it stands.
+    Rect shown = CanvasBounds(*target, local);
+    if (view.hintsArrowAnimation) {
+        for (const auto& part : view.hintsArrowAnimation->Node().ChildNodes()) {
+            const Rect arrow = CanvasBounds(*part, false);
+            constexpr float kBounce = 60;
+            shown = shown.Union({arrow.min - Vec2{kBounce, kBounce}, arrow.max + Vec2{kBounce, kBounce}});
+        }
+    }
+    KeepDialogClearOf(shown, true);
 }
 
 void OnboardingMediator::StopArrowAnimation() {
@@ -244,6 +373,7 @@ Routine OnboardingMediator::Spotlight(Ref<SceneObject> target, bool isLocal, Del
     _spotlightIndex += 1;
     if (spot->SpotLightEnabled && target && in) {
         OpenMask(in, out, *spot, target, isLocal);
+        KeepDialogClearOf(HoleBounds(in, *spot).Union(CanvasBounds(*target, isLocal)), false);
         ShowOverlay(view, spot->SpotLightOpacity);
         if (action) {
             in->OnTweenComplete.Add(action);
@@ -338,6 +468,7 @@ Routine OnboardingMediator::SecondSpotlightRoutine(Ref<SceneObject> target, bool
         co_return;
     }
     OpenMask(in, out, *spot, target, isLocal);
+    KeepDialogClearOf(HoleBounds(in, *spot).Union(CanvasBounds(*target, isLocal)), false);
     if (action) {
         in->OnTweenComplete.Add(action);
         in->OnTweenComplete.Add(this, &OnboardingMediator::SecondSpotLightCompleteIn);

@@ -5,16 +5,21 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
+#include "core/tween/tween_group.h"
 #include "driver/commands/commands.h"
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/currency/currency_stack.h"
+#include "engine/render/image.h"
+#include "engine/render/pixels.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_mediator.h"
+#include "onboarding/onboarding_view.h"
 #include "profile/player_model.h"
 #include "support/game_test.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
@@ -225,6 +230,90 @@ TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfig
     EXPECT_TRUE(Injector::CrossContext().Get<IZoomService>()->ZoomEnabled());
     EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
 }
+
+/// The brightness of a picture's pixels summed over a band across the left of its middle, far from the first
+/// spotlight and above the dialog.
+long Brightness(const Pixels& shot) {
+    long sum = 0;
+    for (int y = shot.Height() / 2 - 20; y < shot.Height() / 2 + 20; ++y) {
+        for (int x = 0; x < shot.Width() / 2; x += 4) {
+            const Color32 pixel = shot.At(x, y);
+            sum += pixel.r + pixel.g + pixel.b;
+        }
+    }
+    return sum;
+}
+
+constexpr const char* kToTheFirstItem = "tap LandingMenu/**/Play\nread-dialog Intro\ntap ReadyPrompt/**/Start\n";
+
+TEST_F(StepScriptsTest, TheGreyOverlayDarkensTheRoomAroundTheFirstSpotlight) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(std::string("window 1280x720\n") + kToTheFirstItem);
+    game->WaitUntil([] { return SubStep() == "FindYourFirstItem"; }, "the first item's spotlight");
+    Play("wait 2\n");
+    const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
+    const long dimmed = Brightness(Engine::Get<Renderer>().Screenshot());
+    view.overlayImage->SetAlpha(0);
+    const long bare = Brightness(Engine::Get<Renderer>().Screenshot());
+    // The step's overlay is black at 0.55, which leaves 45 % of the light.
+    EXPECT_LT(dimmed, bare * 6 / 10) << "dimmed " << dimmed << ", bare " << bare;
+    EXPECT_GT(dimmed, bare * 3 / 10) << "dimmed " << dimmed << ", bare " << bare;
+}
+
+/// Where the dialog's paper and portrait lie on the screen once it has come in.
+Rect DialogBounds(const OnboardingView& view) {
+    Rect bounds = view.rectBackground->transform.WorldBounds();
+    if (view.rectCharacter->IsActiveInHierarchy()) {
+        bounds = bounds.Union(view.rectCharacter->transform.WorldBounds());
+    }
+    return bounds;
+}
+
+TEST_F(StepScriptsTest, TheDialogLeavesInViewWhatItsSpotlightAndArrowShowAtEveryShape) {
+    for (const char* window : {"1280x720", "2048x1536", "2400x1080"}) {
+        SCOPED_TRACE(window);
+        StartAtLandingMenu();
+        Shared<ApplicationModel>().EnabledOnboarding = true;
+        Play(fmt::format("window {}\n{}", window, kToTheFirstItem));
+        game->WaitUntil([] { return SubStep() == "FindYourFirstItem"; }, "the first item's spotlight");
+        Play("wait 2\n");
+        const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
+        const Rect dialog = DialogBounds(view);
+        const Rect hole = view.maskTweenGroupIn->Node().transform.WorldBounds();
+        EXPECT_FALSE(dialog.Overlaps(hole)) << "the spotlight on the first item";
+        const auto arrow = FindObjects("Onboarding/Arrow/HintsArrow/Image");
+        ASSERT_FALSE(arrow.empty());
+        EXPECT_FALSE(dialog.Overlaps(arrow.front()->transform.WorldBounds())) << "the arrow";
+        // The tray names the item to find, so the first dialog leaves it alone.
+        const Rect screen = Rect::FromSize({}, Engine::Display().size);
+        EXPECT_GT(dialog.min.y, screen.min.y + screen.Height() * 0.2F) << "the tray along the bottom";
+        EXPECT_LE(dialog.max.y, screen.max.y);
+        EXPECT_GE(dialog.min.x, screen.min.x);
+        EXPECT_LE(dialog.max.x, screen.max.x);
+    }
+}
+
+class SuspectCardDialogTest : public StepScriptsTest, public testing::WithParamInterface<const char*> {};
+
+// One game for each shape: the card's dialog leaves the Talk button that its arrow points at in view.
+TEST_P(SuspectCardDialogTest, LeavesItsTalkButtonInView) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    const std::string toTheArrest = kToTheArrest;
+    const std::string toTheCards = "tap Tablet/**/text=Talk\n";
+    Play(fmt::format("window {}\n{}", GetParam(),
+                     toTheArrest.substr(0, toTheArrest.find(toTheCards) + toTheCards.size())));
+    game->WaitUntil([] { return SubStep() == "SuspectSelector"; }, "the suspects' cards");
+    Play("wait 2\n");
+    const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
+    const auto talk = FindObjects("SuspectCard/**/text=Talk");
+    ASSERT_FALSE(talk.empty());
+    EXPECT_FALSE(DialogBounds(view).Overlaps(talk.front()->transform.WorldBounds()));
+    Play("tap SuspectCard/**/text=Talk\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SuspectCardDialogTest, testing::Values("1280x720", "2048x1536", "2400x1080"));
 
 }  // namespace
 }  // namespace tarnwick
