@@ -8,8 +8,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/game.h"
+#include "case/dialogs/overlay/dialog_text.h"
 #include "driver/case_player.h"
 #include "driver/crime_scene_player.h"
 #include "driver/forensic_play.h"
@@ -19,6 +21,7 @@
 #include "engine/render/renderer.h"
 #include "frame/contexts/common_startup.h"
 #include "measure.h"
+#include "minigames/frame/pickups/pickup.h"
 #include "support/engine_test.h"
 
 namespace tarnwick::game_runs {
@@ -64,6 +67,28 @@ double MeasureDrawnFrame(GameDriver& game) {
         game.Step();
         glFinish();
     });
+}
+
+/// The processor seconds that the game spends on each second of what `play` does, at 30 frames a second. The
+/// frames are shown as the player would see them: those that changed nothing are not drawn again.
+double ProcessorSecondsPerSecond(const std::function<void()>& play) {
+    const std::int64_t firstFrame = Engine::Time().frameCount;
+    const std::clock_t start = std::clock();
+    play();
+    glFinish();
+    const std::clock_t spent = std::clock() - start;
+    const auto frames = static_cast<double>(Engine::Time().frameCount - firstFrame);
+    if (frames == 0) {
+        throw std::logic_error("The measured play ran no frame");
+    }
+    return static_cast<double>(spent) / CLOCKS_PER_SEC / (frames * GameDriver::kFrame);
+}
+
+/// Steps on until `frames` have passed since `firstFrame`.
+void StepUntilFrame(GameDriver& game, std::int64_t firstFrame, int frames) {
+    while (Engine::Time().frameCount - firstFrame < frames) {
+        game.Step();
+    }
 }
 
 void TapIfThere(GameDriver& game, const std::string& name, double seconds) {
@@ -128,6 +153,71 @@ void DrawOnce() {
     Engine::Get<Renderer>().Screenshot();
 }
 
+/// Finds the next object of the tray, and closes the popup of a clue.
+void FindNext(GameDriver& game) {
+    if (FindHiddenObject(game)->IsClue()) {
+        game.Tap("Popups/Shown/**/Buttons/*");
+    }
+}
+
+/// Half a minute of the first crime scene as a player spends it: three finds in a row, whose flights fill the combo
+/// bar, one of them the clue with its popup, a tap where nothing is, a hint and its find, and the timer running.
+void PlayHalfMinute(GameDriver& game) {
+    constexpr int kFrames = 30 * 30;
+    constexpr int kQuickFinds = 3;
+    const std::int64_t firstFrame = Engine::Time().frameCount;
+    for (int find = 0; find < kQuickFinds; ++find) {
+        FindNext(game);
+        game.Wait(0.5);
+    }
+    game.Wait(3);
+    MissHiddenObjects(game);
+    game.Wait(3);
+    game.Tap("Hints/Hint");
+    game.Wait(3);
+    FindNext(game);
+    StepUntilFrame(game, firstFrame, kFrames);
+}
+
+/// Ten seconds of a screen left alone once it has come to rest, its ambient animation running.
+void StandStill(GameDriver& game) {
+    constexpr int kFrames = 10 * 30;
+    game.Step(kFrames);
+}
+
+/// A drag from one side of the map to the other and back, each of which the map follows and then coasts on.
+void PanMap(GameDriver& game) {
+    const Vec2 size = Engine::Display().size;
+    const Vec2 left{size.x * 0.1F, size.y * 0.5F};
+    const Vec2 right{size.x * 0.9F, size.y * 0.5F};
+    game.Drag(right, left, 1.5);
+    game.Wait(1);
+    game.Drag(left, right, 1.5);
+    game.Wait(1);
+}
+
+/// From the map into the first case's opening dialog, once its first line has been typed out.
+Ref<DialogTextView> OpenDialog(GameDriver& game) {
+    game.Tap("Nodes/regatta_cup/**/Unlocked");
+    game.Tap("CaseInfo/**/Play");
+    const Ref<DialogTextView> view = game.WaitFor("Dialog")->GetComponentInChildren<DialogTextView>();
+    if (!view) {
+        throw std::logic_error("The dialog has no text");
+    }
+    game.Aim("Dialog/Speech/Next");
+    game.Wait(1);
+    return view;
+}
+
+/// The next line of the dialog, from the tap that asks for it until its last letter shows.
+void TypeOutLine(GameDriver& game, const Ref<DialogTextView>& view) {
+    const Tracked listener;
+    bool typed = false;
+    view->textFinishDisplay.AddOnce(&listener, [&] { typed = true; });
+    game.Tap("Dialog/Speech/Next");
+    game.WaitUntil([&] { return typed; }, "the line to be typed out");
+}
+
 void Print(const std::string& name, double value) {
     fmt::print("{} {}\n", name, value);
 }
@@ -148,14 +238,19 @@ void Startup() {
     Print("seconds", ProcessorSeconds());
 }
 
+/// The game on an empty data folder, each frame shown in a window of its own.
+DriverOptions InWindow(const TemporaryFolder& data, const WindowOptions& window) {
+    return {.DataFolder = data.Path(),
+            .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
+            .Start = [window] {
+                Engine::Get<Renderer>().OpenWindow(window);
+                StartGame();
+            }};
+}
+
 void CrimeScene(const WindowOptions& window) {
     const TemporaryFolder data;
-    GameDriver game({.DataFolder = data.Path(),
-                     .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
-                     .Start = [&] {
-                         Engine::Get<Renderer>().OpenWindow(window);
-                         StartGame();
-                     }});
+    GameDriver game(InWindow(data, window));
     ReachMap(game);
     const FrameWatch watch;
     EnterCrimeScene(game);
@@ -168,12 +263,7 @@ void CrimeScene(const WindowOptions& window) {
 /// The lighthouse's tiles swap, reached by playing its case from the map, measured once its tiles take touches.
 void TilesSwap(const WindowOptions& window) {
     const TemporaryFolder data;
-    GameDriver game({.DataFolder = data.Path(),
-                     .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
-                     .Start = [&] {
-                         Engine::Get<Renderer>().OpenWindow(window);
-                         StartGame();
-                     }});
+    GameDriver game(InWindow(data, window));
     ReachMap(game);
     JumpToCase(game, "lighthouse");
     CasePlayer player(game, "lighthouse", CasePlayer::Accuses::TheCulprit);
@@ -189,15 +279,50 @@ void TilesSwap(const WindowOptions& window) {
 
 void SpotTheDifference(const WindowOptions& window) {
     const TemporaryFolder data;
-    GameDriver game({.DataFolder = data.Path(),
-                     .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
-                     .Start = [&] {
-                         Engine::Get<Renderer>().OpenWindow(window);
-                         StartGame();
-                     }});
+    GameDriver game(InWindow(data, window));
     ReachMap(game);
     EnterSpotTheDifference(game);
     Print("frame", MeasureDrawnFrame(game));
+}
+
+void CrimeScenePlay(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game(InWindow(data, window));
+    ReachMap(game);
+    EnterCrimeScene(game);
+    Print("seconds_per_second", ProcessorSecondsPerSecond([&] { PlayHalfMinute(game); }));
+}
+
+void LandingIdle(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game(InWindow(data, window));
+    game.Aim("LandingMenu/**/Play");
+    game.Wait(1);
+    Print("seconds_per_second", ProcessorSecondsPerSecond([&] { StandStill(game); }));
+}
+
+void MapIdle(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game(InWindow(data, window));
+    ReachMap(game);
+    game.Wait(1);
+    Print("seconds_per_second", ProcessorSecondsPerSecond([&] { StandStill(game); }));
+}
+
+void MapPan(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game(InWindow(data, window));
+    ReachMap(game);
+    game.Wait(1);
+    Print("seconds_per_second", ProcessorSecondsPerSecond([&] { PanMap(game); }));
+}
+
+void Dialog(const WindowOptions& window) {
+    const TemporaryFolder data;
+    GameDriver game(InWindow(data, window));
+    ReachMap(game);
+    const Ref<DialogTextView> view = OpenDialog(game);
+    Print("seconds_per_second", ProcessorSecondsPerSecond([&] { TypeOutLine(game, view); }));
 }
 
 void Trips() {
@@ -247,6 +372,16 @@ int RunHere(const std::string& name, const WindowOptions& window) {
         SpotTheDifference(window);
     } else if (name == "tiles_swap") {
         TilesSwap(window);
+    } else if (name == "crime_scene_play") {
+        CrimeScenePlay(window);
+    } else if (name == "landing_idle") {
+        LandingIdle(window);
+    } else if (name == "map_idle") {
+        MapIdle(window);
+    } else if (name == "map_pan") {
+        MapPan(window);
+    } else if (name == "dialog") {
+        Dialog(window);
     } else if (name == "trips") {
         Trips();
     } else {

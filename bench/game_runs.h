@@ -17,6 +17,9 @@ using Figures = std::map<std::string, double>;
 /// - `startup`: the game without a window, until its common start-up has completed.
 /// - `crime_scene`: the game in a window, from the map through the first crime scene and back.
 /// - `tiles_swap`: the game in a window, from the map through the lighthouse's case to its tiles swap.
+/// - `crime_scene_play`, `landing_idle`, `map_idle`, `map_pan`, `dialog`: the game in a window, playing half a minute
+///   of the first crime scene, standing still on the landing menu or the map, dragging the map, or typing out a line
+///   of the first case's opening dialog; each prints the processor seconds spent on a second of it.
 /// - `trips`: the game from the map through a crime scene and back, fifty times.
 Figures Run(const std::string& name);
 

@@ -232,6 +232,11 @@ int main(int argc, char** argv) try {
     Report("worst_frame", scene.at("worst_frame"), bareFrame);
     Report("spot_difference_frame", game_runs::Run("spot_difference").at("frame"), bareFrame);
     Report("tiles_swap_frame", game_runs::Run("tiles_swap").at("frame"), bareFrame);
+    // Processor time for each second of play, against the bare loop's for a second at the same frame rate.
+    const double bareSecond = bareFrame * kIdleFrameRate;
+    for (const char* run : {"crime_scene_play", "landing_idle", "map_idle", "map_pan", "dialog"}) {
+        Report(run, game_runs::Run(run).at("seconds_per_second"), bareSecond);
+    }
     ReportMemory("memory", scene.at("resident"), Least("empty_window", "resident", kRounds));
     const game_runs::Figures trips = game_runs::Run("trips");
     ReportMemory("memory_growth", trips.at("resident_after_50"), trips.at("resident_after_5"));

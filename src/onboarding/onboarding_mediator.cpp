@@ -347,7 +347,8 @@ OnboardingStepScript* OnboardingMediator::CurrentScript() {
     const TutorialSteps step = _onboardingModel->CurrentStep();
     auto& script = _scripts[step];
     if (!script) {
-        script = CreateStepScript(step, Ref<OnboardingMediator>(this));
+        const Ref<OnboardingMediator> self(this);
+        script = _stepScripts && _stepScripts->Create ? _stepScripts->Create(step, self) : CreateStepScript(step, self);
         if (!script) {
             _logger->LogError("The tutorial has no script for its step {0}", EnumName(step));
             return nullptr;

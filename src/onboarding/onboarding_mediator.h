@@ -200,6 +200,7 @@ private:
     OptionalInject<SavePlayerProfileFireAndForgetSignal> _savePlayerProfileFireAndForgetSignal{this};
     Inject<NoBackendAuthorizationSignal> _noBackendAuthorizationSignal{this};
     Inject<AnalyticsOnboardingSignal> _analyticsOnboardingSignal{this};
+    OptionalInject<OnboardingStepScripts> _stepScripts{this};
 
     std::weak_ptr<tarnwick::Context> _context;
     std::map<TutorialSteps, std::unique_ptr<OnboardingStepScript>> _scripts;

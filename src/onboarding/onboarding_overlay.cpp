@@ -69,6 +69,14 @@ void SetTouchable(const Ref<CanvasGroup>& group, bool touchable) {
     }
 }
 
+/// Shows the grey overlay at the opacity that the step asks for, or hides it.
+void ShowOverlay(const OnboardingView& view, float opacity) {
+    if (view.overlayImage) {
+        view.overlayImage->SetColor({0, 0, 0, opacity});
+    }
+    SetAlpha(view.canvasOverlay, opacity > 0 ? 1 : 0);
+}
+
 void SetSize(const Ref<SceneObject>& rect, float width, float height) {
     if (rect) {
         rect->transform.SetSize({width, height});
@@ -236,19 +244,14 @@ Routine OnboardingMediator::Spotlight(Ref<SceneObject> target, bool isLocal, Del
     _spotlightIndex += 1;
     if (spot->SpotLightEnabled && target && in) {
         OpenMask(in, out, *spot, target, isLocal);
-        if (view.overlayImage) {
-            view.overlayImage->SetColor({0, 0, 0, spot->SpotLightOpacity});
-        }
+        ShowOverlay(view, spot->SpotLightOpacity);
         if (action) {
             in->OnTweenComplete.Add(action);
             in->OnTweenComplete.Add(this, &OnboardingMediator::SpotLightCompleteIn);
         }
         in->PlayGroup();
     } else if (spot->OverlayEnabled) {
-        if (view.overlayImage) {
-            view.overlayImage->SetColor({0, 0, 0, spot->SpotLightOpacity});
-        }
-        SetAlpha(view.canvasOverlay, 1);
+        ShowOverlay(view, spot->SpotLightOpacity);
     }
 }
 
@@ -307,7 +310,7 @@ void OnboardingMediator::SpotLightCompleteOut() {
     if (_view->maskTweenGroupOut) {
         _view->maskTweenGroupOut->OnTweenComplete.Clear();
     }
-    SetAlpha(_view->canvasOverlay, 0);
+    ShowOverlay(*_view, 0);
     SetAlpha(_view->canvasSpotlight, 0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "di/inject.h"
@@ -48,6 +50,11 @@ public:
 
 protected:
     virtual void Progress(SubStep subStep) = 0;
+};
+
+/// Makes the steps' scripts in place of the game's own, where it is bound: a test's scripted player.
+struct OnboardingStepScripts {
+    std::function<std::unique_ptr<OnboardingStepScript>(TutorialSteps, const Ref<OnboardingMediator>&)> Create;
 };
 
 }  // namespace tarnwick

@@ -113,6 +113,22 @@ TEST_F(FrameRateLogTest, WritesAHeaderSamplesAndScenesAndKeepsTheLastFileAsOld) 
               "Time\tFlags\tDevice: A/B C\n\t\tSample rate: 0.5s\n1\t60.00\n2\t60.00\nLoad: Blank\n");
 }
 
+TEST_F(FrameRateLogTest, ALogThatCannotBeOpenedWritesNothingButTheSamplesStillCount) {
+    std::filesystem::create_directories(LogPath() / "in the way");
+    CLI::Execute("module.load fpslog");
+    EXPECT_TRUE(ModuleManager::GetModule<FPSLog>()->Loaded());
+    EXPECT_THAT(messages, testing::Contains(testing::StartsWith("error|The frame-rate log ")));
+    Samples(2);
+    EXPECT_THAT(Output("fpslog.flush"), ElementsAre("Saving FPS log file."));
+    EXPECT_TRUE(std::filesystem::is_directory(LogPath()));
+
+    std::filesystem::remove_all(LogPath());
+    CLI::Execute("module.unload fpslog;module.load fpslog");
+    Samples(1);
+    CLI::Execute("fpslog.flush");
+    EXPECT_EQ(Read(LogPath()), "Time\tFlags\tDevice: A/B C\n\t\tSample rate: 0.5s\n3\t60.00\n");
+}
+
 TEST_F(FrameRateLogTest, UnloadingFpsLeavesTheLogLoadedForItsDependencyIsWrittenInCapitals) {
     CLI::Execute("module.load fpslog;module.unload FPS;module.unload fps");
     EXPECT_FALSE(fps->Loaded());

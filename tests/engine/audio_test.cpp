@@ -123,6 +123,19 @@ TEST_F(AudioTest, AClipsLengthComesFromItsHeaders) {
     }
 }
 
+TEST_F(AudioTest, AClipFromABundleHoldsItsBytesOnlyWhileTheyAreLent) {
+    const auto clip = Resources::Load<AudioClip>("music/under_the_glass");
+    auto lent = clip->Bytes();
+    // An output keeps a decoded sound for as long as it holds the bytes that it was decoded from.
+    EXPECT_EQ(clip->Bytes(), lent);
+    const std::string bytes = *lent;
+    const std::weak_ptr<const std::string> given = std::exchange(lent, nullptr);
+    EXPECT_TRUE(given.expired());
+    EXPECT_EQ(*clip->Bytes(), bytes);
+    const AudioClip held(bytes);
+    EXPECT_EQ(held.Bytes(), held.Bytes());
+}
+
 TEST_F(AudioTest, TheDeviceDecodesEverySoundAndItsAbsenceIsNoError) {
     for (const char* driver : {"dummy", "no such driver"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);

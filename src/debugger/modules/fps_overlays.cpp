@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "debugger/cli_declarations.h"
 #include "debugger/module_manager.h"
@@ -164,11 +165,18 @@ void GUIFPSGraph::OnGui() {
         return;
     }
     const float scale = Scale();
+    // Labels that would overlap the one below are left out; their lines stay. The glyphs leave blank the top fifth of
+    // a line, which may overlap.
+    float freeBelow = std::numeric_limits<float>::infinity();
     for (const GridLine& line : Grid(gui::FontSize() / scale)) {
         gui::DrawFilledRect(Scaled(line.line, scale), _skin.text.WithAlpha(0.5F));
         const gui::GuiRect label = Scaled(line.label, scale);
         // The top line's label would rise above the screen.
-        gui::DrawText({label.x, std::max(label.y, 0.0F)}, fmt::format(" {} FPS", line.value), _skin.text);
+        const float top = std::max(label.y, 0.0F);
+        if (top + label.height * 0.8F <= freeBelow) {
+            gui::DrawText({label.x, top}, fmt::format(" {} FPS", line.value), _skin.text);
+            freeBelow = top;
+        }
     }
     for (const Bar& bar : Bars()) {
         gui::DrawFilledRect(Scaled(bar.rect, scale), bar.tint);

@@ -12,8 +12,16 @@ namespace {
 
 constexpr float kEdgeSpace = 5;
 
+/// At least `width`, and room for the names of most fields at the window's size of type, so that the values of one
+/// inspector line up.
+float NameColumn(float width) {
+    constexpr std::string_view kTypicalName = "_refreshInterval";
+    return std::max(width, gui::TextWidth(kTypicalName) + kEdgeSpace);
+}
+
 /// The name label, at least `width` wide, or an empty space of that width.
 void NameLabel(std::string_view name, float width) {
+    width = NameColumn(width);
     gui::HorizontalSpace(kEdgeSpace);
     gui::SameRow();
     if (!name.empty()) {
@@ -108,7 +116,7 @@ void VectorRow(std::string_view name, const std::array<std::string_view, N>& lab
     if (!name.empty()) {
         gui::Label(name);
         gui::SameRow();
-        gui::HorizontalSpace(std::max(0.0F, RuntimeGUILayout::_kNameMinSize - gui::TextWidth(name)));
+        gui::HorizontalSpace(std::max(0.0F, NameColumn(RuntimeGUILayout::_kNameMinSize) - gui::TextWidth(name)));
         gui::SameRow();
     }
     constexpr float kMinEditorWidth = 100;

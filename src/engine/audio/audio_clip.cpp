@@ -42,7 +42,23 @@ float SecondsOf(std::string_view file) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string bytes)
-    : _bytes(std::make_shared<const std::string>(std::move(bytes))), _seconds(SecondsOf(*_bytes)) {}
+AudioClip::AudioClip(std::string bytes, std::function<std::string()> readAgain)
+    : _readAgain(std::move(readAgain)), _seconds(SecondsOf(bytes)) {
+    if (!_readAgain) {
+        _bytes = std::make_shared<const std::string>(std::move(bytes));
+    }
+}
+
+std::shared_ptr<const std::string> AudioClip::Bytes() const {
+    if (_bytes) {
+        return _bytes;
+    }
+    if (auto lent = _lent.lock()) {
+        return lent;
+    }
+    auto bytes = std::make_shared<const std::string>(_readAgain());
+    _lent = bytes;
+    return bytes;
+}
 
 }  // namespace tarnwick

@@ -10,7 +10,9 @@ namespace tarnwick {
 
 void RegisterAudioTypes(TypeRegistry& types) {
     types.Add<AudioBank, PlaylistController>();
-    const auto decode = [](AssetFile file) { return std::make_shared<AudioClip>(std::move(file.Bytes)); };
+    const auto decode = [](AssetFile file) {
+        return std::make_shared<AudioClip>(std::move(file.Bytes), std::move(file.ReadAgain));
+    };
     for (const char* ending : {".ogg", ".wav"}) {
         Engine::Get<AssetDecoders>().Add(ending, {.Decode = decode});
     }

@@ -2,11 +2,13 @@
 
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/imgui/gui.h"
@@ -43,24 +45,23 @@ constexpr std::array<std::pair<ImGuiKey_, Key>, 18> kKeyMap{{
 /// A monospaced face of the operating system, or none, for ImGui's own small font.
 std::vector<char> MonospacedFontFile() {
     std::vector<char> bytes;
-    // A configuration of its own: the library's default one would stay allocated until the process ends.
+    // A configuration of its own, which it destroys: the library's default one would stay for the whole process.
     const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
     if (!config) {
         return bytes;
     }
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:style=Regular"));
-    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern{
+        FcNameParse(reinterpret_cast<const FcChar8*>("monospace:style=Regular")), FcPatternDestroy};
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config.get(), pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            std::ifstream in(reinterpret_cast<const char*>(file), std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        FcPatternDestroy(match);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match{
+        FcFontMatch(config.get(), pattern.get(), &result), FcPatternDestroy};
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch) {
+        std::ifstream in(reinterpret_cast<const char*>(file), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    FcPatternDestroy(pattern);
     return bytes;
 }
 
@@ -106,6 +107,21 @@ ImGuiLayer::~ImGuiLayer() {
 bool ImGuiLayer::WantsPointer() const {
     ImGui::SetCurrentContext(_context);
     return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool ImGuiLayer::Covers(Vec2 screenPoint) const {
+    if (_triangles.empty()) {
+        return false;
+    }
+    const ImVec2 point{screenPoint.x, Engine::Display().size.y - screenPoint.y};
+    for (const ImGuiWindow* window : _context->Windows) {
+        const bool takesInput = window->Active && !window->Hidden &&
+                                (window->Flags & (ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_ChildWindow)) == 0;
+        if (takesInput && window->Rect().Contains(point)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ImGuiLayer::RunFrame() {

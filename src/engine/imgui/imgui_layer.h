@@ -8,6 +8,7 @@
 #include "engine/event/event.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/math/vec.h"
 
 struct ImGuiContext;
 
@@ -34,6 +35,8 @@ public:
     bool IsShowing() const { return !_triangles.empty(); }
     /// Whether the pointer is over one of the windows, or dragging in one.
     bool WantsPointer() const;
+    /// Whether one of the last frame's windows that take input lies over a point in pixels from the bottom left.
+    bool Covers(Vec2 screenPoint) const;
     /// The height of a line of text, in pixels, which grows with the screen.
     float FontSize() const { return _fontSize; }
 

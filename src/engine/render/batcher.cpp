@@ -1,12 +1,17 @@
 #include "engine/render/batcher.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/overdraw.h"
+#include "engine/render/redraw.h"
 
 namespace tarnwick {
 namespace {
@@ -14,6 +19,10 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 constexpr int kIndicesPerQuad = 6;
+/// Drawn into the kept picture, a frame also costs the copy of that into the window, which a software rasteriser pays
+/// about as much for as for one more layer over the whole screen. A frame that changes more than this share of the
+/// screen is drawn whole, straight into the window.
+constexpr double kMostShareThroughCopy = 0.5;
 
 void StoreQuadIndices() {
     std::vector<GLushort> indices;
@@ -45,11 +54,16 @@ void Target(const GlFramebuffer& framebuffer, const GlTexture& texture, const Dr
     Attach(framebuffer, texture);
 }
 
-void Clear(Color32 color) {
-    glDisable(GL_SCISSOR_TEST);
+/// Clears only the region, and leaves the scissor test on.
+void Clear(Color32 color, const PixelRect& region) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.left, region.bottom, region.right - region.left, region.top - region.bottom);
     glClearColor(color.r / 255.0F, color.g / 255.0F, color.b / 255.0F, color.a / 255.0F);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+}
+
+PixelRect Whole(const DrawList& list) {
+    return {0, 0, list.Width(), list.Height()};
 }
 
 void Unpremultiply(Pixels& pixels) {
@@ -63,6 +77,14 @@ void Unpremultiply(Pixels& pixels) {
     }
 }
 
+/// Reads the bound framebuffer, which must be as large as the list.
+Pixels ReadPixels(const DrawList& list) {
+    Pixels pixels(list.Width(), list.Height());
+    glReadPixels(0, 0, list.Width(), list.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data().data());
+    Unpremultiply(pixels);
+    return pixels;
+}
+
 std::span<const Vertex> Vertices(const DrawList& list, const DrawList::Batch& batch) {
     return list.Vertices().subspan(batch.firstVertex, static_cast<std::size_t>(batch.quadCount) * 4);
 }
@@ -73,11 +95,16 @@ Batcher::Batcher()
     : _textures([this](const DrawList& list, const GlTexture& texture) {
           const GlFramebuffer framebuffer;
           Attach(framebuffer, texture);
-          Draw(list, framebuffer.Name());
+          const PixelRect whole = Whole(list);
+          Draw(list, framebuffer.Name(), {&whole, 1});
       }) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     StoreQuadIndices();
+    // Copying between framebuffers came with OpenGL ES 3; a context of version 2 draws the copy as a quad.
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    constexpr std::string_view kEs3 = "OpenGL ES 3";
+    _canBlit = version != nullptr && std::strncmp(version, kEs3.data(), kEs3.size()) == 0;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A software driver's workers are slow to start on their first task. Given one now, they start while the first
@@ -87,8 +114,14 @@ Batcher::Batcher()
 }
 
 void Batcher::DrawToWindow(const DrawList& list) {
-    _textures.BeginPicture(list);
-    Draw(list, 0);
+    if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
+        ShowRetained(retained);
+    }
+}
+
+Pixels Batcher::Redraw(const DrawList& list) {
+    DrawRetained(list, false);
+    return ReadPixels(list);
 }
 
 Pixels Batcher::DrawToPixels(const DrawList& list) {
@@ -96,48 +129,146 @@ Pixels Batcher::DrawToPixels(const DrawList& list) {
     const GlTexture picture;
     const GlFramebuffer framebuffer;
     Target(framebuffer, picture, list);
-    Draw(list, framebuffer.Name());
-
-    Pixels pixels(list.Width(), list.Height());
-    glReadPixels(0, 0, list.Width(), list.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data().data());
-    Unpremultiply(pixels);
-    return pixels;
+    const PixelRect whole = Whole(list);
+    Draw(list, framebuffer.Name(), {&whole, 1});
+    return ReadPixels(list);
 }
 
-void Batcher::Draw(const DrawList& list, GLuint framebuffer) {
+Batcher::Retained& Batcher::DrawRetained(const DrawList& list, bool mayDrawWindow) {
+    _textures.BeginPicture(list);
+    std::vector<std::uint64_t> sampling;
+    sampling.reserve(list.Batches().size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        sampling.push_back(_textures.Sampling(batch));
+    }
+    if (!_retained) {
+        _retained = std::make_unique<Retained>();
+    }
+    Retained& retained = *_retained;
+
+    const PixelRect whole = Whole(list);
+    std::vector<PixelRect> regions{whole};
+    if (!std::exchange(_drawWhole, false)) {
+        regions = redraw::ChangedRegions({retained.drawn, retained.sampling}, {list, sampling});
+    }
+    const auto share = [&] {
+        std::int64_t redrawn = 0;
+        for (const PixelRect& region : regions) {
+            redrawn += static_cast<std::int64_t>(region.right - region.left) * (region.top - region.bottom);
+        }
+        const auto screen = static_cast<double>(list.Width()) * list.Height();
+        return screen > 0 ? static_cast<double>(redrawn) / screen : 0;
+    };
+
+    if (mayDrawWindow && share() > kMostShareThroughCopy) {
+        Draw(list, 0, {&whole, 1});
+        retained.holdsDrawn = false;
+    } else {
+        if (retained.width != list.Width() || retained.height != list.Height()) {
+            StoreRetained(retained, list);
+            retained.width = list.Width();
+            retained.height = list.Height();
+            retained.holdsDrawn = false;
+        }
+        if (!retained.holdsDrawn) {
+            regions = {whole};
+        }
+        if (!regions.empty()) {
+            Draw(list, retained.framebuffer.Name(), regions);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, retained.framebuffer.Name());
+        retained.holdsDrawn = true;
+    }
+    _redrawnShare = retained.holdsDrawn ? share() : 1;
+    retained.drawn = list;
+    retained.sampling = std::move(sampling);
+    return retained;
+}
+
+void Batcher::StoreRetained(Retained& retained, const DrawList& list) {
+    Target(retained.framebuffer, retained.texture, list);
+    // It is copied pixel for pixel, and never filtered. It has the format of every other picture drawn into, so that it
+    // is drawn exactly as they are.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void Batcher::ShowRetained(const Retained& retained) {
+    if (_canBlit) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, retained.framebuffer.Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, retained.width, retained.height, 0, 0, retained.width, retained.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    const auto width = static_cast<float>(retained.width);
+    const auto height = static_cast<float>(retained.height);
+    const Color32 white{255, 255, 255, 255};
+    const std::array<Vertex, 4> corners{
+        {{0, 0, 0, 0, white}, {width, 0, 1, 0, white}, {width, height, 1, 1, white}, {0, height, 0, 1, white}}};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, retained.width, retained.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    _shaders.try_emplace(QuadShader::Features{.tinted = false}, QuadShader::Features{.tinted = false})
+        .first->second.Use(retained.width, retained.height);
+    glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
+    glBindTexture(GL_TEXTURE_2D, retained.texture.Name());
+
+    glBindBuffer(GL_ARRAY_BUFFER, _screenCorners.Name());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+    PointAt(QuadShader::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
+    PointAt(QuadShader::kUv, 2, GL_FLOAT, offsetof(Vertex, u));
+    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, list.Width(), list.Height());
-    Clear(list.Background());
-    // Each group's holes are drawn when they are first needed. Drawing them all first made a software rasteriser hold
-    // tens of megabytes more, and was no faster.
-    std::map<int, std::size_t> holesTargets;
-    std::optional<int> boundHoles;
-    for (const overdraw::Piece& piece : overdraw::Plan(list, _textures.Pictures(list))) {
-        const int group = piece.batch->style.holeGroup;
-        if (piece.holed && !holesTargets.contains(group)) {
-            if (holesTargets.size() == _holes.size()) {
-                _holes.emplace_back();
+    const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, _textures.Pictures(list));
+    for (const PixelRect& region : regions) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, list.Width(), list.Height());
+        Clear(list.Background(), region);
+        // Each group's holes are drawn when they are first needed. Drawing them all first made a software rasteriser
+        // hold tens of megabytes more, and was no faster.
+        std::map<int, std::size_t> holesTargets;
+        std::optional<int> boundHoles;
+        for (const overdraw::Piece& piece : pieces) {
+            const PixelRect clip = overdraw::Intersection(piece.clip, region);
+            if (overdraw::IsEmpty(clip)) {
+                continue;
             }
-            HolesTarget& target = _holes[holesTargets.size()];
-            holesTargets.emplace(group, holesTargets.size());
-            DrawHoles(list, group, target);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glViewport(0, 0, list.Width(), list.Height());
-            boundHoles.reset();
+            const int group = piece.batch->style.holeGroup;
+            if (piece.holed && !holesTargets.contains(group)) {
+                if (holesTargets.size() == _holes.size()) {
+                    _holes.emplace_back();
+                }
+                HolesTarget& target = _holes[holesTargets.size()];
+                holesTargets.emplace(group, holesTargets.size());
+                DrawHoles(list, group, target, region);
+                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+                glViewport(0, 0, list.Width(), list.Height());
+                boundHoles.reset();
+            }
+            if (piece.holed && boundHoles != group) {
+                boundHoles = group;
+                glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
+                glBindTexture(GL_TEXTURE_2D, _holes[holesTargets.at(group)].texture.Name());
+                glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
+            }
+            DrawQuads(list, *piece.batch, clip, piece.holed, piece.hidesBeneath);
         }
-        if (piece.holed && boundHoles != group) {
-            boundHoles = group;
-            glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
-            glBindTexture(GL_TEXTURE_2D, _holes[holesTargets.at(group)].texture.Name());
-            glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
-        }
-        DrawQuads(list, *piece.batch, piece.clip, piece.holed, piece.hidesBeneath);
     }
 }
 
-void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target) {
+void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region) {
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
     // Sizing it afresh for every picture would cost a screenful of new memory each time.
     if (list.Width() != target.width || list.Height() != target.height) {
@@ -149,10 +280,11 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target) {
     }
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     glViewport(0, 0, list.Width(), list.Height());
-    Clear({});
+    Clear({}, region);
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.style.blend == BlendMode::Hole && batch.style.holeGroup == group) {
-            DrawQuads(list, batch, batch.style.clip, false, false);
+        if (const PixelRect clip = overdraw::Intersection(batch.style.clip, region);
+            batch.style.blend == BlendMode::Hole && batch.style.holeGroup == group && !overdraw::IsEmpty(clip)) {
+            DrawQuads(list, batch, clip, false, false);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_object.h"
@@ -12,14 +15,40 @@ namespace tarnwick {
 
 /// Rasterises draw lists with OpenGL ES 2, drawing what the overdraw planner leaves of them. It must not outlive its
 /// context.
+///
+/// The screen is kept in a picture of its own, in which each list draws only where it differs from the one before;
+/// the window is then given the whole of it. A list that changes most of the screen is drawn whole, straight into the
+/// window, which spares the copy.
 class Batcher {
 public:
     Batcher();
 
     void DrawToWindow(const DrawList& list);
+    /// Draws the list into the kept picture of the screen, only where it changed, and answers that picture.
+    Pixels Redraw(const DrawList& list);
+    /// Draws the whole list afresh.
     Pixels DrawToPixels(const DrawList& list);
 
+    /// Has the next list drawn whole.
+    void RedrawWhole() { _drawWhole = true; }
+    /// How large a part of the screen the last list drew again, from 0 to 1.
+    double RedrawnShare() const { return _redrawnShare; }
+
 private:
+    /// The screen as the last list left it.
+    struct Retained {
+        GlTexture texture;
+        GlFramebuffer framebuffer;
+        int width = 0;
+        int height = 0;
+        /// The last list drawn, here or straight into the window.
+        DrawList drawn;
+        /// Whether the texture shows it.
+        bool holdsDrawn = false;
+        /// How each of its batches was sampled.
+        std::vector<std::uint64_t> sampling;
+    };
+
     /// The alpha of a group's holes, for its holed graphics to be cut by.
     struct HolesTarget {
         GlTexture texture;
@@ -29,8 +58,15 @@ private:
     };
 
     // Once a list's textures are uploaded, they tell which pixels of it nobody will see.
-    void Draw(const DrawList& list, GLuint framebuffer);
-    void DrawHoles(const DrawList& list, int group, HolesTarget& target);
+    void Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions);
+    void DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region);
+    /// Brings the kept picture up to date with the list; or, where that may be and most of the screen changes, draws
+    /// the list straight into the window.
+    Retained& DrawRetained(const DrawList& list, bool mayDrawWindow);
+    /// Sizes the kept picture for the list.
+    void StoreRetained(Retained& retained, const DrawList& list);
+    /// Copies the kept picture into the window's.
+    void ShowRetained(const Retained& retained);
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
                    bool hidesBeneath);
 
@@ -40,6 +76,12 @@ private:
     GlBuffer _indices;
     /// As many as the most groups with holes in one picture. Each keeps its size from picture to picture.
     std::deque<HolesTarget> _holes;
+    std::unique_ptr<Retained> _retained;
+    GlBuffer _screenCorners;
+    double _redrawnShare = 1;
+    bool _drawWhole = false;
+    /// Whether the kept picture is copied into the window's as a block.
+    bool _canBlit = false;
 };
 
 }  // namespace tarnwick

@@ -130,18 +130,25 @@ const Format& FormatOf(const std::string& file) {
 
 }  // namespace
 
-PictureFile::PictureFile(std::string bytes) : _bytes(std::move(bytes)) {
+PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAgain)
+    : _bytes(std::move(bytes)), _readAgain(std::move(readAgain)) {
     const auto isSound = [](int side) { return side > 0 && side <= kLongestSide; };
     if (!FormatOf(_bytes).measure(BytesOf(_bytes), _width, _height) || !isSound(_width) || !isSound(_height)) {
         throw std::runtime_error("The picture's header is damaged");
     }
+    if (_readAgain) {
+        _bytes.clear();
+        _bytes.shrink_to_fit();
+    }
 }
 
 Pixels PictureFile::Decode(float scale) const {
-    const Format& format = FormatOf(_bytes);
+    const std::string readBytes = _readAgain ? _readAgain() : std::string();
+    const std::string& bytes = _readAgain ? readBytes : _bytes;
+    const Format& format = FormatOf(bytes);
     const Size size = format.scaled({_width, _height}, std::min(scale, 1.0F));
     Pixels pixels(size.width, size.height);
-    if (!format.decode(BytesOf(_bytes), pixels)) {
+    if (!format.decode(BytesOf(bytes), pixels)) {
         throw std::runtime_error("The picture is damaged");
     }
     const auto halfIsEnough = [&](int side, int whole) {

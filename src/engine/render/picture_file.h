@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/pixels.h"
@@ -9,8 +10,9 @@ namespace tarnwick {
 /// A PNG, JPEG or WebP picture as it is stored, which takes a small part of the memory of its pixels.
 class PictureFile {
 public:
-    /// Reads only the header. Throws when the bytes are of none of these formats.
-    explicit PictureFile(std::string bytes);
+    /// Reads only the header. Throws when the bytes are of none of these formats. With `readAgain`, which must give the
+    /// same bytes, it keeps none of them and reads them again for each decoding.
+    explicit PictureFile(std::string bytes, std::function<std::string()> readAgain = nullptr);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -21,6 +23,7 @@ public:
 
 private:
     std::string _bytes;
+    std::function<std::string()> _readAgain;
     int _width = 0;
     int _height = 0;
 };

@@ -7,9 +7,8 @@
 #include "engine/render/stage.h"
 
 namespace tarnwick {
-namespace {
 
-void Compose(DrawList& list) {
+void Renderer::Compose(DrawList& list) {
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera->TargetTexture) {
             camera->Render();
@@ -23,8 +22,6 @@ void Compose(DrawList& list) {
     }
 }
 
-}  // namespace
-
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
@@ -37,10 +34,17 @@ Window& Renderer::OpenWindow(const WindowOptions& options) {
     return *_window;
 }
 
+void Renderer::Invalidate() {
+    _shown = {};
+    if (_batcher) {
+        _batcher->RedrawWhole();
+    }
+}
+
 Pixels Renderer::Screenshot() {
     DrawList list;
     Compose(list);
-    return Rasterize(list);
+    return Redraw(list);
 }
 
 Pixels Renderer::Rasterize(const DrawList& list) {
@@ -48,6 +52,17 @@ Pixels Renderer::Rasterize(const DrawList& list) {
         Adopt(Window::Offscreen());
     }
     return _batcher->DrawToPixels(list);
+}
+
+Pixels Renderer::Redraw(const DrawList& list) {
+    if (!_window) {
+        Adopt(Window::Offscreen());
+    }
+    return _batcher->Redraw(list);
+}
+
+double Renderer::RedrawnShare() const {
+    return _batcher ? _batcher->RedrawnShare() : 1;
 }
 
 void Renderer::Adopt(std::unique_ptr<Window> window) {

@@ -21,14 +21,21 @@ public:
 
     /// Must come before any picture is asked for. Throws when there is no display or no OpenGL.
     Window& OpenWindow(const WindowOptions& options);
-    /// Has the next frame drawn even if it is unchanged, as after the window was uncovered.
-    void Invalidate() { _shown = {}; }
+    /// Has the next frame drawn, and drawn whole, even if it is unchanged, as after the window was uncovered.
+    void Invalidate();
     /// How many frames the window has been given.
     int FramesShown() const { return _framesShown; }
 
-    /// The screen as it would be drawn now.
+    /// Fills the list with the screen as it would be drawn now.
+    static void Compose(DrawList& list);
+    /// The screen as it would be drawn now, and as the window would show it: drawn again only where it changed.
     Pixels Screenshot();
+    /// Draws the whole list afresh.
     Pixels Rasterize(const DrawList& list);
+    /// Draws the list into the picture that the window shows, only where it differs from the last one drawn there.
+    Pixels Redraw(const DrawList& list);
+    /// How large a part of the screen the last picture for the window drew again, from 0 to 1.
+    double RedrawnShare() const;
 
 private:
     void Adopt(std::unique_ptr<Window> window);

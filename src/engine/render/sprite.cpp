@@ -30,13 +30,13 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, float texelsPerUnit, SliceBorde
     }
 }
 
-std::shared_ptr<Sprite> Sprite::Decode(const AssetFile& file) {
+std::shared_ptr<Sprite> Sprite::Decode(AssetFile file) {
     SpriteOptions options;
     if (file.Sidecar) {
         JsonReader().Read(options, Json::Parse(*file.Sidecar));
     }
     const auto access = options.readable ? Texture::Access::Readable : Texture::Access::DrawOnly;
-    auto texture = std::make_shared<Texture>(PictureFile(file.Bytes), access);
+    auto texture = std::make_shared<Texture>(PictureFile(std::move(file.Bytes), std::move(file.ReadAgain)), access);
     texture->SetName(file.Name);
     const auto [left, bottom, right, top] = options.border;
     return std::make_shared<Sprite>(std::move(texture), options.scale, SliceBorder{{left, bottom}, {right, top}});

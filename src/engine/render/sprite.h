@@ -21,7 +21,7 @@ public:
     explicit Sprite(std::shared_ptr<Texture> texture, float texelsPerUnit = 1, SliceBorder borderTexels = {});
 
     /// Reads a picture and its optional ".sprite.json", on any thread.
-    static std::shared_ptr<Sprite> Decode(const AssetFile& file);
+    static std::shared_ptr<Sprite> Decode(AssetFile file);
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     float TexelsPerUnit() const { return _texelsPerUnit; }

@@ -14,6 +14,8 @@ namespace {
 
 /// Enough for a room's background beside what blinks in and out of sight.
 constexpr int kMostUnseenTexels = 4 << 20;
+/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer: two screens' worth.
+constexpr int kUnseenScreens = 2;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
 /// some.
 const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
@@ -22,6 +24,9 @@ const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
 constexpr float kMostMagnification = 1.25F;
 /// A decoded picture is at least this large a part of the whole.
 constexpr float kLeastScale = 1.0F / 8;
+/// How many pictures in a row a texture must be drawn at a smaller scale than it was decoded at, as a room is after
+/// its opening zoom, before it is decoded again at that scale: two seconds of steady drawing.
+constexpr std::uint64_t kPicturesBeforeShrinking = 60;
 
 /// Pictures are drawn for the design size. On a smaller screen even a growing one is first decoded at least this
 /// large, so that it is not decoded again at each step of its growth.
@@ -91,7 +96,7 @@ void TextureResidency::BeginPicture(const DrawList& list) {
     Details details;
     CollectDetails(list, details);
     Upload(list, details);
-    ReleaseUnseenTextures();
+    ReleaseUnseenTextures(std::min(kMostUnseenTexels, kUnseenScreens * list.Width() * list.Height()));
 }
 
 std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) const {
@@ -110,7 +115,20 @@ bool TextureResidency::Bind(const DrawList::Batch& batch) const {
     return mipmapped;
 }
 
-void TextureResidency::ReleaseUnseenTextures() {
+std::uint64_t TextureResidency::Sampling(const DrawList::Batch& batch) const {
+    return UploadedFor(batch).storeNumber * 2 + (WantsMipmaps(batch) ? 1 : 0);
+}
+
+float TextureResidency::ScaleOf(const Texture& texture) const {
+    for (const auto& [held, resident] : _textures) {
+        if (held.lock().get() == &texture) {
+            return resident.uploaded ? resident.uploaded->scale : 0;
+        }
+    }
+    return 0;
+}
+
+void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
     // Pictures that keep coming back, as a loading screen's do, are kept before those seen only once.
     std::multimap<std::pair<bool, std::uint64_t>, Resident*, std::greater<>> keptFirst;
     for (auto& [held, resident] : _textures) {
@@ -121,7 +139,7 @@ void TextureResidency::ReleaseUnseenTextures() {
     }
     int texels = 0;
     for (const auto& [rank, resident] : keptFirst) {
-        if (const int size = resident->uploaded->texels; texels + size <= kMostUnseenTexels) {
+        if (const int size = resident->uploaded->texels; texels + size <= mostTexels) {
             texels += size;
         } else {
             resident->uploaded.reset();
@@ -154,13 +172,25 @@ void TextureResidency::Upload(const DrawList& list, const Details& details) {
 
 void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
     Resident& resident = _textures[texture];
+    const float wanted = texture->CanShrink() ? ScaleFor(details.at(texture.get()).most) : 1;
+    if (wanted >= resident.largestDrawnScale || !resident.uploaded) {
+        resident.drawnSmallerSince = 0;
+    } else if (resident.drawnSmallerSince == 0) {
+        resident.drawnSmallerSince = _pictureCount;
+    } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking) {
+        resident.largestDrawnScale = wanted;
+        resident.drawnSmallerSince = 0;
+        // A new texture object, since the driver may keep the storage of one that is only given a smaller picture. It
+        // is no return into sight, which the upload below would count.
+        resident.uploaded.reset();
+        --resident.uploadCount;
+    }
     if (!resident.uploaded) {
         resident.uploaded = std::make_unique<Uploaded>();
     }
     Uploaded& uploaded = *resident.uploaded;
     uploaded.lastUse = _pictureCount;
-    const float scale =
-        texture->CanShrink() ? std::max(ScaleFor(details.at(texture.get()).most), resident.largestDrawnScale) : 1;
+    const float scale = std::max(wanted, resident.largestDrawnScale);
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
@@ -170,6 +200,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;
     uploaded.scale = 1;
+    uploaded.storeNumber = ++_storeCount;
 
     if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
         Upload(rendered->Content(), details);
@@ -207,6 +238,7 @@ void TextureResidency::MakeMipmaps(const DrawList& list) {
             glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
             glGenerateMipmap(GL_TEXTURE_2D);
             uploaded.hasMipmaps = true;
+            uploaded.storeNumber = ++_storeCount;
             // The smaller levels take a third as much again.
             uploaded.texels += uploaded.texels / 3;
         }

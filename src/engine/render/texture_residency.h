@@ -17,7 +17,8 @@ namespace tarnwick {
 void StorePicture(const GlTexture& texture, int width, int height, const Color32* texels);
 
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
-/// mipmaps where they are squeezed, and given back once they are long out of sight. It must not outlive its context.
+/// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
+/// once they are long out of sight. It must not outlive its context.
 class TextureResidency {
 public:
     /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
@@ -31,6 +32,11 @@ public:
     std::vector<overdraw::Picture> Pictures(const DrawList& list) const;
     /// Answers whether the batch's texture will be sampled through mipmaps.
     bool Bind(const DrawList::Batch& batch) const;
+    /// Changes whenever the batch's quads would look different although the list is the same: its texture stored
+    /// again, at another size or with mipmaps, or sampled with them or without.
+    std::uint64_t Sampling(const DrawList::Batch& batch) const;
+    /// How large a part of the texture's size its copy in video memory is, or 0 while it has none.
+    float ScaleOf(const Texture& texture) const;
 
 private:
     /// A texture's copy in video memory.
@@ -45,6 +51,8 @@ private:
         int texels = 0;
         /// The number of the last picture that used it.
         std::uint64_t lastUse = 0;
+        /// Different for each time that its texels were stored.
+        std::uint64_t storeNumber = 0;
     };
     /// What is known of a texture while it lives, in video memory or not.
     struct Resident {
@@ -55,6 +63,8 @@ private:
         float largestDrawnScale = 0;
         /// How often it has been brought into video memory. A picture that has come back once will likely come again.
         int uploadCount = 0;
+        /// The number of the first picture of those in a row that drew it at less than `largestDrawnScale`, or 0.
+        std::uint64_t drawnSmallerSince = 0;
     };
     /// How much detail a texture is drawn at, in pixels that one texel covers along one side, in a list and the lists
     /// that it draws from.
@@ -65,8 +75,9 @@ private:
     };
     using Details = std::map<const Texture*, Detail>;
 
-    /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again.
-    void ReleaseUnseenTextures();
+    /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again, until
+    /// those left out of sight hold at most `mostTexels`.
+    void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
     void Upload(const DrawList& list, const Details& details);
     void Upload(const std::shared_ptr<Texture>& texture, const Details& details);
@@ -78,6 +89,7 @@ private:
     DrawInto _drawInto;
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;
     std::uint64_t _pictureCount = 0;
+    std::uint64_t _storeCount = 0;
     bool _canMipmap;
 };
 

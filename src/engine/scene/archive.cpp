@@ -48,18 +48,31 @@ Archive::Archive(std::filesystem::path path, std::uint32_t crc) : _path(std::mov
 std::string Archive::Read(const std::string& entry) const {
     const std::scoped_lock lock(_mutex);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_zip.get(), entry.c_str(), 0), &zip_fclose);
-    if (!file) {
+    zip_stat_t stat;
+    if (!file || zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0) {
         throw std::runtime_error(zip_strerror(_zip.get()));
     }
-    // Reading to the very end is what makes the library compare the entry's checksum.
-    std::string bytes;
-    std::array<char, 1 << 16> chunk;
-    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+    // Read straight into place, as large as the directory says. The read that comes back empty is what makes the
+    // library compare the entry's checksum.
+    std::string bytes((stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        std::array<char, 1 << 16> spill;
+        const bool isFull = filled == bytes.size();
+        char* into = isFull ? spill.data() : bytes.data() + filled;
+        const zip_int64_t count = zip_fread(file.get(), into, isFull ? spill.size() : bytes.size() - filled);
         if (count < 0) {
             throw std::runtime_error(zip_file_strerror(file.get()));
         }
-        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        if (count == 0) {
+            break;
+        }
+        if (isFull) {
+            bytes.append(spill.data(), static_cast<std::size_t>(count));
+        }
+        filled += static_cast<std::size_t>(count);
     }
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -17,6 +17,9 @@ struct AssetFile {
     std::string Bytes;
     /// The file of the same name with the decoder's sidecar ending, if there is one.
     std::optional<std::string> Sidecar;
+    /// Reads the file again from its bundle, for an asset that would rather not hold its bytes. Empty for a file that
+    /// came from nowhere else.
+    std::function<std::string()> ReadAgain = nullptr;
 };
 
 /// Turns the files of one ending into assets, in one of two ways. Any exception is reported with the file's name.

@@ -49,8 +49,9 @@ struct AssetLibrary::Shared {
     std::map<std::pair<std::filesystem::path, std::uint64_t>, std::shared_ptr<LiveAssets>> archives;
 };
 
-AssetLibrary::AssetLibrary(const std::filesystem::path& path, std::uint32_t crc) : _archive(path, crc) {
-    auto& live = Engine::Get<Shared>().archives[{path.lexically_normal(), _archive.Fingerprint()}];
+AssetLibrary::AssetLibrary(const std::filesystem::path& path, std::uint32_t crc)
+    : _archive(std::make_shared<const Archive>(path, crc)) {
+    auto& live = Engine::Get<Shared>().archives[{path.lexically_normal(), _archive->Fingerprint()}];
     if (!live) {
         live = std::make_shared<LiveAssets>();
     }
@@ -59,13 +60,13 @@ AssetLibrary::AssetLibrary(const std::filesystem::path& path, std::uint32_t crc)
 
 std::vector<std::string> AssetLibrary::Files() const {
     std::vector<std::string> files;
-    std::ranges::copy_if(_archive.Entries(), std::back_inserter(files), IsAsset);
+    std::ranges::copy_if(_archive->Entries(), std::back_inserter(files), IsAsset);
     return files;
 }
 
 std::vector<std::string> AssetLibrary::FilesNamed(std::string_view name) const {
     std::vector<std::string> files;
-    const auto& entries = _archive.Entries();
+    const auto& entries = _archive->Entries();
     for (auto file = entries.lower_bound(name); file != entries.end() && file->starts_with(name); ++file) {
         if ((*file == name || AssetNameOf(*file) == name) && IsAsset(*file)) {
             files.push_back(*file);
@@ -144,7 +145,7 @@ void AssetLibrary::AddToPlan(const std::string& file, Plan& plan) {
     const AssetDecoder& decoder = DecoderOf(file);
     if (decoder.Read) {
         try {
-            AddNamesToPlan(Json::Parse(_archive.Read(file)), plan);
+            AddNamesToPlan(Json::Parse(_archive->Read(file)), plan);
         } catch (const std::exception&) {
             // Reported by the load that really needs the file.
         }
@@ -176,9 +177,10 @@ void AssetLibrary::AddNamesToPlan(const Json& json, Plan& plan) {
 std::shared_ptr<Asset> AssetLibrary::Decode(const std::string& file, std::string name,
                                             const AssetDecoder& decoder) const {
     const std::string sidecar = name + decoder.SidecarEnding;
-    AssetFile source{std::move(name), _archive.Read(file), std::nullopt};
-    if (!decoder.SidecarEnding.empty() && _archive.Entries().contains(sidecar)) {
-        source.Sidecar = _archive.Read(sidecar);
+    AssetFile source{std::move(name), _archive->Read(file), std::nullopt,
+                     [archive = _archive, file] { return archive->Read(file); }};
+    if (!decoder.SidecarEnding.empty() && _archive->Entries().contains(sidecar)) {
+        source.Sidecar = _archive->Read(sidecar);
     }
     return decoder.Decode(std::move(source));
 }
@@ -189,7 +191,7 @@ std::shared_ptr<Asset> AssetLibrary::Read(const std::string& file, const AssetDe
     }
     try {
         JsonReader reader(kAuthoredDialect, this);
-        auto asset = decoder.Read(Json::Parse(_archive.Read(file)), reader);
+        auto asset = decoder.Read(Json::Parse(_archive->Read(file)), reader);
         _beingRead.erase(file);
         return asset;
     } catch (...) {

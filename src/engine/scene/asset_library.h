@@ -20,7 +20,7 @@ class AssetLibrary : public LinkResolver, public std::enable_shared_from_this<As
 public:
     AssetLibrary(const std::filesystem::path& path, std::uint32_t crc);
 
-    const std::filesystem::path& Path() const { return _archive.Path(); }
+    const std::filesystem::path& Path() const { return _archive->Path(); }
     /// Every file that is an asset.
     std::vector<std::string> Files() const;
     /// The files that answer to an asset's name, or to that name with its ending.
@@ -55,7 +55,8 @@ private:
     std::shared_ptr<Asset> FindLive(const std::string& file);
     std::shared_ptr<Asset> Adopt(const std::string& file, std::shared_ptr<Asset> asset);
 
-    Archive _archive;
+    /// Shared with the assets that read their files again.
+    std::shared_ptr<const Archive> _archive;
     std::shared_ptr<LiveAssets> _live;
     /// Only decoded assets are kept: the others may be, or hold, templates, which hold this library.
     std::set<std::shared_ptr<Asset>> _decoded;

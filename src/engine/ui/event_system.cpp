@@ -8,12 +8,26 @@
 #include "engine/ui/event_delivery.h"
 #include "engine/ui/pointer_tracker.h"
 
+#if TARNWICK_DEBUGGER
+#include "engine/imgui/imgui_layer.h"
+#endif
+
 namespace tarnwick {
 namespace {
 
 struct CurrentEventSystem {
     Ref<EventSystem> System;
 };
+
+/// Whether the debugging windows lie over the point: what is under them takes no touch.
+bool IsUnderDebugWindow([[maybe_unused]] Vec2 point) {
+#if TARNWICK_DEBUGGER
+    const ImGuiLayer* layer = Engine::Find<ImGuiLayer>();
+    return layer && layer->Covers(point);
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -67,6 +81,9 @@ void EventSystem::Process() {
 
 void EventSystem::ProcessTouch(const Touch& touch) {
     if (touch.Phase == TouchPhase::Began) {
+        if (IsUnderDebugWindow(touch.Position)) {
+            return;
+        }
         PointerTracker& pointer = *_pointers.emplace_back(std::make_unique<PointerTracker>(touch));
         if (_selected && !pointer.IsOver(*_selected)) {
             _selected = nullptr;
@@ -89,7 +106,7 @@ void EventSystem::ProcessTouch(const Touch& touch) {
 
 void EventSystem::ProcessWheel() {
     const Input& input = Engine::Get<Input>();
-    if (input.MouseScrollDelta() == Vec2{}) {
+    if (input.MouseScrollDelta() == Vec2{} || IsUnderDebugWindow(input.MousePosition())) {
         return;
     }
     const std::vector<RaycastResult> hits = RaycastAll(input.MousePosition());

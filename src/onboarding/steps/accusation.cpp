@@ -1,6 +1,8 @@
 #include "onboarding/steps/accusation.h"
 
+#include "case/case_enums.h"
 #include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
@@ -128,11 +130,10 @@ Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
 }
 
 void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
-    EnableContinueButton(Mediator(),
-                         Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
     Mediator().DisableInputBlocker();
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(
+        Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut() {
@@ -200,9 +201,9 @@ void ArrestSuspectIntroductionScript::SuspectDetails() {
     Mediator().DeactivateButtons();
     HighlightCardTraits(_suspect);
     SetHighlight(CaseTraits(), true, true);
-    EnableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Mediator().DisableInputBlocker();
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(Mediator(),
+                           Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
 }
 
@@ -273,10 +274,9 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     }
     HighlightCardTraits(_secondSuspect);
     SetHighlight(CaseTraits(), true, true);
-    EnableContinueButton(Mediator(),
-                         Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Mediator().DisableInputBlocker();
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(Mediator(),
+                           Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
 }
 
@@ -340,10 +340,9 @@ void ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut() 
 
 void ArrestSuspectIntroductionScript::MakeTheArrest() {
     Mediator().DeactivateButtons();
-    EnableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
     Mediator().DisableInputBlocker();
     Mediator().PlaySpotLight(Mediator().View().Object(), false);
-    Mediator().ShowDialog();
+    ShowDialogThenContinue(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut() {
@@ -373,7 +372,12 @@ void ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut() {
     if (_suspect->expandButton) {
         _suspect->expandButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::Detail);
     }
-    _suspect->interactButton->OnClick.Add(this, &ArrestSuspectIntroductionScript::OnCulpritAccused);
+    // The arrest is the culprit's accusation going through, not the press: too few stars refuse it, and the
+    // player may then leave to earn more and accuse again from a card made anew.
+    if (_culprit) {
+        _culprit->State.Register(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
+    }
+    _gameModel->ActiveMainMenuSectionChanged.Add(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
 
     SetShown(_secondSuspect->interactButton, true);
     _secondSuspect->interactButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::AccusationInnoncent);
@@ -401,13 +405,17 @@ void ArrestSuspectIntroductionScript::Detail() {
     Mediator().HideSecondSpotLight();
 }
 
-void ArrestSuspectIntroductionScript::OnCulpritAccused() {
-    // Too few stars refuse the accusation: the step then stays, with input free, for the next try.
-    if (!_culprit || _culprit->StateValue() == CaseComponentState::Completed) {
-        AccusationComplete();
+void ArrestSuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
+    if (section == MainMenuSectionEnum::Suspects) {
         return;
     }
-    _culprit->State.Register(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
+    // Sent off to earn stars: the spotlights would stand over another section, and its controls must work.
+    _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
+    Mediator().HideSpotLight();
+    Mediator().HideSecondSpotLight();
+    Mediator().StopArrowAnimation();
+    Mediator().HideDialog();
+    Mediator().RestoreButtons();
 }
 
 void ArrestSuspectIntroductionScript::OnCulpritStateChanged() {
@@ -557,6 +565,7 @@ void ArrestSuspectIntroductionScript::ForgetCardListeners() {
     if (_culprit) {
         _culprit->State.Unregister(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
     }
+    _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
 }
 
 }  // namespace tarnwick

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "di/inject.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
 
 namespace tarnwick {
 
 class Button;
+class GameModel;
 class ICaseModel;
 class ISuspectModel;
 class SuspectListView;
@@ -16,6 +18,7 @@ class SuspectSectionView;
 class SuspectTraitListElementView;
 class SuspectView;
 class TaskListElementView;
+enum class MainMenuSectionEnum;
 
 /// The last step inside the first case: the suspects and the culprit's traits, a look at each suspect's details,
 /// and the arrest. A wrong accusation is explained, and the player is pointed at the culprit.
@@ -69,8 +72,7 @@ private:
     void MakeTheArrestStartTransitionOut();
     void MakeTheArrestCompleteTransitionOut();
     void Detail();
-    /// The culprit's accusation button was pressed; the accusation itself may still be refused.
-    void OnCulpritAccused();
+    void OnSectionChanged(MainMenuSectionEnum section);
     void OnCulpritStateChanged();
     void AccusationComplete();
     void WaitForCaseCompleted();
@@ -88,6 +90,8 @@ private:
     static void SetHighlight(const TraitElements& traits, bool isCulpritTrait, bool on);
     void HighlightCardTraits(const Ref<SuspectView>& card);
     void ForgetCardListeners();
+
+    Inject<GameModel> _gameModel{this};
 
     Ref<TaskListElementView> _task;
     Ref<SuspectSectionView> _accusationAnimation;

@@ -360,8 +360,8 @@ void FirstCrimeSceneScript::FindAllItemLeft() {
 }
 
 void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
-    EnableContinueButton(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut));
-    Mediator().ShowDialog({}, {_game.ItemsLeft()});
+    ShowDialogThenContinue(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut),
+                           {_game.ItemsLeft()});
     if (const auto character = Mediator().View().characterImage) {
         Mediator().PlaySpotLight(character->Object(), true);
     }

@@ -14,6 +14,7 @@
 #include "profile/player_model.h"
 #include "sagamap/sagamap_signals.h"
 #include "sagamap/views/case_node.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
@@ -123,7 +124,7 @@ void EnterCase2Script::Progress(EnterCase2State subStep) {
     LogSubStep(Mediator(), "EnterCase2Progress", subStep);
     switch (subStep) {
         case EnterCase2State::WaitForCaseAnimComplete: WaitForCaseUnlockComplete(); break;
-        case EnterCase2State::OpenCaseInfo: PrepareShowCaseInfo(); break;
+        case EnterCase2State::OpenCaseInfo: Mediator().StartRoutine(PrepareShowCaseInfo()); break;
         case EnterCase2State::EnterCase2: PrepareEnterCase2(); break;
         case EnterCase2State::Complete: Mediator().OnCompletedStep(Step()); break;
         case EnterCase2State::None: break;
@@ -156,9 +157,14 @@ void EnterCase2Script::OnCaseUnlockAnimComplete(const std::string& caseId) {
     Mediator().NextSubState();
 }
 
-void EnterCase2Script::PrepareShowCaseInfo() {
-    Mediator().EnableInputBlocker();
+Routine EnterCase2Script::PrepareShowCaseInfo() {
     Mediator().HideDialog();
+    // The map greets a player with its popups, such as a gift for the closed case: they go first, by the player's hand.
+    co_await NextFrame();
+    while (_popupManager->PopupsCount().GetValue() > 0 || !_popupManager->IsQueueEmpty()) {
+        co_await NextFrame();
+    }
+    Mediator().EnableInputBlocker();
     Ref<SagaMapCaseNodeView> node;
     for (const Ref<SagaMapCaseNodeView>& candidate : FindComponents<SagaMapCaseNodeView>()) {
         if (candidate->CaseId == _caseId) {
@@ -167,7 +173,7 @@ void EnterCase2Script::PrepareShowCaseInfo() {
     }
     if (!node || !node->CaseUnlockedButton) {
         ReportMissing(Mediator(), "node of the unlocked case");
-        return;
+        co_return;
     }
     Mediator().PlaySpotLight(node->Object(), false);
     Mediator().DeactivateButtons();
@@ -187,6 +193,8 @@ void EnterCase2Script::OnShowCaseInfo() {
 
 void EnterCase2Script::PrepareEnterCase2() {
     Mediator().AnalyticsDispatcher(45, AnalyticsTutorialSteps::selectcase2);
+    // The map's "tap the case" would stand beside the open popup: the sub-step says its own line instead.
+    Mediator().HideDialog();
     Mediator().HideSpotLight(Action(this, [this] { Mediator().StartRoutine(PointAtPlay()); }));
 }
 
@@ -203,6 +211,7 @@ Routine EnterCase2Script::PointAtPlay() {
     }
     Mediator().DeactivateButtons();
     Mediator().PlayArrowAnimation(play->Object(), false);
+    Mediator().ShowDialog();
     play->Interactable = true;
     _startCaseSignal->AddOnce(this, &EnterCase2Script::OnCliskStartCase);
     Mediator().DisableInputBlocker();

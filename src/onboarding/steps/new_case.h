@@ -10,6 +10,7 @@
 namespace tarnwick {
 
 class GameModel;
+class IPopupManager;
 class ICaseModel;
 class IZoomService;
 class PlayerModel;
@@ -59,7 +60,7 @@ protected:
 private:
     void WaitForCaseUnlockComplete();
     void OnCaseUnlockAnimComplete(const std::string& caseId);
-    void PrepareShowCaseInfo();
+    Routine PrepareShowCaseInfo();
     void OnShowCaseInfo();
     void PrepareEnterCase2();
     Routine PointAtPlay();
@@ -69,6 +70,7 @@ private:
     Inject<PlayerModel> _playerModel{this};
     Inject<SagaMapCaseNodeAnimationCompleteSignal> _sagaMapCaseNodeAnimationCompleteSignal{this};
     Inject<StartCaseSignal> _startCaseSignal{this};
+    Inject<IPopupManager> _popupManager{this};
 
     std::string _caseId;
     std::shared_ptr<IZoomService> _zoomService;

@@ -199,9 +199,12 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
     Mediator().DeactivateButtons();
     _game.SetFailEnabled(false);
     _pickup = _game.TakeScriptedPickup(kZoomedItem);
-    if (_pickup) {
-        _pickup->Deactivate();
+    if (!_pickup) {
+        // A game without a script has no item to zoom in on.
+        OnCompleteSecondHOGPinch();
+        return;
     }
+    _pickup->Deactivate();
     Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
                           {_game.ItemName(_pickup)});
     Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
@@ -299,12 +302,12 @@ void SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch() {
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
     Mediator().DeactivateButtons();
     ListenForNewPickups(true);
-    EnableContinueButton(Mediator(),
-                         Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
     if (const auto character = Mediator().View().characterImage) {
         Mediator().PlaySpotLight(character->Object(), true);
     }
-    Mediator().ShowDialog({}, {_game.ItemsLeft()});
+    ShowDialogThenContinue(
+        Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom),
+        {_game.ItemsLeft()});
     Mediator().DisableInputBlocker();
 }
 

@@ -55,6 +55,11 @@ void EnableContinueButton(OnboardingMediator& mediator, const Action& action) {
     }
 }
 
+void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContinue, std::vector<std::string> args) {
+    mediator.ShowDialog(Action(&mediator, [&mediator, onContinue] { EnableContinueButton(mediator, onContinue); }),
+                        std::move(args));
+}
+
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action) {
     OnboardingView& view = mediator.View();
     for (const Ref<Button>& button : {view.continueButton, view.fullScreenContinueButton}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ private:
 
 /// A tap anywhere, or on the overlay's continue button, runs `action`.
 void EnableContinueButton(OnboardingMediator& mediator, const Action& action);
+/// Shows the running sub-step's next dialog, and offers to go on only once it is in: a tap while it still slides
+/// in would ask it out before it has arrived.
+void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContinue, std::vector<std::string> args = {});
 /// Takes `action` off both buttons and hides them.
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action);
 void HideContinueContainer(OnboardingMediator& mediator);

@@ -1,5 +1,7 @@
 #include "debugger/windows/gui_console.h"
 
+#include <fmt/format.h>
+
 #include "debugger/cli.h"
 #include "debugger/command_panel.h"
 #include "debugger/windows/console_drawers.h"
@@ -192,6 +194,46 @@ TEST_F(ConsoleWindowTest, AClickOnAnErrorWithAStackTraceOpensAndClosesTheTrace) 
         Tap({rect->x + 10, rect->y + rect->height / 2});
         EXPECT_EQ(events.Events().front()->ShowStackTrace(), shown);
     }
+}
+
+TEST_F(ConsoleWindowTest, AWheelOrADragLeavesTheLatestLineAndADragPressesNoButton) {
+    for (int line = 0; line < 200; ++line) {
+        console->Console()->Log(fmt::format("line {}", line));
+    }
+    int pressed = 0;
+    CLI::RegisterCommand(
+        "count", [&](const std::vector<std::string>&) { return std::to_string(++pressed); }, "");
+    CommandPanel::RegisterButton("Count", "count");
+    console->Show();
+    buttons->Show();
+    Step(2);
+    Input& input = Engine::Get<Input>();
+    const float height = Engine::Display().size.y;
+    input.FingerMove(Input::kMouse, {100, height / 2});  // over the console
+    input.TurnWheel({0, 3});
+    Step(2);
+    EXPECT_FALSE(console->SnapToLatest());
+
+    console->SetSnapToLatest(true);
+    Step(2);
+    const auto button = gui::ItemRect("Count###button/Count");
+    ASSERT_TRUE(button);
+    // From the button down the window, and back up to let go over the button.
+    const Vec2 start{button->x + 10, height - (button->y + button->height / 2)};
+    input.FingerDown(Input::kMouse, start);
+    Step();
+    for (int move = 1; move <= 10; ++move) {
+        input.FingerMove(Input::kMouse, start - Vec2{0, static_cast<float>(move * 8)});
+        Step();
+    }
+    input.FingerMove(Input::kMouse, start);
+    Step();
+    input.FingerUp(Input::kMouse, start);
+    Step(2);
+    EXPECT_EQ(pressed, 0);
+
+    Tap({button->x + 10, button->y + button->height / 2});
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(ConsoleWindowTest, AGoneConsoleTakesItsCommandsAndClearButtonWithIt) {

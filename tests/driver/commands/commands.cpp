@@ -17,6 +17,7 @@ CommandTable AllCommands() {
     AddEconomyCommands(commands);
     AddBuildInfoCommands(commands);
     AddDebuggerCommands(commands);
+    AddTutorialCommands(commands);
     return commands;
 }
 

@@ -21,5 +21,6 @@ void AddSaveCommands(CommandTable& commands);
 void AddEconomyCommands(CommandTable& commands);
 void AddBuildInfoCommands(CommandTable& commands);
 void AddDebuggerCommands(CommandTable& commands);
+void AddTutorialCommands(CommandTable& commands);
 
 }  // namespace tarnwick

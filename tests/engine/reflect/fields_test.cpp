@@ -49,20 +49,30 @@ TEST(JsonTest, KeepsOrderAndKindsOfNumbers) {
     EXPECT_EQ(Json(0.7F).Dump(), "0.7");
 }
 
-TEST(JsonTest, AnObjectOfHalfAMillionKeysIsReadAndWrittenInLinearTime) {
-    constexpr int kKeys = 500'000;
+std::string ObjectOfKeys(int keys) {
     std::string text = "{";
-    for (int key = 0; key < kKeys; ++key) {
+    for (int key = 0; key < keys; ++key) {
         text += fmt::format("{}\"k{}\":{}", key == 0 ? "" : ",", key, key);
     }
-    text += ",\"k7\":-7}";
+    return text + ",\"k7\":-7}";
+}
 
-    const auto start = std::chrono::steady_clock::now();
+TEST(JsonTest, AnObjectOfHalfAMillionKeysIsReadAndWrittenInLinearTime) {
+    constexpr int kKeys = 500'000;
+    const auto secondsToReadAndWrite = [](const std::string& text) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string dumped = Json::Parse(text).Dump();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Against a tenth of the keys, so that a busy machine or a sanitizer slows both alike: linear work takes about ten
+    // times as long, and searching the keys at each insertion, which took minutes, a hundred times.
+    const std::string tenth = ObjectOfKeys(kKeys / 10);
+    const double tenthSeconds = std::min(secondsToReadAndWrite(tenth), secondsToReadAndWrite(tenth));
+    const std::string text = ObjectOfKeys(kKeys);
+    EXPECT_LT(secondsToReadAndWrite(text), 30 * tenthSeconds);
+
     const Json json = Json::Parse(text);
     const std::string dumped = json.Dump();
-    // Searching the keys at each insertion took minutes.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-
     EXPECT_EQ(json.Size(), kKeys);
     EXPECT_EQ(json.Members().begin()->first, "k0");
     EXPECT_EQ(json["k7"], -7) << "a repeated key keeps its place and takes the last value";

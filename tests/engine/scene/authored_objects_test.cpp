@@ -232,6 +232,20 @@ TEST_F(AuthoredObjectsTest, DamageIsAnErrorThatNamesTheFile) {
     EXPECT_THAT(MessageOf(scene.Reason()), HasSubstr("Smudged.scene.json in"));
 }
 
+TEST_F(AuthoredObjectsTest, PictureFromABundleIsReadAgainForEachDecoding) {
+    RegisterEngineTypes(Engine::Get<TypeRegistry>());
+    Pixels speckled(32, 32);
+    for (int at = 0; at < 32 * 32; ++at) {
+        speckled.At(at % 32, at / 32) = {static_cast<std::uint8_t>(at * 7), static_cast<std::uint8_t>(at), 9, 255};
+    }
+    const auto texture = MakeBundle({{"Speckled.png", speckled.EncodePng()}})->Load<Sprite>("Speckled")->GetTexture();
+    // A draw-only picture gives up its texels at each upload, and comes back whole, or smaller, from its file.
+    for (int upload = 0; upload < 2; ++upload) {
+        EXPECT_EQ(texture->TakePixels(1), speckled);
+    }
+    EXPECT_EQ(texture->TakePixels(0.5F), speckled.Halved());
+}
+
 TEST_F(AuthoredObjectsTest, ScenesReplaceOrJoinTheLoadedOnes) {
     const auto bundle = MakeBundle({{"Study.scene.json", R"([{"name": "A", "Plug": {"socket": "@B"}}, {"name": "B"}])"},
                                     {"Broken.scene.json", R"({"Plug": {}})"}});

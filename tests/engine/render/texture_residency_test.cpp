@@ -1,0 +1,66 @@
+#include "engine/render/texture_residency.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kSide = 64;
+/// Drawn at a quarter of its texels along a side, the picture is decoded at a quarter of its size.
+constexpr float kSmall = kSide / 4.0F;
+constexpr float kLarge = kSide * 2.0F;
+/// As long as a room is drawn at the end of its opening zoom before it may shrink.
+constexpr int kPicturesBeforeShrinking = 60;
+
+class TextureResidencyTest : public EngineTest {
+protected:
+    /// Draws the picture `side` pixels wide, once for each of `pictures`.
+    void Draw(float side, int pictures = 1) {
+        for (int picture = 0; picture < pictures; ++picture) {
+            DrawList list;
+            list.Reset(4 * kSide, 4 * kSide);
+            list.AddQuad(texture, Rect::FromSize({}, {side, side}));
+            residency.BeginPicture(list);
+        }
+    }
+
+    std::unique_ptr<Window> window = Window::Offscreen();
+    TextureResidency residency{[](const DrawList&, const GlTexture&) {}};
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(
+        PictureFile(Pixels(kSide, kSide, {200, 40, 40, 255}).EncodePng()), Texture::Access::DrawOnly);
+};
+
+TEST_F(TextureResidencyTest, PictureDrawnSmallerForAWhileIsDecodedAgainAtThatSize) {
+    Draw(kLarge);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+    // A picture that has been shown large is not decoded again at each step as it shrinks or grows back.
+    Draw(kSmall, kPicturesBeforeShrinking - 1);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+    Draw(kSmall, 2);
+    EXPECT_EQ(residency.ScaleOf(*texture), 0.25F);
+    Draw(kLarge);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
+TEST_F(TextureResidencyTest, PictureDrawnLargeNowAndThenKeepsItsSize) {
+    Draw(kLarge);
+    for (int round = 0; round < 3; ++round) {
+        Draw(kSmall, kPicturesBeforeShrinking - 1);
+        Draw(kLarge);
+    }
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
+TEST_F(TextureResidencyTest, PictureThatCannotBeDecodedAgainKeepsItsSize) {
+    texture = std::make_shared<Texture>(Pixels(kSide, kSide, {200, 40, 40, 255}), Texture::Access::DrawOnly);
+    Draw(kLarge);
+    Draw(kSmall, 2 * kPicturesBeforeShrinking);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
