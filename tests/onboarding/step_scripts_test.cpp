@@ -300,10 +300,11 @@ class SuspectCardDialogTest : public StepScriptsTest, public testing::WithParamI
 TEST_P(SuspectCardDialogTest, LeavesItsTalkButtonInView) {
     StartAtLandingMenu();
     Shared<ApplicationModel>().EnabledOnboarding = true;
-    const std::string toTheArrest = kToTheArrest;
+    const std::string toTheSecondScene = kToTheSecondScene;
     const std::string toTheCards = "tap Tablet/**/text=Talk\n";
-    Play(fmt::format("window {}\n{}", GetParam(),
-                     toTheArrest.substr(0, toTheArrest.find(toTheCards) + toTheCards.size())));
+    Play(fmt::format("window {}\n", GetParam()));
+    Play(kFirstGame);
+    Play(toTheSecondScene.substr(0, toTheSecondScene.find(toTheCards) + toTheCards.size()));
     game->WaitUntil([] { return SubStep() == "SuspectSelector"; }, "the suspects' cards");
     Play("wait 2\n");
     const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
