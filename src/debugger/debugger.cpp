@@ -2,7 +2,9 @@
 
 #include "debugger/cli.h"
 #include "debugger/command_panel.h"
+#include "debugger/windows/shared_gui.h"
 #include "engine/engine.h"
+#include "engine/imgui/gui.h"
 #include "engine/reflect/fields.h"
 
 namespace tarnwick::debugger {
@@ -32,6 +34,10 @@ void Debugger::OnCreated() {
     if (Instance() || _stripInRelease) {
         Node().DestroyImmediately();
         return;
+    }
+    // The windows copy the shared skin when they wake, after this component.
+    if (!_sharedSkin.empty()) {
+        DebuggerSharedGUI::SetSharedSkin(gui::LoadSkin(_sharedSkin).get());
     }
     Node().KeepAcrossScenes();
     CLI::Init();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 
@@ -17,6 +18,8 @@ public:
 
     /// The name of the skin that the debugger windows share; empty for none.
     const std::string& SharedSkin() const { return _sharedSkin; }
+    /// Names the skin to hand to the windows at wake.
+    void SetSharedSkinName(std::string name) { _sharedSkin = std::move(name); }
     void SetStripInRelease(bool strip) { _stripInRelease = strip; }
 
 protected:

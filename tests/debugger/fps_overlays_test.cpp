@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_F(FrameRateOverlayTest, TheCommandsShowHideAndToggleTheOverlaysOnTheDebugger) {
-    const std::string counter(TypeName<GUIFPS>());
+    const std::string counter = "tarnwick::debugger::GUIFPS";
     EXPECT_THAT(Output("fps.gui"), ElementsAre(counter + " enabled"));
     EXPECT_TRUE(host->GetComponent<GUIFPS>());
     EXPECT_THAT(Output("fps.gui show"), ElementsAre(counter + " enabled"));
@@ -101,12 +101,15 @@ TEST_F(FrameRateOverlayTest, TheCommandsShowHideAndToggleTheOverlaysOnTheDebugge
     EXPECT_THAT(Output("fps.gui hide"), ElementsAre(counter + " disabled"));
 
     EXPECT_FALSE(Engine::Get<ImGuiLayer>().IsShowing());
-    EXPECT_THAT(Output("FPS.GRAPH show"), ElementsAre(std::string(TypeName<GUIFPSGraph>()) + " enabled"));
+    EXPECT_THAT(Output("FPS.GRAPH show"), ElementsAre("tarnwick::debugger::GUIFPSGraph enabled"));
     const Ref<GUIFPSGraph> graph = host->GetComponent<GUIFPSGraph>();
     ASSERT_TRUE(graph);
     // The graph hears the samples of the module and draws them.
     Step(16);
     EXPECT_GT(graph->Samples()[0], 0);
+    // Shown by a command, it has no skin of its own and takes the console's resource.
+    ASSERT_TRUE(graph->skin());
+    EXPECT_EQ(graph->skin()->text, gui::LoadSkin("Skin_Console")->text);
     Step();
     EXPECT_TRUE(Engine::Get<ImGuiLayer>().IsShowing());
 

@@ -39,11 +39,7 @@ protected:
     }
     virtual void MapDebuggerBindings() = 0;
 
-    static void UnloadModule() {
-        if (const auto module = debugger::ModuleManager::GetModule<DebuggerModule>(); module && module->Loaded()) {
-            module->UnloadModule();
-        }
-    }
+    static void UnloadModule() { UnloadDebuggerModuleCommandBase<DebuggerModule>().Execute(); }
 };
 
 class AccountDebuggerContext : public DebuggerContext<AccountDebuggerModule> {
@@ -217,20 +213,36 @@ private:
     }
 };
 
-/// Puts a debug view under a screen's own root when the screen opens, so that it goes with the screen.
-template <class ScreenView, class DebugView>
+/// Runs a screen's load command when the screen opens, and puts the view it made under the screen's own root, so
+/// that it goes with the screen; once the screen has gone, runs its unload command.
+template <class ScreenView, class LoadCommand, class UnloadCommand, class DebugView>
 void AttachDebugView() {
     const Ref<ScreenView> screen = FindComponent<ScreenView>(Inactive::Include);
-    if (!screen || FindComponent<DebugView>(Inactive::Include)) {
+    if (!screen) {
+        UnloadCommand().Execute();
         return;
     }
-    SceneObject::Create(std::string(TypeName<DebugView>()), screen->Object())->template AddComponent<DebugView>();
+    if (FindComponent<DebugView>(Inactive::Include)) {
+        return;
+    }
+    LoadCommand().Execute();
+    if (const Ref<DebugView> view = FindComponent<DebugView>(Inactive::Include)) {
+        view->Node().SetParent(screen->Object());
+    }
 }
 
 void AttachScreenDebugViews() {
-    AttachDebugView<SagaMapContextView, SagaMapDebuggerContextView>();
-    AttachDebugView<MainMenuContextView, CaseDebuggerContextView>();
-    AttachDebugView<HiddenObjectContextView, GameplayDebuggerContextView>();
+    AttachDebugView<
+        SagaMapContextView,
+        LoadSagaMapDebuggerCommand,
+        UnloadSagaMapDebuggerCommand,
+        SagaMapDebuggerContextView>();
+    AttachDebugView<MainMenuContextView, LoadCaseDebuggerCommand, UnloadCaseDebuggerCommand, CaseDebuggerContextView>();
+    AttachDebugView<
+        HiddenObjectContextView,
+        LoadGameplayDebuggerCommand,
+        UnloadGameplayDebuggerCommand,
+        GameplayDebuggerContextView>();
 }
 
 }  // namespace

@@ -16,13 +16,11 @@ void AddDebuggerToFirstScene() {
         return;
     }
     debugger::DeclareRuntimeInspector();
-    // The windows copy the shared skin when they wake.
-    const auto skin = gui::LoadSkin("QuillDebugger/Skin_Console");
-    debugger::DebuggerSharedGUI::SetSharedSkin(skin.get());
-
     const Ref<SceneObject> object = SceneObject::Create("Debugger");
     object->SetActive(false);
-    object->AddComponent<debugger::Debugger>()->SetStripInRelease(false);
+    const Ref<debugger::Debugger> host = object->AddComponent<debugger::Debugger>();
+    host->SetStripInRelease(false);
+    host->SetSharedSkinName("QuillDebugger/Skin_Console");
     object->AddComponent<debugger::ModuleManager>();
     object->AddComponent<debugger::GUIConsole>();
     object->AddComponent<debugger::GUIButtons>();

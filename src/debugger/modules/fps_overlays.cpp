@@ -9,6 +9,7 @@
 #include "debugger/cli_declarations.h"
 #include "debugger/module_manager.h"
 #include "debugger/modules/fps.h"
+#include "debugger/windows/shared_gui.h"
 #include "engine/engine.h"
 #include "engine/imgui/gui_drawing.h"
 #include "engine/imgui/imgui_layer.h"
@@ -32,11 +33,23 @@ gui::GuiRect Scaled(const gui::GuiRect& rect, float scale) {
     return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
 }
 
+/// An overlay's skin, loaded by name when it has none yet.
+void LoadSkinUnlessSet(std::shared_ptr<gui::Skin>& skin) {
+    if (!skin) {
+        skin = gui::LoadSkin("Skin_Console");
+    }
+}
+
+/// The skin to draw with: the overlay's, or the default look until it has one.
+const gui::Skin& SkinOrDefault(const std::shared_ptr<gui::Skin>& skin) {
+    static const gui::Skin kDefault;
+    return skin ? *skin : kDefault;
+}
+
 }  // namespace
 
 void GUIFPS::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields.Add("_skin", _skin).Optional();
     fields.Add("_midFPS", _midFPS).Optional();
     fields.Add("_lowFPS", _lowFPS).Optional();
     fields.Add("_midFPSColor", _midFPSColor).Optional();
@@ -44,7 +57,7 @@ void GUIFPS::Describe(Fields& fields) {
 }
 
 std::string GUIFPS::CommandShowHide(const std::vector<std::string>& argv) {
-    return ShowHideOverlay<GUIFPS>(argv);
+    return DebuggerSharedGUI::CommandShowHide<GUIFPS>(argv);
 }
 
 void GUIFPS::DeclareCommands(CLIDeclarations& declare) {
@@ -74,6 +87,10 @@ void GUIFPS::OnDisabled() {
     Engine::Get<ImGuiLayer>().OnGui().Remove(this, &GUIFPS::OnGui);
 }
 
+void GUIFPS::OnStart() {
+    LoadSkinUnlessSet(_skin);
+}
+
 void GUIFPS::OnGui() {
     const std::shared_ptr<FPS> fps = _fpsModule.lock();
     if (!fps || !fps->Loaded()) {
@@ -86,13 +103,14 @@ void GUIFPS::OnGui() {
     // The box grows to the left for a label that would not fit.
     const float width = std::max(rect.width, size.x + 8 * scale);
     rect = {rect.x + rect.width - width, rect.y, width, std::max(rect.height, size.y + 4 * scale)};
-    gui::DrawFilledRect(rect, _skin.window);
+    const gui::Skin& skin = SkinOrDefault(_skin);
+    gui::DrawFilledRect(rect, skin.window);
     gui::DrawText({rect.x + (rect.width - size.x) / 2, rect.y + (rect.height - size.y) / 2}, label,
-                  _skin.text * TintFor(fps->Fps()));
+                  skin.text * TintFor(fps->Fps()));
 }
 
 std::string GUIFPSGraph::CommandShowHide(const std::vector<std::string>& argv) {
-    return ShowHideOverlay<GUIFPSGraph>(argv);
+    return DebuggerSharedGUI::CommandShowHide<GUIFPSGraph>(argv);
 }
 
 void GUIFPSGraph::DeclareCommands(CLIDeclarations& declare) {
@@ -159,22 +177,27 @@ void GUIFPSGraph::OnDisabled() {
     Engine::Get<ImGuiLayer>().OnGui().Remove(this, &GUIFPSGraph::OnGui);
 }
 
+void GUIFPSGraph::OnStart() {
+    LoadSkinUnlessSet(_skin);
+}
+
 void GUIFPSGraph::OnGui() {
     const std::shared_ptr<FPS> fps = _fps.lock();
     if (!fps || !fps->Loaded()) {
         return;
     }
+    const gui::Skin& skin = SkinOrDefault(_skin);
     const float scale = Scale();
     // Labels that would overlap the one below are left out; their lines stay. The glyphs leave blank the top fifth of
     // a line, which may overlap.
     float freeBelow = std::numeric_limits<float>::infinity();
     for (const GridLine& line : Grid(gui::FontSize() / scale)) {
-        gui::DrawFilledRect(Scaled(line.line, scale), _skin.text.WithAlpha(0.5F));
+        gui::DrawFilledRect(Scaled(line.line, scale), skin.text.WithAlpha(0.5F));
         const gui::GuiRect label = Scaled(line.label, scale);
         // The top line's label would rise above the screen.
         const float top = std::max(label.y, 0.0F);
         if (top + label.height * 0.8F <= freeBelow) {
-            gui::DrawText({label.x, top}, fmt::format(" {} FPS", line.value), _skin.text);
+            gui::DrawText({label.x, top}, fmt::format(" {} FPS", line.value), skin.text);
             freeBelow = top;
         }
     }

@@ -5,25 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "debugger/argument_parser.h"
-#include "debugger/debugger.h"
 #include "engine/imgui/gui.h"
 #include "engine/math/color.h"
-#include "engine/reflect/type_id.h"
 #include "engine/scene/component.h"
 
 namespace tarnwick::debugger {
 
 class CLIDeclarations;
 class FPS;
-
-/// Shows or hides an overlay of type T on the debugger's object: "show" shows, "hide" hides, neither toggles. Answers
-/// "{type} enabled" or "{type} disabled".
-template <class T>
-std::string ShowHideOverlay(const std::vector<std::string>& argv);
-/// Whether the debugger's object has an enabled T.
-template <class T>
-bool IsOverlayVisible();
 
 /// The last frame-rate sample as a number in the top right corner, red when low and yellow when middling.
 class GUIFPS : public Component {
@@ -40,15 +29,18 @@ public:
     static std::string LabelFor(float fps);
     /// Where the label goes on a screen this wide, from its top left.
     static gui::GuiRect RectFor(float screenWidth) { return {screenWidth - 75, 0, 75, 30}; }
+    /// The skin it draws with, loaded from "Skin_Console" at start when it has none; null before that.
+    const gui::Skin* skin() const { return _skin.get(); }
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnStart() override;
 
 private:
     void OnGui();
 
-    gui::Skin _skin;
+    std::shared_ptr<gui::Skin> _skin;
     std::weak_ptr<FPS> _fpsModule;
     int _midFPS = 20;
     int _lowFPS = 10;
@@ -87,57 +79,21 @@ public:
     std::vector<Bar> Bars() const;
     /// Red below 10, from red to yellow up to 20, green above; half transparent.
     static Color BarTint(float sample);
+    /// The skin it draws with, loaded from "Skin_Console" at start when it has none; null before that.
+    const gui::Skin* skin() const { return _skin.get(); }
 
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnStart() override;
 
 private:
     void OnGui();
 
-    gui::Skin _skin;
+    std::shared_ptr<gui::Skin> _skin;
     std::weak_ptr<FPS> _fps;
     std::array<float, kSampleBufferSize> _samples{};
     float _maxFrame = 0;
 };
-
-template <class T>
-bool IsOverlayVisible() {
-    const Debugger* host = Debugger::Instance();
-    const Ref<T> overlay = host ? host->Node().GetComponent<T>() : Ref<T>();
-    return overlay && overlay->Enabled();
-}
-
-template <class T>
-std::string ShowHideOverlay(const std::vector<std::string>& argv) {
-    Debugger* host = Debugger::Instance();
-    const std::string name(TypeName<T>());
-    if (!host) {
-        return name + " needs the debugger";
-    }
-    bool show = !IsOverlayVisible<T>();
-    if (argv.size() > 1) {
-        ArgumentParser parser;
-        parser.AddFlag("show");
-        parser.AddFlag("hide");
-        parser.ParseArgs(argv);
-        if (parser.GetFlag("show")) {
-            show = true;
-        } else if (parser.GetFlag("hide")) {
-            show = false;
-        }
-    }
-    const Ref<T> overlay = host->Node().GetComponent<T>();
-    if (show) {
-        if (!overlay) {
-            host->Node().AddComponent<T>();
-        } else if (!overlay->Enabled()) {
-            overlay->SetEnabled(true);
-        }
-    } else if (overlay) {
-        overlay->DestroyImmediately();
-    }
-    return name + (show ? " enabled" : " disabled");
-}
 
 }  // namespace tarnwick::debugger

@@ -100,6 +100,31 @@ TEST_F(SharedGUITest, ShowAndHideWorkOnTheDebuggersObjectAndSayWhatTheyDid) {
     EXPECT_EQ(DebuggerSharedGUI::CommandShowHide<Overlay>({"overlay"}), name + " enabled");
 }
 
+TEST_F(SharedGUITest, TheDebuggerHandsItsNamedSkinToTheWindowsWhenItWakesUnlessItIsStripped) {
+    const auto named = gui::LoadSkin("QuillDebugger/Skin_Console");
+    ASSERT_TRUE(named);
+    ASSERT_NE(named->window, gui::Skin{}.window);
+
+    // A debugger that strips itself hands over nothing.
+    const Ref<SceneObject> stripped = SceneObject::Create("Stripped");
+    stripped->SetActive(false);
+    stripped->AddComponent<Debugger>()->SetSharedSkinName("QuillDebugger/Skin_Console");
+    stripped->SetActive(true);
+    EXPECT_FALSE(DebuggerSharedGUI::GetSkinInstance());
+
+    object = SceneObject::Create("Debugger");
+    object->SetActive(false);
+    const Ref<Debugger> host = object->AddComponent<Debugger>();
+    host->SetStripInRelease(false);
+    host->SetSharedSkinName("QuillDebugger/Skin_Console");
+    object->AddComponent<GUIConsole>();
+    object->SetActive(true);
+    const auto shared = DebuggerSharedGUI::GetSkinInstance();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->window, named->window);
+    EXPECT_EQ(shared->text, named->text);
+}
+
 TEST_F(SharedGUITest, APointIsInTheGuiWhileAVisibleWindowCoversItAndDestroyedWindowsDropOut) {
     AddDebugger<GUIConsole, GUIButtons>();
     const Vec2 screen = Engine::Display().size;

@@ -39,16 +39,17 @@ void AddDebuggerCommands(CommandTable& commands) {
             throw DriveError("the console is closed");
         }
         const auto& console = window->Console();
-        const std::size_t before = console->Events().size();
+        // The console drops its oldest lines once it is full, so the new lines are those after the last one it held.
+        const debugger::IConsoleEvent* last = console->Events().empty() ? nullptr : console->Events().back().get();
         window->SetInput(step.Word(0));
         Engine::Get<Input>().PressKey(Key::Enter);
         const std::string& wanted = step.Word(1);
         game.WaitUntil(
             [&] {
                 const auto& events = console->Events();
-                for (std::size_t index = std::min(before, events.size()); index < events.size(); ++index) {
-                    if (events[index]->Type() != debugger::ConsoleEventType::Input &&
-                        events[index]->Message().find(wanted) != std::string::npos) {
+                for (auto event = events.rbegin(); event != events.rend() && event->get() != last; ++event) {
+                    if ((*event)->Type() != debugger::ConsoleEventType::Input &&
+                        (*event)->Message().find(wanted) != std::string::npos) {
                         return true;
                     }
                 }
