@@ -74,6 +74,7 @@ double MeasureDrawnFrame(GameDriver& game) {
 /// frames are shown as the player would see them: those that changed nothing are not drawn again.
 double ProcessorSecondsPerSecond(const std::function<void()>& play) {
     const std::int64_t firstFrame = Engine::Time().frameCount;
+    const int firstShown = Engine::Get<Renderer>().FramesShown();
     const std::clock_t start = std::clock();
     play();
     glFinish();
@@ -82,6 +83,7 @@ double ProcessorSecondsPerSecond(const std::function<void()>& play) {
     if (frames == 0) {
         throw std::logic_error("The measured play ran no frame");
     }
+    fmt::print(stderr, "  {} of {} frames drawn\n", Engine::Get<Renderer>().FramesShown() - firstShown, frames);
     return static_cast<double>(spent) / CLOCKS_PER_SEC / (frames * GameDriver::kFrame);
 }
 
