@@ -19,6 +19,7 @@
 #include "driver/tiles_swap_play.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text.h"
 #include "frame/contexts/common_startup.h"
 #include "measure.h"
 #include "minigames/frame/pickups/pickup.h"
@@ -73,6 +74,7 @@ double MeasureDrawnFrame(GameDriver& game) {
 /// frames are shown as the player would see them: those that changed nothing are not drawn again.
 double ProcessorSecondsPerSecond(const std::function<void()>& play) {
     const std::int64_t firstFrame = Engine::Time().frameCount;
+    const int firstShown = Engine::Get<Renderer>().FramesShown();
     const std::clock_t start = std::clock();
     play();
     glFinish();
@@ -81,6 +83,7 @@ double ProcessorSecondsPerSecond(const std::function<void()>& play) {
     if (frames == 0) {
         throw std::logic_error("The measured play ran no frame");
     }
+    fmt::print(stderr, "  {} of {} frames drawn\n", Engine::Get<Renderer>().FramesShown() - firstShown, frames);
     return static_cast<double>(spent) / CLOCKS_PER_SEC / (frames * GameDriver::kFrame);
 }
 
@@ -196,6 +199,20 @@ void PanMap(GameDriver& game) {
     game.Wait(1);
 }
 
+/// Waits until the line on show has been typed out, so that its text stays the same from frame to frame.
+void WaitForWholeLine(GameDriver& game, const Text& line) {
+    constexpr int kStillFrames = 10;
+    std::string last;
+    int stillFrames = 0;
+    game.WaitUntil(
+        [&] {
+            stillFrames = !last.empty() && line.GetText() == last ? stillFrames + 1 : 0;
+            last = line.GetText();
+            return stillFrames == kStillFrames;
+        },
+        "the line to be typed out");
+}
+
 /// From the map into the first case's opening dialog, once its first line has been typed out.
 Ref<DialogTextView> OpenDialog(GameDriver& game) {
     game.Tap("Nodes/regatta_cup/**/Unlocked");
@@ -205,17 +222,21 @@ Ref<DialogTextView> OpenDialog(GameDriver& game) {
         throw std::logic_error("The dialog has no text");
     }
     game.Aim("Dialog/Speech/Next");
-    game.Wait(1);
+    WaitForWholeLine(game, *view->dialog);
     return view;
 }
 
 /// The next line of the dialog, from the tap that asks for it until its last letter shows.
 void TypeOutLine(GameDriver& game, const Ref<DialogTextView>& view) {
+    const std::string shown = view->dialog->GetText();
     const Tracked listener;
     bool typed = false;
     view->textFinishDisplay.AddOnce(&listener, [&] { typed = true; });
     game.Tap("Dialog/Speech/Next");
-    game.WaitUntil([&] { return typed; }, "the line to be typed out");
+    game.WaitUntil([&] { return typed; }, "the next line to be typed out");
+    if (view->dialog->GetText() == shown) {
+        throw std::logic_error("The dialog showed no next line");
+    }
 }
 
 void Print(const std::string& name, double value) {
