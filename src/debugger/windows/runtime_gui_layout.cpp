@@ -90,9 +90,10 @@ bool RuntimeGUILayout::BoolField(std::string_view name, bool value) {
 
 void RuntimeGUILayout::EnumRow(std::string_view name, std::string_view member) {
     NameLabel(name, _kNameMinSize);
-    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(member) - 5 * kEdgeSpace));
+    const std::string label = fmt::format("Enum:{}", member);
+    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(label) - 5 * kEdgeSpace));
     gui::SameRow();
-    gui::Label(fmt::format("Enum:{}", member));
+    gui::Label(label);
 }
 
 void RuntimeGUILayout::ReadOnlyField(std::string_view name, std::string_view value) {
