@@ -92,7 +92,8 @@ protected:
 };
 
 TEST_F(FrameRateOverlayTest, TheCommandsShowHideAndToggleTheOverlaysOnTheDebugger) {
-    const std::string counter(TypeName<GUIFPS>());
+    // The answers name the overlay with its namespace.
+    const std::string counter = "tarnwick::debugger::GUIFPS";
     EXPECT_THAT(Output("fps.gui"), ElementsAre(counter + " enabled"));
     EXPECT_TRUE(host->GetComponent<GUIFPS>());
     EXPECT_THAT(Output("fps.gui show"), ElementsAre(counter + " enabled"));
@@ -101,7 +102,7 @@ TEST_F(FrameRateOverlayTest, TheCommandsShowHideAndToggleTheOverlaysOnTheDebugge
     EXPECT_THAT(Output("fps.gui hide"), ElementsAre(counter + " disabled"));
 
     EXPECT_FALSE(Engine::Get<ImGuiLayer>().IsShowing());
-    EXPECT_THAT(Output("FPS.GRAPH show"), ElementsAre(std::string(TypeName<GUIFPSGraph>()) + " enabled"));
+    EXPECT_THAT(Output("FPS.GRAPH show"), ElementsAre("tarnwick::debugger::GUIFPSGraph enabled"));
     const Ref<GUIFPSGraph> graph = host->GetComponent<GUIFPSGraph>();
     ASSERT_TRUE(graph);
     // The graph hears the samples of the module and draws them.

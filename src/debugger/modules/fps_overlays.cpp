@@ -9,6 +9,7 @@
 #include "debugger/cli_declarations.h"
 #include "debugger/module_manager.h"
 #include "debugger/modules/fps.h"
+#include "debugger/windows/shared_gui.h"
 #include "engine/engine.h"
 #include "engine/imgui/gui_drawing.h"
 #include "engine/imgui/imgui_layer.h"
@@ -44,7 +45,7 @@ void GUIFPS::Describe(Fields& fields) {
 }
 
 std::string GUIFPS::CommandShowHide(const std::vector<std::string>& argv) {
-    return ShowHideOverlay<GUIFPS>(argv);
+    return DebuggerSharedGUI::CommandShowHide<GUIFPS>(argv);
 }
 
 void GUIFPS::DeclareCommands(CLIDeclarations& declare) {
@@ -92,7 +93,7 @@ void GUIFPS::OnGui() {
 }
 
 std::string GUIFPSGraph::CommandShowHide(const std::vector<std::string>& argv) {
-    return ShowHideOverlay<GUIFPSGraph>(argv);
+    return DebuggerSharedGUI::CommandShowHide<GUIFPSGraph>(argv);
 }
 
 void GUIFPSGraph::DeclareCommands(CLIDeclarations& declare) {

@@ -17,14 +17,6 @@ namespace tarnwick::debugger {
 class CLIDeclarations;
 class FPS;
 
-/// Shows or hides an overlay of type T on the debugger's object: "show" shows, "hide" hides, neither toggles. Answers
-/// "{type} enabled" or "{type} disabled".
-template <class T>
-std::string ShowHideOverlay(const std::vector<std::string>& argv);
-/// Whether the debugger's object has an enabled T.
-template <class T>
-bool IsOverlayVisible();
-
 /// The last frame-rate sample as a number in the top right corner, red when low and yellow when middling.
 class GUIFPS : public Component {
 public:
@@ -100,44 +92,5 @@ private:
     std::array<float, kSampleBufferSize> _samples{};
     float _maxFrame = 0;
 };
-
-template <class T>
-bool IsOverlayVisible() {
-    const Debugger* host = Debugger::Instance();
-    const Ref<T> overlay = host ? host->Node().GetComponent<T>() : Ref<T>();
-    return overlay && overlay->Enabled();
-}
-
-template <class T>
-std::string ShowHideOverlay(const std::vector<std::string>& argv) {
-    Debugger* host = Debugger::Instance();
-    const std::string name(TypeName<T>());
-    if (!host) {
-        return name + " needs the debugger";
-    }
-    bool show = !IsOverlayVisible<T>();
-    if (argv.size() > 1) {
-        ArgumentParser parser;
-        parser.AddFlag("show");
-        parser.AddFlag("hide");
-        parser.ParseArgs(argv);
-        if (parser.GetFlag("show")) {
-            show = true;
-        } else if (parser.GetFlag("hide")) {
-            show = false;
-        }
-    }
-    const Ref<T> overlay = host->Node().GetComponent<T>();
-    if (show) {
-        if (!overlay) {
-            host->Node().AddComponent<T>();
-        } else if (!overlay->Enabled()) {
-            overlay->SetEnabled(true);
-        }
-    } else if (overlay) {
-        overlay->DestroyImmediately();
-    }
-    return name + (show ? " enabled" : " disabled");
-}
 
 }  // namespace tarnwick::debugger
