@@ -22,6 +22,7 @@ float NameColumn(float width) {
 /// The name label, at least `width` wide, or an empty space of that width.
 void NameLabel(std::string_view name, float width) {
     width = NameColumn(width);
+    gui::AlignTextToFields();
     gui::HorizontalSpace(kEdgeSpace);
     gui::SameRow();
     if (!name.empty()) {
@@ -112,6 +113,7 @@ namespace {
 template <std::size_t N>
 void VectorRow(std::string_view name, const std::array<std::string_view, N>& labels,
                const std::array<float*, N>& components, float rowWidth) {
+    gui::AlignTextToFields();
     gui::HorizontalSpace(kEdgeSpace);
     gui::SameRow();
     if (!name.empty()) {
