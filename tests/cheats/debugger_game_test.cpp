@@ -112,9 +112,8 @@ TEST_F(DebuggerGameTest, TheFrameRateLogWritesAHeaderAndSamples) {
 
 TEST_F(DebuggerGameTest, TheFrameRateOverlaysDrawOverTheGame) {
     StartWithConsole();
-    EXPECT_THAT(Run("fps.gui show;fps.graph"),
-                ElementsAre(">fps.gui show", "<" + std::string(TypeName<debugger::GUIFPS>()) + " enabled", ">fps.graph",
-                            "<" + std::string(TypeName<debugger::GUIFPSGraph>()) + " enabled"));
+    EXPECT_THAT(Run("fps.gui show;fps.graph"), ElementsAre(">fps.gui show", "<tarnwick::debugger::GUIFPS enabled",
+                                                           ">fps.graph", "<tarnwick::debugger::GUIFPSGraph enabled"));
     game->RunUntil([] { return false; }, 2);
     const Pixels shot = Engine::Get<Renderer>().Screenshot();
     // At a steady rate every bar is as high as the graph: half green over the game, a little below its top left.
