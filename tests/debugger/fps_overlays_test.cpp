@@ -92,6 +92,7 @@ protected:
 };
 
 TEST_F(FrameRateOverlayTest, TheCommandsShowHideAndToggleTheOverlaysOnTheDebugger) {
+    // The answers name the overlay with its namespace.
     const std::string counter = "tarnwick::debugger::GUIFPS";
     EXPECT_THAT(Output("fps.gui"), ElementsAre(counter + " enabled"));
     EXPECT_TRUE(host->GetComponent<GUIFPS>());

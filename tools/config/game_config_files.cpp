@@ -82,11 +82,6 @@ std::string GameConfigHelper::LoadJson(std::string_view filename, const fs::path
     return LoadText(filename, path, kJson);
 }
 
-std::shared_ptr<GameConfig> GameConfigHelper::LoadGameConfig(std::string_view filename, const fs::path& path) {
-    const std::string text = LoadJson(filename, path);
-    return text.empty() ? nullptr : TarnwickJsonAdapter().JsonDecode<std::shared_ptr<GameConfig>>(text);
-}
-
 GameConfigReader::GameConfigReader(const GameConfigPaths& paths) : _paths(paths), _gameConfigSettings(paths) {
     _gameConfigSettings.Load();
 }
@@ -106,7 +101,7 @@ std::vector<std::string> GameConfigReader::FindGameConfigNames() const {
 }
 
 std::shared_ptr<GameConfig> GameConfigReader::Load(std::string_view configName) const {
-    return GameConfigHelper::LoadGameConfig(configName, _paths.GameConfigOutputFolder);
+    return GameConfigHelper::LoadFileAs<GameConfig>(configName, _paths.GameConfigOutputFolder);
 }
 
 bool GameConfigReader::Delete(std::string_view configName) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/game/game_config.h"
+#include "frame/json/tarnwick_json_adapter.h"
 
 namespace tarnwick::tools {
 
@@ -63,8 +64,12 @@ namespace GameConfigHelper {
 /// is no such file.
 std::string LoadText(std::string_view filename, const std::filesystem::path& path, std::string_view extension);
 std::string LoadJson(std::string_view filename, const std::filesystem::path& path);
-/// Null when there is no such file. Malformed JSON throws.
-std::shared_ptr<GameConfig> LoadGameConfig(std::string_view filename, const std::filesystem::path& path);
+/// The JSON file decoded as a T; null when there is no such file. Malformed JSON throws.
+template <class T>
+std::shared_ptr<T> LoadFileAs(std::string_view filename, const std::filesystem::path& path) {
+    const std::string text = LoadJson(filename, path);
+    return text.empty() ? nullptr : TarnwickJsonAdapter().JsonDecode<std::shared_ptr<T>>(text);
+}
 
 }  // namespace GameConfigHelper
 

@@ -1,7 +1,9 @@
 #include "debugger/windows/inspector_windows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/imgui/imgui_layer.h"
@@ -21,6 +23,14 @@ float RealTime() {
 struct InspectorState {
     std::shared_ptr<InspectableElement> inspected;
 };
+
+/// As a reader sorts names: letter case counts only between names that are otherwise the same.
+bool ReadsBefore(std::string_view a, std::string_view b) {
+    const auto folded = [](unsigned char c) { return std::tolower(c); };
+    const bool before = std::ranges::lexicographical_compare(a, b, {}, folded, folded);
+    const bool after = std::ranges::lexicographical_compare(b, a, {}, folded, folded);
+    return before || (!after && a < b);
+}
 
 }  // namespace
 
@@ -59,7 +69,7 @@ void GUIHierarchy::Refresh() {
             _rootObjects.emplace_back(root.get());
         }
     }
-    std::ranges::stable_sort(_rootObjects, [](const auto& a, const auto& b) { return a->name < b->name; });
+    std::ranges::stable_sort(_rootObjects, [](const auto& a, const auto& b) { return ReadsBefore(a->name, b->name); });
 }
 
 void GUIHierarchy::OnGui() {

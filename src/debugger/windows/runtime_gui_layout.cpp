@@ -22,6 +22,7 @@ float NameColumn(float width) {
 /// The name label, at least `width` wide, or an empty space of that width.
 void NameLabel(std::string_view name, float width) {
     width = NameColumn(width);
+    gui::AlignTextToFields();
     gui::HorizontalSpace(kEdgeSpace);
     gui::SameRow();
     if (!name.empty()) {
@@ -90,9 +91,10 @@ bool RuntimeGUILayout::BoolField(std::string_view name, bool value) {
 
 void RuntimeGUILayout::EnumRow(std::string_view name, std::string_view member) {
     NameLabel(name, _kNameMinSize);
-    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(member) - 5 * kEdgeSpace));
+    const std::string label = fmt::format("Enum:{}", member);
+    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(label) - 5 * kEdgeSpace));
     gui::SameRow();
-    gui::Label(fmt::format("Enum:{}", member));
+    gui::Label(label);
 }
 
 void RuntimeGUILayout::ReadOnlyField(std::string_view name, std::string_view value) {
@@ -111,6 +113,7 @@ namespace {
 template <std::size_t N>
 void VectorRow(std::string_view name, const std::array<std::string_view, N>& labels,
                const std::array<float*, N>& components, float rowWidth) {
+    gui::AlignTextToFields();
     gui::HorizontalSpace(kEdgeSpace);
     gui::SameRow();
     if (!name.empty()) {

@@ -372,6 +372,10 @@ void SameRow() {
     ImGui::SameLine();
 }
 
+void AlignTextToFields() {
+    ImGui::AlignTextToFramePadding();
+}
+
 void Space(float pixels) {
     ImGui::Dummy({pixels, pixels});
 }

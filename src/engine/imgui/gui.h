@@ -106,6 +106,8 @@ void Unfocus();
 
 /// Controls after this one go on the same row.
 void SameRow();
+/// Labels of the row that begins here sit level with the text in the fields beside them.
+void AlignTextToFields();
 void Space(float pixels);
 /// A space of this width on the row, and nothing of height.
 void HorizontalSpace(float pixels);

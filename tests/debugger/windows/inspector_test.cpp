@@ -158,6 +158,19 @@ TEST_F(InspectorWindowsTest, F2ShowsTheTreeAndAClickedObjectsFieldsWhichTakeOnly
     EXPECT_FALSE(object->GetComponent<GUIInspector>()->visible());
 }
 
+TEST_F(InspectorWindowsTest, TheTreeListsTheActiveRootsByNameWhateverTheirLetterCase) {
+    SceneObject::Create("apple");
+    SceneObject::Create("Zed");
+    SceneObject::Create("banana")->SetActive(false);
+    GUIHierarchy& hierarchy = *object->GetComponent<GUIHierarchy>();
+    hierarchy.Refresh();
+    std::vector<std::string> names;
+    for (const auto& root : hierarchy.RootObjects()) {
+        names.push_back(root->name);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("apple", "Crate", "Debugger", "Zed"));
+}
+
 TEST_F(InspectorWindowsTest, TheInspectedObjectFollowsItsComponentsAndIsForgottenOnceDestroyed) {
     object->GetComponent<GUIInspector>()->Show();
     GUIInspector::inspectedObject() = std::make_shared<InspectableElement>(crate);
