@@ -6,6 +6,7 @@
 #include "engine/event/delegate.h"
 #include "engine/math/vec.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
 #include "onboarding/onboarding_step_script.h"
 
 namespace tarnwick {
