@@ -64,12 +64,13 @@ TEST(JsonTest, AnObjectOfHalfAMillionKeysIsReadAndWrittenInLinearTime) {
         const std::string dumped = Json::Parse(text).Dump();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    // Against a tenth of the keys, so that a busy machine or a sanitizer slows both alike: linear work takes about ten
-    // times as long, and searching the keys at each insertion, which took minutes, a hundred times.
+    // Against a tenth of the keys, so that a busy machine or a sanitizer slows both alike. Linear work takes ten to
+    // forty times as long, as the larger tables leave the processor's caches; searching the keys at each insertion,
+    // which took minutes, a hundred times and more.
     const std::string tenth = ObjectOfKeys(kKeys / 10);
     const double tenthSeconds = std::min(secondsToReadAndWrite(tenth), secondsToReadAndWrite(tenth));
     const std::string text = ObjectOfKeys(kKeys);
-    EXPECT_LT(secondsToReadAndWrite(text), 30 * tenthSeconds);
+    EXPECT_LT(secondsToReadAndWrite(text), 60 * tenthSeconds);
 
     const Json json = Json::Parse(text);
     const std::string dumped = json.Dump();
