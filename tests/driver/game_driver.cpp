@@ -60,7 +60,8 @@ private:
 }  // namespace
 
 GameDriver::GameDriver(const DriverOptions& options)
-    : _engine({.dataFolder = options.DataFolder,
+    : Shard(options.Shard),
+      _engine({.dataFolder = options.DataFolder,
                .assetsFolder = BuildFolder() / "assets",
                .screenSize = options.ScreenSize,
                .seed = options.Seed}) {

@@ -15,11 +15,21 @@
 namespace tarnwick {
 
 /// How a driven game starts.
+/// Which of the restarts after new moves this run makes: those whose count, from 0, leaves `Index` when divided by
+/// `Count`. `Count` runs of one script, each with its own `Index`, share them.
+struct RestartShard {
+    int Index = 0;
+    int Count = 1;
+
+    bool Takes(int restart) const { return restart % Count == Index; }
+};
+
 struct DriverOptions {
     std::filesystem::path DataFolder;
     Vec2 ScreenSize{1280, 720};
     std::uint32_t Seed = 1;
     std::optional<LocalTime> StartTime;
+    RestartShard Shard;
     /// Runs in the new engine. A test may provide services first, or build a scene of its own instead.
     std::function<void()> Start = StartGame;
 };
@@ -81,6 +91,7 @@ public:
     bool IgnoresQuit = false;
     /// Set by a command that wants the game restarted, and then to be run again.
     bool RepeatsAfterRestart = false;
+    const RestartShard Shard;
 
 private:
     /// Calls `move` once a frame with a progress that ends at 1.

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <sstream>
 
 #include "driver/commands/commands.h"
 #include "driver/save_keeper.h"
@@ -10,6 +11,18 @@
 namespace tarnwick {
 namespace {
 
+RestartShard ParseShard(const std::string& text) {
+    int number = 0;
+    int count = 0;
+    char slash = 0;
+    std::istringstream stream(text);
+    if (!(stream >> number >> slash >> count) || slash != '/' || !stream.eof() || count < 1 || number < 1 ||
+        number > count) {
+        throw std::invalid_argument("--shard wants K/N, with K from 1 to N");
+    }
+    return {.Index = number - 1, .Count = count};
+}
+
 int Drive(int argc, char** argv) {
     const CommandTable commands = AllCommands();
     const TemporaryFolder scratch;
@@ -17,6 +30,7 @@ int Drive(int argc, char** argv) {
     std::filesystem::path scriptPath;
     std::filesystem::path keptSaves;
     std::string window = "1280x720";
+    std::string shard = "1/1";
     bool verbose = false;
 
     CLI::App program("Plays Tarnwick from a script, without a window and the same way on every run.", "tarnwick-drive");
@@ -25,12 +39,15 @@ int Drive(int argc, char** argv) {
     program.add_option("--keep-saves", keptSaves, "Copy the data folder here whenever it has changed");
     program.add_option("--window", window, "The screen's size, as WxH")->capture_default_str();
     program.add_option("--seed", options.Seed, "The seed of everything random")->capture_default_str();
+    program.add_option("--shard", shard, "Of the restarts after new moves, make only every Nth from the Kth, as K/N")
+        ->capture_default_str();
     program.add_flag("--verbose", verbose, "Print each command and the game's whole log");
     program.footer("Commands (see docs/testing.md):\n" + commands.Usage() + "  include FILE\n  restart");
     CLI11_PARSE(program, argc, argv);
 
     Log::SetVerbose(verbose);
     options.ScreenSize = ParseScreenSize(window);
+    options.Shard = ParseShard(shard);
     if (!keptSaves.empty()) {
         options.Start = [&] {
             Engine::Provide(std::make_shared<SaveKeeper>(keptSaves));

@@ -83,9 +83,12 @@ void ProgressAudit::Check() {
     }
 }
 
-bool ProgressAudit::IsNewGround(const std::string& move) {
+std::optional<int> ProgressAudit::IsNewGround(const std::string& move) {
     _lastMove = fmt::format("{} ({:x})", move, std::hash<std::string>()(fmt::to_string(Progress())));
-    return AddIfNew(_movesMade, _lastMove);
+    if (!AddIfNew(_movesMade, _lastMove)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(_movesMade.size()) - 1;
 }
 
 void ProgressAudit::WriteNotes() {

@@ -20,8 +20,9 @@ public:
     /// it went back whole to before something that is saved only once it is over; or if the last move paid or charged
     /// as it did once before at the same point of the story.
     void Check();
-    /// After each move. True the first time that this move leads to this point of the story.
-    bool IsNewGround(const std::string& move);
+    /// After each move. The how-manieth, from 0, new move it is: the first time that this move leads to this point of
+    /// the story. None if it has been made before.
+    std::optional<int> IsNewGround(const std::string& move);
     /// As the game is about to quit.
     void WriteNotes();
 

@@ -28,7 +28,7 @@ void SolveCase(GameDriver& game, const ScriptStep& step) {
     }
 }
 
-/// Plays on to the first move that no restart has followed yet.
+/// Plays on to the first move that no restart has followed yet, of those that the driver's shard takes.
 void SolveCaseWithRestarts(GameDriver& game, const ScriptStep& step) {
     const std::string& caseId = step.Word(0);
     CasePlayer player(game, caseId, CasePlayer::Accuses::EveryInnocentFirst);
@@ -38,7 +38,9 @@ void SolveCaseWithRestarts(GameDriver& game, const ScriptStep& step) {
             return;
         }
         audit.Check();
-        if (const std::string move = player.MakeMove(); !move.empty() && audit.IsNewGround(move)) {
+        const std::string move = player.MakeMove();
+        if (const auto newMove = move.empty() ? std::nullopt : audit.IsNewGround(move);
+            newMove && game.Shard.Takes(*newMove)) {
             game.Wait(step.NumberOr(1, 0));
             audit.WriteNotes();
             game.RepeatsAfterRestart = true;
