@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "case/dialogs/overlay/dialog_text.h"
 #include "driver/case_player.h"
+#include "driver/commands/commands.h"
 #include "driver/crime_scene_player.h"
 #include "driver/forensic_play.h"
 #include "driver/game_driver.h"
@@ -106,7 +107,10 @@ void SkipDialogs(GameDriver& game, double seconds) {
     }
 }
 
+/// The player has been through the tutorial already, so Play leads to the map.
 void ReachMap(GameDriver& game) {
+    game.Aim("LandingMenu/**/Play");
+    CompleteTutorial(game);
     game.Tap("LandingMenu/**/Play");
     game.Aim("Nodes/**/Unlocked");
 }

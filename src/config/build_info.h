@@ -83,8 +83,6 @@ bool AppNeedsUpdate();
 // Switches and settings.
 bool BackendCommunicationEnabled();
 bool FacebookEnabled();
-/// Turns the first-time tutorial on; without the key, the game's own choice stands.
-bool OnboardingEnabled();
 int SaveWithBackendDelayInMinutes();
 int MaximumCaseNumber();
 std::string AppTweenLibId();

@@ -58,6 +58,7 @@ TEST_F(AnalyticsChainsTest, TheScenesRunTheAnalyticsInTheirPlaces) {
                 ElementsAre("WaitForCommonStartupCompleteCommand", "AnalyticsOnboardingAppStartCommand",
                             "InitAgeGateCommand", "AnalyticsLoadingTimeCommand"));
     WaitForLandingMenu();
+    CompleteTutorial();
 
     game->Tap("LandingMenu/**/Play");
     const auto map = Chain<StartSignal, SagaMapContextView>("the map");

@@ -53,6 +53,7 @@ class SecondCaseTest : public GameTest {
 protected:
     SecondCaseTest() {
         StartAtLandingMenu();
+        CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
     }

@@ -85,6 +85,7 @@ TEST_F(ConfigStartupTest, AWronglyTypedSettingInTheDataFolderIsLoggedAndTheGameP
             game->Logs().Allow("Connection error");
         }
         WaitForLandingMenu();
+        CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
         game->Logs().CheckExpectations();

@@ -34,6 +34,7 @@ protected:
     /// Starts the game anew on the same data.
     void ReachMap() {
         StartAtLandingMenu();
+        CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
     }

@@ -97,7 +97,7 @@ TEST_F(PartialRedrawTest, ACrimeSceneLooksTheSameWithItsFlightsHintsAndMisses) {
 }
 
 TEST_F(PartialRedrawTest, TheMapLooksTheSameAsItIsDraggedAndZoomed) {
-    Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked");
+    Play("complete-tutorial\ntap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked");
     Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\nwheel 50% 50% 2\nwait 0.3");
     ExpectSameFrames(10);
 }

@@ -32,6 +32,8 @@ protected:
         WaitForLandingMenu();
         WaitFor(RunCommands<InitializePlayerProfileCommand, LoadTransactionsCommand, AdjustPlayerLevelCommand,
                             LoadEconomyBarCommand, ShowEconomyBarAndWaitCommand>());
+        // A player past the tutorial, whose saves are not held back.
+        CompleteTutorial();
     }
 
     /// Selects and opens a case that has no content.

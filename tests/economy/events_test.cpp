@@ -130,6 +130,7 @@ class ConcertOnTheMapTest : public GameTest {};
 TEST_F(ConcertOnTheMapTest, ATapOnThePlayingBandstandGivesItsEnergyOnce) {
     StartAtLandingMenu();
     Engine::Get<Preferences>().SetInt("age", 13);
+    CompleteTutorial();
     game->Tap("LandingMenu/**/Play");
     game->Tap("LumiraConcertPopup*/Panel/Close");
     game->WaitFor("Menu/Concert/Timer");
@@ -151,6 +152,7 @@ TEST_F(ConcertOnTheMapTest, ATapOnThePlayingBandstandGivesItsEnergyOnce) {
 TEST_F(ConcertOnTheMapTest, AConcertThatRunsOutOnTheMapLeavesItsButtonToStartTheNext) {
     StartAtLandingMenu();
     Engine::Get<Preferences>().SetInt("age", 13);
+    CompleteTutorial();
     game->Tap("LandingMenu/**/Play");
     game->Tap("LumiraConcertPopup*/Panel/Close");
     game->WaitGone("LumiraConcertPopup*");
@@ -177,6 +179,7 @@ protected:
             StartGame();
         });
         WaitForLandingMenu();
+        CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
         Shared<CloseStoreSignal>().Add(this, [this] { ++storeClosings; });

@@ -43,6 +43,7 @@ TEST_P(EveryLanguageTest, ShowsTextsAndNotKeys) {
     EXPECT_TRUE(IsLoaded("updater"));
     WaitForLandingMenu();
     EXPECT_TRUE(Shared<AssetCache>().LandingLogoSprite.IsAssetCached());
+    CompleteTutorial();
     for (const char* control : {"LandingMenu/**/Play", "Nodes/regatta_cup/**/Unlocked", "CaseInfo/**/Play"}) {
         const Vec2 point = game->Aim(control);
         for (const Ref<Text>& text : FindComponents<Text>()) {

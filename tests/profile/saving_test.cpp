@@ -29,6 +29,8 @@ class Saving : public ProfileTest {
 protected:
     Saving() {
         Play();
+        // Past the tutorial, which holds saves back.
+        Player().Properties().LastCompletedTutorialStep = TutorialSteps::Completed;
         Get<SavePlayerProfileOnBufferReadySignal>().Add(
             [this](SaveInfo info) { flushes.push_back(info.SaveRemotely); });
         openCase = std::make_shared<FragileCaseModel>(Get<ICasesDatabase>().GetCase("case4"));
@@ -58,6 +60,7 @@ TEST_F(Saving, TheRequestsOfAFrameBecomeOneSaveThatCarriesTheOpenCase) {
 
 TEST_F(Saving, NothingIsRequestedDuringTheTutorial) {
     Get<ApplicationModel>().EnabledOnboarding = true;
+    Player().Properties().LastCompletedTutorialStep = TutorialSteps::None;
     RequestSave();
     Step();
     Player().Properties().LastCompletedTutorialStep = TutorialSteps::Completed;

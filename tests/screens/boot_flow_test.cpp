@@ -121,6 +121,8 @@ TEST_F(BootFlowTest, AFailedLoadBehindTheCoverReturnsToTheLandingMenu) {
         game->Logs().Expect(std::string(command) + " failed");
         // A map that has loaded without its sounds starts after the reload has cleared the profile.
         game->Logs().Allow("InitSagaMapCommand failed: No player profile");
+        WaitForLandingMenu();
+        CompleteTutorial();
         game->Tap("Buttons/Play");
         const auto oldMenu = FindObject("LandingMenu");
 

@@ -40,6 +40,8 @@ protected:
 
     NotificationsTest() {
         StartAtLandingMenu();
+        // On disk too, so that Play leads to the map.
+        CompleteTutorial();
         Engine::Provide<INotificationService>(platform);
         Shared<PlayerModel>().SetPlayerProfile(std::make_shared<PlayerProfile>());
         Properties().LastCompletedTutorialStep = TutorialSteps::Completed;

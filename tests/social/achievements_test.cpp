@@ -206,6 +206,7 @@ class AchievementsMenuTest : public GameTest {};
 
 TEST_F(AchievementsMenuTest, TheBackButtonClosesTheMenuAndTheMapBelowStaysStillMeanwhile) {
     StartAtLandingMenu();
+    CompleteTutorial();
     game->Tap("LandingMenu/**/Play");
     game->WaitFor("Nodes/**/Unlocked");
     const Ref<SceneObject> map = FindObjects("SagaMap/Screen/Map/Content").front();

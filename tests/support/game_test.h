@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "di/command_binder.h"
+#include "driver/commands/commands.h"
 #include "driver/game_driver.h"
 #include "engine/log.h"
 #include "support/engine_test.h"
@@ -27,6 +28,10 @@ protected:
         Start();
         WaitForLandingMenu();
     }
+
+    /// At the landing menu: saves the tutorial as completed, as for a player who has been through it, so that Play
+    /// leads to the map.
+    void CompleteTutorial() { tarnwick::CompleteTutorial(*game); }
 
     /// A cross-context binding.
     template <class T>

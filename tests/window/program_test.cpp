@@ -104,10 +104,11 @@ TEST_F(ProgramTest, FillsAScreenThatNoWindowManagerLooksAfterAndTakesAClickOnPla
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
     });
+    // A first launch leads into the tutorial.
     std::string line;
-    while (!(line = game.ReadLine()).empty() && line.find("Loading scene: SagaMap") == std::string::npos) {
+    while (!(line = game.ReadLine()).empty() && line.find("Loading scene: Onboarding") == std::string::npos) {
     }
-    EXPECT_THAT(line, HasSubstr("SagaMap"));
+    EXPECT_THAT(line, HasSubstr("Onboarding"));
     game.Terminate();
     EXPECT_EQ(game.ExitCode(), 0);
 }

@@ -22,7 +22,6 @@
 #include "case/lifecycle/case_progression_saving.h"
 #include "case/model/cases_database.h"
 #include "case/model/game_model.h"
-#include "config/build_info.h"
 #include "config/game/game_config_database.h"
 #include "config/game/load_config_commands.h"
 #include "config/game_config_database_interface.h"
@@ -213,10 +212,6 @@ void BindServices(Injector& injector) {
 
     injector.Bind<int>("SaveFrameBufferInterval").ToValue(1);
     injector.Bind<ICaseProgressionSaveService>().ToSingleton<MultiThreadedCaseProgressionSaveService>();
-
-    if (BuildInfo::OnboardingEnabled()) {
-        injector.Get<ApplicationModel>()->EnabledOnboarding = true;
-    }
 }
 
 void BindBackend(Injector& injector, const SceneObject& root) {

@@ -199,10 +199,6 @@ bool FacebookEnabled() {
     return GetBool(AppKey("FacebookEnabled"));
 }
 
-bool OnboardingEnabled() {
-    return GetBool(AppKey("OnboardingEnabled"));
-}
-
 int SaveWithBackendDelayInMinutes() {
     return GetInt(AppKey("SaveWithBackendDelayInMinutes"), 2);
 }

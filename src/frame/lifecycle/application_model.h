@@ -14,7 +14,8 @@ class ApplicationModel {
 public:
     Signal<> OnInitializationComplete;
 
-    bool EnabledOnboarding = false;
+    /// A new player meets the tutorial before the map. The debugger can switch it off.
+    bool EnabledOnboarding = true;
     bool IsUnrestrictedPickups = false;
     std::shared_ptr<ContentServiceInfo> BundleServiceInfo;
     std::shared_ptr<ContentServiceInfo> DataServiceInfo;

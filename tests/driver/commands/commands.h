@@ -23,4 +23,8 @@ void AddBuildInfoCommands(CommandTable& commands);
 void AddDebuggerCommands(CommandTable& commands);
 void AddTutorialCommands(CommandTable& commands);
 
+/// Saves the player's tutorial as completed, through the game's own save. At the landing menu, the profile is first
+/// read or made as Play does.
+void CompleteTutorial(GameDriver& game);
+
 }  // namespace tarnwick

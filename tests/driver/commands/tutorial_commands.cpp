@@ -26,8 +26,9 @@ private:
     Inject<bool> _done{this};
 };
 
-/// Saves the player's tutorial as completed. At the landing menu, the profile is first read or made as Play does.
-void CompleteTutorial(GameDriver& game, const ScriptStep& /*step*/) {
+}  // namespace
+
+void CompleteTutorial(GameDriver& game) {
     const auto injector = std::make_shared<Injector>();
     const auto binder = std::make_shared<CommandBinder>(injector);
     auto& chain = binder->Bind<CompleteTutorialSignal>().InSequence().Once();
@@ -42,10 +43,8 @@ void CompleteTutorial(GameDriver& game, const ScriptStep& /*step*/) {
     game.Step(2);
 }
 
-}  // namespace
-
 void AddTutorialCommands(CommandTable& commands) {
-    commands.Add("complete-tutorial", CompleteTutorial);
+    commands.Add("complete-tutorial", [](GameDriver& game, const ScriptStep& /*step*/) { CompleteTutorial(game); });
 }
 
 }  // namespace tarnwick

@@ -27,6 +27,7 @@ class ExaminationTest : public GameTest {
 protected:
     ExaminationTest() {
         StartAtLandingMenu();
+        CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
         JumpToCase(*game, "music_hall");
