@@ -18,37 +18,38 @@ constexpr std::size_t kSuspectTraitsShown = 2;
 
 }  // namespace
 
-void DebugPopupCommand::Execute() {
+void DebugPopupCommand<>::Execute() {
     DispatchSignal();
     _popupManager->Show();
 }
 
-std::shared_ptr<ICaseModel> DebugPopupCommand::CaseModel() const {
+std::shared_ptr<ICaseModel> DebugPopupCommand<>::CaseModel() const {
     return _gameModel->SelectedCase();
 }
 
-void DebugCluePopupCommand::DispatchSignal() {
-    const auto caseModel = CaseModel();
-    if (!caseModel) {
-        return;
-    }
-    const auto clues = caseModel->GetForensicsClueModels();
-    if (!clues.empty()) {
-        _typedSignal->Dispatch(clues.front(), true);
-    }
+Signal<std::shared_ptr<IClueModel>, bool>& DebugCluePopupCommand::PopupSignal() {
+    return *_typedSignal;
 }
 
-void DebugCrimeScenePopupCommand::DispatchSignal() {
+std::shared_ptr<IClueModel> DebugCluePopupCommand::GetModel() {
     const auto caseModel = CaseModel();
-    if (!caseModel) {
-        return;
-    }
-    for (const auto& scene : caseModel->GetCrimeSceneModels()) {
-        if (Wanted(*scene)) {
-            _typedSignal->Dispatch(scene);
-            return;
+    const auto clues = caseModel ? caseModel->GetForensicsClueModels() : ModelList<IForensicsClueModel>();
+    return clues.empty() ? nullptr : clues.front();
+}
+
+Signal<std::shared_ptr<ICrimeSceneModel>>& DebugCrimeScenePopupCommand::PopupSignal() {
+    return *_typedSignal;
+}
+
+std::shared_ptr<ICrimeSceneModel> DebugCrimeScenePopupCommand::GetModel() {
+    if (const auto caseModel = CaseModel()) {
+        for (const auto& scene : caseModel->GetCrimeSceneModels()) {
+            if (Wanted(*scene)) {
+                return scene;
+            }
         }
     }
+    return nullptr;
 }
 
 bool DebugCrimeScenePopupCommand::Wanted(const ICrimeSceneModel& scene) const {
@@ -59,32 +60,33 @@ bool DebugBonusCrimeScenePopupCommand::Wanted(const ICrimeSceneModel& scene) con
     return !DebugCrimeScenePopupCommand::Wanted(scene);
 }
 
-void DebugSuspectPopupCommand::DispatchSignal() {
-    const auto caseModel = CaseModel();
-    if (!caseModel) {
-        return;
-    }
-    const auto suspects = caseModel->GetSuspectModels();
-    if (!suspects.empty()) {
-        _typedSignal->Dispatch(suspects.front());
-    }
+Signal<std::shared_ptr<ISuspectModel>>& DebugSuspectPopupCommand::PopupSignal() {
+    return *_typedSignal;
 }
 
-void DebugSuspectTraitPopupCommand::DispatchSignal() {
+std::shared_ptr<ISuspectModel> DebugSuspectPopupCommand::GetModel() {
     const auto caseModel = CaseModel();
-    if (!caseModel) {
-        return;
-    }
-    const auto suspects = caseModel->GetSuspectModels();
+    const auto suspects = caseModel ? caseModel->GetSuspectModels() : ModelList<ISuspectModel>();
+    return suspects.empty() ? nullptr : suspects.front();
+}
+
+Signal<std::shared_ptr<ISuspectModel>>& DebugSuspectTraitPopupCommand::PopupSignal() {
+    return *_typedSignal;
+}
+
+std::shared_ptr<ISuspectModel> DebugSuspectTraitPopupCommand::GetModel() {
+    const auto caseModel = CaseModel();
+    const auto suspects = caseModel ? caseModel->GetSuspectModels() : ModelList<ISuspectModel>();
     if (suspects.empty()) {
-        return;
+        return nullptr;
     }
     const auto& suspect = suspects.front();
+    // The popup lists the traits that are known and not yet completed.
     const auto& traits = suspect->TraitModels();
     for (std::size_t index = 0; index < std::min(traits.size(), kSuspectTraitsShown); ++index) {
         traits[index]->State.SetValue(CaseComponentState::Available);
     }
-    _typedSignal->Dispatch(suspect);
+    return suspect;
 }
 
 void DebugCaseTraitPopupCommand::DispatchSignal() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "di/command.h"
+#include "di/signal.h"
 
 namespace tarnwick {
 
@@ -21,8 +22,13 @@ struct NewSuspectPopupSignal;
 struct NewSuspectTraitPopupSignal;
 
 /// Shows one of the game's own discovery popups for the selected case, through the signal that the game's progress
-/// would dispatch, and then starts the popup queue.
-class DebugPopupCommand : public Command {
+/// would dispatch, and then starts the popup queue. `DebugPopupCommand<>` sends what it likes; `DebugPopupCommand<T>`
+/// and `DebugPopupCommand<T, U>` send the model that they pick, and nothing when the case has none.
+template <class... T>
+class DebugPopupCommand;
+
+template <>
+class DebugPopupCommand<> : public Command {
 public:
     void Execute() override;
 
@@ -36,20 +42,51 @@ private:
     Inject<IPopupManager> _popupManager{this};
 };
 
+template <class T>
+class DebugPopupCommand<T> : public DebugPopupCommand<> {
+protected:
+    virtual Signal<std::shared_ptr<T>>& PopupSignal() = 0;
+    virtual std::shared_ptr<T> GetModel() = 0;
+
+    void DispatchSignal() override {
+        if (std::shared_ptr<T> model = GetModel()) {
+            PopupSignal().Dispatch(std::move(model));
+        }
+    }
+};
+
+template <class T, class U>
+class DebugPopupCommand<T, U> : public DebugPopupCommand<> {
+protected:
+    virtual Signal<std::shared_ptr<T>, U>& PopupSignal() = 0;
+    virtual std::shared_ptr<T> GetModel() = 0;
+    virtual U GetSecondParam() = 0;
+
+    void DispatchSignal() override {
+        if (std::shared_ptr<T> model = GetModel()) {
+            PopupSignal().Dispatch(std::move(model), GetSecondParam());
+        }
+    }
+};
+
 /// The first forensic clue, shown at once.
-class DebugCluePopupCommand : public DebugPopupCommand {
-    void DispatchSignal() override;
+class DebugCluePopupCommand : public DebugPopupCommand<IClueModel, bool> {
+    Signal<std::shared_ptr<IClueModel>, bool>& PopupSignal() override;
+    std::shared_ptr<IClueModel> GetModel() override;
+    bool GetSecondParam() override { return true; }
 
     Inject<NewCluePopupSignal> _typedSignal{this};
 };
 
 /// The first crime scene of the classic kind.
-class DebugCrimeScenePopupCommand : public DebugPopupCommand {
+class DebugCrimeScenePopupCommand : public DebugPopupCommand<ICrimeSceneModel> {
 protected:
-    void DispatchSignal() override;
     virtual bool Wanted(const ICrimeSceneModel& scene) const;
 
 private:
+    Signal<std::shared_ptr<ICrimeSceneModel>>& PopupSignal() override;
+    std::shared_ptr<ICrimeSceneModel> GetModel() override;
+
     Inject<NewCrimeScenePopupSignal> _typedSignal{this};
 };
 
@@ -59,35 +96,37 @@ class DebugBonusCrimeScenePopupCommand : public DebugCrimeScenePopupCommand {
 };
 
 /// The first suspect.
-class DebugSuspectPopupCommand : public DebugPopupCommand {
-    void DispatchSignal() override;
+class DebugSuspectPopupCommand : public DebugPopupCommand<ISuspectModel> {
+    Signal<std::shared_ptr<ISuspectModel>>& PopupSignal() override;
+    std::shared_ptr<ISuspectModel> GetModel() override;
 
     Inject<NewSuspectPopupSignal> _typedSignal{this};
 };
 
 /// The first suspect, once its first two traits are known.
-class DebugSuspectTraitPopupCommand : public DebugPopupCommand {
-    void DispatchSignal() override;
+class DebugSuspectTraitPopupCommand : public DebugPopupCommand<ISuspectModel> {
+    Signal<std::shared_ptr<ISuspectModel>>& PopupSignal() override;
+    std::shared_ptr<ISuspectModel> GetModel() override;
 
     Inject<NewSuspectTraitPopupSignal> _typedSignal{this};
 };
 
 /// The culprit's first trait, once it is known.
-class DebugCaseTraitPopupCommand : public DebugPopupCommand {
+class DebugCaseTraitPopupCommand : public DebugPopupCommand<> {
     void DispatchSignal() override;
 
     Inject<NewCaseTraitPopupSignal> _typedSignal{this};
 };
 
 /// A bronze, a silver and a gold medal.
-class DebugMedalsPopupCommand : public DebugPopupCommand {
+class DebugMedalsPopupCommand : public DebugPopupCommand<> {
     void DispatchSignal() override;
 
     Inject<NewMedalPopupSignal> _newMedalPopupSignal{this};
 };
 
 /// 10 coins and 5 large energy refills, each granted when its popup closes.
-class DebugRewardsPopupCommand : public DebugPopupCommand {
+class DebugRewardsPopupCommand : public DebugPopupCommand<> {
     void DispatchSignal() override;
 
     Inject<NewRewardPopupSignal> _newRewardPopupSignal{this};

@@ -3,16 +3,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/cheats/debug_contexts.h"
 #include "case/definitions/case_component_vo.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/evidence_model_interfaces.h"
 #include "case/model/game_model.h"
+#include "case/model/story_model_interfaces.h"
 #include "cheats/cheats_fixture.h"
+#include "di/context.h"
 #include "driver/forensic_play.h"
 #include "driver/object_query.h"
+#include "engine/event/tracked.h"
 #include "engine/platform/crypto.h"
 #include "engine/text/text.h"
 #include "frame/lifecycle/application_model.h"
+#include "investigation/investigation_signals.h"
 
 namespace tarnwick {
 namespace {
@@ -55,6 +60,48 @@ TEST_F(CheatsGameTest, TheCaseCheatsComeWithTheCaseScreenAndGoWithIt) {
     EXPECT_THAT(Run("module.list"), Contains("  [UNLOADED]   case"));
     EXPECT_EQ(debugger::CLI::Find("case.popups.rewards"), nullptr);
     EXPECT_NE(debugger::CLI::Find("case.downloadCase3"), nullptr);
+}
+
+TEST_F(CheatsGameTest, TheDiscoveryPopupCheatsShowTheFirstComponentOfTheirKind) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    Run("sagamap.unlockAllCases");
+    // Its second crime scene is the first that is not a classic one.
+    JumpToCase(*game, "lighthouse");
+    const Ref<CaseDebuggerContextView> view = FindComponent<CaseDebuggerContextView>();
+    ASSERT_TRUE(view);
+    Injector& injections = view->GetContext()->Injections();
+    const auto caseModel = Shared<GameModel>().SelectedCase();
+    Tracked listener;
+    std::vector<std::string> shown;
+    injections.Get<NewCrimeScenePopupSignal>()->Add(
+        &listener, [&](const std::shared_ptr<ICrimeSceneModel>& scene) { shown.push_back(scene->VO().Id); });
+    injections.Get<NewCluePopupSignal>()->Add(&listener, [&](const std::shared_ptr<IClueModel>& clue, bool now) {
+        shown.push_back(clue->VO().Id + (now ? " now" : ""));
+    });
+    injections.Get<NewSuspectPopupSignal>()->Add(
+        &listener, [&](const std::shared_ptr<ISuspectModel>& suspect) { shown.push_back(suspect->VO().Id); });
+    injections.Get<NewSuspectTraitPopupSignal>()->Add(&listener, [&](const std::shared_ptr<ISuspectModel>& suspect) {
+        std::string known = suspect->VO().Id + ":";
+        for (const auto& trait : suspect->TraitModels()) {
+            known += trait->StateValue() == CaseComponentState::Unknown ? " ?" : " " + trait->VO().Id;
+        }
+        shown.push_back(known);
+    });
+    for (const char* line : {"case.popups.crimescene", "case.popups.bonuscrimescene", "case.popups.clue",
+                             "case.popups.suspect", "case.popups.suspecttrait"}) {
+        EXPECT_THAT(Run(line), ElementsAre("0")) << line;
+        ClearDesk(*game);
+    }
+    const auto suspect = caseModel->GetSuspectModels().front();
+    std::string firstTwo = suspect->VO().Id + ":";
+    for (std::size_t index = 0; index < suspect->TraitModels().size(); ++index) {
+        firstTwo += index < 2 ? " " + suspect->TraitModels()[index]->VO().Id : " ?";
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("watch_room", "lamp_gallery", caseModel->GetForensicsClueModels().front()->VO().Id + " now",
+                            suspect->VO().Id, firstTwo));
 }
 
 TEST_F(CheatsGameTest, ThePopupChecksShowTheirPopupsInTheOrderThatTheQueueKeeps) {

@@ -155,6 +155,7 @@ TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
     Run("general.hog.unrestricted.pickups.enable");
     EXPECT_FALSE(Shared<ApplicationModel>().IsUnrestrictedPickups);
     EXPECT_THAT(Engine::Get<INotificationService>().GetAllNotifications(), testing::IsSupersetOf({5010, 5060, 6200}));
+    EXPECT_THAT(Run("help device.screen"), Contains(testing::EndsWith(" Print screen specs")));
     const std::vector<std::string> screen = Run("device.screenSpecs");
     ASSERT_EQ(screen.size(), 4U);
     EXPECT_EQ(screen[1], "ScreenSize : 1280x720");

@@ -1,11 +1,15 @@
 #include "cheats/context_debugger_module.h"
 
+#include "app/game_types.h"
 #include "cheats/debug_context_commands.h"
 #include "cheats/kill.h"
 #include "cheats/performance_debugger_module.h"
+#include "cheats/widget_demos.h"
 #include "debugger/command_panel.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
+#include "ui_kit/widgets/selection_list.h"
 
 namespace tarnwick {
 namespace {
@@ -86,6 +90,22 @@ TEST_F(ContextDebuggerModuleTest, KillTearsDownEverythingAndThenItself) {
     EXPECT_FALSE(kept);
     EXPECT_FALSE(other);
     EXPECT_TRUE(Engine::Get<World>().Roots().empty());
+}
+
+TEST_F(ContextDebuggerModuleTest, TheSelectionListDemoFillsTheListOnItsObject) {
+    RegisterGameTypes();
+    const Ref<SceneObject> demo =
+        Instantiate(Template::Parse(R"({"name": "Demo", "ToggleGroup": {}, "children": [{"name": "Entries"}]})"));
+    const Ref<UISelectionList> list = demo->AddComponent<UISelectionList>();
+    list->ListRoot = demo->Find("Entries");
+    list->ListElementTemplate = Template::Parse(R"({"name": "Entry", "Toggle": {}, "UISelectionListItem": {}})");
+    demo->AddComponent<UISelectionListDemo>();
+    Step();
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& entry : demo->Find("Entries")->Children()) {
+        names.push_back(std::dynamic_pointer_cast<DataDemo>(entry->GetComponent<UISelectionListItem>()->Data)->Name);
+    }
+    EXPECT_THAT(names, ElementsAre("test1", "test2", "test3", "test4"));
 }
 
 }  // namespace

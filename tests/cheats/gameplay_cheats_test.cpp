@@ -71,6 +71,13 @@ TEST_F(CheatsGameTest, TheGameplayCheatsRecordTapsShowHitZonesAndEndTheGame) {
         marked += hit && hit->Enabled() ? 1 : 0;
     }
     EXPECT_EQ(marked, Shared<IPlayModel>().ActivePool().size());
+    // Hiding the zones leaves the model as it was, and so its label on the overlay.
+    WaitFor(RunCommands<HideHitZonesCommand>());
+    for (const Ref<UIPickup>& pickup : FindComponents<UIPickup>(Inactive::Include)) {
+        EXPECT_FALSE(pickup->ShowHitZone);
+    }
+    EXPECT_TRUE(view->GetContext()->Injections().Get<IHitZonesModel>()->Enabled());
+    Run("gameplay.hitzones.enable.current");
     EXPECT_THAT(Run("gameplay.hitzones.disable"), ElementsAre("0"));
     for (const Ref<UIPickup>& pickup : FindComponents<UIPickup>(Inactive::Include)) {
         EXPECT_FALSE(pickup->ShowHitZone);
