@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "app/cheats/debug_contexts.h"
 #include "case/definitions/case_component_vo.h"
@@ -10,9 +11,14 @@
 #include "case/model/game_model.h"
 #include "cheats/account_debugger_module.h"
 #include "cheats/cheats_fixture.h"
+#include "core/extensions/string_extensions.h"
 #include "debugger/command_panel.h"
+#include "driver/forensic_play.h"
 #include "driver/object_query.h"
+#include "economy/ads/mopub_ad_data.h"
+#include "economy/economy_signals.h"
 #include "engine/engine.h"
+#include "engine/event/tracked.h"
 #include "frame/lifecycle/application_model.h"
 #include "profile/profile_signals.h"
 #include "screens/notifications/notification_service.h"
@@ -114,6 +120,64 @@ TEST_F(CheatsGameTest, ThePanelKeepsTheGeneralDownloadsWhenTheCaseModuleUnloads)
     EXPECT_THAT(Run("case.download"), ElementsAre("Please specify a case number."));
     EXPECT_THAT(Run("case.download x"), ElementsAre("Invalid case number."));
     EXPECT_THAT(Run("case.isdownloaded 3"), ElementsAre("False"));
+}
+
+TEST_F(CheatsGameTest, EveryButtonOfThePanelRunsARegisteredCommand) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    const auto unregistered = [] {
+        std::vector<std::string> missing;
+        std::function<void(const debugger::CommandPanel::Group&)> walk =
+            [&](const debugger::CommandPanel::Group& group) {
+                for (const auto& [label, line] : group.commands) {
+                    for (const std::string& command : StringExtensions::Split(line, ";")) {
+                        const std::string word = command.substr(0, command.find(' '));
+                        if (!debugger::CLI::Find(word)) {
+                            missing.push_back(group.path() + "/" + label + ": " + word);
+                        }
+                    }
+                }
+                for (const auto& child : group.children) {
+                    walk(*child);
+                }
+            };
+        walk(debugger::CommandPanel::GetRoot());
+        return missing;
+    };
+    ASSERT_TRUE(debugger::CommandPanel::GetRoot().Child("sagamap"));
+    EXPECT_THAT(unregistered(), testing::IsEmpty());
+    JumpToCase(*game, "regatta_cup");
+    ASSERT_TRUE(debugger::CommandPanel::GetRoot().Child("case")->Child("popup"));
+    EXPECT_THAT(unregistered(), testing::IsEmpty());
+}
+
+TEST_F(CheatsGameTest, EachRowOfTheAdTableGivesAButtonThatAsksForTheStoresVideo) {
+    StartWithConsole();
+    for (const char* location : {"store", "energy", "bonus"}) {
+        const auto row = std::make_shared<Entity>();
+        row->Id = location;
+        row->CreateComponent<MopubAdData>()->locationId = location;
+        Shared<MopubAdDatabase>().Add(row);
+    }
+    // The table is read when the module registers.
+    Run("module.unload general");
+    Run("module.load general");
+    const auto* group = debugger::CommandPanel::GetRoot().Child("general")->Child("mopub");
+    ASSERT_TRUE(group && group->Child("rewardedVideoByLocation"));
+    EXPECT_THAT(group->Child("rewardedVideoByLocation")->commands.Keys(), ElementsAre("store", "energy", "bonus"));
+    Tracked listener;
+    std::vector<AdsLocation> asked;
+    Shared<ShowMopubAdSignal>().Add(&listener, [&](AdsLocation location) { asked.push_back(location); });
+    for (const char* line :
+         {"general.mopub.rewardedVideoByLocation.store", "general.mopub.rewardedVideoByLocation.bonus"}) {
+        EXPECT_THAT(Run(line), ElementsAre("0")) << line;
+    }
+    EXPECT_THAT(asked, ElementsAre(AdsLocation::HardCurrencyStore, AdsLocation::HardCurrencyStore));
+    Run("module.unload general");
+    EXPECT_EQ(debugger::CLI::Find("general.mopub.rewardedVideoByLocation.energy"), nullptr);
+    // The panel prunes only the group that held the buttons.
+    EXPECT_FALSE(group->Child("rewardedVideoByLocation"));
 }
 
 TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
