@@ -137,37 +137,38 @@ Vec2 GameplayDebugger::BoxCorner(Vec2 tap, float screenHeight) {
 }
 
 void GameplayDebugger::OnGui() {
-    const float screenHeight = Engine::Display().size.y;
-    const float lineHeight = gui::LineHeight();
+    const bool heatmap = _heatmapModel->Enabled();
+    const bool hitZones = _hitZonesModel->Enabled();
     // The windows' ids only need to differ among themselves within one frame.
     int id = kFirstWindowId;
-    // Only the title bars show: a label is a bar of its own, and a tap is a bar with an "X" in its colour.
-    gui::Skin label;
-    label.text = kGreen;
-    const auto bar = [&](std::string_view text, float top) {
-        gui::BeginWindow(id++, {.x = 20, .y = top, .width = 14 * lineHeight, .height = lineHeight * 1.5F}, text, label);
+    if (heatmap || hitZones) {
+        // The labels, in a column on a box of their own at the top left.
+        gui::BeginOverlay(id++, {20, 20}, gui::Skin{});
+        if (heatmap) {
+            gui::Label("HEATMAP ENABLED", kGreen);
+        }
+        if (hitZones) {
+            gui::Label(fmt::format("HITZONES ENABLED: {}", EnumName(_hitZonesModel->HitZoneMode())), kGreen);
+        }
         gui::EndWindow();
+    }
+    if (!heatmap) {
+        return;
+    }
+    const float screenHeight = Engine::Display().size.y;
+    // A tap is a bar with an "X" in its colour.
+    const auto drawTaps = [&](const std::vector<DebugTouchData>& taps, Color tint) {
+        gui::Skin box;
+        box.title = tint;
+        box.window = tint;
+        for (const DebugTouchData& tap : taps) {
+            const Vec2 corner = BoxCorner(tap.TapPosition, screenHeight);
+            gui::BeginWindow(id++, {corner.x, corner.y, kTouchBoxWidth, kTouchBoxHeight}, "X", box);
+            gui::EndWindow();
+        }
     };
-    float top = 20;
-    if (_heatmapModel->Enabled()) {
-        bar("HEATMAP ENABLED", top);
-        top += 2 * lineHeight;
-        const auto drawTaps = [&](const std::vector<DebugTouchData>& taps, Color tint) {
-            gui::Skin box;
-            box.title = tint;
-            box.window = tint;
-            for (const DebugTouchData& tap : taps) {
-                const Vec2 corner = BoxCorner(tap.TapPosition, screenHeight);
-                gui::BeginWindow(id++, {corner.x, corner.y, kTouchBoxWidth, kTouchBoxHeight}, "X", box);
-                gui::EndWindow();
-            }
-        };
-        drawTaps(_heatmapModel->FailedTouches(), kRed);
-        drawTaps(_heatmapModel->SucceededTouches(), kGreen);
-    }
-    if (_hitZonesModel->Enabled()) {
-        bar(fmt::format("HITZONES ENABLED: {}", EnumName(_hitZonesModel->HitZoneMode())), top);
-    }
+    drawTaps(_heatmapModel->FailedTouches(), kRed);
+    drawTaps(_heatmapModel->SucceededTouches(), kGreen);
 }
 
 void AddHeatmapTouchCommand::Execute() {
