@@ -10,6 +10,7 @@
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
 #include "cheats/cheats_fixture.h"
+#include "cheats/localisation_test.h"
 #include "di/context.h"
 #include "driver/forensic_play.h"
 #include "driver/object_query.h"
@@ -177,6 +178,7 @@ TEST_F(CheatsGameTest, TheLocalisationTestShowsEachLanguageInItsFont) {
     game->Tap("LocalisationTest/**/Language/Options/German");
     game->Tap("LocalisationTest/**/text=Show text");
     game->ExpectText("LocalisationTest/**/Sample", "Die Turmuhr blieb um zwölf stehen.");
+    EXPECT_EQ(LocalisationTest::GetLocFilePath("Brazilian Portuguese"), "LocalisationTest/brazilian_portuguese");
     game->Tap("LocalisationTest/**/Close");
     game->WaitGone("LocalisationTest");
 }
