@@ -10,8 +10,11 @@
 #include "cheats/gameplay_debugger_module.h"
 #include "di/context.h"
 #include "driver/crime_scene_player.h"
+#include "engine/event/tracked.h"
 #include "engine/render/image.h"
 #include "frame/lifecycle/application_model.h"
+#include "minigames/frame/hints/hint_signals.h"
+#include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/score/score_model.h"
@@ -82,6 +85,21 @@ TEST_F(CheatsGameTest, TheGameplayCheatsRecordTapsShowHitZonesAndEndTheGame) {
     for (const Ref<UIPickup>& pickup : FindComponents<UIPickup>(Inactive::Include)) {
         EXPECT_FALSE(pickup->ShowHitZone);
     }
+
+    // The hints' timer runs only while the hints are on.
+    Injector& injections = view->GetContext()->Injections();
+    IHintsModel& hints = *injections.Get<IHintsModel>();
+    Tracked listener;
+    std::vector<std::string> timer;
+    injections.Get<StartInactivityHintsTimerSignal>()->Add(
+        &listener, [&] { timer.push_back(hints.InactivityHintsEnabled ? "start while on" : "start while off"); });
+    injections.Get<StopInactivityHintsTimerSignal>()->Add(
+        &listener, [&] { timer.push_back(hints.InactivityHintsEnabled ? "stop while on" : "stop while off"); });
+    EXPECT_THAT(Run("gameplay.hints.inactivity.disable"), ElementsAre("0"));
+    EXPECT_FALSE(hints.InactivityHintsEnabled);
+    EXPECT_THAT(Run("gameplay.hints.inactivity.enable"), ElementsAre("0"));
+    EXPECT_TRUE(hints.InactivityHintsEnabled);
+    EXPECT_THAT(timer, ElementsAre("stop while on", "start while on"));
 
     // Taps on the open console do not reach the pickups.
     Shared<QuillDebuggerVisibleSignal>().Dispatch();
