@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "app/cheats/debug_contexts.h"
+#include "case/case_signals.h"
 #include "case/definitions/case_component_vo.h"
 #include "case/model/case_model_interface.h"
+#include "case/model/cases_database.h"
 #include "case/model/evidence_model_interfaces.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
@@ -14,6 +16,7 @@
 #include "di/context.h"
 #include "driver/forensic_play.h"
 #include "driver/object_query.h"
+#include "economy/economy_signals.h"
 #include "engine/event/tracked.h"
 #include "engine/platform/crypto.h"
 #include "engine/text/text.h"
@@ -103,6 +106,37 @@ TEST_F(CheatsGameTest, TheDiscoveryPopupCheatsShowTheFirstComponentOfTheirKind) 
     EXPECT_THAT(shown,
                 ElementsAre("watch_room", "lamp_gallery", caseModel->GetForensicsClueModels().front()->VO().Id + " now",
                             suspect->VO().Id, firstTwo));
+}
+
+TEST_F(CheatsGameTest, TheUnlockTaskCheatCompletesTheCaseAndSetsTheTaskForTheNext) {
+    StartWithConsole();
+    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayToTheMap();
+    Run("sagamap.unlockAllCases");
+    const CaseVOs& cases = Shared<ICasesDatabase>().GetCases();
+    JumpToCase(*game, cases.front()->Id);
+    const Ref<CaseDebuggerContextView> view = FindComponent<CaseDebuggerContextView>();
+    ASSERT_TRUE(view);
+    Injector& injections = view->GetContext()->Injections();
+    Tracked listener;
+    std::vector<std::string> heard;
+    injections.Get<AddNewActiveTaskSignal>()->Add(
+        &listener, [&](const std::shared_ptr<TaskModel>& task) { heard.push_back(task ? "task" : "none"); });
+    injections.Get<AddOrUpdateTrackerConsumablesSignal>()->Add(&listener, [&] { heard.push_back("refresh"); });
+
+    // The last case has no next one: only the tracker is refreshed.
+    GameModel& gameModel = Shared<GameModel>();
+    gameModel.CurrentlySelectedCaseId = cases.back()->Id;
+    const CaseComponentState lastState = gameModel.GetCase(cases.back()->Id)->StateValue();
+    EXPECT_THAT(Run("case.addCaseUnlockTask"), ElementsAre("0"));
+    EXPECT_EQ(gameModel.GetCase(cases.back()->Id)->StateValue(), lastState);
+    EXPECT_THAT(heard, ElementsAre("refresh"));
+
+    heard.clear();
+    gameModel.CurrentlySelectedCaseId = cases.front()->Id;
+    EXPECT_THAT(Run("case.addCaseUnlockTask"), ElementsAre("0"));
+    EXPECT_EQ(gameModel.SelectedCase()->StateValue(), CaseComponentState::Completed);
+    EXPECT_THAT(heard, ElementsAre("task", "refresh"));
 }
 
 TEST_F(CheatsGameTest, ThePopupChecksShowTheirPopupsInTheOrderThatTheQueueKeeps) {
