@@ -219,6 +219,9 @@ TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
     Run("general.hog.unrestricted.pickups.enable");
     EXPECT_FALSE(Shared<ApplicationModel>().IsUnrestrictedPickups);
     EXPECT_THAT(Engine::Get<INotificationService>().GetAllNotifications(), testing::IsSupersetOf({5010, 5060, 6200}));
+    // Granting the permission starts the notifications afresh, without the test ones.
+    EXPECT_THAT(Run("general.notification.notificationPermission"), testing::IsEmpty());
+    EXPECT_THAT(Engine::Get<INotificationService>().GetAllNotifications(), testing::Not(Contains(5010)));
     EXPECT_THAT(Run("help device.screen"), Contains(testing::EndsWith(" Print screen specs")));
     const std::vector<std::string> screen = Run("device.screenSpecs");
     ASSERT_EQ(screen.size(), 4U);
