@@ -129,7 +129,7 @@ void GeneralDebuggerModule::Register() {
                           });
     RegisterCommandButton(kSupportedTextures.command, kSupportedTextures.path, "Print supported textures",
                           &SupportedTextures);
-    RegisterCommandButton(kScreenFacts.command, kScreenFacts.path, "Print screen specs", &ScreenFacts);
+    RegisterCommandButton(kScreenFacts.command, kScreenFacts.path, "Print screen facts", &ScreenFacts);
     RegisterCommandButton(kBackendUrl.command, kBackendUrl.path, "Show URL", &Nothing);
     RegisterCommandButton(kMoreGames.command, kMoreGames.path, "More Orvane",
                           [](const std::vector<std::string>& /*argv*/) { return std::string("0"); });

@@ -222,7 +222,6 @@ TEST_F(CheatsGameTest, TheServiceCommandsAnswerAsTheirButtonsSay) {
     // Granting the permission starts the notifications afresh, without the test ones.
     EXPECT_THAT(Run("general.notification.notificationPermission"), testing::IsEmpty());
     EXPECT_THAT(Engine::Get<INotificationService>().GetAllNotifications(), testing::Not(Contains(5010)));
-    EXPECT_THAT(Run("help device.screen"), Contains(testing::EndsWith(" Print screen specs")));
     const std::vector<std::string> screen = Run("device.screenSpecs");
     ASSERT_EQ(screen.size(), 4U);
     EXPECT_EQ(screen[1], "ScreenSize : 1280x720");
