@@ -11,6 +11,7 @@
 #include "case/model/game_model.h"
 #include "cheats/account_debugger_module.h"
 #include "cheats/cheats_fixture.h"
+#include "cheats/onboarding_debugger_module.h"
 #include "core/extensions/string_extensions.h"
 #include "debugger/command_panel.h"
 #include "driver/forensic_play.h"
@@ -285,6 +286,22 @@ TEST_F(CheatsGameTest, ADebugContextIsMadeOnceAndItsModuleUnloadsByItself) {
     WaitFor(RunCommands<UnloadAccountDebuggerCommand, UnloadAccountDebuggerCommand>());
     EXPECT_FALSE(debugger::ModuleManager::GetModule<AccountDebuggerModule>()->Loaded());
     EXPECT_EQ(debugger::CLI::Find("account.currency.addsoftcurrency"), nullptr);
+}
+
+TEST_F(CheatsGameTest, TheOnboardingCheatGoesWithItsContextAndComesBackWithANewOne) {
+    StartWithConsole();
+    const Ref<OnboardingDebuggerContextView> view = FindComponent<OnboardingDebuggerContextView>(Inactive::Include);
+    ASSERT_TRUE(view);
+    view->Object()->Destroy();
+    game->Step(1);
+    const auto module = debugger::ModuleManager::GetModule<OnboardingDebuggerModule>();
+    EXPECT_FALSE(module->Loaded());
+    EXPECT_EQ(debugger::CLI::Find("onboarding.deactivate"), nullptr);
+
+    WaitFor(RunCommands<LoadOnboardingDebuggerCommand>());
+    EXPECT_TRUE(module->Loaded());
+    EXPECT_THAT(Run("onboarding.deactivate"), ElementsAre("0"));
+    EXPECT_FALSE(Shared<ApplicationModel>().EnabledOnboarding);
 }
 
 }  // namespace
