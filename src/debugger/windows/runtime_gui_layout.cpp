@@ -89,12 +89,17 @@ bool RuntimeGUILayout::BoolField(std::string_view name, bool value) {
     return gui::Toggle(name, value);
 }
 
-void RuntimeGUILayout::EnumRow(std::string_view name, std::string_view member) {
+std::int64_t RuntimeGUILayout::EnumField(std::string_view name, const EnumNames& names, std::int64_t number) {
     NameLabel(name, _kNameMinSize);
-    const std::string label = fmt::format("Enum:{}", member);
-    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(label) - 5 * kEdgeSpace));
+    const std::string label = fmt::format("Enum:{}", names.NameOf(number));
+    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(label) - kEdgeSpace));
     gui::SameRow();
     gui::Label(label);
+    // A label is no control: kept under its text, so that the driver and the tests find what it shows.
+    gui::NameLastItem(label);
+    gui::SameRow();
+    gui::HorizontalSpace(kEdgeSpace);
+    return number;
 }
 
 void RuntimeGUILayout::ReadOnlyField(std::string_view name, std::string_view value) {
