@@ -12,7 +12,6 @@
 #include "driver/object_query.h"
 #include "engine/platform/crypto.h"
 #include "engine/text/text.h"
-#include "frame/lifecycle/application_model.h"
 
 namespace tarnwick {
 namespace {
@@ -22,7 +21,7 @@ using testing::ElementsAre;
 
 TEST_F(CheatsGameTest, TheCaseCheatsComeWithTheCaseScreenAndGoWithIt) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     EXPECT_THAT(Run("module.list"), Contains("  [LOADED]     sagamap"));
     EXPECT_THAT(Run("module.list"), Contains("  [UNLOADED]   case"));

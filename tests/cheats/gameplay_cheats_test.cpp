@@ -11,7 +11,6 @@
 #include "di/context.h"
 #include "driver/crime_scene_player.h"
 #include "engine/render/image.h"
-#include "frame/lifecycle/application_model.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/score/score_model.h"
@@ -25,7 +24,7 @@ using testing::ElementsAre;
 
 TEST_F(CheatsGameTest, TheGameplayCheatsRecordTapsShowHitZonesAndEndTheGame) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     Shared<StartCaseSignal>().Dispatch("regatta_cup");
     for (int round = 0; round < 20 && !game->TryAim("SceneCard/**/Play", 1); ++round) {
