@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "profile/player_model.h"
+#include "signals/onboarding_funnel.h"
 #include "support/game_test.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
@@ -182,6 +184,42 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     Play("tap Tablet/**/text=Unlock\nwait-for SagaMap\n");
     EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
+}
+
+TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutscenePlaysInIt) {
+    std::vector<int> funnel;
+    const Tracked owner;
+    const auto restart = [&] {
+        StartAtLandingMenu();
+        Shared<ApplicationModel>().EnabledOnboarding = true;
+        funnel.clear();
+        Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+            &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    };
+    const auto reported = [&](int index) { return std::ranges::find(funnel, index) != funnel.end(); };
+    const std::string toTheSecondScene = kToTheSecondScene;
+    const auto upTo = [&](const std::string& line) {
+        return toTheSecondScene.substr(0, toTheSecondScene.find(line) + line.size());
+    };
+    const std::string tablet = "read-dialog AfterS1\n";
+    const std::string search = "read-dialog Talk\ntap-if Popups/Shown/**/text=Continue\n";
+
+    // The tablet's point follows its cutscene; resumed past that cutscene, the step does not report it again.
+    restart();
+    Play(kFirstGame);
+    Play(upTo(tablet) + "expect-text Onboarding/Bubble/Text tablet\n");
+    EXPECT_TRUE(reported(13));
+    restart();
+    Play("tap LandingMenu/**/Play\nexpect-text Onboarding/Bubble/Text tablet\n");
+    EXPECT_FALSE(reported(13));
+
+    // The second scene's point comes as its step waits for the talk's cutscene, and only then.
+    Play(upTo(search).substr(upTo(tablet).size()) + "wait-tappable Tablet/**/text=Search\n");
+    EXPECT_TRUE(reported(18));
+    restart();
+    Play("tap LandingMenu/**/Play\nwait-tappable Tablet/**/text=Search\n");
+    EXPECT_FALSE(reported(18));
+    EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
 }
 
 TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfigured) {
