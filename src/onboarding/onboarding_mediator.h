@@ -245,7 +245,6 @@ private:
     RoutineHandle _arrowCoroutine;
     RoutineHandle _pinchRoutine;
     bool _pinchIn = false;
-    bool _pinchShown = false;
 
     struct SelectableState {
         Ref<Selectable> control;

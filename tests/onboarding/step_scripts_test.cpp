@@ -11,6 +11,7 @@
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/currency/currency_stack.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
@@ -220,6 +221,34 @@ TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutsceneP
     Play("tap LandingMenu/**/Play\nwait-tappable Tablet/**/text=Search\n");
     EXPECT_FALSE(reported(18));
     EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
+}
+
+TEST_F(StepScriptsTest, ThePinchHintStandsOnItsItemAndGoesAsSoonAsThePinchCounts) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    const std::string firstGame = kFirstGameOnAPhone;
+    const std::string hint = "expect-text Onboarding/Bubble/Text \"Crab is tiny\"\nwait 1\n";
+    Play("dpi 400\n" + firstGame.substr(0, firstGame.find(hint) + hint.size()));
+
+    const auto playModel = Injector::CrossContext().Get<IPlayModel>();
+    ASSERT_TRUE(playModel);
+    const auto crab = std::ranges::find_if(
+        playModel->ActivePool(), [](const Ref<Pickup>& pickup) { return pickup && pickup->Name() == "crab"; });
+    ASSERT_NE(crab, playModel->ActivePool().end());
+    const auto item = (*crab)->Node().Find("item");
+    ASSERT_TRUE(item);
+    const Ref<OnboardingPinchAnimation> pinch =
+        FindComponent<OnboardingMediator>(Inactive::Include)->View().pinchAnimation;
+    ASSERT_TRUE(pinch);
+    const Ref<CanvasGroup> shown = pinch->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Alpha, 1);
+    const Vec2 fingers = ScreenRectOf(*pinch->Node().Parent()).Center();
+    const Vec2 target = ScreenRectOf(*item).Center();
+    EXPECT_LT((fingers - target).Length(), 8) << "the fingers spread around the crab";
+
+    Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"Tap the Crab\"\n");
+    EXPECT_EQ(shown->Alpha, 0);
 }
 
 TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfigured) {
