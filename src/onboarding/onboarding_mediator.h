@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,21 @@ enum class StartConditionReady {
     DialogHidden,
 };
 
+/// A point of the tutorial's funnel: its number and its phase.
+struct FunnelPoint {
+    int index = 0;
+    AnalyticsTutorialSteps step = AnalyticsTutorialSteps::introcutscene;
+};
+
 /// How a step waits for the case cutscene that its first sub-step's `StartCondition` names.
 struct StartConditionWait {
     StartConditionReady ready = StartConditionReady::NewTasksShown;
     /// Go on only at a closing dialog after which the cutscene is completed, not at the first closing dialog.
     bool untilCutsceneCompleted = false;
+    /// Reported when the cutscene is still to be played, before the player plays it.
+    std::optional<FunnelPoint> beforeCutscene;
+    /// Reported once the cutscene has been played. A step resumed after it reports neither.
+    std::optional<FunnelPoint> afterCutscene;
 };
 
 /// The first-time tutorial: a machine of configured steps and sub-steps, and the overlay operations that the steps'
@@ -158,7 +169,7 @@ private:
     bool HideDialogSkipButton();
     void OnHandOverDialogHidden();
     OnboardingStepScript* CurrentScript();
-    void ResetCursors();
+    void ResetIndex();
     void OnStartConditionDialogHidden();
     void OnStartConditionReady();
     void CheckStartCondition();
@@ -234,7 +245,6 @@ private:
     RoutineHandle _arrowCoroutine;
     RoutineHandle _pinchRoutine;
     bool _pinchIn = false;
-    bool _pinchShown = false;
 
     struct SelectableState {
         Ref<Selectable> control;

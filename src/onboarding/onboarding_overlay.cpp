@@ -587,7 +587,7 @@ void OnboardingMediator::ShowPinch(bool pinchIn) {
     }
     _pinchRoutine.Stop();
     _pinchIn = pinchIn;
-    pinch->SetActive(true);
+    SetAlpha(pinch->GetComponent<CanvasGroup>(), 1);
     pinch->transitionCompleted.Add(this, &OnboardingMediator::OnCompletePinchAnimation);
     if (pinchIn) {
         pinch->OnPinchIn(false);
@@ -613,6 +613,7 @@ void OnboardingMediator::StopPinch() {
     if (!pinch) {
         return;
     }
+    SetAlpha(pinch->GetComponent<CanvasGroup>(), 0);
     pinch->transitionCompleted.Remove(this, &OnboardingMediator::OnCompletePinchAnimation);
     _pinchRoutine = StartRoutine(StopPinchanimation());
 }
@@ -624,7 +625,6 @@ Routine OnboardingMediator::StopPinchanimation() {
     }
     if (pinch) {
         pinch->OnReset();
-        pinch->SetActive(false);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/currency/currency_stack.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
@@ -21,6 +23,7 @@
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "profile/player_model.h"
+#include "signals/onboarding_funnel.h"
 #include "support/game_test.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
@@ -182,6 +185,70 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     Play("tap Tablet/**/text=Unlock\nwait-for SagaMap\n");
     EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
+}
+
+TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutscenePlaysInIt) {
+    std::vector<int> funnel;
+    const Tracked owner;
+    const auto restart = [&] {
+        StartAtLandingMenu();
+        Shared<ApplicationModel>().EnabledOnboarding = true;
+        funnel.clear();
+        Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+            &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    };
+    const auto reported = [&](int index) { return std::ranges::find(funnel, index) != funnel.end(); };
+    const std::string toTheSecondScene = kToTheSecondScene;
+    const auto upTo = [&](const std::string& line) {
+        return toTheSecondScene.substr(0, toTheSecondScene.find(line) + line.size());
+    };
+    const std::string tablet = "read-dialog AfterS1\n";
+    const std::string search = "read-dialog Talk\ntap-if Popups/Shown/**/text=Continue\n";
+
+    // The tablet's point follows its cutscene; resumed past that cutscene, the step does not report it again.
+    restart();
+    Play(kFirstGame);
+    Play(upTo(tablet) + "expect-text Onboarding/Bubble/Text tablet\n");
+    EXPECT_TRUE(reported(13));
+    restart();
+    Play("tap LandingMenu/**/Play\nexpect-text Onboarding/Bubble/Text tablet\n");
+    EXPECT_FALSE(reported(13));
+
+    // The second scene's point comes as its step waits for the talk's cutscene, and only then.
+    Play(upTo(search).substr(upTo(tablet).size()) + "wait-tappable Tablet/**/text=Search\n");
+    EXPECT_TRUE(reported(18));
+    restart();
+    Play("tap LandingMenu/**/Play\nwait-tappable Tablet/**/text=Search\n");
+    EXPECT_FALSE(reported(18));
+    EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
+}
+
+TEST_F(StepScriptsTest, ThePinchHintStandsOnItsItemAndGoesAsSoonAsThePinchCounts) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    const std::string firstGame = kFirstGameOnAPhone;
+    const std::string hint = "expect-text Onboarding/Bubble/Text \"Crab is tiny\"\nwait 1\n";
+    Play("dpi 400\n" + firstGame.substr(0, firstGame.find(hint) + hint.size()));
+
+    const auto playModel = Injector::CrossContext().Get<IPlayModel>();
+    ASSERT_TRUE(playModel);
+    const auto crab = std::ranges::find_if(
+        playModel->ActivePool(), [](const Ref<Pickup>& pickup) { return pickup && pickup->Name() == "crab"; });
+    ASSERT_NE(crab, playModel->ActivePool().end());
+    const auto item = (*crab)->Node().Find("item");
+    ASSERT_TRUE(item);
+    const Ref<OnboardingPinchAnimation> pinch =
+        FindComponent<OnboardingMediator>(Inactive::Include)->View().pinchAnimation;
+    ASSERT_TRUE(pinch);
+    const Ref<CanvasGroup> shown = pinch->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Alpha, 1);
+    const Vec2 fingers = ScreenRectOf(*pinch->Node().Parent()).Center();
+    const Vec2 target = ScreenRectOf(*item).Center();
+    EXPECT_LT((fingers - target).Length(), 8) << "the fingers spread around the crab";
+
+    Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"Tap the Crab\"\n");
+    EXPECT_EQ(shown->Alpha, 0);
 }
 
 TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfigured) {
