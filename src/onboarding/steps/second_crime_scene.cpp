@@ -205,6 +205,7 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
         return;
     }
     _pickup->Deactivate();
+    _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
     Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
                           {_game.ItemName(_pickup)});
     Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
@@ -270,6 +271,7 @@ void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTra
 
 void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
     _pickup = {};
+    _game.PlacePinchAt({});
     Mediator().ShowDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
 }
