@@ -611,6 +611,7 @@ void OnboardingMediator::ShowPinch(bool pinchIn) {
     _pinchRoutine.Stop();
     _pinchIn = pinchIn;
     pinch->SetActive(true);
+    SetAlpha(pinch->GetComponent<CanvasGroup>(), 1);
     pinch->transitionCompleted.Add(this, &OnboardingMediator::OnCompletePinchAnimation);
     if (pinchIn) {
         pinch->OnPinchIn(false);
@@ -636,6 +637,8 @@ void OnboardingMediator::StopPinch() {
     if (!pinch) {
         return;
     }
+    // The hint goes at once; its animation is reset once it has come to rest.
+    SetAlpha(pinch->GetComponent<CanvasGroup>(), 0);
     pinch->transitionCompleted.Remove(this, &OnboardingMediator::OnCompletePinchAnimation);
     ForgetShown(Shown::Pinch);
     _pinchRoutine = StartRoutine(StopPinchanimation());
