@@ -119,6 +119,9 @@ public:
     void HideSecondSpotLight(Delegate<> action = {});
     void PlayScaleAnimation(const Ref<SceneObject>& target);
     void StopScaleAnimation();
+    /// Moves the pinch hint to a position on the tutorial canvas, from its centre, before it shows; the dialog keeps
+    /// clear of where its fingertips move.
+    void PlacePinch(Vec2 position);
     /// Shows the pinch hint in one direction, looping until `StopPinch`.
     void ShowPinch(bool pinchIn);
     void StopPinch();
@@ -178,9 +181,13 @@ private:
     void FinishTutorial();
     void DialogCompleteIn();
     void DialogCompleteOut();
-    /// Keeps the dialog off an area of the tutorial's canvas that a spotlight shows, or an arrow, which shows what
-    /// is to be `pressed`.
-    void KeepDialogClearOf(const Rect& area, bool pressed);
+    /// What shows a part of the canvas that the dialog keeps clear of.
+    enum class Shown { Spotlight, SecondSpotlight, Arrow, Pinch };
+    /// Keeps the dialog off an area of the tutorial's canvas that a spotlight shows, or the pinch hint, or an arrow,
+    /// which shows what is to be pressed and so is never covered while another height would do.
+    void KeepDialogClearOf(const Rect& area, Shown by);
+    /// Lets later dialogs of the sub-step cover what has stopped being shown.
+    void ForgetShown(Shown by);
     /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
     void PlaceDialog();
     /// Where an object lies on the tutorial's canvas; `isLocal` when the main camera sees it.
@@ -236,7 +243,7 @@ private:
     /// What the running sub-step's spotlights and arrows show, on the tutorial's canvas.
     struct KeptArea {
         Rect area;
-        bool pressed = false;
+        Shown by = Shown::Spotlight;
     };
     std::vector<KeptArea> _keptClear;
     /// The configured place of the dialog shown last.

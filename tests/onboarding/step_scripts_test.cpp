@@ -11,6 +11,8 @@
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/currency/currency_stack.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/pixels.h"
@@ -359,6 +361,55 @@ TEST_F(StepScriptsTest, TheDialogLeavesInViewWhatItsSpotlightAndArrowShowAtEvery
         EXPECT_GE(dialog.min.x, screen.min.x);
         EXPECT_LE(dialog.max.x, screen.max.x);
     }
+}
+
+/// Where an object of the room lies on the screen.
+Rect ScreenBounds(const SceneObject& object) {
+    const auto canvas = object.GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
+    std::optional<Rect> bounds;
+    for (const Vec2 corner : object.transform.WorldCorners()) {
+        const Vec2 point = WorldToScreen(corner, camera);
+        bounds = bounds ? bounds->Union({point, point}) : Rect{point, point};
+    }
+    return bounds.value_or(Rect{});
+}
+
+TEST_F(StepScriptsTest, OnAPhoneThePinchHintStandsOnTheSmallItemAndTheDialogsLeaveItInView) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play("window 2400x1080\ndpi 400\n");
+    const std::string firstGame = kFirstGameOnAPhone;
+    Play(firstGame.substr(0, firstGame.find("wait 1\n")));
+    Play("wait 1\n");
+    const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
+    const auto playModel = Injector::CrossContext().Get<IPlayModel>();
+    ASSERT_TRUE(playModel);
+    Ref<SceneObject> crab;
+    for (const Ref<Pickup>& pickup : playModel->ActivePool()) {
+        if (pickup->Name() == "crab") {
+            crab = pickup->Node().Find("item");
+        }
+    }
+    ASSERT_TRUE(crab);
+    const Ref<SceneObject> hint = view.pinchAnimation->Object();
+    const auto hintShown = [&] {
+        const auto group = hint->GetComponent<CanvasGroup>();
+        return hint->IsActiveInHierarchy() && group && group->Alpha > 0;
+    };
+    EXPECT_TRUE(hintShown());
+    EXPECT_TRUE(ScreenBounds(*crab).Contains(hint->transform.WorldBounds().Center()))
+        << "the fingertips spread around the crab";
+    EXPECT_FALSE(DialogBounds(view).Overlaps(ScreenBounds(*crab))) << "the dialog about the crab";
+
+    Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"Tap the Crab\"\nwait 1\n");
+    EXPECT_FALSE(DialogBounds(view).Overlaps(ScreenBounds(*crab))) << "the zoomed crab";
+    Play("find crab\nexpect-text Onboarding/Bubble/Text \"pinch two fingers together\"\nwait 1\n");
+    EXPECT_TRUE(hintShown());
+    // The fingertips spread wider than the dialog leaves room for on a phone, so they are drawn above it.
+    EXPECT_FALSE(DialogBounds(view).Contains(hint->transform.WorldBounds().Center())) << "the hint to pinch out";
+    Play("pinch 50% 50% 500 200 0.3\nexpect-text Onboarding/Bubble/Text \"last 2 things\"\n");
+    EXPECT_FALSE(hintShown()) << "the hint goes with its dialog";
 }
 
 class SuspectCardDialogTest : public StepScriptsTest, public testing::WithParamInterface<const char*> {};

@@ -203,6 +203,7 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
         return;
     }
     _pickup->Deactivate();
+    _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
     Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
                           {_game.ItemName(_pickup)});
     Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
@@ -268,6 +269,7 @@ void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTra
 
 void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
     _pickup = {};
+    _game.PlacePinchAt({});
     Mediator().ShowDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
 }
