@@ -119,6 +119,10 @@ void GUIHierarchy::DrawObject(const Ref<SceneObject>& object, int indent) {
             }
         }
         gui::SameRow();
+    } else {
+        // Where its siblings' fold buttons stand, so that a leaf reads as the child that it is rather than as a root.
+        gui::HorizontalSpace(kFoldWidth * static_cast<float>(indent + 1) + (indent > 0 ? gui::RowGap() : 0));
+        gui::SameRow();
     }
     const Color tint = object->IsActiveInHierarchy() ? Color::White() : Color{0.5F, 0.5F, 0.5F, 1};
     if (gui::Button(object->name + "###object", {}, tint)) {
