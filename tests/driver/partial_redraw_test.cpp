@@ -1,5 +1,7 @@
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "driver/commands/commands.h"
@@ -18,6 +20,8 @@ public:
     RedrawWatch() { Engine::On(FramePhase::Render).Add(this, &RedrawWatch::Compare); }
 
     bool watching = false;
+    /// Whether the window, which keeps its picture, is compared too, once the frame has been shown in it.
+    bool inWindow = false;
     int frames = 0;
     /// Frames that drew again some of the screen, but not most of it.
     int partialFrames = 0;
@@ -25,15 +29,16 @@ public:
 
 private:
     void Compare() {
-        if (!watching) {
+        if (!watching || _drawingWhole) {
             return;
         }
         Renderer& renderer = Engine::Get<Renderer>();
         DrawList list;
         Renderer::Compose(list);
-        const Pixels redrawn = renderer.Redraw(list);
+        const Pixels redrawn = inWindow ? WindowPixels(list) : renderer.Redraw(list);
         const double share = renderer.RedrawnShare();
-        const Pixels whole = renderer.Rasterize(list);
+        const Pixels whole = inWindow ? WindowDrawnWhole(list) : renderer.Rasterize(list);
+        const auto differ = [](Color32 one, Color32 other) { return one != other; };
         ++frames;
         partialFrames += share > 0 && share < redraw::kMostPartialShare ? 1 : 0;
         if (redrawn == whole || differences.size() >= 3) {
@@ -43,7 +48,7 @@ private:
         std::string first;
         for (int y = 0; y < whole.Height(); ++y) {
             for (int x = 0; x < whole.Width(); ++x) {
-                if (redrawn.At(x, y) != whole.At(x, y) && count++ == 0) {
+                if (differ(redrawn.At(x, y), whole.At(x, y)) && count++ == 0) {
                     const Color32 seen = redrawn.At(x, y);
                     const Color32 wanted = whole.At(x, y);
                     first = fmt::format("({}, {}) is {} {} {} {} and should be {} {} {} {}", x, y, seen.r, seen.g,
@@ -51,8 +56,33 @@ private:
                 }
             }
         }
-        differences.push_back(
-            fmt::format("frame {}: {} pixels differ, first {}", Engine::Time().frameCount, count, first));
+        if (count > 0) {
+            differences.push_back(
+                fmt::format("frame {}: {} pixels differ, first {}", Engine::Time().frameCount, count, first));
+        }
+    }
+
+    /// The window's picture has a format of its own, into which a software rasteriser may blend a layer rounded the
+    /// other way: what the window shows is compared with the same frame drawn whole into it, as after it was uncovered.
+    Pixels WindowDrawnWhole(const DrawList& list) {
+        Engine::Get<Renderer>().Invalidate();
+        _drawingWhole = true;
+        Engine::On(FramePhase::Render).Dispatch();
+        _drawingWhole = false;
+        return WindowPixels(list);
+    }
+
+    bool _drawingWhole = false;
+
+    /// What the window shows, as large as the list.
+    static Pixels WindowPixels(const DrawList& list) {
+        Pixels pixels(list.Width(), list.Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, list.Width(), list.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data().data());
+        for (Color32& pixel : pixels.Data()) {
+            pixel.a = 255;
+        }
+        return pixels;
     }
 };
 
@@ -61,6 +91,28 @@ protected:
     PartialRedrawTest() {
         StartAtLandingMenu();
         watch.emplace();
+    }
+
+    /// In a window that shows nothing and keeps its picture from frame to frame, so that each frame is drawn into it
+    /// only where it changed.
+    struct InKeptWindow {};
+    explicit PartialRedrawTest(InKeptWindow /*unused*/) {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const std::optional<std::string> before = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Start([] {
+            const Vec2 size = Engine::Display().size;
+            Engine::Get<Renderer>().OpenWindow({.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)});
+            StartGame();
+        });
+        if (before) {
+            setenv("SDL_VIDEODRIVER", before->c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        WaitForLandingMenu();
+        watch.emplace();
+        watch->inWindow = true;
     }
 
     /// Plays script lines, whose includes are those of the play-throughs.
@@ -105,6 +157,21 @@ TEST_F(PartialRedrawTest, TheMapLooksTheSameAsItIsDraggedAndZoomed) {
 TEST_F(PartialRedrawTest, ADialogLooksTheSameAsItsLineTypesOut) {
     Play("include steps/open_first_case.play\nwait-for Dialog/Skip");
     Watch("wait 2\ntap-at 50% 80%\nwait 1.5");
+    ExpectSameFrames(20);
+}
+
+class KeptWindowRedrawTest : public PartialRedrawTest {
+protected:
+    KeptWindowRedrawTest() : PartialRedrawTest(InKeptWindow{}) {}
+};
+
+TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWhole) {
+    Play("complete-tutorial");
+    Watch("wait 1");
+    // Pictures drawn smaller than they were decoded are decoded again after a while, which would change them between
+    // the two drawings of a frame: the map is left to settle first.
+    Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\nwait 3");
+    Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\ndrag 30% 50% 80% 60% 0.6\nwait 1");
     ExpectSameFrames(20);
 }
 

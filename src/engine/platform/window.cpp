@@ -78,6 +78,8 @@ Window::Window(const WindowOptions& options, bool offscreen)
     }
     SDL_SetWindowMinimumSize(_window.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
+    // The driver that shows nothing draws into an off-screen buffer of one picture, which showing a frame leaves be.
+    _keepsPicture = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 std::unique_ptr<Window> Window::Offscreen() {

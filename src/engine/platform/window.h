@@ -38,6 +38,9 @@ public:
     /// A touch pad does not count.
     static bool HasTouchScreen();
     void ShowFrame();
+    /// Whether showing a frame leaves the picture drawn as it was, to be drawn over only where the next one differs.
+    /// Where nobody can tell, the window must be drawn whole each frame.
+    bool KeepsPicture() const { return _keepsPicture; }
 
 private:
     /// Keeps SDL's video subsystem running.
@@ -53,6 +56,7 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    bool _keepsPicture = false;
 };
 
 /// Tells the player in a small window of its own why the game cannot start, and returns once it is closed. Without a

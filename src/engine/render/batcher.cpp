@@ -23,6 +23,9 @@ constexpr int kIndicesPerQuad = 6;
 /// about as much for as for one more layer over the whole screen. A frame that changes more than this share of the
 /// screen is drawn whole, straight into the window.
 constexpr double kMostShareThroughCopy = 0.5;
+/// Each region has every batch that reaches it drawn again, which a software rasteriser pays for by the batch as much
+/// as by the pixel. A window that keeps its picture is drawn whole where its changes cover more than this share.
+constexpr double kMostShareByRegions = 0.5;
 
 void StoreQuadIndices() {
     std::vector<GLushort> indices;
@@ -85,6 +88,27 @@ Pixels ReadPixels(const DrawList& list) {
     return pixels;
 }
 
+/// Where the list differs from one drawn before, or the whole screen if there is none.
+std::vector<PixelRect> Changes(const DrawList& list, std::span<const std::uint64_t> sampling, const DrawList* before,
+                               std::span<const std::uint64_t> beforeSampling) {
+    const PixelRect whole = Whole(list);
+    std::vector<PixelRect> regions{whole};
+    if (before != nullptr) {
+        regions = redraw::ChangedRegions({*before, beforeSampling}, {list, sampling});
+    }
+    return regions;
+}
+
+/// How large a part of the list's screen the regions cover, from 0 to 1.
+double ShareOf(std::span<const PixelRect> regions, const DrawList& list) {
+    std::int64_t covered = 0;
+    for (const PixelRect& region : regions) {
+        covered += static_cast<std::int64_t>(region.right - region.left) * (region.top - region.bottom);
+    }
+    const auto screen = static_cast<double>(list.Width()) * list.Height();
+    return screen > 0 ? static_cast<double>(covered) / screen : 0;
+}
+
 std::span<const Vertex> Vertices(const DrawList& list, const DrawList::Batch& batch) {
     return list.Vertices().subspan(batch.firstVertex, static_cast<std::size_t>(batch.quadCount) * 4);
 }
@@ -113,10 +137,41 @@ Batcher::Batcher()
     glFlush();
 }
 
-void Batcher::DrawToWindow(const DrawList& list) {
-    if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
+void Batcher::DrawToWindow(const DrawList& list, bool keepsPicture) {
+    if (keepsPicture) {
+        DrawIntoKeptWindow(list);
+    } else if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
         ShowRetained(retained);
     }
+}
+
+void Batcher::DrawIntoKeptWindow(const DrawList& list) {
+    _textures.BeginPicture(list);
+    std::vector<std::uint64_t> sampling = SamplingOf(list);
+    std::vector<PixelRect> regions = Changes(
+        list, sampling, _windowShown ? &_windowShown->drawn : nullptr,
+        _windowShown ? std::span<const std::uint64_t>(_windowShown->sampling) : std::span<const std::uint64_t>());
+    if (ShareOf(regions, list) > kMostShareByRegions) {
+        regions = {Whole(list)};
+    }
+    if (!regions.empty()) {
+        Draw(list, 0, regions);
+    }
+    _redrawnShare = ShareOf(regions, list);
+    if (!_windowShown) {
+        _windowShown.emplace();
+    }
+    _windowShown->drawn = list;
+    _windowShown->sampling = std::move(sampling);
+}
+
+std::vector<std::uint64_t> Batcher::SamplingOf(const DrawList& list) {
+    std::vector<std::uint64_t> sampling;
+    sampling.reserve(list.Batches().size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        sampling.push_back(_textures.Sampling(batch));
+    }
+    return sampling;
 }
 
 Pixels Batcher::Redraw(const DrawList& list) {
@@ -136,31 +191,16 @@ Pixels Batcher::DrawToPixels(const DrawList& list) {
 
 Batcher::Retained& Batcher::DrawRetained(const DrawList& list, bool mayDrawWindow) {
     _textures.BeginPicture(list);
-    std::vector<std::uint64_t> sampling;
-    sampling.reserve(list.Batches().size());
-    for (const DrawList::Batch& batch : list.Batches()) {
-        sampling.push_back(_textures.Sampling(batch));
-    }
+    std::vector<std::uint64_t> sampling = SamplingOf(list);
     if (!_retained) {
         _retained = std::make_unique<Retained>();
     }
     Retained& retained = *_retained;
 
     const PixelRect whole = Whole(list);
-    std::vector<PixelRect> regions{whole};
-    if (!std::exchange(_drawWhole, false)) {
-        regions = redraw::ChangedRegions({retained.drawn, retained.sampling}, {list, sampling});
-    }
-    const auto share = [&] {
-        std::int64_t redrawn = 0;
-        for (const PixelRect& region : regions) {
-            redrawn += static_cast<std::int64_t>(region.right - region.left) * (region.top - region.bottom);
-        }
-        const auto screen = static_cast<double>(list.Width()) * list.Height();
-        return screen > 0 ? static_cast<double>(redrawn) / screen : 0;
-    };
-
-    if (mayDrawWindow && share() > kMostShareThroughCopy) {
+    std::vector<PixelRect> regions =
+        Changes(list, sampling, std::exchange(_drawWhole, false) ? nullptr : &retained.drawn, retained.sampling);
+    if (mayDrawWindow && ShareOf(regions, list) > kMostShareThroughCopy) {
         Draw(list, 0, {&whole, 1});
         retained.holdsDrawn = false;
     } else {
@@ -179,7 +219,7 @@ Batcher::Retained& Batcher::DrawRetained(const DrawList& list, bool mayDrawWindo
         glBindFramebuffer(GL_FRAMEBUFFER, retained.framebuffer.Name());
         retained.holdsDrawn = true;
     }
-    _redrawnShare = retained.holdsDrawn ? share() : 1;
+    _redrawnShare = retained.holdsDrawn ? ShareOf(regions, list) : 1;
     retained.drawn = list;
     retained.sampling = std::move(sampling);
     return retained;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,19 +19,24 @@ namespace tarnwick {
 ///
 /// The screen is kept in a picture of its own, in which each list draws only where it differs from the one before;
 /// the window is then given the whole of it. A list that changes most of the screen is drawn whole, straight into the
-/// window, which spares the copy.
+/// window, which spares the copy. A window that keeps its picture from frame to frame is itself the kept picture, and
+/// needs no copy at all.
 class Batcher {
 public:
     Batcher();
 
-    void DrawToWindow(const DrawList& list);
+    /// `keepsPicture` tells whether the window still holds the last picture given to it (`Window::KeepsPicture`).
+    void DrawToWindow(const DrawList& list, bool keepsPicture);
     /// Draws the list into the kept picture of the screen, only where it changed, and answers that picture.
     Pixels Redraw(const DrawList& list);
     /// Draws the whole list afresh.
     Pixels DrawToPixels(const DrawList& list);
 
-    /// Has the next list drawn whole.
-    void RedrawWhole() { _drawWhole = true; }
+    /// Has the next list drawn whole, both into the kept picture and into the window.
+    void RedrawWhole() {
+        _drawWhole = true;
+        _windowShown.reset();
+    }
     /// How large a part of the screen the last list drew again, from 0 to 1.
     double RedrawnShare() const { return _redrawnShare; }
 
@@ -65,6 +71,10 @@ private:
     Retained& DrawRetained(const DrawList& list, bool mayDrawWindow);
     /// Sizes the kept picture for the list.
     void StoreRetained(Retained& retained, const DrawList& list);
+    /// How each batch of the list is sampled, as the comparison of lists needs it.
+    std::vector<std::uint64_t> SamplingOf(const DrawList& list);
+    /// Draws the list into a window that still holds the last one, only where they differ.
+    void DrawIntoKeptWindow(const DrawList& list);
     /// Copies the kept picture into the window's.
     void ShowRetained(const Retained& retained);
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
@@ -78,6 +88,12 @@ private:
     std::deque<HolesTarget> _holes;
     std::unique_ptr<Retained> _retained;
     GlBuffer _screenCorners;
+    /// The last list given to a window that keeps its picture, while it still shows it.
+    struct Shown {
+        DrawList drawn;
+        std::vector<std::uint64_t> sampling;
+    };
+    std::optional<Shown> _windowShown;
     double _redrawnShare = 1;
     bool _drawWhole = false;
     /// Whether the kept picture is copied into the window's as a block.

@@ -76,7 +76,7 @@ void Renderer::Present() {
         return;
     }
     std::swap(_next, _shown);
-    _batcher->DrawToWindow(_shown);
+    _batcher->DrawToWindow(_shown, _window->KeepsPicture());
     _window->ShowFrame();
     ++_framesShown;
 }
