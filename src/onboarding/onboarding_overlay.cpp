@@ -600,6 +600,7 @@ void OnboardingMediator::PlacePinch(Vec2 position) {
     }
     holder->transform.SetLocalPosition(position);
     // The hint's rectangle spans the fingertips at their widest.
+    ForgetShown(Shown::Pinch);
     KeepDialogClearOf(CanvasBounds(pinch->Node(), false), Shown::Pinch);
 }
 
