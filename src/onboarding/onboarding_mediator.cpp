@@ -118,7 +118,7 @@ void OnboardingMediator::SubStateProgress() {
         DisableInputBlocker();
         return;
     }
-    ResetCursors();
+    ResetIndex();
     script->Progress(script->SubStepOf(_onboardingModel->CurrentSubStep()));
 }
 
@@ -196,6 +196,9 @@ void OnboardingMediator::CheckStartCondition() {
         ListenForReady();
         return;
     }
+    if (const auto& point = _startConditionWait.beforeCutscene) {
+        AnalyticsDispatcher(point->index, point->step);
+    }
     DisableInputBlocker();
     _cutSceneModel = *cutscene;
     _hideDialogViewCompletedSignal->Add(this, &OnboardingMediator::OnStartConditionDialogHidden);
@@ -208,6 +211,9 @@ void OnboardingMediator::OnStartConditionDialogHidden() {
     }
     EnableInputBlocker();
     _hideDialogViewCompletedSignal->Remove(this, &OnboardingMediator::OnStartConditionDialogHidden);
+    if (const auto& point = _startConditionWait.afterCutscene) {
+        AnalyticsDispatcher(point->index, point->step);
+    }
     Save();
     ListenForReady();
 }
@@ -360,7 +366,7 @@ OnboardingStepScript* OnboardingMediator::CurrentScript() {
     return script.get();
 }
 
-void OnboardingMediator::ResetCursors() {
+void OnboardingMediator::ResetIndex() {
     _arrowIndex = 0;
     _spotlightIndex = 0;
     _dialogIndex = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,21 @@ enum class StartConditionReady {
     DialogHidden,
 };
 
+/// A point of the tutorial's funnel: its number and its phase.
+struct FunnelPoint {
+    int index = 0;
+    AnalyticsTutorialSteps step = AnalyticsTutorialSteps::introcutscene;
+};
+
 /// How a step waits for the case cutscene that its first sub-step's `StartCondition` names.
 struct StartConditionWait {
     StartConditionReady ready = StartConditionReady::NewTasksShown;
     /// Go on only at a closing dialog after which the cutscene is completed, not at the first closing dialog.
     bool untilCutsceneCompleted = false;
+    /// Reported when the cutscene is still to be played, before the player plays it.
+    std::optional<FunnelPoint> beforeCutscene;
+    /// Reported once the cutscene has been played. A step resumed after it reports neither.
+    std::optional<FunnelPoint> afterCutscene;
 };
 
 /// The first-time tutorial: a machine of configured steps and sub-steps, and the overlay operations that the steps'
@@ -108,6 +119,9 @@ public:
     void HideSecondSpotLight(Delegate<> action = {});
     void PlayScaleAnimation(const Ref<SceneObject>& target);
     void StopScaleAnimation();
+    /// Moves the pinch hint to a position on the tutorial canvas, from its centre, before it shows; the dialog keeps
+    /// clear of where its fingertips move.
+    void PlacePinch(Vec2 position);
     /// Shows the pinch hint in one direction, looping until `StopPinch`.
     void ShowPinch(bool pinchIn);
     void StopPinch();
@@ -158,7 +172,7 @@ private:
     bool HideDialogSkipButton();
     void OnHandOverDialogHidden();
     OnboardingStepScript* CurrentScript();
-    void ResetCursors();
+    void ResetIndex();
     void OnStartConditionDialogHidden();
     void OnStartConditionReady();
     void CheckStartCondition();
@@ -167,9 +181,13 @@ private:
     void FinishTutorial();
     void DialogCompleteIn();
     void DialogCompleteOut();
-    /// Keeps the dialog off an area of the tutorial's canvas that a spotlight shows, or an arrow, which shows what
-    /// is to be `pressed`.
-    void KeepDialogClearOf(const Rect& area, bool pressed);
+    /// What shows a part of the canvas that the dialog keeps clear of.
+    enum class Shown { Spotlight, SecondSpotlight, Arrow, Pinch };
+    /// Keeps the dialog off an area of the tutorial's canvas that a spotlight shows, or the pinch hint, or an arrow,
+    /// which shows what is to be pressed and so is never covered while another height would do.
+    void KeepDialogClearOf(const Rect& area, Shown by);
+    /// Lets later dialogs of the sub-step cover what has stopped being shown.
+    void ForgetShown(Shown by);
     /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
     void PlaceDialog();
     /// Where an object lies on the tutorial's canvas; `isLocal` when the main camera sees it.
@@ -225,7 +243,7 @@ private:
     /// What the running sub-step's spotlights and arrows show, on the tutorial's canvas.
     struct KeptArea {
         Rect area;
-        bool pressed = false;
+        Shown by = Shown::Spotlight;
     };
     std::vector<KeptArea> _keptClear;
     /// The configured place of the dialog shown last.
@@ -234,7 +252,6 @@ private:
     RoutineHandle _arrowCoroutine;
     RoutineHandle _pinchRoutine;
     bool _pinchIn = false;
-    bool _pinchShown = false;
 
     struct SelectableState {
         Ref<Selectable> control;

@@ -90,6 +90,11 @@ void ShowOverlay(const OnboardingView& view, float opacity) {
     SetAlpha(view.canvasOverlay, opacity > 0 ? 1 : 0);
 }
 
+/// Where an overlay part goes to show an object: the middle of what is seen of it, wherever its pivot lies.
+Vec2 CentreOf(const SceneObject& target) {
+    return target.transform.WorldBounds().Center();
+}
+
 void SetSize(const Ref<SceneObject>& rect, float width, float height) {
     if (rect) {
         rect->transform.SetSize({width, height});
@@ -169,11 +174,15 @@ void OnboardingMediator::ShowDialog(Delegate<> action, std::vector<std::string> 
     _dialogIndex += 1;
 }
 
-void OnboardingMediator::KeepDialogClearOf(const Rect& area, bool pressed) {
+void OnboardingMediator::KeepDialogClearOf(const Rect& area, Shown by) {
     if (!area.IsEmpty()) {
-        _keptClear.push_back({area, pressed});
+        _keptClear.push_back({area, by});
         PlaceDialog();
     }
+}
+
+void OnboardingMediator::ForgetShown(Shown by) {
+    std::erase_if(_keptClear, [by](const KeptArea& kept) { return kept.by == by; });
 }
 
 void OnboardingMediator::PlaceDialog() {
@@ -210,7 +219,7 @@ void OnboardingMediator::PlaceDialog() {
         for (const KeptArea& kept : _keptClear) {
             const Rect cut = kept.area.Intersection(at);
             if (!cut.IsEmpty()) {
-                covered += cut.Width() * cut.Height() * (kept.pressed ? 1000 : 1);
+                covered += cut.Width() * cut.Height() * (kept.by == Shown::Arrow ? 1000 : 1);
             }
         }
         return covered;
@@ -314,9 +323,9 @@ Routine OnboardingMediator::ArrowAimation(Ref<SceneObject> target, bool local) {
     if (view.canvasArrow) {
         Transform& container = view.canvasArrow->GetTransform();
         if (local) {
-            container.SetLocalPosition(GetUIPosition(target->transform.Position()));
+            container.SetLocalPosition(GetUIPosition(CentreOf(*target)));
         } else {
-            container.SetPosition(target->transform.Position());
+            container.SetPosition(CentreOf(*target));
         }
     }
     if (view.hintsArrowAnimation) {
@@ -338,11 +347,12 @@ Routine OnboardingMediator::ArrowAimation(Ref<SceneObject> target, bool local) {
             shown = shown.Union({arrow.min - Vec2{kBounce, kBounce}, arrow.max + Vec2{kBounce, kBounce}});
         }
     }
-    KeepDialogClearOf(shown, true);
+    KeepDialogClearOf(shown, Shown::Arrow);
 }
 
 void OnboardingMediator::StopArrowAnimation() {
     _arrowCoroutine.Stop();
+    ForgetShown(Shown::Arrow);
     SetAlpha(_view->canvasArrow, 0);
     if (_view->hintsArrowAnimation) {
         _view->hintsArrowAnimation->Stop();
@@ -373,7 +383,7 @@ Routine OnboardingMediator::Spotlight(Ref<SceneObject> target, bool isLocal, Del
     _spotlightIndex += 1;
     if (spot->SpotLightEnabled && target && in) {
         OpenMask(in, out, *spot, target, isLocal);
-        KeepDialogClearOf(HoleBounds(in, *spot).Union(CanvasBounds(*target, isLocal)), false);
+        KeepDialogClearOf(HoleBounds(in, *spot).Union(CanvasBounds(*target, isLocal)), Shown::Spotlight);
         ShowOverlay(view, spot->SpotLightOpacity);
         if (action) {
             in->OnTweenComplete.Add(action);
@@ -392,9 +402,9 @@ void OnboardingMediator::OpenMask(const Ref<TweenGroup>& in, const Ref<TweenGrou
         return;
     }
     if (isLocal) {
-        mask->transform.SetLocalPosition(GetUIPosition(target->transform.Position()));
+        mask->transform.SetLocalPosition(GetUIPosition(CentreOf(*target)));
     } else {
-        mask->transform.SetPosition(target->transform.Position());
+        mask->transform.SetPosition(CentreOf(*target));
     }
     auto* opening = FirstTween(in);
     if (opening) {
@@ -414,6 +424,7 @@ void OnboardingMediator::SpotLightCompleteIn() {
 }
 
 void OnboardingMediator::HideSpotLight(Delegate<> action) {
+    ForgetShown(Shown::Spotlight);
     OnboardingView& view = *_view;
     const Ref<TweenGroup> in = view.maskTweenGroupIn;
     const Ref<TweenGroup> out = view.maskTweenGroupOut;
@@ -468,7 +479,7 @@ Routine OnboardingMediator::SecondSpotlightRoutine(Ref<SceneObject> target, bool
         co_return;
     }
     OpenMask(in, out, *spot, target, isLocal);
-    KeepDialogClearOf(HoleBounds(in, *spot).Union(CanvasBounds(*target, isLocal)), false);
+    KeepDialogClearOf(HoleBounds(in, *spot).Union(CanvasBounds(*target, isLocal)), Shown::SecondSpotlight);
     if (action) {
         in->OnTweenComplete.Add(action);
         in->OnTweenComplete.Add(this, &OnboardingMediator::SecondSpotLightCompleteIn);
@@ -481,6 +492,7 @@ void OnboardingMediator::SecondSpotLightCompleteIn() {
 }
 
 void OnboardingMediator::HideSecondSpotLight(Delegate<> action) {
+    ForgetShown(Shown::SecondSpotlight);
     const Ref<TweenGroup> in = _view->secondMaskTweenGroupIn;
     const Ref<TweenGroup> out = _view->secondMaskTweenGroupOut;
     if (in && in->IsPlaying()) {
@@ -580,6 +592,17 @@ void OnboardingMediator::StopScaleAnimation() {
 
 // The pinch hint.
 
+void OnboardingMediator::PlacePinch(Vec2 position) {
+    const Ref<OnboardingPinchAnimation> pinch = _view->pinchAnimation;
+    const Ref<SceneObject> holder = pinch ? pinch->Node().Parent() : Ref<SceneObject>{};
+    if (!holder) {
+        return;
+    }
+    holder->transform.SetLocalPosition(position);
+    // The hint's rectangle spans the fingertips at their widest.
+    KeepDialogClearOf(CanvasBounds(pinch->Node(), false), Shown::Pinch);
+}
+
 void OnboardingMediator::ShowPinch(bool pinchIn) {
     const Ref<OnboardingPinchAnimation> pinch = _view->pinchAnimation;
     if (!pinch) {
@@ -588,6 +611,7 @@ void OnboardingMediator::ShowPinch(bool pinchIn) {
     _pinchRoutine.Stop();
     _pinchIn = pinchIn;
     pinch->SetActive(true);
+    SetAlpha(pinch->GetComponent<CanvasGroup>(), 1);
     pinch->transitionCompleted.Add(this, &OnboardingMediator::OnCompletePinchAnimation);
     if (pinchIn) {
         pinch->OnPinchIn(false);
@@ -613,7 +637,10 @@ void OnboardingMediator::StopPinch() {
     if (!pinch) {
         return;
     }
+    // The hint goes at once; its animation is reset once it has come to rest.
+    SetAlpha(pinch->GetComponent<CanvasGroup>(), 0);
     pinch->transitionCompleted.Remove(this, &OnboardingMediator::OnCompletePinchAnimation);
+    ForgetShown(Shown::Pinch);
     _pinchRoutine = StartRoutine(StopPinchanimation());
 }
 

@@ -4,7 +4,6 @@
 #include "backend/gateway_fixture.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
-#include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
@@ -151,10 +150,12 @@ TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
 }
 
 TEST_F(PlayerSyncTest, PressingPlaySignsInAndStartsTheUploads) {
+    // A returning player, who has been through the tutorial offline.
+    StartAtLandingMenu();
+    CompleteTutorial();
     OpenGateway();
     Boot();
     WaitForLandingMenu();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
     game->Tap("LandingMenu/**/Play");
     AwaitLog("Automatic request save Enable");
     AwaitLog(kSaved);

@@ -20,7 +20,6 @@
 #include "engine/event/tracked.h"
 #include "engine/platform/crypto.h"
 #include "engine/text/text.h"
-#include "frame/lifecycle/application_model.h"
 #include "investigation/investigation_signals.h"
 
 namespace tarnwick {
@@ -31,7 +30,7 @@ using testing::ElementsAre;
 
 TEST_F(CheatsGameTest, TheCaseCheatsComeWithTheCaseScreenAndGoWithIt) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     EXPECT_THAT(Run("module.list"), Contains("  [LOADED]     sagamap"));
     EXPECT_THAT(Run("module.list"), Contains("  [UNLOADED]   case"));
@@ -68,7 +67,7 @@ TEST_F(CheatsGameTest, TheCaseCheatsComeWithTheCaseScreenAndGoWithIt) {
 
 TEST_F(CheatsGameTest, TheDiscoveryPopupCheatsShowTheFirstComponentOfTheirKind) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     Run("sagamap.unlockAllCases");
     // Its second crime scene is the first that is not a classic one.
@@ -110,7 +109,7 @@ TEST_F(CheatsGameTest, TheDiscoveryPopupCheatsShowTheFirstComponentOfTheirKind) 
 
 TEST_F(CheatsGameTest, TheUnlockTaskCheatCompletesTheCaseAndSetsTheTaskForTheNext) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     Run("sagamap.unlockAllCases");
     const CaseVOs& cases = Shared<ICasesDatabase>().GetCases();

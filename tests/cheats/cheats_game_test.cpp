@@ -32,8 +32,8 @@ using testing::ElementsAre;
 
 TEST_F(CheatsGameTest, DeactivatingTheOnboardingMakesPlayLeadToTheMapWithEveryCaseOpen) {
     StartWithConsole();
-    // As the tutorial has it for a new player.
-    Shared<ApplicationModel>().EnabledOnboarding = true;
+    // A new player meets the tutorial.
+    ASSERT_TRUE(Shared<ApplicationModel>().EnabledOnboarding);
     EXPECT_THAT(Run("onboarding.deactivate"), ElementsAre("0"));
     EXPECT_FALSE(Shared<ApplicationModel>().EnabledOnboarding);
     EXPECT_TRUE(Shared<ApplicationModel>().AllCasesUnlocked());
@@ -49,7 +49,7 @@ TEST_F(CheatsGameTest, DeactivatingTheOnboardingMakesPlayLeadToTheMapWithEveryCa
 
 TEST_F(CheatsGameTest, CoinsAddedFromTheConsoleSurviveARestart) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     const int before = Player().Balance(CurrencyType::Soft);
     EXPECT_THAT(Run("account.currency.addsoftcurrency 250"), ElementsAre("0"));
@@ -62,14 +62,13 @@ TEST_F(CheatsGameTest, CoinsAddedFromTheConsoleSurviveARestart) {
     game->Quit();
 
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
     PlayToTheMap();
     EXPECT_EQ(Player().Balance(CurrencyType::Soft), before + 300);
 }
 
 TEST_F(CheatsGameTest, UnlockingAllCasesOpensTheThirdCasesNode) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     const std::string third = Shared<ICasesDatabase>().GetCases().at(2)->Id;
     const std::string node = fmt::format("Nodes/{}/**/Unlocked", third);
@@ -84,7 +83,7 @@ TEST_F(CheatsGameTest, UnlockingAllCasesOpensTheThirdCasesNode) {
 
 TEST_F(CheatsGameTest, TheMapsOtherCheatsSetTheTestMaximumAndOpenTheFirstNeighbourhood) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     // Without the onboarding cheat, Play leaves the later cases locked.
     const std::string last = Shared<ICasesDatabase>().GetCases().back()->Id;
@@ -125,7 +124,7 @@ TEST_F(CheatsGameTest, ThePanelKeepsTheGeneralDownloadsWhenTheCaseModuleUnloads)
 
 TEST_F(CheatsGameTest, EveryButtonOfThePanelRunsARegisteredCommand) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     const auto unregistered = [] {
         std::vector<std::string> missing;
@@ -265,7 +264,7 @@ TEST_F(CheatsGameTest, UnloadingAModuleTakesAllOfItsCommandsAndButtons) {
 
 TEST_F(CheatsGameTest, ZeroEnergyTakesTheWholeBalanceAndRemovingEnergyStopsAtNone) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     Run("account.currency.zeroenergy");
     EXPECT_EQ(Player().Balance(CurrencyType::Energy), 0);

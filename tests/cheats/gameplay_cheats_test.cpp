@@ -12,7 +12,6 @@
 #include "driver/crime_scene_player.h"
 #include "engine/event/tracked.h"
 #include "engine/render/image.h"
-#include "frame/lifecycle/application_model.h"
 #include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/pickups/ui_pickup.h"
@@ -28,7 +27,7 @@ using testing::ElementsAre;
 
 TEST_F(CheatsGameTest, TheGameplayCheatsRecordTapsShowHitZonesAndEndTheGame) {
     StartWithConsole();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
     PlayToTheMap();
     Shared<StartCaseSignal>().Dispatch("regatta_cup");
     for (int round = 0; round < 20 && !game->TryAim("SceneCard/**/Play", 1); ++round) {

@@ -62,6 +62,7 @@ TEST_F(UpdateControllerTest, ThreeAssetsAreDownloadedDigestedCommittedAndRecorde
 
     ASSERT_TRUE(update.HasSucceeded());
     EXPECT_EQ(update.Progress(), 1);
+    EXPECT_EQ(update.Error().Message, "");
     ASSERT_NE(update.AggregateAssetDownloadTask(), nullptr);
     EXPECT_EQ(update.AggregateAssetDownloadTask()->TotalItemsDownloaded, 3);
     for (const auto& [id, body] : required) {

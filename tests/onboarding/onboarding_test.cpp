@@ -316,7 +316,8 @@ TEST_F(OnboardingTest, TheFirstSpotlightMovesOnAfterAnyEntryAndTheSecondOnlyAfte
     EXPECT_EQ(view.canvasSpotlight->Alpha, 1);
     EXPECT_EQ(view.canvasOverlay->Alpha, 1);
     EXPECT_FLOAT_EQ(view.overlayImage->GetColor().a, 0.6F);
-    EXPECT_LT((view.maskTweenGroupIn->Node().transform.Position() - target->transform.Position()).Length(), 1);
+    EXPECT_LT((view.maskTweenGroupIn->Node().transform.Position() - target->transform.WorldBounds().Center()).Length(),
+              1);
 
     int closed = 0;
     const Tracked owner;
@@ -331,6 +332,27 @@ TEST_F(OnboardingTest, TheFirstSpotlightMovesOnAfterAnyEntryAndTheSecondOnlyAfte
     Mediator().HideSpotLight(Delegate<>(&owner, [&] { ++closed; }));
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(view.canvasOverlay->Alpha, 0);
+}
+
+TEST_F(OnboardingTest, SpotlightAndArrowStandOnTheMiddleOfAControlWhosePivotIsAtItsCorner) {
+    PlayTutorial(TutorialSteps::HOGSceneIntroduction);
+    OnboardingView& view = Mediator().View();
+    const Ref<SceneObject> target = game->WaitFor(kDialogNext);
+    const Vec2 middle = target->transform.WorldBounds().Center();
+    target->transform.pivot = {0, 0};
+    target->transform.SetPosition(target->transform.Position() + middle - target->transform.WorldBounds().Center());
+    ASSERT_GT((target->transform.Position() - middle).Length(), 10) << "the pivot lies away from the middle";
+    ASSERT_LT((target->transform.WorldBounds().Center() - middle).Length(), 1) << "the control has not moved";
+
+    OnboardingConfigProperty settings;
+    settings.Spotlight = {SpotlightProperties{.SpotLightEnabled = true, .SpotLightOpacity = 0.6F}};
+    settings.Arrows = {ArrowProperties{.ArrowEnabled = true}};
+    Configure(settings);
+    Mediator().PlaySpotLight(target, false);
+    Mediator().PlayArrowAnimation(target, false);
+    game->Wait(1);
+    EXPECT_LT((view.maskTweenGroupIn->Node().transform.Position() - middle).Length(), 1);
+    EXPECT_LT((view.canvasArrow->GetTransform().Position() - middle).Length(), 1);
 }
 
 TEST_F(OnboardingTest, DuringTheTutorialOnlyItsOwnSavesAreWritten) {

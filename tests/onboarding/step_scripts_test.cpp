@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/currency/currency_stack.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
@@ -21,6 +25,7 @@
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "profile/player_model.h"
+#include "signals/onboarding_funnel.h"
 #include "support/game_test.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
@@ -184,6 +189,70 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
 }
 
+TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutscenePlaysInIt) {
+    std::vector<int> funnel;
+    const Tracked owner;
+    const auto restart = [&] {
+        StartAtLandingMenu();
+        Shared<ApplicationModel>().EnabledOnboarding = true;
+        funnel.clear();
+        Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+            &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    };
+    const auto reported = [&](int index) { return std::ranges::find(funnel, index) != funnel.end(); };
+    const std::string toTheSecondScene = kToTheSecondScene;
+    const auto upTo = [&](const std::string& line) {
+        return toTheSecondScene.substr(0, toTheSecondScene.find(line) + line.size());
+    };
+    const std::string tablet = "read-dialog AfterS1\n";
+    const std::string search = "read-dialog Talk\ntap-if Popups/Shown/**/text=Continue\n";
+
+    // The tablet's point follows its cutscene; resumed past that cutscene, the step does not report it again.
+    restart();
+    Play(kFirstGame);
+    Play(upTo(tablet) + "expect-text Onboarding/Bubble/Text tablet\n");
+    EXPECT_TRUE(reported(13));
+    restart();
+    Play("tap LandingMenu/**/Play\nexpect-text Onboarding/Bubble/Text tablet\n");
+    EXPECT_FALSE(reported(13));
+
+    // The second scene's point comes as its step waits for the talk's cutscene, and only then.
+    Play(upTo(search).substr(upTo(tablet).size()) + "wait-tappable Tablet/**/text=Search\n");
+    EXPECT_TRUE(reported(18));
+    restart();
+    Play("tap LandingMenu/**/Play\nwait-tappable Tablet/**/text=Search\n");
+    EXPECT_FALSE(reported(18));
+    EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
+}
+
+TEST_F(StepScriptsTest, ThePinchHintStandsOnItsItemAndGoesAsSoonAsThePinchCounts) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    const std::string firstGame = kFirstGameOnAPhone;
+    const std::string hint = "expect-text Onboarding/Bubble/Text \"Crab is tiny\"\nwait 1\n";
+    Play("dpi 400\n" + firstGame.substr(0, firstGame.find(hint) + hint.size()));
+
+    const auto playModel = Injector::CrossContext().Get<IPlayModel>();
+    ASSERT_TRUE(playModel);
+    const auto crab = std::ranges::find_if(
+        playModel->ActivePool(), [](const Ref<Pickup>& pickup) { return pickup && pickup->Name() == "crab"; });
+    ASSERT_NE(crab, playModel->ActivePool().end());
+    const auto item = (*crab)->Node().Find("item");
+    ASSERT_TRUE(item);
+    const Ref<OnboardingPinchAnimation> pinch =
+        FindComponent<OnboardingMediator>(Inactive::Include)->View().pinchAnimation;
+    ASSERT_TRUE(pinch);
+    const Ref<CanvasGroup> shown = pinch->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Alpha, 1);
+    const Vec2 fingers = ScreenRectOf(*pinch->Node().Parent()).Center();
+    const Vec2 target = ScreenRectOf(*item).Center();
+    EXPECT_LT((fingers - target).Length(), 8) << "the fingers spread around the crab";
+
+    Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"Tap the Crab\"\n");
+    EXPECT_EQ(shown->Alpha, 0);
+}
+
 TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfigured) {
     StartAtLandingMenu();
     Shared<ApplicationModel>().EnabledOnboarding = true;
@@ -292,6 +361,55 @@ TEST_F(StepScriptsTest, TheDialogLeavesInViewWhatItsSpotlightAndArrowShowAtEvery
         EXPECT_GE(dialog.min.x, screen.min.x);
         EXPECT_LE(dialog.max.x, screen.max.x);
     }
+}
+
+/// Where an object of the room lies on the screen.
+Rect ScreenBounds(const SceneObject& object) {
+    const auto canvas = object.GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
+    std::optional<Rect> bounds;
+    for (const Vec2 corner : object.transform.WorldCorners()) {
+        const Vec2 point = WorldToScreen(corner, camera);
+        bounds = bounds ? bounds->Union({point, point}) : Rect{point, point};
+    }
+    return bounds.value_or(Rect{});
+}
+
+TEST_F(StepScriptsTest, OnAPhoneThePinchHintStandsOnTheSmallItemAndTheDialogsLeaveItInView) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play("window 2400x1080\ndpi 400\n");
+    const std::string firstGame = kFirstGameOnAPhone;
+    Play(firstGame.substr(0, firstGame.find("wait 1\n")));
+    Play("wait 1\n");
+    const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
+    const auto playModel = Injector::CrossContext().Get<IPlayModel>();
+    ASSERT_TRUE(playModel);
+    Ref<SceneObject> crab;
+    for (const Ref<Pickup>& pickup : playModel->ActivePool()) {
+        if (pickup->Name() == "crab") {
+            crab = pickup->Node().Find("item");
+        }
+    }
+    ASSERT_TRUE(crab);
+    const Ref<SceneObject> hint = view.pinchAnimation->Object();
+    const auto hintShown = [&] {
+        const auto group = hint->GetComponent<CanvasGroup>();
+        return hint->IsActiveInHierarchy() && group && group->Alpha > 0;
+    };
+    EXPECT_TRUE(hintShown());
+    EXPECT_TRUE(ScreenBounds(*crab).Contains(hint->transform.WorldBounds().Center()))
+        << "the fingertips spread around the crab";
+    EXPECT_FALSE(DialogBounds(view).Overlaps(ScreenBounds(*crab))) << "the dialog about the crab";
+
+    Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"Tap the Crab\"\nwait 1\n");
+    EXPECT_FALSE(DialogBounds(view).Overlaps(ScreenBounds(*crab))) << "the zoomed crab";
+    Play("find crab\nexpect-text Onboarding/Bubble/Text \"pinch two fingers together\"\nwait 1\n");
+    EXPECT_TRUE(hintShown());
+    // The fingertips spread wider than the dialog leaves room for on a phone, so they are drawn above it.
+    EXPECT_FALSE(DialogBounds(view).Contains(hint->transform.WorldBounds().Center())) << "the hint to pinch out";
+    Play("pinch 50% 50% 500 200 0.3\nexpect-text Onboarding/Bubble/Text \"last 2 things\"\n");
+    EXPECT_FALSE(hintShown()) << "the hint goes with its dialog";
 }
 
 class SuspectCardDialogTest : public StepScriptsTest, public testing::WithParamInterface<const char*> {};

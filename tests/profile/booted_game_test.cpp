@@ -1,5 +1,4 @@
 #include "config/game_config_database_interface.h"
-#include "frame/lifecycle/application_model.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
@@ -32,8 +31,10 @@ TEST_F(ProfileInTheGame, ANewPlayerGetsTheTemplateAndASaveRequestedJustBeforeQui
 }
 
 TEST_F(ProfileInTheGame, PlaySavesAlthoughAnAbandonedFlowLeftSavingOff) {
+    // A returning player, whose tutorial is behind.
     StartAtLandingMenu();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    CompleteTutorial();
+    StartAtLandingMenu();
     Shared<ISaveBuffer>().DisableSave(true);
     const Promise<> saved;
     Shared<SavePlayerProfileSucceededSignal>().Add([saved] { saved.Resolve(); });

@@ -11,7 +11,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
-#include "frame/lifecycle/application_model.h"
 #include "frame/time/time_utils.h"
 #include "profile/player_model.h"
 #include "sagamap/commands/entry_commands.h"
@@ -27,12 +26,12 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A new player on the map, with two playable cases and a third that is coming soon.
+/// A player past the tutorial on the map, with two playable cases and a third that is coming soon.
 class SagaMapTest : public GameTest, public Tracked {
 protected:
     void SetUp() override {
         StartAtLandingMenu();
-        Shared<ApplicationModel>().EnabledOnboarding = false;
+        CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim(kFirstNode);
         Shared<GameModel>().MaximumCaseNumber = 2;
@@ -255,7 +254,6 @@ TEST_F(SagaMapTest, TheInfoPopupShowsTheProgressAndStaysOnScreenWithItsArrowOnTh
 }
 
 TEST_F(SagaMapTest, DuringTheTutorialTheMapNeitherMovesNorClosesThePopup) {
-    Shared<ApplicationModel>().EnabledOnboarding = true;
     Player().LastCompletedTutorialStep = TutorialSteps::UnlockNewCase;
     Revisit();
     const Vec2 node = game->Aim(kFirstNode);

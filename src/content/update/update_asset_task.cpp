@@ -15,6 +15,9 @@ std::shared_ptr<AggregateAssetDownloadTask> UpdateAssetTask::AggregateAssetDownl
 
 content::Error UpdateAssetTask::Error() const {
     const std::any& error = Current().Error();
+    if (!error.has_value()) {
+        return {};
+    }
     if (const auto* text = std::any_cast<std::string>(&error)) {
         return {*text, content::ErrorCode::Other};
     }

@@ -34,6 +34,17 @@ void NameLabel(std::string_view name, float width) {
     gui::SameRow();
 }
 
+/// Ends the row with a label against its right edge, `kEdgeSpace` in from it. A text too long for the row starts where
+/// the row stands and wraps at the window's edge rather than running past it.
+void RightAlignedLabel(std::string_view text) {
+    const float space = gui::AvailableWidth() - gui::RowGap() - gui::TextWidth(text) - kEdgeSpace;
+    if (space >= kEdgeSpace) {
+        gui::HorizontalSpace(space);
+        gui::SameRow();
+    }
+    gui::Label(text, Color::White(), space < kEdgeSpace);
+}
+
 /// The value's text in a field that fills the rest of the row, at least `minWidth` wide; answers the edited text.
 std::string ValueText(std::string_view id, std::string text, float minWidth = 0) {
     gui::TextField(id, text, std::max(minWidth, gui::AvailableWidth() - kEdgeSpace), false, false);
@@ -89,12 +100,13 @@ bool RuntimeGUILayout::BoolField(std::string_view name, bool value) {
     return gui::Toggle(name, value);
 }
 
-void RuntimeGUILayout::EnumRow(std::string_view name, std::string_view member) {
+std::int64_t RuntimeGUILayout::EnumField(std::string_view name, const EnumNames& names, std::int64_t number) {
     NameLabel(name, _kNameMinSize);
-    const std::string label = fmt::format("Enum:{}", member);
-    gui::HorizontalSpace(std::max(0.0F, gui::AvailableWidth() - gui::TextWidth(label) - 5 * kEdgeSpace));
-    gui::SameRow();
-    gui::Label(label);
+    const std::string label = fmt::format("Enum:{}", names.NameOf(number));
+    RightAlignedLabel(label);
+    // A label is no control: kept under its text, so that the driver and the tests find what it shows.
+    gui::NameLastItem(label);
+    return number;
 }
 
 void RuntimeGUILayout::ReadOnlyField(std::string_view name, std::string_view value) {
@@ -102,9 +114,7 @@ void RuntimeGUILayout::ReadOnlyField(std::string_view name, std::string_view val
     gui::SameRow();
     gui::Label(name);
     gui::SameRow();
-    gui::HorizontalSpace(std::max(kEdgeSpace, gui::AvailableWidth() - gui::TextWidth(value) - kEdgeSpace));
-    gui::SameRow();
-    gui::Label(value);
+    RightAlignedLabel(value);
 }
 
 namespace {
@@ -131,7 +141,8 @@ void VectorRow(std::string_view name, const std::array<std::string_view, N>& lab
         gui::SameRow();
         const std::string id = fmt::format("{}.{}", name, labels[index].substr(0, 1));
         std::string text = fmt::format("{}", *components[index]);
-        gui::TextField(id, text, each, false, false);
+        // Wider than the others where its number needs it: a float's shortest exact text may run to many digits.
+        gui::TextField(id, text, std::max(each, gui::TextWidth(text + "  ")), false, false);
         *components[index] = RuntimeGUILayout::Parsed(text, *components[index]);
         gui::SameRow();
     }

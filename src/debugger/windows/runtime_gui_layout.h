@@ -35,9 +35,11 @@ public:
     /// Shows the member's name; the value is not edited.
     template <class Enum>
     static Enum EnumField(std::string_view name, Enum value) {
-        EnumRow(name, EnumNames::Of<Enum>().NameOf(static_cast<std::int64_t>(value)));
+        EnumField(name, EnumNames::Of<Enum>(), static_cast<std::int64_t>(value));
         return value;
     }
+    /// The same for a value known by its enumeration's names and its number, as a field's type gives them.
+    static std::int64_t EnumField(std::string_view name, const EnumNames& names, std::int64_t number);
 
     /// `rowWidth` fixes the width of the whole row; 0 leaves it to the window.
     static Vec2 Vector2Field(std::string_view name, Vec2 value, float rowWidth = 0);
@@ -51,9 +53,6 @@ public:
     /// What an edited text gives for a number: the number when the whole text reads as one, else the old value.
     template <class T>
     static T Parsed(std::string_view text, T old);
-
-private:
-    static void EnumRow(std::string_view name, std::string_view member);
 };
 
 }  // namespace tarnwick::debugger

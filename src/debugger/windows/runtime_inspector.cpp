@@ -107,6 +107,9 @@ void DefaultRuntimeInspector::OnInspectorGUI() {
             *triple = RuntimeGUILayout::Vector3Field(name, *triple);
         } else if (auto* quad = field.As<Vec4>()) {
             *quad = RuntimeGUILayout::Vector4Field(name, *quad);
+        } else if (const EnumNames* names = field.Enum()) {
+            // Shown, never edited: the value stays as the game set it.
+            RuntimeGUILayout::EnumField(name, *names, field.Get().AsInt64());
         } else {
             const Json shown = field.Get();
             RuntimeGUILayout::ReadOnlyField(name, shown.IsNull() ? "(null)" : shown.Dump());

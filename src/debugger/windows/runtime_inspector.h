@@ -91,7 +91,8 @@ private:
 };
 
 /// Edits every field that a component's `Describe` lists: numbers and texts in text fields, bools by a toggle,
-/// vectors by component; any other value is shown as its JSON text.
+/// vectors by component. An enumeration shows the name of its value ("Enum:Gloss") and is not edited; any other
+/// value is shown as its JSON text.
 class DefaultRuntimeInspector : public CustomRuntimeInspectorBase {
 public:
     static constexpr unsigned _kAllFlags = 116;

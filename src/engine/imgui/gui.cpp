@@ -428,6 +428,10 @@ float TextWidth(std::string_view text) {
     return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
 }
 
+float RowGap() {
+    return ImGui::GetStyle().ItemSpacing.x;
+}
+
 void PushId(const void* owner) {
     ImGui::PushID(owner);
 }

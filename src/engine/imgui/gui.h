@@ -124,6 +124,8 @@ void EndBox();
 void Separator(float spacing);
 float AvailableWidth();
 float TextWidth(std::string_view text);
+/// The gap that `SameRow` leaves between two controls.
+float RowGap();
 /// Keeps the controls of each object apart when they have the same ids.
 void PushId(const void* owner);
 void PopId();

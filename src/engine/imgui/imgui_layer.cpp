@@ -76,6 +76,22 @@ float FontSizeFor(Vec2 screen) {
     return std::round(std::clamp(std::min(screen.x, screen.y) / kLinesPerScreen, 15.0F, 40.0F));
 }
 
+/// The size of type that ImGui's own style is made for.
+constexpr float kImGuiFontSize = 13;
+
+/// ImGui's dark look with its sizes made for this size of type. Always scaled from ImGui's own sizes, never from the
+/// last ones: scaling rounds down, so a screen that changed size and came back would otherwise be drawn ever tighter.
+ImGuiStyle StyleFor(float fontSize) {
+    ImGuiStyle style;
+    ImGui::StyleColorsDark(&style);
+    // The renderer tints whole triangles, so the fringes that would smooth edges are left out.
+    style.AntiAliasedLines = false;
+    style.AntiAliasedLinesUseTex = false;
+    style.AntiAliasedFill = false;
+    style.ScaleAllSizes(fontSize / kImGuiFontSize);
+    return style;
+}
+
 }  // namespace
 
 ImGuiLayer::ImGuiLayer() : _context(ImGui::CreateContext()) {
@@ -90,12 +106,7 @@ ImGuiLayer::ImGuiLayer() : _context(ImGui::CreateContext()) {
     for (const auto& [imguiKey, key] : kKeyMap) {
         io.KeyMap[imguiKey] = static_cast<int>(key);
     }
-    ImGui::StyleColorsDark();
-    ImGuiStyle& style = ImGui::GetStyle();
-    // The renderer tints whole triangles, so the fringes that would smooth edges are left out.
-    style.AntiAliasedLines = false;
-    style.AntiAliasedLinesUseTex = false;
-    style.AntiAliasedFill = false;
+    ImGui::GetStyle() = StyleFor(kImGuiFontSize);
     Engine::On(FramePhase::Layout).Add(this, &ImGuiLayer::RunFrame);
     Engine::Get<ScreenOverlays>().OnDraw().Add(this, &ImGuiLayer::Draw);
 }
@@ -194,9 +205,7 @@ void ImGuiLayer::BuildFont(float size) {
     _fontTexture = std::make_shared<Texture>(std::move(pixels), Texture::Access::Readable);
     io.Fonts->SetTexID(static_cast<ImTextureID>(_fontTexture.get()));
     io.Fonts->ClearTexData();
-    ImGuiStyle& style = ImGui::GetStyle();
-    const float scale = _fontSize > 0 ? size / _fontSize : size / 13;
-    style.ScaleAllSizes(scale);
+    ImGui::GetStyle() = StyleFor(size);
     _fontSize = size;
 }
 

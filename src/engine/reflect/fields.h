@@ -17,13 +17,29 @@ struct FieldType {
     ValueShape Shape;
     void (*Read)(void* value, const Json& json, JsonReader& reader);
     Json (*Write)(const void* value, JsonWriter& writer);
+    /// The names of an enumeration; null for any other type.
+    const EnumNames& (*Names)();
 };
+
+namespace detail {
+
+template <class T>
+constexpr auto NamesOf() -> const EnumNames& (*)() {
+    if constexpr (std::is_enum_v<T>) {
+        return []() -> const EnumNames& { return EnumNames::Of<T>(); };
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace detail
 
 template <class T>
 inline constexpr FieldType kFieldType{
     typeid(T), ShapeOf<T>(),
     [](void* value, const Json& json, JsonReader& reader) { Codec<T>::Read(*static_cast<T*>(value), json, reader); },
-    [](const void* value, JsonWriter& writer) { return Codec<T>::Write(*static_cast<const T*>(value), writer); }};
+    [](const void* value, JsonWriter& writer) { return Codec<T>::Write(*static_cast<const T*>(value), writer); },
+    detail::NamesOf<T>()};
 
 /// One named value of a live object, with its rules. It must not outlive that object.
 class Field {
@@ -47,6 +63,8 @@ public:
 
     const std::string& Name() const { return _name; }
     const std::type_info& Type() const { return _type->Info; }
+    /// The names of an enumeration field, which `Get` gives as its number; null for a field of any other type.
+    const EnumNames* Enum() const { return _type->Names ? &_type->Names() : nullptr; }
     Json Get() const;
     /// Throws `JsonCastError` if the value does not fit. Numbers and booleans may be given as text.
     void Set(const Json& value) const;

@@ -120,7 +120,7 @@ Vec2 CrimeSceneCoaching::ScreenPositionOf(const Ref<SceneObject>& object) {
         return {};
     }
     const auto canvas = object->GetComponentInParent<Canvas>();
-    return WorldToScreen(object->transform.Position(), canvas ? canvas->EventCamera() : Camera::Main());
+    return WorldToScreen(object->transform.WorldBounds().Center(), canvas ? canvas->EventCamera() : Camera::Main());
 }
 
 std::string CrimeSceneCoaching::ItemsLeft() const {
@@ -185,13 +185,12 @@ void CrimeSceneCoaching::Present(const Ref<Pickup>& pickup) {
     }
 }
 
+void CrimeSceneCoaching::PlacePinchAt(const Ref<SceneObject>& target) {
+    _mediator.PlacePinch(target ? _mediator.GetUIPosition(target->transform.WorldBounds().Center()) : Vec2{});
+}
+
 void CrimeSceneCoaching::ShowPinchAt(bool pinchIn, const Ref<SceneObject>& target) {
-    OnboardingView& view = _mediator.View();
-    if (view.pinchAnimation) {
-        if (const auto parent = view.pinchAnimation->Node().Parent()) {
-            parent->transform.SetLocalPosition(target ? _mediator.GetUIPosition(target->transform.Position()) : Vec2{});
-        }
-    }
+    PlacePinchAt(target);
     _mediator.ShowPinch(pinchIn);
 }
 

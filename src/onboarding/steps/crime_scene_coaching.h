@@ -62,6 +62,9 @@ public:
     void SetTouchesEnabled(bool enabled) const;
     /// Makes the item bounce and come to the front, so that it is easy to see once zoomed in on.
     static void Present(const Ref<Pickup>& pickup);
+    /// Puts the pinch hint on the item's picture, or at the canvas centre without one, so that a dialog shown before
+    /// the hint already leaves room for it.
+    void PlacePinchAt(const Ref<SceneObject>& target);
     /// Shows the pinch hint on the item's picture, or at the canvas centre without one.
     void ShowPinchAt(bool pinchIn, const Ref<SceneObject>& target);
 

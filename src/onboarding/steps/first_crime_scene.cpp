@@ -248,6 +248,7 @@ void FirstCrimeSceneScript::PinchIn() {
     if (_pickup) {
         _pickup->Deactivate();
     }
+    _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
     Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchInDialogTransitionInComplete),
                           {_game.ItemName(_pickup)});
     Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
@@ -312,6 +313,7 @@ void FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut() {
 
 void FirstCrimeSceneScript::PinchOut() {
     _pickup = {};
+    _game.PlacePinchAt({});
     Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchOutDialogTransitionInComplete));
 }
 

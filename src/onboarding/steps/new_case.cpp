@@ -39,10 +39,8 @@ void UnlockNewCaseScript::Progress(UnlockNewCaseState subStep) {
     LogSubStep(Mediator(), "UnlockNewCaseProgress", subStep);
     switch (subStep) {
         case UnlockNewCaseState::TaskListUnlockNewCase:
-            if (!IsStartConditionPlayed(Mediator())) {
-                Mediator().AnalyticsDispatcher(42, AnalyticsTutorialSteps::menu2);
-            }
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown},
+            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
+                                            .beforeCutscene = FunnelPoint{42, AnalyticsTutorialSteps::menu2}},
                                            Action(this, &UnlockNewCaseScript::TaskListUnlockNewCase));
             break;
         case UnlockNewCaseState::Complete:

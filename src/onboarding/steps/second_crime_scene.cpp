@@ -59,12 +59,10 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
     switch (subStep) {
         case TaskListCrimeScene:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
-            if (!IsStartConditionPlayed(Mediator())) {
-                Mediator().AnalyticsDispatcher(18, AnalyticsTutorialSteps::menu1);
-            }
-            Mediator().AwaitStartCondition(
-                {.ready = StartConditionReady::NewTasksShown, .untilCutsceneCompleted = true},
-                Action(this, &SelectCrimeSceneIntroductionScript::TaskListCrimeScene));
+            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
+                                            .untilCutsceneCompleted = true,
+                                            .beforeCutscene = FunnelPoint{18, AnalyticsTutorialSteps::menu1}},
+                                           Action(this, &SelectCrimeSceneIntroductionScript::TaskListCrimeScene));
             break;
         case CrimeSceneSelector:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -205,6 +203,7 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
         return;
     }
     _pickup->Deactivate();
+    _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
     Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
                           {_game.ItemName(_pickup)});
     Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
@@ -270,6 +269,7 @@ void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTra
 
 void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
     _pickup = {};
+    _game.PlacePinchAt({});
     Mediator().ShowDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
 }
@@ -354,7 +354,8 @@ void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subSte
     LogSubStep(Mediator(), "ForensicKitProgress", subStep);
     switch (subStep) {
         case ForensicKitIntroductionState::TaskListForensicKit:
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown},
+            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
+                                            .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
                                            Action(this, &ForensicKitIntroductionScript::TaskListForensicKit));
             break;
         case ForensicKitIntroductionState::ClickOnForensicKitElement: GoToForensicKit(); break;
@@ -373,7 +374,6 @@ void ForensicKitIntroductionScript::OnRemove() {
 }
 
 void ForensicKitIntroductionScript::TaskListForensicKit() {
-    Mediator().AnalyticsDispatcher(26, AnalyticsTutorialSteps::menu2);
     _task = FirstTask();
     if (!_task || !_task->taskActionButton) {
         ReportMissing(Mediator(), "task on the tracker");

@@ -1,8 +1,5 @@
 #include "onboarding/steps/step_helpers.h"
 
-#include "case/case_enums.h"
-#include "case/model/case_model_interface.h"
-#include "case/model/story_model_interfaces.h"
 #include "economy/bar/economy_bar.h"
 #include "engine/log.h"
 #include "engine/render/canvas_group.h"
@@ -11,7 +8,6 @@
 #include "engine/ui/layout/layout_group.h"
 #include "investigation/tasks/task_list.h"
 #include "investigation/tasks/task_row.h"
-#include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 
@@ -91,20 +87,6 @@ Ref<TaskListElementView> FirstTask() {
         }
     }
     return {};
-}
-
-bool IsStartConditionPlayed(OnboardingMediator& mediator) {
-    const auto caseModel = mediator.CaseModel();
-    const OnboardingConfigProperty* settings = mediator.Model().CurrentSettings();
-    if (!caseModel || !settings || !settings->StartCondition) {
-        return false;
-    }
-    for (const auto& cutscene : caseModel->GetCutsceneModels(true)) {
-        if (cutscene->ScriptID() == *settings->StartCondition) {
-            return cutscene->StateValue() == CaseComponentState::Completed;
-        }
-    }
-    return false;
 }
 
 void ReportMissing(OnboardingMediator& mediator, std::string_view what) {

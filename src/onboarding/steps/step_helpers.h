@@ -36,9 +36,6 @@ void HideContinueContainer(OnboardingMediator& mediator);
 /// The top row of the tracker's task list; empty while the list is not there.
 Ref<TaskListElementView> FirstTask();
 
-/// Whether the cutscene that the running sub-step waits for has been played already.
-bool IsStartConditionPlayed(OnboardingMediator& mediator);
-
 /// A view that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);
 

@@ -49,9 +49,10 @@ void TabletIntroductionScript::Progress(TabletIntroductionState subStep) {
     LogSubStep(Mediator(), "TabletProgress", subStep);
     switch (subStep) {
         case TabletIntroductionState::TabletIntroduction:
-            Mediator().AwaitStartCondition(
-                {.ready = StartConditionReady::NewTasksShown, .untilCutsceneCompleted = true},
-                Action(this, &TabletIntroductionScript::Tablet));
+            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
+                                            .untilCutsceneCompleted = true,
+                                            .afterCutscene = FunnelPoint{13, AnalyticsTutorialSteps::menu1}},
+                                           Action(this, &TabletIntroductionScript::Tablet));
             break;
         case TabletIntroductionState::TaskListIntroduction: TaskListIntroduction(); break;
         case TabletIntroductionState::ClickOnAnalyzeButton: GoToLaboratory(); break;
@@ -73,7 +74,6 @@ void TabletIntroductionScript::OnRemove() {
 }
 
 void TabletIntroductionScript::Tablet() {
-    Mediator().AnalyticsDispatcher(13, AnalyticsTutorialSteps::menu1);
     if (auto* firstScene =
             dynamic_cast<FirstCrimeSceneScript*>(Mediator().Script(TutorialSteps::HOGSceneIntroduction))) {
         firstScene->ReleaseEconomyBar();

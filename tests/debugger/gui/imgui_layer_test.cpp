@@ -77,6 +77,19 @@ TEST_F(ImGuiLayerTest, FingersPressButtonsAndKeysTypeIntoTheFocusedField) {
     EXPECT_EQ(line, "hel");
 }
 
+TEST_F(ImGuiLayerTest, TheLayoutIsTheSameAfterTheScreenChangedSizeAndCameBack) {
+    // The field's height holds the frame's padding, and the button's place the window's padding and item spacing.
+    const auto layout = [] { return std::vector{gui::ItemRect("line"), gui::ItemRect("Press me")}; };
+    const Vec2 screen = Engine::Display().size;
+    Step();
+    const auto first = layout();
+    for (const Vec2 other : {Vec2{1280, 720}, Vec2{800, 480}, screen}) {
+        Engine::Display().size = other;
+        Step();
+    }
+    EXPECT_EQ(layout(), first);
+}
+
 /// A window that holds a separator line between two markers of the cursor.
 class SeparatorTest : public EngineTest, public Tracked {
 protected:

@@ -11,7 +11,10 @@
 namespace tarnwick::debugger {
 namespace {
 
-/// A component with fields of the kinds that the default inspector edits.
+enum class Coating { Matte, Gloss };
+TARNWICK_ENUM(Coating, Matte, Gloss);
+
+/// A component with fields of the kinds that the default inspector edits, and an enumeration that it only shows.
 class Spring : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -19,12 +22,14 @@ public:
         fields.Add("Coils", coils);
         fields.Add("Label", label);
         fields.Add("Rest", rest);
+        fields.Add("Coating", coating);
     }
 
     float stiffness = 1.5F;
     int coils = 3;
     std::string label = "brass";
     Vec4 rest{1, 2, 3, 4};
+    Coating coating = Coating::Gloss;
 };
 
 class Damper : public Component {};
@@ -153,6 +158,19 @@ TEST_F(InspectorWindowsTest, F2ShowsTheTreeAndAClickedObjectsFieldsWhichTakeOnly
     Retype("Rest.w", "9");
     EXPECT_EQ(spring->rest.w, 9);
     EXPECT_EQ(spring->rest.x, 1);
+
+    // An enumeration shows its member's name, follows the game's changes, and takes none of its own.
+    TapItem("Enum:Gloss");
+    Engine::Get<Input>().TypeText("0");
+    Step(2);
+    EXPECT_EQ(spring->coating, Coating::Gloss);
+    spring->coating = Coating::Matte;
+    Step();
+    EXPECT_TRUE(gui::ItemRect("Enum:Matte"));
+    spring->coating = static_cast<Coating>(7);
+    Step();
+    EXPECT_TRUE(gui::ItemRect("Enum:7"));
+    EXPECT_EQ(spring->coating, static_cast<Coating>(7));
 
     Press(Key::F2);
     EXPECT_FALSE(object->GetComponent<GUIInspector>()->visible());

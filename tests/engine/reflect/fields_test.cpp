@@ -212,5 +212,26 @@ TEST_F(FieldsTest, FieldsAreReachedByName) {
     EXPECT_EQ(fields.Find("absent"), nullptr);
 }
 
+TEST_F(FieldsTest, OnlyAnEnumerationsFieldsCarryItsNames) {
+    struct Wallet {
+        Coin coin = Coin::Energy;
+        Purse purse;
+        Coin Spent() const { return Coin::Soft; }
+    } wallet;
+    Fields fields;
+    fields.Add("coin", wallet.coin);
+    fields.Property("spent", &wallet, &Wallet::Spent);
+    fields.Add("level", wallet.purse.level);
+    fields.Add("coins", wallet.purse.coins);
+    for (const char* named : {"coin", "spent"}) {
+        ASSERT_NE(fields.At(named).Enum(), nullptr) << named;
+        EXPECT_EQ(fields.At(named).Enum(), &EnumNames::Of<Coin>()) << named;
+        EXPECT_EQ(fields.At(named).Enum()->NameOf(fields.At(named).Get().AsInt64()),
+                  std::string(named) == "coin" ? "Energy" : "Soft");
+    }
+    EXPECT_EQ(fields.At("level").Enum(), nullptr);
+    EXPECT_EQ(fields.At("coins").Enum(), nullptr);
+}
+
 }  // namespace
 }  // namespace tarnwick
