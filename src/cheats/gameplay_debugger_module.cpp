@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/imgui/gui.h"
+#include "engine/imgui/gui_drawing.h"
 #include "engine/imgui/imgui_layer.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
@@ -42,8 +43,9 @@ constexpr Row kDisableHints{"gameplay.hints.inactivity.disable", "gameplay/hints
 
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kMarkText{0, 0, 0, 1};
 /// Clear of the ids that the debugger's own windows take.
-constexpr int kFirstWindowId = 7000;
+constexpr int kLabelsWindowId = 7000;
 
 /// Every pickup of the scenes loses its hit area.
 void HideAllHitZones() {
@@ -139,11 +141,9 @@ Vec2 GameplayDebugger::BoxCorner(Vec2 tap, float screenHeight) {
 void GameplayDebugger::OnGui() {
     const bool heatmap = _heatmapModel->Enabled();
     const bool hitZones = _hitZonesModel->Enabled();
-    // The windows' ids only need to differ among themselves within one frame.
-    int id = kFirstWindowId;
     if (heatmap || hitZones) {
         // The labels, in a column on a box of their own at the top left.
-        gui::BeginOverlay(id++, {20, 20}, gui::Skin{});
+        gui::BeginOverlay(kLabelsWindowId, {20, 20}, gui::Skin{});
         if (heatmap) {
             gui::Label("HEATMAP ENABLED", kGreen);
         }
@@ -156,15 +156,14 @@ void GameplayDebugger::OnGui() {
         return;
     }
     const float screenHeight = Engine::Display().size.y;
-    // A tap is a bar with an "X" in its colour.
+    // A tap is a box of its colour with an "X" in the middle.
+    const Vec2 mark = gui::MeasureText("X");
     const auto drawTaps = [&](const std::vector<DebugTouchData>& taps, Color tint) {
-        gui::Skin box;
-        box.title = tint;
-        box.window = tint;
         for (const DebugTouchData& tap : taps) {
             const Vec2 corner = BoxCorner(tap.TapPosition, screenHeight);
-            gui::BeginWindow(id++, {corner.x, corner.y, kTouchBoxWidth, kTouchBoxHeight}, "X", box);
-            gui::EndWindow();
+            gui::DrawFilledRect({corner.x, corner.y, kTouchBoxWidth, kTouchBoxHeight}, tint);
+            gui::DrawText({corner.x + (kTouchBoxWidth - mark.x) / 2, corner.y + (kTouchBoxHeight - mark.y) / 2}, "X",
+                          kMarkText);
         }
     };
     drawTaps(_heatmapModel->FailedTouches(), kRed);
