@@ -238,12 +238,13 @@ class ShippedHitPicturesTest(unittest.TestCase):
                 self.assertIsNone(ImageChops.darker(solid, _beside(solid)).getbbox())
 
     def test_thin_items_count_beside_their_edge_and_only_a_wide_hole_stays_open(self):
-        # Whether a tap in the middle of the hit picture counts.
+        # Whether a tap in the middle of the hit picture counts. The tutorial lights the boathouse's life ring, and a
+        # newcomer taps the middle of what is lit.
         middles = {
             ("boathouse", "saw"): True,
             ("clock_tower", "saw"): True,
             ("dressing_room", "ring"): True,
-            ("boathouse", "life_ring"): False,
+            ("boathouse", "life_ring"): True,
             ("fishing_shed", "life_ring"): False,
         }
         for (room, pickup), counts in middles.items():

@@ -80,7 +80,7 @@ def paint(scene):
             "cast": lighting.lit(cast, shade, glow),
             "item": lighting.lit(item.grown(1), shade, glow),
             "cover": _cover(room, scenery[behind:], cast, item),
-            "hit": _hit(item),
+            "hit": _hit(item, fills_holes=pickup.id in scene.tutorial),
         }
         pickups.append(PaintedPickup(pickup, {role: p for role, p in patches.items() if p}))
     return Painting(room.image, pickups)
@@ -120,14 +120,18 @@ def _cover(room, in_front, cast, item):
     return area.with_alpha(mask.point(lambda value: max(0, 2 * value - 255))).trimmed()
 
 
-def _hit(item):
-    """The silhouette widened for a finger, without its small holes; its sides are even so that its centre is exact."""
+def _hit(item, fills_holes=False):
+    """The silhouette widened for a finger, without its small holes; its sides are even so that its centre is exact.
+
+    An item that the tutorial lights has no holes at all: a newcomer taps the middle of what is shown to them."""
     left, top, right, bottom = item.grown(_FINGER_MARGIN + 1).box
     area = item.cut((left, top, right + (right - left) % 2, bottom + (bottom - top) % 2))
     shape = area.alpha().point(lambda value: 255 if value >= _VISIBLE else 0)
     holes = _holes(shape)
     # The parts of its holes that a disc of the open width reaches.
     open_parts = _spread(_shrunk(holes, _OPEN_WIDTH // 2), _OPEN_WIDTH // 2) if holes.getbbox() else holes
+    if fills_holes:
+        open_parts = Image.new("L", holes.size)
     widened = _spread(ImageChops.subtract(ImageChops.lighter(shape, holes), open_parts), _FINGER_MARGIN)
     # Widening closes the narrow gaps of the outline into holes of its own.
     return area.filled("white", ImageChops.lighter(widened, ImageChops.subtract(_holes(widened), open_parts)))
