@@ -89,7 +89,7 @@ std::size_t Archive::SizeOf(const std::string& entry) const {
 
 std::string Archive::ReadPart(const std::string& entry, std::size_t offset, std::size_t count) const {
     std::unique_lock lock(_mutex);
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_zip.get(), entry.c_str(), 0), &zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_zip.get(), entry.c_str(), 0), &zip_fclose);
     zip_stat_t stat;
     if (!file || zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
         throw std::runtime_error(zip_strerror(_zip.get()));
@@ -98,6 +98,7 @@ std::string Archive::ReadPart(const std::string& entry, std::size_t offset, std:
     count = std::min<std::size_t>(count, stat.size - offset);
     // Only a stored entry can be read from the middle.
     if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) {
+        file.reset();
         lock.unlock();
         return Read(entry).substr(offset, count);
     }

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <thread>
 
+#include <zip.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/engine_types.h"
 #include "engine/reflect/type_registry.h"
@@ -263,6 +265,17 @@ TEST_F(AuthoredObjectsTest, PartsOfAnEntryAreReadWhereTheyLie) {
     }
     EXPECT_THROW(archive.ReadPart("Diary.txt", 0, 4), std::runtime_error);
     EXPECT_THROW(archive.SizeOf("Diary.txt"), std::runtime_error);
+
+    // A compressed entry cannot be read from the middle, so it is read whole.
+    std::string notes;
+    for (int line = 0; line < 20; ++line) {
+        notes += "the butler did it, ";
+    }
+    zip_t* packed = zip_open(bundlePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(packed, nullptr);
+    zip_file_add(packed, "Notes.txt", zip_source_buffer(packed, notes.data(), notes.size(), 0), 0);
+    ASSERT_EQ(zip_close(packed), 0);
+    EXPECT_EQ(Archive(bundlePath, 0).ReadPart("Notes.txt", 23, 6), "butler");
 }
 
 TEST_F(AuthoredObjectsTest, SoundsAndPicturesFromABundleReadOnlyTheirHeadersUntilUsed) {
