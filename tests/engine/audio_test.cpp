@@ -121,6 +121,19 @@ TEST_F(AudioTest, AClipsLengthComesFromItsHeaders) {
     for (const std::string& damaged : {clip->Bytes()->substr(0, 30), std::string("RIFFdata"), std::string()}) {
         EXPECT_THROW(AudioClip{damaged}, std::runtime_error);
     }
+    // From the file's start and end, or else from the whole file, read again.
+    const std::string bytes = *clip->Bytes();
+    int reads = 0;
+    const auto readAgain = [&] {
+        ++reads;
+        return bytes;
+    };
+    const std::string_view whole = bytes;
+    EXPECT_NEAR(AudioClip(whole.substr(0, 100), whole.substr(whole.size() - 9000), readAgain).Seconds(), 40, 0.001F);
+    EXPECT_EQ(reads, 0);
+    EXPECT_NEAR(AudioClip(whole.substr(0, 20), whole.substr(0, 20), readAgain).Seconds(), 40, 0.001F);
+    EXPECT_EQ(reads, 1);
+    EXPECT_THROW(AudioClip(whole.substr(0, 20), "", [] { return std::string("OggS"); }), std::runtime_error);
 }
 
 TEST_F(AudioTest, AClipFromABundleHoldsItsBytesOnlyWhileTheyAreLent) {

@@ -30,24 +30,37 @@ float Duration(std::uint32_t amount, std::uint32_t perSecond) {
     return static_cast<float>(amount) / static_cast<float>(perSecond);
 }
 
-float SecondsOf(std::string_view file) {
-    if (file.starts_with("RIFF")) {
-        const std::uint32_t bytes = NumberAt(file, file.find("data"), 4);
-        return Duration(bytes, NumberAt(file, file.find("fmt "), 16));
+/// `start` and `end` may be the same whole file.
+float SecondsOf(std::string_view start, std::string_view end) {
+    if (start.starts_with("RIFF")) {
+        const std::uint32_t bytes = NumberAt(start, start.find("data"), 4);
+        return Duration(bytes, NumberAt(start, start.find("fmt "), 16));
     }
     // Each page of an Ogg file counts the samples up to its end.
-    const std::uint32_t samples = NumberAt(file, file.rfind(std::string_view("OggS\0", 5)), 6);
-    return Duration(samples, NumberAt(file, file.find("\x01vorbis"), 12));
+    const std::uint32_t samples = NumberAt(end, end.rfind(std::string_view("OggS\0", 5)), 6);
+    return Duration(samples, NumberAt(start, start.find("\x01vorbis"), 12));
+}
+
+float SecondsOf(std::string_view start, std::string_view end, const std::function<std::string()>& readAgain) {
+    try {
+        return SecondsOf(start, end);
+    } catch (const std::runtime_error&) {
+        const std::string whole = readAgain();
+        return SecondsOf(whole, whole);
+    }
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string bytes, std::function<std::string()> readAgain)
-    : _readAgain(std::move(readAgain)), _seconds(SecondsOf(bytes)) {
+    : _readAgain(std::move(readAgain)), _seconds(SecondsOf(bytes, bytes)) {
     if (!_readAgain) {
         _bytes = std::make_shared<const std::string>(std::move(bytes));
     }
 }
+
+AudioClip::AudioClip(std::string_view start, std::string_view end, std::function<std::string()> readAgain)
+    : _readAgain(std::move(readAgain)), _seconds(SecondsOf(start, end, _readAgain)) {}
 
 std::shared_ptr<const std::string> AudioClip::Bytes() const {
     if (_bytes) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/asset.h"
 
@@ -15,6 +17,13 @@ public:
     /// holds them only while someone else does, as an output that plays or keeps the sound, and reads them again when
     /// they are asked for after that.
     explicit AudioClip(std::string bytes, std::function<std::string()> readAgain = nullptr);
+    /// From the file's start and end alone, which hold its length in most files; otherwise it reads the whole with
+    /// `readAgain`, which must be given.
+    AudioClip(std::string_view start, std::string_view end, std::function<std::string()> readAgain);
+
+    /// Enough of a file's start and of its end to tell the length of most sounds.
+    static constexpr std::size_t kHeaderBytes = 4 << 10;
+    static constexpr std::size_t kTrailerBytes = 72 << 10;
 
     /// The same bytes for as long as anyone holds them.
     std::shared_ptr<const std::string> Bytes() const;

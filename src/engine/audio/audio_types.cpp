@@ -1,5 +1,7 @@
 #include "engine/audio/audio_types.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_bank.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/engine.h"
@@ -11,10 +13,15 @@ namespace tarnwick {
 void RegisterAudioTypes(TypeRegistry& types) {
     types.Add<AudioBank, PlaylistController>();
     const auto decode = [](AssetFile file) {
-        return std::make_shared<AudioClip>(std::move(file.Bytes), std::move(file.ReadAgain));
+        if (!file.ReadPart) {
+            return std::make_shared<AudioClip>(std::move(file.Bytes), std::move(file.ReadAgain));
+        }
+        const std::size_t trailer = std::min(file.Size, AudioClip::kTrailerBytes);
+        return std::make_shared<AudioClip>(file.ReadPart(0, AudioClip::kHeaderBytes),
+                                           file.ReadPart(file.Size - trailer, trailer), std::move(file.ReadAgain));
     };
     for (const char* ending : {".ogg", ".wav"}) {
-        Engine::Get<AssetDecoders>().Add(ending, {.Decode = decode});
+        Engine::Get<AssetDecoders>().Add(ending, {.Decode = decode, .ReadsParts = true});
     }
 }
 

@@ -133,7 +133,15 @@ const Format& FormatOf(const std::string& file) {
 PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAgain)
     : _bytes(std::move(bytes)), _readAgain(std::move(readAgain)) {
     const auto isSound = [](int side) { return side > 0 && side <= kLongestSide; };
-    if (!FormatOf(_bytes).measure(BytesOf(_bytes), _width, _height) || !isSound(_width) || !isSound(_height)) {
+    const auto measure = [&] {
+        return FormatOf(_bytes).measure(BytesOf(_bytes), _width, _height) && isSound(_width) && isSound(_height);
+    };
+    bool isMeasured = measure();
+    if (!isMeasured && _readAgain) {
+        _bytes = _readAgain();
+        isMeasured = measure();
+    }
+    if (!isMeasured) {
         throw std::runtime_error("The picture's header is damaged");
     }
     if (_readAgain) {

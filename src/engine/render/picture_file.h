@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,12 @@ namespace tarnwick {
 /// A PNG, JPEG or WebP picture as it is stored, which takes a small part of the memory of its pixels.
 class PictureFile {
 public:
+    /// Enough of a file's start to hold the header of most pictures.
+    static constexpr std::size_t kHeaderBytes = 16 << 10;
+
     /// Reads only the header. Throws when the bytes are of none of these formats. With `readAgain`, which must give the
-    /// same bytes, it keeps none of them and reads them again for each decoding.
+    /// same bytes, it keeps none of them and reads them again for each decoding; `bytes` may then be the file's start
+    /// alone, and it reads the whole file when they hold too little of its header.
     explicit PictureFile(std::string bytes, std::function<std::string()> readAgain = nullptr);
 
     int Width() const { return _width; }

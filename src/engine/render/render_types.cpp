@@ -15,7 +15,8 @@ namespace tarnwick {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Canvas, CanvasScaler, CanvasGroup, Image, RawImage, Mask, Shadow, Outline, ParticleEmitter>();
     for (const char* ending : {".png", ".jpg", ".webp"}) {
-        Engine::Get<AssetDecoders>().Add(ending, {.Decode = &Sprite::Decode, .SidecarEnding = ".sprite.json"});
+        Engine::Get<AssetDecoders>().Add(
+            ending, {.Decode = &Sprite::Decode, .SidecarEnding = ".sprite.json", .ReadsParts = true});
     }
 }
 

@@ -36,7 +36,8 @@ std::shared_ptr<Sprite> Sprite::Decode(AssetFile file) {
         JsonReader().Read(options, Json::Parse(*file.Sidecar));
     }
     const auto access = options.readable ? Texture::Access::Readable : Texture::Access::DrawOnly;
-    auto texture = std::make_shared<Texture>(PictureFile(std::move(file.Bytes), std::move(file.ReadAgain)), access);
+    std::string bytes = file.ReadPart ? file.ReadPart(0, PictureFile::kHeaderBytes) : std::move(file.Bytes);
+    auto texture = std::make_shared<Texture>(PictureFile(std::move(bytes), std::move(file.ReadAgain)), access);
     texture->SetName(file.Name);
     const auto [left, bottom, right, top] = options.border;
     return std::make_shared<Sprite>(std::move(texture), options.scale, SliceBorder{{left, bottom}, {right, top}});

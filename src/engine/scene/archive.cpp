@@ -4,7 +4,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -71,6 +73,46 @@ std::string Archive::Read(const std::string& entry) const {
             bytes.append(spill.data(), static_cast<std::size_t>(count));
         }
         filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::size_t Archive::SizeOf(const std::string& entry) const {
+    const std::scoped_lock lock(_mutex);
+    zip_stat_t stat;
+    if (zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        throw std::runtime_error(zip_strerror(_zip.get()));
+    }
+    return stat.size;
+}
+
+std::string Archive::ReadPart(const std::string& entry, std::size_t offset, std::size_t count) const {
+    std::unique_lock lock(_mutex);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_zip.get(), entry.c_str(), 0), &zip_fclose);
+    zip_stat_t stat;
+    if (!file || zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        throw std::runtime_error(zip_strerror(_zip.get()));
+    }
+    offset = std::min<std::size_t>(offset, stat.size);
+    count = std::min<std::size_t>(count, stat.size - offset);
+    // Only a stored entry can be read from the middle.
+    if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) {
+        file.reset();
+        lock.unlock();
+        return Read(entry).substr(offset, count);
+    }
+    std::string bytes(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const zip_int64_t read = zip_fread(file.get(), bytes.data() + filled, count - filled);
+        if (read < 0) {
+            throw std::runtime_error(zip_file_strerror(file.get()));
+        }
+        if (read == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(read);
     }
     bytes.resize(filled);
     return bytes;

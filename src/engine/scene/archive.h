@@ -23,6 +23,11 @@ public:
     std::uint64_t Fingerprint() const { return _fingerprint; }
     /// Throws `std::runtime_error` for a damaged entry.
     std::string Read(const std::string& entry) const;
+    /// Throws `std::runtime_error` for an entry that is not there.
+    std::size_t SizeOf(const std::string& entry) const;
+    /// Up to `count` bytes of the entry from `offset` on, fewer where it ends. Only a whole read checks them, so this
+    /// is for what a later whole read will check, as a header. Throws `std::runtime_error` for a damaged entry.
+    std::string ReadPart(const std::string& entry, std::size_t offset, std::size_t count) const;
 
 private:
     std::filesystem::path _path;

@@ -20,6 +20,11 @@ struct AssetFile {
     /// Reads the file again from its bundle, for an asset that would rather not hold its bytes. Empty for a file that
     /// came from nowhere else.
     std::function<std::string()> ReadAgain = nullptr;
+    /// Given to a decoder that reads parts, for a file from a bundle, whose `Bytes` are then left empty: up to `count`
+    /// bytes of the file from `offset` on, fewer where it ends.
+    std::function<std::string(std::size_t offset, std::size_t count)> ReadPart = nullptr;
+    /// With `ReadPart`, the file's size.
+    std::size_t Size = 0;
 };
 
 /// Turns the files of one ending into assets, in one of two ways. Any exception is reported with the file's name.
@@ -29,6 +34,8 @@ struct AssetDecoder {
     /// For JSON that may name other assets, which the reader resolves. Runs on the main thread.
     std::function<std::shared_ptr<Asset>(const Json& json, JsonReader& reader)> Read = nullptr;
     std::string SidecarEnding = {};
+    /// Whether it would rather read only the parts of a file that it needs, as a header, through `ReadPart`.
+    bool ReadsParts = false;
 };
 
 /// The run's decoders by file ending (".png", ".animator.json"). A file that none claims is a `TextAsset`.

@@ -177,8 +177,14 @@ void AssetLibrary::AddNamesToPlan(const Json& json, Plan& plan) {
 std::shared_ptr<Asset> AssetLibrary::Decode(const std::string& file, std::string name,
                                             const AssetDecoder& decoder) const {
     const std::string sidecar = name + decoder.SidecarEnding;
-    AssetFile source{std::move(name), _archive->Read(file), std::nullopt,
+    AssetFile source{std::move(name), decoder.ReadsParts ? std::string() : _archive->Read(file), std::nullopt,
                      [archive = _archive, file] { return archive->Read(file); }};
+    if (decoder.ReadsParts) {
+        source.Size = _archive->SizeOf(file);
+        source.ReadPart = [archive = _archive, file](std::size_t offset, std::size_t count) {
+            return archive->ReadPart(file, offset, count);
+        };
+    }
     if (!decoder.SidecarEnding.empty() && _archive->Entries().contains(sidecar)) {
         source.Sidecar = _archive->Read(sidecar);
     }

@@ -37,6 +37,19 @@ TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
         EXPECT_EQ(pixels.At(8, 31).a, 255);
 
         EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).Decode(), std::runtime_error);
+        // The file's start is enough for its size, and too little of it has the whole read again.
+        for (const std::size_t start : {bytes.size() - 1, std::size_t{6}}) {
+            SCOPED_TRACE(start);
+            int reads = 0;
+            const PictureFile file(bytes.substr(0, start), [&] {
+                ++reads;
+                return bytes;
+            });
+            EXPECT_EQ(file.Width(), 16);
+            EXPECT_EQ(file.Height(), 32);
+            EXPECT_EQ(reads, start < 10 ? 1 : 0);
+            EXPECT_EQ(file.Decode(), pixels);
+        }
 
         // Smaller, but never below the scale asked for, and still the right way up.
         for (const float scale : {0.5F, 0.3F, 0.1F}) {

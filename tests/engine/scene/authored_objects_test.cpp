@@ -1,9 +1,13 @@
 #include <fstream>
 #include <thread>
 
+#include <zip.h>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/engine_types.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/archive.h"
 #include "engine/scene/asset_decoders.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/resources.h"
@@ -244,6 +248,61 @@ TEST_F(AuthoredObjectsTest, PictureFromABundleIsReadAgainForEachDecoding) {
         EXPECT_EQ(texture->TakePixels(1), speckled);
     }
     EXPECT_EQ(texture->TakePixels(0.5F), speckled.Halved());
+}
+
+TEST_F(AuthoredObjectsTest, PartsOfAnEntryAreReadWhereTheyLie) {
+    MakeBundle({{"Notes.txt", "the butler did it"}});
+    const Archive archive(bundlePath, 0);
+    EXPECT_EQ(archive.SizeOf("Notes.txt"), 17);
+    struct Case {
+        std::size_t offset;
+        std::size_t count;
+        const char* part;
+    };
+    for (const auto& [offset, count, part] :
+         {Case{4, 6, "butler"}, Case{0, 3, "the"}, Case{11, 100, "did it"}, Case{17, 4, ""}, Case{40, 4, ""}}) {
+        EXPECT_EQ(archive.ReadPart("Notes.txt", offset, count), part) << offset;
+    }
+    EXPECT_THROW(archive.ReadPart("Diary.txt", 0, 4), std::runtime_error);
+    EXPECT_THROW(archive.SizeOf("Diary.txt"), std::runtime_error);
+
+    // A compressed entry cannot be read from the middle, so it is read whole.
+    std::string notes;
+    for (int line = 0; line < 20; ++line) {
+        notes += "the butler did it, ";
+    }
+    zip_t* packed = zip_open(bundlePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    ASSERT_NE(packed, nullptr);
+    zip_file_add(packed, "Notes.txt", zip_source_buffer(packed, notes.data(), notes.size(), 0), 0);
+    ASSERT_EQ(zip_close(packed), 0);
+    EXPECT_EQ(Archive(bundlePath, 0).ReadPart("Notes.txt", 23, 6), "butler");
+}
+
+TEST_F(AuthoredObjectsTest, SoundsAndPicturesFromABundleReadOnlyTheirHeadersUntilUsed) {
+    RegisterEngineTypes(Engine::Get<TypeRegistry>());
+    Pixels speckled(32, 16);
+    for (int at = 0; at < 32 * 16; ++at) {
+        speckled.At(at % 32, at / 32) = {static_cast<std::uint8_t>(at * 7), static_cast<std::uint8_t>(at), 9, 255};
+    }
+    // A WAV file whose samples follow a long chunk of notes, beyond what is read at first.
+    const auto number = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    };
+    const std::string notes(AudioClip::kHeaderBytes, 'n');
+    const std::string samples(8000, '\0');
+    const std::string wav = "RIFF" + number(0) + "WAVE" + "fmt " + number(16) + std::string("\x01\0\x01\0", 4) +
+                            number(4000) + number(8000) + std::string("\x02\0\x10\0", 4) + "LIST" +
+                            number(notes.size()) + notes + "data" + number(samples.size()) + samples;
+    const auto bundle = MakeBundle({{"Speckled.png", speckled.EncodePng()}, {"Knock.wav", wav}});
+
+    const auto texture = bundle->Load<Sprite>("Speckled")->GetTexture();
+    EXPECT_EQ(texture->Width(), 32);
+    EXPECT_EQ(texture->Height(), 16);
+    EXPECT_EQ(texture->TakePixels(1), speckled);
+    const auto knock = bundle->Load<AudioClip>("Knock");
+    EXPECT_FLOAT_EQ(knock->Seconds(), 1);
+    EXPECT_EQ(*knock->Bytes(), wav);
 }
 
 TEST_F(AuthoredObjectsTest, ScenesReplaceOrJoinTheLoadedOnes) {
