@@ -141,6 +141,18 @@ protected:
         EXPECT_GE(watch->partialFrames, fewestPartial) << "of " << watch->frames << " frames";
     }
 
+    /// In a window that keeps its picture: the landing menu left alone, then the map dragged both ways.
+    void WatchLandingMenuAndMapDrag() {
+        ASSERT_TRUE(keepsPicture);
+        Play("complete-tutorial");
+        Watch("wait 1");
+        // Pictures drawn smaller than they were decoded are decoded again after a while, which would change them
+        // between the two drawings of a frame: the map is left to settle first.
+        Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\nwait 3");
+        Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\ndrag 30% 50% 80% 60% 0.6\nwait 1");
+        ExpectSameFrames(20);
+    }
+
     /// Made once the game runs, whose frames it watches.
     std::optional<RedrawWatch> watch;
     /// Whether the window opened said that it keeps its picture.
@@ -173,14 +185,7 @@ protected:
 };
 
 TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWhole) {
-    ASSERT_TRUE(keepsPicture);
-    Play("complete-tutorial");
-    Watch("wait 1");
-    // Pictures drawn smaller than they were decoded are decoded again after a while, which would change them between
-    // the two drawings of a frame: the map is left to settle first.
-    Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\nwait 3");
-    Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\ndrag 30% 50% 80% 60% 0.6\nwait 1");
-    ExpectSameFrames(20);
+    WatchLandingMenuAndMapDrag();
 }
 
 /// A window on an X server, which keeps its picture only because it asked the display to.
@@ -190,12 +195,7 @@ protected:
 };
 
 TEST_F(DisplayWindowRedrawTest, AWindowOnADisplayKeepsItsPictureAndShowsEachFrameAsIfDrawnWhole) {
-    ASSERT_TRUE(keepsPicture);
-    Play("complete-tutorial");
-    Watch("wait 1");
-    Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\nwait 3");
-    Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\ndrag 30% 50% 80% 60% 0.6\nwait 1");
-    ExpectSameFrames(20);
+    WatchLandingMenuAndMapDrag();
 }
 
 }  // namespace

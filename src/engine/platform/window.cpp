@@ -44,7 +44,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 }
 
 /// Asks the window's EGL surface, where it has one, to keep its picture when a frame is shown, and tells whether the
-/// surface then says that it does. A GLX window tells nothing of the kind that holds for certain.
+/// surface then says that it does. A GLX window has no such surface, and its picture counts as lost.
 bool KeepPictureThroughEgl() {
     EGLDisplay display = eglGetCurrentDisplay();
     EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
@@ -105,7 +105,14 @@ Window::Window(const WindowOptions& options, bool offscreen)
     };
     open();
     if (!_context && triesEgl) {
+        _context.reset();
+        _window.reset();
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        // Once SDL has taken to EGL, it keeps to it until its video subsystem starts again.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("Cannot open the display");
+        }
         open();
     }
     if (!_context) {
