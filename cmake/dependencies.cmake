@@ -7,7 +7,7 @@ find_package(pugixml REQUIRED)
 
 # What only the engine may include.
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 libpng libturbojpeg libwebp SDL2_mixer glesv2
+    sdl2 libpng libturbojpeg libwebp SDL2_mixer glesv2 egl
     freetype2 harfbuzz icu-uc icu-i18n fontconfig
     libzip zlib libcurl openssl libsecret-1)
 

@@ -9,6 +9,7 @@
 #include "engine/render/redraw.h"
 #include "engine/render/renderer.h"
 #include "support/game_test.h"
+#include "window/process.h"
 
 namespace tarnwick {
 namespace {
@@ -93,16 +94,20 @@ protected:
         watch.emplace();
     }
 
-    /// In a window that shows nothing and keeps its picture from frame to frame, so that each frame is drawn into it
-    /// only where it changed.
-    struct InKeptWindow {};
-    explicit PartialRedrawTest(InKeptWindow /*unused*/) {
+    /// In a window that keeps its picture from frame to frame, so that each frame is drawn into it only where it
+    /// changed. The driver is SDL's: one that shows nothing, or a display's.
+    struct InKeptWindow {
+        const char* driver = "offscreen";
+    };
+    explicit PartialRedrawTest(InKeptWindow window) {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         const std::optional<std::string> before = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        Start([] {
+        setenv("SDL_VIDEODRIVER", window.driver, 1);
+        Start([this] {
             const Vec2 size = Engine::Display().size;
-            Engine::Get<Renderer>().OpenWindow({.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)});
+            keepsPicture = Engine::Get<Renderer>()
+                               .OpenWindow({.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)})
+                               .KeepsPicture();
             StartGame();
         });
         if (before) {
@@ -136,8 +141,22 @@ protected:
         EXPECT_GE(watch->partialFrames, fewestPartial) << "of " << watch->frames << " frames";
     }
 
+    /// In a window that keeps its picture: the landing menu left alone, then the map dragged both ways.
+    void WatchLandingMenuAndMapDrag() {
+        ASSERT_TRUE(keepsPicture);
+        Play("complete-tutorial");
+        Watch("wait 1");
+        // Pictures drawn smaller than they were decoded are decoded again after a while, which would change them
+        // between the two drawings of a frame: the map is left to settle first.
+        Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\nwait 3");
+        Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\ndrag 30% 50% 80% 60% 0.6\nwait 1");
+        ExpectSameFrames(20);
+    }
+
     /// Made once the game runs, whose frames it watches.
     std::optional<RedrawWatch> watch;
+    /// Whether the window opened said that it keeps its picture.
+    bool keepsPicture = false;
 };
 
 TEST_F(PartialRedrawTest, ACrimeSceneLooksTheSameWithItsFlightsHintsAndMisses) {
@@ -166,13 +185,17 @@ protected:
 };
 
 TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWhole) {
-    Play("complete-tutorial");
-    Watch("wait 1");
-    // Pictures drawn smaller than they were decoded are decoded again after a while, which would change them between
-    // the two drawings of a frame: the map is left to settle first.
-    Play("tap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\nwait 3");
-    Watch("wait 1\ndrag 80% 60% 30% 50% 0.6\nwait 0.5\ndrag 30% 50% 80% 60% 0.6\nwait 1");
-    ExpectSameFrames(20);
+    WatchLandingMenuAndMapDrag();
+}
+
+/// A window on an X server, which keeps its picture only because it asked the display to.
+class DisplayWindowRedrawTest : private VirtualDisplay, public PartialRedrawTest {
+protected:
+    DisplayWindowRedrawTest() : VirtualDisplay("1280x720"), PartialRedrawTest(InKeptWindow{.driver = "x11"}) {}
+};
+
+TEST_F(DisplayWindowRedrawTest, AWindowOnADisplayKeepsItsPictureAndShowsEachFrameAsIfDrawnWhole) {
+    WatchLandingMenuAndMapDrag();
 }
 
 }  // namespace

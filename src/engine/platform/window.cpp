@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -42,6 +43,25 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return SDL_CreateWindow(options.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
 }
 
+/// Asks the window's EGL surface, where it has one, to keep its picture when a frame is shown, and tells whether the
+/// surface then says that it does. A GLX window has no such surface, and its picture counts as lost.
+bool KeepPictureThroughEgl() {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    if (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+        behaviour == EGL_BUFFER_PRESERVED) {
+        return true;
+    }
+    // A surface whose configuration cannot keep its picture refuses the request.
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -59,6 +79,7 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
 }
 
 Window::Window(const WindowOptions& options) : Window(options, false) {}
@@ -69,9 +90,30 @@ Window::Window(const WindowOptions& options, bool offscreen)
         throw std::runtime_error("Cannot open the display: none is available");
     }
     hasLoadedOpenGl = true;
-    _window.reset(OpenWindow(options));
-    if (_window) {
-        _context.reset(SDL_GL_CreateContext(_window.get()));
+    // On X11, EGL can be asked to keep the window's picture from one frame to the next, and GLX cannot. Where EGL
+    // fails, GLX serves as before; a player's own setting of the hint wins over both.
+    const bool triesEgl = !offscreen && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
+    if (triesEgl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    }
+    const auto open = [&] {
+        _context.reset();
+        _window.reset(OpenWindow(options));
+        if (_window) {
+            _context.reset(SDL_GL_CreateContext(_window.get()));
+        }
+    };
+    open();
+    if (!_context && triesEgl) {
+        _context.reset();
+        _window.reset();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        // Once SDL has taken to EGL, it keeps to it until its video subsystem starts again.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("Cannot open the display");
+        }
+        open();
     }
     if (!_context) {
         Fail("OpenGL ES 2 is not available");
@@ -79,7 +121,7 @@ Window::Window(const WindowOptions& options, bool offscreen)
     SDL_SetWindowMinimumSize(_window.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
     // The driver that shows nothing draws into an off-screen buffer of one picture, which showing a frame leaves be.
-    _keepsPicture = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    _keepsPicture = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" || KeepPictureThroughEgl();
 }
 
 std::unique_ptr<Window> Window::Offscreen() {
