@@ -1,7 +1,6 @@
 #include "backend/gateway_fixture.h"
 #include "driver/object_query.h"
 #include "engine/platform/network.h"
-#include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
 #include "profile/saving/save_buffer.h"
@@ -16,6 +15,7 @@ constexpr const char* kSignIn = "POST /player";
 constexpr const char* kExists = "POST /player/exists";
 constexpr const char* kMigrate = "PUT /player/migrate";
 constexpr const char* kSocialToken = "fb-7c21e9";
+constexpr const char* kSaved = "Save Player Profile with backend succeeded";
 
 /// A guest signs in from the settings or the landing menu, against a gateway that knows the social account or not.
 class GatewaySignInTest : public GatewayGameTest {
@@ -26,7 +26,7 @@ protected:
     void BootAsGuest() {
         OpenGateway();
         BootAndSignIn();
-        AwaitLog("Save Player Profile with backend succeeded");
+        AwaitLog(kSaved);
         _before = gateway->Requests().size();
         Engine::Provide<SocialLogin>(kit);
         Engine::Get<Network>().SetReachability(NetworkReachability::LocalAreaNetwork);
@@ -35,6 +35,17 @@ protected:
             &_listener, [this](InputBlockerSender sender, bool blocked) { _blocks[sender] = blocked; });
         Shared<EnableAutoSaveWithBackendSignal>().Add(&_listener, [this] { _autoSave = true; });
         Shared<DisableAutoSaveWithBackendSignal>().Add(&_listener, [this] { _autoSave = false; });
+    }
+
+    /// Gives the guest the experience that the first case brings, with the tutorial behind it, and has the gateway
+    /// take that.
+    void PlayPastTheTutorial() {
+        Model().Properties().Currencies[CurrencyType::Xp] = 40;
+        Shared<RequestSaveSignal>().Dispatch();
+        game->Step(2);
+        Shared<SavePlayerProfileWithBackendSignal>().Dispatch();
+        AwaitLog(kSaved, 2);
+        _before = gateway->Requests().size();
     }
 
     void SignInFromTheSettings(const std::string& title) {
@@ -106,7 +117,7 @@ TEST_F(GatewaySignInTest, AGuestWhoseSocialAccountExistsSwitchesToItAndReloadsTh
 
 TEST_F(GatewaySignInTest, PlayAfterASignInAtTheLandingMenuMovesTheGuestToo) {
     BootAsGuest();
-    Shared<ApplicationModel>().EnabledOnboarding = false;
+    PlayPastTheTutorial();
     gateway->Intercept(kExists, Reply(200, R"({"exists": false})"));
     gateway->Intercept(kMigrate, Reply(200, "{}"));
     Shared<FacebookConfigureLandingLoginSignal>().Dispatch();
@@ -114,6 +125,7 @@ TEST_F(GatewaySignInTest, PlayAfterASignInAtTheLandingMenuMovesTheGuestToo) {
     game->Tap("GenericPopup/**/text=Continue");
     AwaitNetwork([] { return !FindObjects("Nodes/**/Unlocked").empty(); });
     ExpectRoutes({kSignIn, kExists, kMigrate, kSignIn});
+    EXPECT_EQ(Model().Properties().Balance(CurrencyType::Xp), 40);
 }
 
 }  // namespace
