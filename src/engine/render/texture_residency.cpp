@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
@@ -12,9 +13,10 @@
 namespace tarnwick {
 namespace {
 
-/// Enough for a room's background beside what blinks in and out of sight.
+/// Enough for a room's background beside what blinks in and out of sight, or for a loading screen's pictures.
 constexpr int kMostUnseenTexels = 4 << 20;
-/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer: two screens' worth.
+/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer of those seen once:
+/// two screens' worth.
 constexpr int kUnseenScreens = 2;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
 /// some.
@@ -90,13 +92,18 @@ TextureResidency::TextureResidency(DrawInto drawInto)
     : _drawInto(std::move(drawInto)), _canMipmap(SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE) {}
 
 void TextureResidency::BeginPicture(const DrawList& list) {
+    if (const std::int64_t frame = Engine::Time().frameCount; frame != _frame) {
+        _frame = frame;
+        _firstPictureOfFrame = _pictureCount + 1;
+    }
     ++_pictureCount;
+    _largestPicture = std::max(_largestPicture, list.Width() * list.Height());
     std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
     // A picture that a texture drawn into needs small and the screen needs large is decoded once, large.
     Details details;
     CollectDetails(list, details);
     Upload(list, details);
-    ReleaseUnseenTextures(std::min(kMostUnseenTexels, kUnseenScreens * list.Width() * list.Height()));
+    ReleaseUnseenTextures(std::min(kMostUnseenTexels, kUnseenScreens * _largestPicture));
 }
 
 std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) const {
@@ -132,14 +139,16 @@ void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
     // Pictures that keep coming back, as a loading screen's do, are kept before those seen only once.
     std::multimap<std::pair<bool, std::uint64_t>, Resident*, std::greater<>> keptFirst;
     for (auto& [held, resident] : _textures) {
-        if (const auto texture = held.lock();
-            texture && texture->CanDecodeAgain() && resident.uploaded && resident.uploaded->lastUse != _pictureCount) {
+        if (const auto texture = held.lock(); texture && texture->CanDecodeAgain() && resident.uploaded &&
+                                              resident.uploaded->lastUse < _firstPictureOfFrame) {
             keptFirst.emplace(std::pair(resident.uploadCount > 1, resident.uploaded->lastUse), &resident);
         }
     }
     int texels = 0;
     for (const auto& [rank, resident] : keptFirst) {
-        if (const int size = resident->uploaded->texels; texels + size <= mostTexels) {
+        // On a small screen a loading screen's backdrop alone may hold more than two screens' worth.
+        const int limit = rank.first ? std::max(mostTexels, kMostUnseenTexels) : mostTexels;
+        if (const int size = resident->uploaded->texels; texels + size <= limit) {
             texels += size;
         } else {
             resident->uploaded.reset();

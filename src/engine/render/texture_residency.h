@@ -76,7 +76,8 @@ private:
     using Details = std::map<const Texture*, Detail>;
 
     /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again, until
-    /// those left out of sight hold at most `mostTexels`.
+    /// those left out of sight hold at most `mostTexels`; or, while they are pictures that keep coming back, at most
+    /// the larger of that and a fixed share.
     void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
     void Upload(const DrawList& list, const Details& details);
@@ -89,6 +90,12 @@ private:
     DrawInto _drawInto;
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;
     std::uint64_t _pictureCount = 0;
+    /// Every picture of a frame shows what is in sight: the screen's, and those drawn beside it, as a blurred copy
+    /// of the screen, which must not send the screen's textures out of video memory.
+    std::int64_t _frame = -1;
+    std::uint64_t _firstPictureOfFrame = 1;
+    /// In pixels. Lists drawn smaller than the screen do not shrink what may be kept out of sight.
+    int _largestPicture = 0;
     std::uint64_t _storeCount = 0;
     bool _canMipmap;
 };

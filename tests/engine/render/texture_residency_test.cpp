@@ -62,5 +62,43 @@ TEST_F(TextureResidencyTest, PictureThatCannotBeDecodedAgainKeepsItsSize) {
     EXPECT_EQ(residency.ScaleOf(*texture), 1);
 }
 
+TEST_F(TextureResidencyTest, ListDrawnBesideTheScreenLeavesTheScreensTexturesInVideoMemory) {
+    const auto otherTexture = std::make_shared<Texture>(Pixels(kSide, kSide, {0, 0, 200, 255}));
+    const auto drawBeside = [&] {
+        // A small copy of something else, as a blurred snapshot under a dialog is.
+        DrawList small;
+        small.Reset(kSide / 4, kSide / 4);
+        small.AddQuad(otherTexture, Rect::FromSize({}, {kSmall, kSmall}));
+        residency.BeginPicture(small);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw(kLarge);
+        drawBeside();
+        EXPECT_EQ(residency.ScaleOf(*texture), 1) << "frame " << frame;
+        Step();
+    }
+}
+
+TEST_F(TextureResidencyTest, PictureThatComesBackStaysOutOfSightThoughLargerThanTwoScreens) {
+    // The picture holds more texels than two of these screens.
+    const auto drawFrame = [&](bool withPicture) {
+        DrawList list;
+        list.Reset(kSide / 2, kSide / 2);
+        if (withPicture) {
+            list.AddQuad(texture, Rect::FromSize({}, {kLarge, kLarge}));
+        }
+        residency.BeginPicture(list);
+        Step();
+    };
+    drawFrame(true);
+    drawFrame(false);
+    // Seen once, it goes.
+    EXPECT_EQ(residency.ScaleOf(*texture), 0);
+    drawFrame(true);
+    drawFrame(false);
+    drawFrame(false);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
 }  // namespace
 }  // namespace tarnwick
