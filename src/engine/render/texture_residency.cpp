@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -13,10 +14,9 @@
 namespace tarnwick {
 namespace {
 
-/// Enough for a room's background beside what blinks in and out of sight, or for a loading screen's pictures.
+/// Enough for a room's background beside what blinks in and out of sight.
 constexpr int kMostUnseenTexels = 4 << 20;
-/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer of those seen once:
-/// two screens' worth.
+/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer: two screens' worth.
 constexpr int kUnseenScreens = 2;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
 /// some.
@@ -29,6 +29,8 @@ constexpr float kLeastScale = 1.0F / 8;
 /// How many pictures in a row a texture must be drawn at a smaller scale than it was decoded at, as a room is after
 /// its opening zoom, before it is decoded again at that scale: two seconds of steady drawing.
 constexpr std::uint64_t kPicturesBeforeShrinking = 60;
+/// How many frames a texture stays in video memory out of sight, whatever it holds.
+constexpr std::int64_t kFramesKeptOutOfSight = 30;
 
 /// Pictures are drawn for the design size. On a smaller screen even a growing one is first decoded at least this
 /// large, so that it is not decoded again at each step of its growth.
@@ -94,6 +96,7 @@ TextureResidency::TextureResidency(DrawInto drawInto)
 void TextureResidency::BeginPicture(const DrawList& list) {
     if (const std::int64_t frame = Engine::Time().frameCount; frame != _frame) {
         _frame = frame;
+        _firstPictureOfLastFrame = _firstPictureOfFrame;
         _firstPictureOfFrame = _pictureCount + 1;
     }
     ++_pictureCount;
@@ -136,19 +139,21 @@ float TextureResidency::ScaleOf(const Texture& texture) const {
 }
 
 void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
-    // Pictures that keep coming back, as a loading screen's do, are kept before those seen only once.
-    std::multimap<std::pair<bool, std::uint64_t>, Resident*, std::greater<>> keptFirst;
+    // Pictures that come back most often, as a loading screen's do, are kept first, and of those last seen together
+    // the largest.
+    std::multimap<std::tuple<int, std::uint64_t, int>, Resident*, std::greater<>> keptFirst;
     for (auto& [held, resident] : _textures) {
         if (const auto texture = held.lock(); texture && texture->CanDecodeAgain() && resident.uploaded &&
-                                              resident.uploaded->lastUse < _firstPictureOfFrame) {
-            keptFirst.emplace(std::pair(resident.uploadCount > 1, resident.uploaded->lastUse), &resident);
+                                              _frame - resident.lastFrame >= kFramesKeptOutOfSight) {
+            keptFirst.emplace(std::tuple(resident.returns, resident.lastPicture, resident.uploaded->texels), &resident);
         }
     }
     int texels = 0;
     for (const auto& [rank, resident] : keptFirst) {
-        // On a small screen a loading screen's backdrop alone may hold more than two screens' worth.
-        const int limit = rank.first ? std::max(mostTexels, kMostUnseenTexels) : mostTexels;
-        if (const int size = resident->uploaded->texels; texels + size <= limit) {
+        // The picture that comes back most often stays, though on a small screen it may hold more than two screens'
+        // worth, as a loading screen's backdrop does.
+        const bool comesBackMost = texels == 0 && std::get<0>(rank) > 0;
+        if (const int size = resident->uploaded->texels; texels + size <= mostTexels || comesBackMost) {
             texels += size;
         } else {
             resident->uploaded.reset();
@@ -181,6 +186,11 @@ void TextureResidency::Upload(const DrawList& list, const Details& details) {
 
 void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
     Resident& resident = _textures[texture];
+    if (resident.lastPicture != 0 && resident.lastPicture < _firstPictureOfLastFrame) {
+        ++resident.returns;
+    }
+    resident.lastPicture = _pictureCount;
+    resident.lastFrame = _frame;
     const float wanted = texture->CanShrink() ? ScaleFor(details.at(texture.get()).most) : 1;
     if (wanted >= resident.largestDrawnScale || !resident.uploaded) {
         resident.drawnSmallerSince = 0;
@@ -189,22 +199,16 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking) {
         resident.largestDrawnScale = wanted;
         resident.drawnSmallerSince = 0;
-        // A new texture object, since the driver may keep the storage of one that is only given a smaller picture. It
-        // is no return into sight, which the upload below would count.
+        // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
         resident.uploaded.reset();
-        --resident.uploadCount;
     }
     if (!resident.uploaded) {
         resident.uploaded = std::make_unique<Uploaded>();
     }
     Uploaded& uploaded = *resident.uploaded;
-    uploaded.lastUse = _pictureCount;
     const float scale = std::max(wanted, resident.largestDrawnScale);
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
-    }
-    if (uploaded.version == 0) {
-        ++resident.uploadCount;
     }
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;

@@ -49,8 +49,6 @@ private:
         float scale = 1;
         /// Stored, with the smaller levels.
         int texels = 0;
-        /// The number of the last picture that used it.
-        std::uint64_t lastUse = 0;
         /// Different for each time that its texels were stored.
         std::uint64_t storeNumber = 0;
     };
@@ -61,8 +59,12 @@ private:
         /// The largest part of its size that it has been decoded at for drawing. A picture once shown grown is decoded
         /// at that size again when it comes back, rather than smaller first and then again as it grows.
         float largestDrawnScale = 0;
-        /// How often it has been brought into video memory. A picture that has come back once will likely come again.
-        int uploadCount = 0;
+        /// How often it has come back into sight, in video memory or not. A picture that has come back once will likely
+        /// come again, and one that comes back often, as a loading screen's does, most likely.
+        int returns = 0;
+        /// The number of the last picture, and of the last frame, that drew it.
+        std::uint64_t lastPicture = 0;
+        std::int64_t lastFrame = 0;
         /// The number of the first picture of those in a row that drew it at less than `largestDrawnScale`, or 0.
         std::uint64_t drawnSmallerSince = 0;
     };
@@ -76,8 +78,8 @@ private:
     using Details = std::map<const Texture*, Detail>;
 
     /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again, until
-    /// those left out of sight hold at most `mostTexels`; or, while they are pictures that keep coming back, at most
-    /// the larger of that and a fixed share.
+    /// those left out of sight hold at most `mostTexels`, or only the one that comes back most often. Those out of
+    /// sight for less than a second stay, as a screen rebuilt behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
     void Upload(const DrawList& list, const Details& details);
@@ -94,6 +96,7 @@ private:
     /// of the screen, which must not send the screen's textures out of video memory.
     std::int64_t _frame = -1;
     std::uint64_t _firstPictureOfFrame = 1;
+    std::uint64_t _firstPictureOfLastFrame = 1;
     /// In pixels. Lists drawn smaller than the screen do not shrink what may be kept out of sight.
     int _largestPicture = 0;
     std::uint64_t _storeCount = 0;

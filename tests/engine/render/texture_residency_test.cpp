@@ -15,6 +15,8 @@ constexpr float kSmall = kSide / 4.0F;
 constexpr float kLarge = kSide * 2.0F;
 /// As long as a room is drawn at the end of its opening zoom before it may shrink.
 constexpr int kPicturesBeforeShrinking = 60;
+/// A second of frames.
+constexpr int kFramesKeptOutOfSight = 30;
 
 class TextureResidencyTest : public EngineTest {
 protected:
@@ -62,24 +64,27 @@ TEST_F(TextureResidencyTest, PictureThatCannotBeDecodedAgainKeepsItsSize) {
     EXPECT_EQ(residency.ScaleOf(*texture), 1);
 }
 
-TEST_F(TextureResidencyTest, ListDrawnBesideTheScreenLeavesTheScreensTexturesInVideoMemory) {
+TEST_F(TextureResidencyTest, ListsDrawnSmallerThanTheScreenKeepTheScreensShareOutOfSight) {
     const auto otherTexture = std::make_shared<Texture>(Pixels(kSide, kSide, {0, 0, 200, 255}));
-    const auto drawBeside = [&] {
-        // A small copy of something else, as a blurred snapshot under a dialog is.
-        DrawList small;
-        small.Reset(kSide / 4, kSide / 4);
-        small.AddQuad(otherTexture, Rect::FromSize({}, {kSmall, kSmall}));
-        residency.BeginPicture(small);
+    const auto drawOther = [&](int side) {
+        DrawList list;
+        list.Reset(side, side);
+        list.AddQuad(otherTexture, Rect::FromSize({}, {kSmall, kSmall}));
+        residency.BeginPicture(list);
     };
-    for (int frame = 0; frame < 3; ++frame) {
-        Draw(kLarge);
-        drawBeside();
-        EXPECT_EQ(residency.ScaleOf(*texture), 1) << "frame " << frame;
+    Draw(kLarge);
+    Step();
+    // The screen shows something else, and a small copy of it is drawn beside, as a blurred snapshot under a dialog
+    // is. Two such small lists would not hold the picture; two screens do.
+    for (int frame = 0; frame <= kFramesKeptOutOfSight; ++frame) {
+        drawOther(4 * kSide);
+        drawOther(kSide / 4);
         Step();
     }
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
 }
 
-TEST_F(TextureResidencyTest, PictureThatComesBackStaysOutOfSightThoughLargerThanTwoScreens) {
+TEST_F(TextureResidencyTest, PictureStaysOutOfSightForASecondOrLongerIfItComesBack) {
     // The picture holds more texels than two of these screens.
     const auto drawFrame = [&](bool withPicture) {
         DrawList list;
@@ -90,14 +95,49 @@ TEST_F(TextureResidencyTest, PictureThatComesBackStaysOutOfSightThoughLargerThan
         residency.BeginPicture(list);
         Step();
     };
+    const auto drawFramesWithout = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            drawFrame(false);
+        }
+    };
     drawFrame(true);
-    drawFrame(false);
-    // Seen once, it goes.
+    // A screen rebuilt behind a loading screen shows its pictures again soon.
+    drawFramesWithout(kFramesKeptOutOfSight - 1);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+    // Seen once, it goes after that.
+    drawFramesWithout(1);
     EXPECT_EQ(residency.ScaleOf(*texture), 0);
     drawFrame(true);
-    drawFrame(false);
-    drawFrame(false);
+    drawFramesWithout(2 * kFramesKeptOutOfSight);
     EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
+TEST_F(TextureResidencyTest, OfPicturesTooLargeToKeepTheOneThatComesBackMostOftenStays) {
+    const auto often = texture;
+    const auto lately = std::make_shared<Texture>(PictureFile(Pixels(kSide, kSide, {0, 90, 40, 255}).EncodePng()),
+                                                  Texture::Access::DrawOnly);
+    // Each picture holds more texels than two of these screens.
+    const auto drawFrame = [&](const std::shared_ptr<Texture>& shown) {
+        DrawList list;
+        list.Reset(kSide / 2, kSide / 2);
+        if (shown) {
+            list.AddQuad(shown, Rect::FromSize({}, {kLarge, kLarge}));
+        }
+        residency.BeginPicture(list);
+        Step();
+    };
+    for (int round = 0; round < 3; ++round) {
+        drawFrame(often);
+        drawFrame(nullptr);
+    }
+    drawFrame(lately);
+    drawFrame(nullptr);
+    drawFrame(lately);
+    for (int frame = 0; frame < kFramesKeptOutOfSight; ++frame) {
+        drawFrame(nullptr);
+    }
+    EXPECT_EQ(residency.ScaleOf(*often), 1);
+    EXPECT_EQ(residency.ScaleOf(*lately), 0);
 }
 
 }  // namespace
