@@ -196,7 +196,9 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         resident.drawnSmallerSince = 0;
     } else if (resident.drawnSmallerSince == 0) {
         resident.drawnSmallerSince = _pictureCount;
-    } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking) {
+    } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking &&
+               _pictureCount == _firstPictureOfFrame) {
+        // Only at a frame's first picture, so that every list of one frame shows it alike.
         resident.largestDrawnScale = wanted;
         resident.drawnSmallerSince = 0;
         // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.

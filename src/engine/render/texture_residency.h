@@ -77,9 +77,10 @@ private:
     };
     using Details = std::map<const Texture*, Detail>;
 
-    /// Gives back the video memory of the textures that are longest out of sight, if they can be decoded again, until
-    /// those left out of sight hold at most `mostTexels`, or only the one that comes back most often. Those out of
-    /// sight for less than a second stay, as a screen rebuilt behind a loading screen shows them again.
+    /// Gives back the video memory of textures out of sight, if they can be decoded again, those that come back least
+    /// often and have been out of sight longest first, until those left out of sight hold at most `mostTexels`, or
+    /// only the one that comes back most often. Those out of sight for less than a second stay, as a screen rebuilt
+    /// behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
     void Upload(const DrawList& list, const Details& details);
@@ -92,8 +93,9 @@ private:
     DrawInto _drawInto;
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;
     std::uint64_t _pictureCount = 0;
-    /// Every picture of a frame shows what is in sight: the screen's, and those drawn beside it, as a blurred copy
-    /// of the screen, which must not send the screen's textures out of video memory.
+    /// The frame of the last picture, and the first pictures of it and of the frame drawn before. A texture that
+    /// neither frame drew comes back into sight when it is drawn again. Frames count rather than pictures, since a
+    /// frame may draw lists beside the screen's, as a blurred copy of it under a dialog.
     std::int64_t _frame = -1;
     std::uint64_t _firstPictureOfFrame = 1;
     std::uint64_t _firstPictureOfLastFrame = 1;

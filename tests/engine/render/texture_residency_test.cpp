@@ -20,14 +20,20 @@ constexpr int kFramesKeptOutOfSight = 30;
 
 class TextureResidencyTest : public EngineTest {
 protected:
-    /// Draws the picture `side` pixels wide, once for each of `pictures`.
-    void Draw(float side, int pictures = 1) {
-        for (int picture = 0; picture < pictures; ++picture) {
-            DrawList list;
-            list.Reset(4 * kSide, 4 * kSide);
-            list.AddQuad(texture, Rect::FromSize({}, {side, side}));
-            residency.BeginPicture(list);
+    /// Draws the picture `side` pixels wide, in each of `frames`.
+    void Draw(float side, int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            DrawBeside(side);
+            Step();
         }
+    }
+
+    /// Draws the picture `side` pixels wide in the frame under way.
+    void DrawBeside(float side) {
+        DrawList list;
+        list.Reset(4 * kSide, 4 * kSide);
+        list.AddQuad(texture, Rect::FromSize({}, {side, side}));
+        residency.BeginPicture(list);
     }
 
     std::unique_ptr<Window> window = Window::Offscreen();
@@ -46,6 +52,18 @@ TEST_F(TextureResidencyTest, PictureDrawnSmallerForAWhileIsDecodedAgainAtThatSiz
     EXPECT_EQ(residency.ScaleOf(*texture), 0.25F);
     Draw(kLarge);
     EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
+TEST_F(TextureResidencyTest, PictureIsDecodedAgainSmallerOnlyAtTheFirstPictureOfAFrame) {
+    Draw(kLarge);
+    Draw(kSmall, kPicturesBeforeShrinking - 1);
+    DrawBeside(kSmall);
+    // Its time has come, but the frame's first list showed it large.
+    DrawBeside(kSmall);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+    Step();
+    Draw(kSmall);
+    EXPECT_EQ(residency.ScaleOf(*texture), 0.25F);
 }
 
 TEST_F(TextureResidencyTest, PictureDrawnLargeNowAndThenKeepsItsSize) {
