@@ -7,9 +7,11 @@ find_package(pugixml REQUIRED)
 
 # What only the engine may include.
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 libpng libturbojpeg libwebp SDL2_mixer glesv2 egl
+    sdl2 libpng libturbojpeg libwebp glesv2 egl
     freetype2 harfbuzz icu-uc icu-i18n fontconfig
-    libzip zlib libcurl openssl libsecret-1)
+    libzip zlib openssl)
+# Also the engine's alone, but opened only when first needed (`SharedLibrary`): only their headers are used here.
+pkg_check_modules(LibrariesOnDemand REQUIRED SDL2_mixer libcurl libsecret-1)
 
 # The in-game debugger and its cheats: the debug builds only, so that players never carry them.
 option(TARNWICK_DEBUGGER "Build the in-game debugger, its windows and the cheats" OFF)

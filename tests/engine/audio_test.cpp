@@ -136,6 +136,40 @@ TEST_F(AudioTest, AClipsLengthComesFromItsHeaders) {
     EXPECT_THROW(AudioClip(whole.substr(0, 20), "", [] { return std::string("OggS"); }), std::runtime_error);
 }
 
+TEST_F(AudioTest, AClipFromPartsReadsNoMoreOfItsFileThanTellsItsLength) {
+    const std::string ogg = *Resources::Load<AudioClip>("music/under_the_glass")->Bytes();
+    // A WAV file of one second, whose header alone holds its length.
+    std::string wav = std::string("RIFF....WAVEfmt ") + std::string(16, '\0') + "data" + std::string(4, '\0');
+    // Its byte rate and its data's size.
+    for (const std::size_t offset : {28, 36}) {
+        for (int index = 0; index < 4; ++index) {
+            wav[offset + index] = static_cast<char>((8000U >> (8 * index)) & 0xffU);
+        }
+    }
+    wav += std::string(AudioClip::kTrailerBytes, '\0');
+    // An Ogg file whose last page lies further from its end than most.
+    const std::string farPage = ogg + std::string(2 * AudioClip::kLastPageBytes, '\0');
+    struct Case {
+        const std::string& file;
+        float seconds;
+        std::size_t mostRead;
+    };
+    for (const auto& [file, seconds, mostRead] :
+         {Case{wav, 1, AudioClip::kHeaderBytes}, Case{ogg, 40, AudioClip::kHeaderBytes + AudioClip::kLastPageBytes},
+          Case{farPage, 40, AudioClip::kHeaderBytes + AudioClip::kLastPageBytes + AudioClip::kTrailerBytes}}) {
+        std::size_t read = 0;
+        const auto readPart = [&](std::size_t offset, std::size_t count) {
+            const std::string part = file.substr(offset, count);
+            read += part.size();
+            return part;
+        };
+        const auto clip = AudioClip::FromParts(
+            file.size(), readPart, []() -> std::string { throw std::logic_error("The whole file was read"); });
+        EXPECT_NEAR(clip->Seconds(), seconds, 0.001F);
+        EXPECT_LE(read, mostRead);
+    }
+}
+
 TEST_F(AudioTest, AClipFromABundleHoldsItsBytesOnlyWhileTheyAreLent) {
     const auto clip = Resources::Load<AudioClip>("music/under_the_glass");
     auto lent = clip->Bytes();

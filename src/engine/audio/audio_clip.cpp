@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -30,6 +31,8 @@ float Duration(std::uint32_t amount, std::uint32_t perSecond) {
     return static_cast<float>(amount) / static_cast<float>(perSecond);
 }
 
+constexpr std::string_view kOggPage("OggS\0", 5);
+
 /// `start` and `end` may be the same whole file.
 float SecondsOf(std::string_view start, std::string_view end) {
     if (start.starts_with("RIFF")) {
@@ -37,7 +40,7 @@ float SecondsOf(std::string_view start, std::string_view end) {
         return Duration(bytes, NumberAt(start, start.find("fmt "), 16));
     }
     // Each page of an Ogg file counts the samples up to its end.
-    const std::uint32_t samples = NumberAt(end, end.rfind(std::string_view("OggS\0", 5)), 6);
+    const std::uint32_t samples = NumberAt(end, end.rfind(kOggPage), 6);
     return Duration(samples, NumberAt(start, start.find("\x01vorbis"), 12));
 }
 
@@ -61,6 +64,23 @@ AudioClip::AudioClip(std::string bytes, std::function<std::string()> readAgain)
 
 AudioClip::AudioClip(std::string_view start, std::string_view end, std::function<std::string()> readAgain)
     : _readAgain(std::move(readAgain)), _seconds(SecondsOf(start, end, _readAgain)) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromParts(std::size_t size, const PartReader& readPart,
+                                                std::function<std::string()> readAgain) {
+    const std::string start = readPart(0, kHeaderBytes);
+    std::string end;
+    if (!start.starts_with("RIFF")) {
+        const auto trailer = [&](std::size_t count) {
+            count = std::min(count, size);
+            return readPart(size - count, count);
+        };
+        end = trailer(kLastPageBytes);
+        if (end.rfind(kOggPage) == std::string::npos && size > kLastPageBytes) {
+            end = trailer(kTrailerBytes);
+        }
+    }
+    return std::make_shared<AudioClip>(start, end, std::move(readAgain));
+}
 
 std::shared_ptr<const std::string> AudioClip::Bytes() const {
     if (_bytes) {

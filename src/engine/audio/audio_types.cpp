@@ -1,7 +1,5 @@
 #include "engine/audio/audio_types.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio_bank.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/engine.h"
@@ -16,9 +14,7 @@ void RegisterAudioTypes(TypeRegistry& types) {
         if (!file.ReadPart) {
             return std::make_shared<AudioClip>(std::move(file.Bytes), std::move(file.ReadAgain));
         }
-        const std::size_t trailer = std::min(file.Size, AudioClip::kTrailerBytes);
-        return std::make_shared<AudioClip>(file.ReadPart(0, AudioClip::kHeaderBytes),
-                                           file.ReadPart(file.Size - trailer, trailer), std::move(file.ReadAgain));
+        return AudioClip::FromParts(file.Size, file.ReadPart, std::move(file.ReadAgain));
     };
     for (const char* ending : {".ogg", ".wav"}) {
         Engine::Get<AssetDecoders>().Add(ending, {.Decode = decode, .ReadsParts = true});

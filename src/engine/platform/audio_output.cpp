@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace tarnwick {
 namespace {
@@ -19,8 +20,43 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 32;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+constexpr int kUntimed = -1;
 constexpr int kMusicFadeMilliseconds = 350;
 constexpr int kEffectFadeMilliseconds = 40;
+
+/// The mixer's functions, from its library, which is loaded when the first device opens: a run without sound does
+/// not load it, nor the decoders that it links.
+struct MixerFunctions {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+#define TARNWICK_MIXER_FUNCTION(name) decltype(&::Mix_##name) name = library.Find<decltype(::Mix_##name)>("Mix_" #name)
+    TARNWICK_MIXER_FUNCTION(AllocateChannels);
+    TARNWICK_MIXER_FUNCTION(CloseAudio);
+    TARNWICK_MIXER_FUNCTION(FadeInMusic);
+    TARNWICK_MIXER_FUNCTION(FadeOutChannel);
+    TARNWICK_MIXER_FUNCTION(FadeOutMusic);
+    TARNWICK_MIXER_FUNCTION(FreeChunk);
+    TARNWICK_MIXER_FUNCTION(FreeMusic);
+    TARNWICK_MIXER_FUNCTION(HaltMusic);
+    TARNWICK_MIXER_FUNCTION(LoadMUS_RW);
+    TARNWICK_MIXER_FUNCTION(LoadWAV_RW);
+    TARNWICK_MIXER_FUNCTION(OpenAudio);
+    TARNWICK_MIXER_FUNCTION(Pause);
+    TARNWICK_MIXER_FUNCTION(PauseMusic);
+    TARNWICK_MIXER_FUNCTION(PlayChannelTimed);
+    TARNWICK_MIXER_FUNCTION(PlayingMusic);
+    TARNWICK_MIXER_FUNCTION(Quit);
+    TARNWICK_MIXER_FUNCTION(Resume);
+    TARNWICK_MIXER_FUNCTION(ResumeMusic);
+    TARNWICK_MIXER_FUNCTION(Volume);
+    TARNWICK_MIXER_FUNCTION(VolumeMusic);
+#undef TARNWICK_MIXER_FUNCTION
+};
+
+/// Throws `std::runtime_error` if the library is missing.
+const MixerFunctions& Mixer() {
+    static const MixerFunctions functions;
+    return functions;
+}
 
 SDL_RWops* StreamOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -33,62 +69,63 @@ int VolumeOf(float gain) {
 /// Plays through an opened sound device. Effects are decoded when first played and kept; music is streamed.
 class DeviceOutput : public AudioOutput {
 public:
-    DeviceOutput() { Mix_AllocateChannels(kChannelCount); }
+    DeviceOutput() { Mixer().AllocateChannels(kChannelCount); }
     ~DeviceOutput() override {
-        Mix_HaltMusic();
+        Mixer().HaltMusic();
         _music.reset();
         _effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mixer().CloseAudio();
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void PlayEffect(int voice, const File& file) override {
-        auto [effect, isNew] = _effects.try_emplace(file, nullptr, Mix_FreeChunk);
+        auto [effect, isNew] = _effects.try_emplace(file, nullptr, Mixer().FreeChunk);
         if (isNew) {
-            effect->second.reset(Mix_LoadWAV_RW(StreamOf(*file), SDL_TRUE));
+            effect->second.reset(Mixer().LoadWAV_RW(StreamOf(*file), SDL_TRUE));
             if (!effect->second) {
                 Log::Error("A sound cannot be decoded: {}", Mix_GetError());
             }
         }
-        if (const int channel = Mix_PlayChannel(kEveryChannel, effect->second.get(), 0); channel >= 0) {
+        if (const int channel = Mixer().PlayChannelTimed(kEveryChannel, effect->second.get(), 0, kUntimed);
+            channel >= 0) {
             _voiceOfChannel.at(channel) = voice;
-            Mix_Volume(channel, _effectsVolume);
+            Mixer().Volume(channel, _effectsVolume);
         }
     }
 
     void StopEffect(int voice) override {
         for (int channel = 0; channel < kChannelCount; ++channel) {
             if (_voiceOfChannel.at(channel) == voice) {
-                Mix_FadeOutChannel(channel, kEffectFadeMilliseconds);
+                Mixer().FadeOutChannel(channel, kEffectFadeMilliseconds);
             }
         }
     }
 
     void PlayMusic(const File& file) override {
         _nextMusic = file;
-        Mix_FadeOutMusic(kMusicFadeMilliseconds);
+        Mixer().FadeOutMusic(kMusicFadeMilliseconds);
     }
 
     void SetGains(float effects, float music) override {
         _effectsVolume = VolumeOf(effects);
-        Mix_Volume(kEveryChannel, _effectsVolume);
-        Mix_VolumeMusic(VolumeOf(music));
+        Mixer().Volume(kEveryChannel, _effectsVolume);
+        Mixer().VolumeMusic(VolumeOf(music));
     }
 
     void SetPaused(bool paused) override {
         if (paused) {
-            Mix_Pause(kEveryChannel);
-            Mix_PauseMusic();
+            Mixer().Pause(kEveryChannel);
+            Mixer().PauseMusic();
         } else {
-            Mix_Resume(kEveryChannel);
-            Mix_ResumeMusic();
+            Mixer().Resume(kEveryChannel);
+            Mixer().ResumeMusic();
         }
     }
 
     void Update() override {
         // Starting music during a fade-out would block until the fade is over.
-        if (_nextMusic && Mix_PlayingMusic() == 0) {
+        if (_nextMusic && Mixer().PlayingMusic() == 0) {
             StartMusic(*std::exchange(_nextMusic, std::nullopt));
         }
     }
@@ -100,8 +137,8 @@ private:
         if (!_musicFile) {
             return;
         }
-        _music.reset(Mix_LoadMUS_RW(StreamOf(*_musicFile), SDL_TRUE));
-        if (!_music || Mix_FadeInMusic(_music.get(), kForever, kMusicFadeMilliseconds) != 0) {
+        _music.reset(Mixer().LoadMUS_RW(StreamOf(*_musicFile), SDL_TRUE));
+        if (!_music || Mixer().FadeInMusic(_music.get(), kForever, kMusicFadeMilliseconds) != 0) {
             Log::Error("Music cannot be played: {}", Mix_GetError());
         }
     }
@@ -110,7 +147,7 @@ private:
     std::array<std::optional<int>, kChannelCount> _voiceOfChannel;
     int _effectsVolume = MIX_MAX_VOLUME;
     File _musicFile;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, Mixer().FreeMusic};
     std::optional<File> _nextMusic;
 };
 
@@ -121,8 +158,14 @@ std::shared_ptr<AudioOutput> AudioOutput::CreateDefault() {
 }
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    try {
+        Mixer();
+    } catch (const std::runtime_error& error) {
+        Log::Info("Playing without sound: {}", error.what());
+        return std::make_shared<AudioOutput>();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0) {
+        Mixer().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0) {
         return std::make_shared<DeviceOutput>();
     }
     Log::Info("Playing without sound: {}", SDL_GetError());

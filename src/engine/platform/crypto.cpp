@@ -1,12 +1,14 @@
 #include "engine/platform/crypto.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <istream>
 #include <memory>
+#include <system_error>
 
 namespace tarnwick {
 namespace {
@@ -102,8 +104,15 @@ std::string Sha256(std::string_view bytes) {
 }
 
 std::string SecureRandomBytes(std::size_t count) {
+    // Straight from the kernel's generator, which spares the cryptography library setting up a generator of its own.
     std::string bytes(count, '\0');
-    Require(RAND_bytes(Out(bytes), static_cast<int>(count)));
+    for (std::size_t filled = 0; filled < count;) {
+        const ssize_t read = getrandom(bytes.data() + filled, count - filled, 0);
+        if (read < 0 && errno != EINTR) {
+            throw std::system_error(errno, std::generic_category(), "No random bytes");
+        }
+        filled += read < 0 ? 0 : static_cast<std::size_t>(read);
+    }
     return bytes;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/platform/http.h"
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <future>
 
 #include "engine/platform/certificate_chain.h"
+#include "engine/platform/curl_library.h"
 #include "engine/platform/network.h"
 #include "engine/platform/url.h"
 
@@ -22,8 +22,8 @@ constexpr long kStalledSeconds = 60;
 constexpr int kPollMilliseconds = 1000;
 
 CURLM* NewMultiHandle() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return curl_multi_init();
+    [[maybe_unused]] static const CURLcode initialised = Curl().global_init(CURL_GLOBAL_DEFAULT);
+    return Curl().multi_init();
 }
 
 const char* MethodName(HttpMethod method) {
@@ -57,7 +57,7 @@ public:
 
     ~Worker() {
         _cancelled = true;
-        curl_multi_wakeup(_multi.get());
+        Curl().multi_wakeup(_multi.get());
         _outcome.wait();
     }
 
@@ -68,8 +68,8 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (const CURLcode code = curl_easy_setopt(_easy.get(), option, value); code != CURLE_OK) {
-            throw std::runtime_error(curl_easy_strerror(code));
+        if (const CURLcode code = Curl().easy_setopt(_easy.get(), option, value); code != CURLE_OK) {
+            throw std::runtime_error(Curl().easy_strerror(code));
         }
     }
 
@@ -146,7 +146,7 @@ private:
         if (line.find_first_of("\r\n") != std::string::npos) {
             throw std::runtime_error("A header holds a line break");
         }
-        _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+        _headers.reset(Curl().slist_append(_headers.release(), line.c_str()));
     }
 
     void ConfigureCallbacks() {
@@ -162,21 +162,21 @@ private:
     }
 
     void Transfer() {
-        curl_multi_add_handle(_multi.get(), _easy.get());
+        Curl().multi_add_handle(_multi.get(), _easy.get());
         int running = 1;
-        while (!_cancelled && curl_multi_perform(_multi.get(), &running) == CURLM_OK && running > 0) {
+        while (!_cancelled && Curl().multi_perform(_multi.get(), &running) == CURLM_OK && running > 0) {
             UpdateProgress();
-            curl_multi_poll(_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+            Curl().multi_poll(_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
         }
         int queued = 0;
-        const CURLMsg* message = curl_multi_info_read(_multi.get(), &queued);
+        const CURLMsg* message = Curl().multi_info_read(_multi.get(), &queued);
         const CURLcode result = message != nullptr ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(_multi.get(), _easy.get());
+        Curl().multi_remove_handle(_multi.get(), _easy.get());
         if (result != CURLE_OK) {
             throw std::runtime_error(DescribeFailure(result));
         }
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.statusCode = static_cast<int>(status);
         _progress = 1;
     }
@@ -185,14 +185,14 @@ private:
         if (result == CURLE_WRITE_ERROR) {
             return "The response is too large";
         }
-        return _errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result);
+        return _errorText.front() != '\0' ? _errorText.data() : Curl().easy_strerror(result);
     }
 
     void UpdateProgress() {
         curl_off_t received = 0;
         curl_off_t total = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
-        curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Curl().easy_getinfo(_easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+        Curl().easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         _progress = total > 0 ? std::min(1.0F, static_cast<float>(received) / static_cast<float>(total)) : 0.0F;
     }
 
@@ -200,7 +200,7 @@ private:
         try {
             // After a redirect this is no longer the request's own address.
             char* address = nullptr;
-            curl_easy_getinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &address);
+            Curl().easy_getinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &address);
             const std::optional<Url> url = Url::Parse(address);
             return url && _request.checkCertificates(url->host, ValidatedChain(validation));
         } catch (const std::exception&) {
@@ -248,9 +248,9 @@ private:
     std::atomic<bool> _cancelled = false;
     std::atomic<std::size_t> _bytesReceived = 0;
     std::atomic<float> _progress = 0;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{NewMultiHandle(), curl_multi_cleanup};
-    std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, Curl().slist_free_all};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{NewMultiHandle(), Curl().multi_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> _easy{Curl().easy_init(), Curl().easy_cleanup};
     // Last, because its thread starts at once and uses all of the above.
     std::shared_future<HttpResponse> _outcome;
 };

@@ -6,6 +6,14 @@
 namespace tarnwick {
 namespace {
 
+/// Enough of a PNG or WebP file's start to hold its header, which lies at the same place in every file; that of a
+/// JPEG file follows segments of any length, so more of its start is read.
+constexpr std::size_t kFixedHeaderBytes = 1 << 10;
+
+bool IsJpeg(std::string_view start) {
+    return start.starts_with("\xff\xd8");
+}
+
 /// The contents of a ".sprite.json".
 struct SpriteOptions {
     Vec4 border;
@@ -36,7 +44,10 @@ std::shared_ptr<Sprite> Sprite::Decode(AssetFile file) {
         JsonReader().Read(options, Json::Parse(*file.Sidecar));
     }
     const auto access = options.readable ? Texture::Access::Readable : Texture::Access::DrawOnly;
-    std::string bytes = file.ReadPart ? file.ReadPart(0, PictureFile::kHeaderBytes) : std::move(file.Bytes);
+    std::string bytes = file.ReadPart ? file.ReadPart(0, kFixedHeaderBytes) : std::move(file.Bytes);
+    if (file.ReadPart && IsJpeg(bytes)) {
+        bytes = file.ReadPart(0, PictureFile::kHeaderBytes);
+    }
     auto texture = std::make_shared<Texture>(PictureFile(std::move(bytes), std::move(file.ReadAgain)), access);
     texture->SetName(file.Name);
     const auto [left, bottom, right, top] = options.border;

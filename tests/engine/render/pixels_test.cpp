@@ -24,6 +24,32 @@ TEST(PixelsTest, SpriteKeepsItsTexelsAndTakesItsOptionsFromTheSidecar) {
     EXPECT_THROW(sprite->GetTexture()->SetPixels(7, 0, Pixels(2, 2)), std::out_of_range);
 }
 
+TEST(PixelsTest, ASpriteFromABundleReadsLittleMoreThanItsPicturesHeader) {
+    // A PNG or WebP header lies at the file's start; a JPEG one may lie after segments of any length.
+    for (const auto& [format, mostRead] : {std::pair{"png", std::size_t{1} << 10},
+                                           {"webp", std::size_t{1} << 10},
+                                           {"jpg", (std::size_t{1} << 10) + PictureFile::kHeaderBytes}}) {
+        SCOPED_TRACE(format);
+        const std::string bytes =
+            Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/red_over_blue." + std::string(format))
+                .value() +
+            std::string(2 * PictureFile::kHeaderBytes, '\0');
+        std::size_t read = 0;
+        AssetFile file{.Name = "red_over_blue",
+                       .ReadAgain = [&] { return bytes; },
+                       .ReadPart =
+                           [&](std::size_t offset, std::size_t count) {
+                               const std::string part = bytes.substr(offset, count);
+                               read += part.size();
+                               return part;
+                           },
+                       .Size = bytes.size()};
+        const auto sprite = Sprite::Decode(std::move(file));
+        EXPECT_EQ(sprite->Size(), (Vec2{16, 32}));
+        EXPECT_LE(read, mostRead);
+    }
+}
+
 TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
     for (const std::string format : {"png", "jpg", "webp"}) {
         SCOPED_TRACE(format);
