@@ -135,8 +135,11 @@ Batcher::Batcher()
 }
 
 void Batcher::SetUpDriver() {
-    // A software driver's first compile in a run, its first draw in a context and its workers' first task each cost
-    // it milliseconds. Done now, out of sight, they are over by the time the first picture is drawn.
+    // A software driver's workers' first task, its first compile in a run and its first draw in a context each cost it
+    // milliseconds. Done now, out of sight, they are over by the time the first picture is drawn. The workers are the
+    // slowest to start, so they go first.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
     for (const bool tinted : {false, true}) {
         const QuadShader::Features plain{.tinted = tinted};
         _shaders.try_emplace(plain, plain, _programs);
@@ -159,9 +162,8 @@ void Batcher::SetUpDriver() {
     PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
     glEnable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Batcher::TakeContext() {
