@@ -140,10 +140,9 @@ void Batcher::SetUpDriver() {
     // slowest to start, so they go first.
     glClear(GL_COLOR_BUFFER_BIT);
     glFlush();
-    for (const bool tinted : {false, true}) {
-        const QuadShader::Features plain{.tinted = tinted};
-        _shaders.try_emplace(plain, plain, _programs);
-    }
+    // The program of opaque pictures and of the kept picture's copy; others are compiled when first needed.
+    const QuadShader::Features plain{.tinted = false};
+    const QuadShader& shader = _shaders.try_emplace(plain, plain, _programs).first->second;
     const GlTexture picture;
     const Color32 white{255, 255, 255, 255};
     StorePicture(picture, 1, 1, &white);
@@ -152,7 +151,7 @@ void Batcher::SetUpDriver() {
     StorePicture(target, 1, 1, nullptr);
     Attach(framebuffer, target);
     glViewport(0, 0, 1, 1);
-    _shaders.at(QuadShader::Features{.tinted = false}).Use(1, 1);
+    shader.Use(1, 1);
     glBindTexture(GL_TEXTURE_2D, picture.Name());
     const std::array<Vertex, 4> corners{
         {{0, 0, 0, 0, white}, {1, 0, 1, 0, white}, {1, 1, 1, 1, white}, {0, 1, 0, 1, white}}};
