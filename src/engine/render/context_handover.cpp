@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tarnwick {
 namespace {

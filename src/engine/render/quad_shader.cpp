@@ -1,12 +1,12 @@
 #include "engine/render/quad_shader.h"
 
-#include "engine/render/program_cache.h"
-
 #include <fmt/format.h>
 
 #include <array>
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/program_cache.h"
 
 namespace tarnwick {
 namespace {
