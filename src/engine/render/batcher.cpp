@@ -131,13 +131,49 @@ Batcher::Batcher()
     _canBlit = version != nullptr && std::strncmp(version, kEs3.data(), kEs3.size()) == 0;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // A software driver's workers are slow to start on their first task. Given one now, they start while the first
-    // picture is being prepared, and not after it.
+    _setUp.emplace([this] { SetUpDriver(); });
+}
+
+void Batcher::SetUpDriver() {
+    // A software driver's workers' first task, its first compile in a run and its first draw in a context each cost it
+    // milliseconds. Done now, out of sight, they are over by the time the first picture is drawn. The workers are the
+    // slowest to start, so they go first.
     glClear(GL_COLOR_BUFFER_BIT);
     glFlush();
+    // The program of opaque pictures and of the kept picture's copy; others are compiled when first needed.
+    const QuadShader::Features plain{.tinted = false};
+    const QuadShader& shader = _shaders.try_emplace(plain, plain, _programs).first->second;
+    const GlTexture picture;
+    const Color32 white{255, 255, 255, 255};
+    StorePicture(picture, 1, 1, &white);
+    const GlTexture target;
+    const GlFramebuffer framebuffer;
+    StorePicture(target, 1, 1, nullptr);
+    Attach(framebuffer, target);
+    glViewport(0, 0, 1, 1);
+    shader.Use(1, 1);
+    glBindTexture(GL_TEXTURE_2D, picture.Name());
+    const std::array<Vertex, 4> corners{
+        {{0, 0, 0, 0, white}, {1, 0, 1, 0, white}, {1, 1, 1, 1, white}, {0, 1, 0, 1, white}}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+    PointAt(QuadShader::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
+    PointAt(QuadShader::kUv, 2, GL_FLOAT, offsetof(Vertex, u));
+    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glEnable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Batcher::TakeContext() {
+    if (_setUp) {
+        _setUp->Take();
+        _setUp.reset();
+    }
 }
 
 void Batcher::DrawToWindow(const DrawList& list, bool keepsPicture) {
+    TakeContext();
     if (keepsPicture) {
         DrawIntoKeptWindow(list);
     } else if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
@@ -175,11 +211,13 @@ std::vector<std::uint64_t> Batcher::SamplingOf(const DrawList& list) {
 }
 
 Pixels Batcher::Redraw(const DrawList& list) {
+    TakeContext();
     DrawRetained(list, false);
     return ReadPixels(list);
 }
 
 Pixels Batcher::DrawToPixels(const DrawList& list) {
+    TakeContext();
     _textures.BeginPicture(list);
     const GlTexture picture;
     const GlFramebuffer framebuffer;
@@ -253,7 +291,7 @@ void Batcher::ShowRetained(const Retained& retained) {
     glViewport(0, 0, retained.width, retained.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    _shaders.try_emplace(QuadShader::Features{.tinted = false}, QuadShader::Features{.tinted = false})
+    _shaders.try_emplace(QuadShader::Features{.tinted = false}, QuadShader::Features{.tinted = false}, _programs)
         .first->second.Use(retained.width, retained.height);
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     glBindTexture(GL_TEXTURE_2D, retained.texture.Name());
@@ -336,7 +374,7 @@ void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, cons
                         });
     const QuadShader::Features features{
         .mipmapped = _textures.Bind(batch), .silhouette = batch.style.silhouette, .holed = holed, .tinted = tinted};
-    _shaders.try_emplace(features, features).first->second.Use(list.Width(), list.Height());
+    _shaders.try_emplace(features, features, _programs).first->second.Use(list.Width(), list.Height());
 
     (hidesBeneath ? glDisable : glEnable)(GL_BLEND);
 

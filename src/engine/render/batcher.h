@@ -7,8 +7,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/context_handover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_object.h"
+#include "engine/render/program_cache.h"
 #include "engine/render/quad_shader.h"
 #include "engine/render/texture_residency.h"
 
@@ -63,6 +65,10 @@ private:
         int height = 0;
     };
 
+    /// Runs while another thread holds the context, before any list is drawn.
+    void SetUpDriver();
+    /// Has the context back from the thread that sets up the driver.
+    void TakeContext();
     // Once a list's textures are uploaded, they tell which pixels of it nobody will see.
     void Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions);
     void DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region);
@@ -81,6 +87,7 @@ private:
                    bool hidesBeneath);
 
     TextureResidency _textures;
+    ProgramCache _programs{ProgramCache::DefaultFolder()};
     std::map<QuadShader::Features, QuadShader> _shaders;
     GlBuffer _vertices;
     GlBuffer _indices;
@@ -98,6 +105,9 @@ private:
     bool _drawWhole = false;
     /// Whether the kept picture is copied into the window's as a block.
     bool _canBlit = false;
+    /// Holds the context while the driver is set up. Last, so that it hands the context back before anything here
+    /// gives up its OpenGL objects.
+    std::optional<ContextHandover> _setUp;
 };
 
 }  // namespace tarnwick

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/program_cache.h"
+
 namespace tarnwick {
 namespace {
 
@@ -88,16 +90,25 @@ void Link(GLuint program) {
 
 }  // namespace
 
-QuadShader::QuadShader(Features features) : _program(glCreateProgram()) {
+QuadShader::QuadShader(Features features, const ProgramCache& cache) : _program(glCreateProgram()) {
     const std::string switches =
         fmt::format("#define MIPMAPPED {:d}\n#define SILHOUETTE {:d}\n#define HOLED {:d}\n#define TINTED {:d}",
                     features.mipmapped, features.silhouette, features.holed, features.tinted);
-    Attach(_program, GL_VERTEX_SHADER, switches + kVertexSource);
-    Attach(_program, GL_FRAGMENT_SHADER, switches + kFragmentSource);
-    glBindAttribLocation(_program, kPosition, "position");
-    glBindAttribLocation(_program, kUv, "uv");
-    glBindAttribLocation(_program, kColor, "color");
-    Link(_program);
+    const std::string vertexSource = switches + kVertexSource;
+    const std::string fragmentSource = switches + kFragmentSource;
+    // The attributes' places are linked into the program, so they name it as much as its sources do.
+    const std::string sources =
+        fmt::format("position {} uv {} color {}\n{}\n{}", static_cast<int>(kPosition), static_cast<int>(kUv),
+                    static_cast<int>(kColor), vertexSource, fragmentSource);
+    if (!cache.Load(_program, sources)) {
+        Attach(_program, GL_VERTEX_SHADER, vertexSource);
+        Attach(_program, GL_FRAGMENT_SHADER, fragmentSource);
+        glBindAttribLocation(_program, kPosition, "position");
+        glBindAttribLocation(_program, kUv, "uv");
+        glBindAttribLocation(_program, kColor, "color");
+        Link(_program);
+        cache.Store(_program, sources);
+    }
 
     glUseProgram(_program);
     glUniform1i(glGetUniformLocation(_program, "picture"), kPictureUnit);

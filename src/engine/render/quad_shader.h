@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+class ProgramCache;
+
 /// The program that draws textured, tinted quads. Each optional step is compiled in only where it is wanted, because
 /// a machine without a graphics processor pays for it at every pixel.
 class QuadShader {
@@ -23,7 +25,8 @@ public:
         auto operator<=>(const Features&) const = default;
     };
 
-    explicit QuadShader(Features features);
+    /// Loads the program from the cache where it can, and keeps it there once compiled.
+    QuadShader(Features features, const ProgramCache& cache);
     QuadShader(const QuadShader&) = delete;
     QuadShader& operator=(const QuadShader&) = delete;
     ~QuadShader();

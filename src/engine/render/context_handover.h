@@ -1,0 +1,34 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace tarnwick {
+
+/// Lends the current OpenGL context to a thread of its own for some work, while the thread that made it goes on
+/// without it. A software driver's first compile and first draw in a context cost tens of milliseconds, which the
+/// game's own start can hide this way.
+///
+/// Until `Take` the context is the other thread's: nothing here may touch OpenGL. A context that is not EGL's stays
+/// where it is, and the work is done at once.
+class ContextHandover {
+public:
+    explicit ContextHandover(std::function<void()> work);
+    ContextHandover(const ContextHandover&) = delete;
+    ContextHandover& operator=(const ContextHandover&) = delete;
+    /// Takes the context back.
+    ~ContextHandover();
+
+    /// Waits for the work, makes the context current here again, and rethrows what the work threw. Later calls do
+    /// nothing.
+    void Take();
+
+private:
+    void* _window = nullptr;
+    void* _context = nullptr;
+    std::thread _thread;
+    std::exception_ptr _failure;
+};
+
+}  // namespace tarnwick
