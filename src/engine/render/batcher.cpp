@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -18,7 +19,10 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-constexpr int kIndicesPerQuad = 6;
+/// Each quad is drawn as two triangles of their own, which a software rasteriser recognises as one rectangle and fills
+/// far more cheaply than through indices into shared corners.
+constexpr int kCornersPerQuad = 6;
+constexpr std::array<int, kCornersPerQuad> kQuadCorners{0, 1, 2, 0, 2, 3};
 /// Drawn into the kept picture, a frame also costs the copy of that into the window, which a software rasteriser pays
 /// about as much for as for one more layer over the whole screen. A frame that changes more than this share of the
 /// screen is drawn whole, straight into the window.
@@ -27,22 +31,30 @@ constexpr double kMostShareThroughCopy = 0.5;
 /// as by the pixel. A window that keeps its picture is drawn whole where its changes cover more than this share.
 constexpr double kMostShareByRegions = 0.5;
 
-void StoreQuadIndices() {
-    std::vector<GLushort> indices;
-    indices.reserve(DrawList::kMaxQuadsPerBatch * kIndicesPerQuad);
-    for (int quad = 0; quad < DrawList::kMaxQuadsPerBatch; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) {
-            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+/// Stores the corners of quads, four each, in the bound array buffer as the triangles that draw them.
+void StoreTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangles) {
+    triangles.clear();
+    triangles.reserve(quads.size() / 4 * kCornersPerQuad);
+    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        for (const int corner : kQuadCorners) {
+            triangles.push_back(quads[first + static_cast<std::size_t>(corner)]);
         }
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(triangles).size_bytes()), triangles.data(),
+                 GL_STREAM_DRAW);
 }
 
 void PointAt(QuadShader::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+/// Points the shaders' attributes at the bound array buffer's corners.
+void PointAtCorners() {
+    PointAt(QuadShader::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
+    PointAt(QuadShader::kUv, 2, GL_FLOAT, offsetof(Vertex, u));
+    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
 }
 
 /// Makes `texture`, which `StorePicture` has sized, the picture of the framebuffer, and binds that.
@@ -123,8 +135,6 @@ Batcher::Batcher()
           Draw(list, framebuffer.Name(), {&whole, 1});
       }) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-    StoreQuadIndices();
     // Copying between framebuffers came with OpenGL ES 3; a context of version 2 draws the copy as a quad.
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     constexpr std::string_view kEs3 = "OpenGL ES 3";
@@ -297,18 +307,17 @@ void Batcher::ShowRetained(const Retained& retained) {
     glBindTexture(GL_TEXTURE_2D, retained.texture.Name());
 
     glBindBuffer(GL_ARRAY_BUFFER, _screenCorners.Name());
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
-    PointAt(QuadShader::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
-    PointAt(QuadShader::kUv, 2, GL_FLOAT, offsetof(Vertex, u));
-    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-    glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    std::vector<Vertex> triangles;
+    StoreTriangles(corners, triangles);
+    PointAtCorners();
+    glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glEnable(GL_SCISSOR_TEST);
 }
 
 void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-                 GL_STREAM_DRAW);
+    StoreTriangles(list.Vertices(), _triangles);
+    PointAtCorners();
     const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, _textures.Pictures(list));
     for (const PixelRect& region : regions) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -380,11 +389,8 @@ void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, cons
 
     glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
 
-    const std::size_t start = batch.firstVertex * sizeof(Vertex);
-    PointAt(QuadShader::kPosition, 2, GL_FLOAT, start + offsetof(Vertex, x));
-    PointAt(QuadShader::kUv, 2, GL_FLOAT, start + offsetof(Vertex, u));
-    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(Vertex, tint));
-    glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex / 4 * kCornersPerQuad),
+                 batch.quadCount * kCornersPerQuad);
 }
 
 }  // namespace tarnwick

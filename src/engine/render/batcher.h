@@ -90,7 +90,8 @@ private:
     ProgramCache _programs{ProgramCache::DefaultFolder()};
     std::map<QuadShader::Features, QuadShader> _shaders;
     GlBuffer _vertices;
-    GlBuffer _indices;
+    /// The last list's quads as triangles, kept for its memory.
+    std::vector<DrawList::Vertex> _triangles;
     /// As many as the most groups with holes in one picture. Each keeps its size from picture to picture.
     std::deque<HolesTarget> _holes;
     std::unique_ptr<Retained> _retained;
