@@ -167,7 +167,8 @@ void LoadTSViewCommand::CreateTile(const Ref<SceneObject>& support, const Ref<Sc
     tile->AddComponent<BoxCollider>()->Size = size;
     tile->layer = Layer::Hit;
     tile->AddComponent<Mask>();
-    tile->AddComponent<Image>();
+    // Takes the touches; its picture covers it whole, so it need not be drawn.
+    tile->AddComponent<Image>()->SetColor(Color::Clear());
 
     const auto picture = Instantiate(support->Parent()->Find("Background"), tile);
     picture->name = "Background";
