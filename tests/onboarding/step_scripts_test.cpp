@@ -11,6 +11,7 @@
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/currency/currency_stack.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
@@ -251,6 +252,34 @@ TEST_F(StepScriptsTest, ThePinchHintStandsOnItsItemAndGoesAsSoonAsThePinchCounts
 
     Play("pinch 50% 50% 200 500 0.3\nexpect-text Onboarding/Bubble/Text \"Tap the Crab\"\n");
     EXPECT_EQ(shown->Alpha, 0);
+}
+
+/// The glow of each tray slot that still holds an item: true while one plays.
+std::vector<bool> TrayGlows() {
+    std::vector<bool> glows;
+    for (const Ref<SceneObject>& highlight : FindObjects("Tray/**/Card/Highlight")) {
+        if (const Ref<Animator> animator = highlight->GetComponent<Animator>()) {
+            glows.push_back(!animator->CurrentState().empty());
+        }
+    }
+    return glows;
+}
+
+TEST_F(StepScriptsTest, TheTrayGlowsOnlyWhileTheFirstScenesClosingDialogSpeaks) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    const std::string firstGame = kFirstGame;
+    const std::string close = "tap Onboarding/Bubble/Continue/Button\n";
+    Play(firstGame.substr(0, firstGame.rfind(close)) + "wait-tappable Onboarding/Bubble/Continue/Button\n");
+    const std::vector<bool> spoken = TrayGlows();
+    ASSERT_FALSE(spoken.empty());
+    EXPECT_TRUE(std::ranges::all_of(spoken, std::identity{}));
+
+    // The last round of the glow ends within a second; a glow kept on would redraw the tray every frame.
+    Play(close + "wait 1\n");
+    const std::vector<bool> played = TrayGlows();
+    EXPECT_EQ(played.size(), spoken.size());
+    EXPECT_TRUE(std::ranges::none_of(played, std::identity{}));
 }
 
 TEST_F(StepScriptsTest, TheSecondSceneCoachesAZoomWhenItsInGameSubStepsAreConfigured) {

@@ -155,6 +155,14 @@ void CrimeSceneCoaching::HighlightFilledTraySlots() const {
     }
 }
 
+void CrimeSceneCoaching::StopTrayHighlight() const {
+    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+        if (slot) {
+            slot->Unhighlight();
+        }
+    }
+}
+
 void CrimeSceneCoaching::SetTrayToNormal() const {
     for (const Ref<UITrayItem>& slot : _uiTrayItem) {
         if (slot) {

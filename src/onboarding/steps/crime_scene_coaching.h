@@ -57,6 +57,8 @@ public:
     void SetTrayEnabled(bool enabled) const;
     /// Slots that hold an item are enabled and highlighted; empty ones stay off.
     void HighlightFilledTraySlots() const;
+    /// Lets the highlighted slots finish their glow and rest, once the player plays on alone.
+    void StopTrayHighlight() const;
     void SetTrayToNormal() const;
     void SetFailEnabled(bool enabled) const;
     void SetTouchesEnabled(bool enabled) const;

@@ -382,6 +382,8 @@ void FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut() {
 void FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut() {
     HideContinueContainer(Mediator());
     Mediator().RestoreButtons();
+    // The glow showed what was left while the dialog spoke; kept on, it would draw the tray again every frame.
+    _game.StopTrayHighlight();
     _game.ReleaseGame();
     held_controls::ShowDialogSkipButton();
     ListenForNewPickups(false);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "driver/commands/commands.h"
@@ -5,10 +6,13 @@
 #include "driver/object_query.h"
 #include "driver/tree_report.h"
 #include "engine/render/canvas.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "engine/ui/event_system.h"
 
 namespace tarnwick {
@@ -61,11 +65,90 @@ void Show(GameDriver& game, const ScriptStep& step) {
     game.Step(2);
 }
 
+/// How opaque the groups around an object let it be.
+float GroupAlphaOf(const SceneObject& object) {
+    float alpha = 1;
+    for (const Ref<CanvasGroup>& group : object.GetComponentsInParent<CanvasGroup>()) {
+        if (!group->Enabled()) {
+            continue;
+        }
+        alpha *= std::clamp(group->Alpha, 0.0F, 1.0F);
+        if (group->IgnoreParentGroups) {
+            break;
+        }
+    }
+    return alpha;
+}
+
+/// Where the letters of a text lie on screen, rather than the box that they are laid out in; empty if it draws none.
+Rect LettersOnScreen(Text& text) {
+    const Ref<Canvas> canvas = text.Object()->GetComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
+    const Affine toWorld = text.GetTransform().LocalToWorld();
+    const auto toScreen = [&](Vec2 local) { return WorldToScreen(toWorld.MapPoint(local), camera); };
+    const Vec2 origin = toScreen({0, 0});
+    DrawList letters;
+    const Vec2 screen = Engine::Display().size;
+    letters.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    letters.SetPen(
+        {.toPixels = {.xAxis = toScreen({1, 0}) - origin, .yAxis = toScreen({0, 1}) - origin, .origin = origin}});
+    text.Draw(letters);
+    if (letters.Vertices().empty()) {
+        return {};
+    }
+    Rect bounds{{letters.Vertices().front().x, letters.Vertices().front().y}, {}};
+    bounds.max = bounds.min;
+    for (const DrawList::Vertex& vertex : letters.Vertices()) {
+        bounds.min = {std::min(bounds.min.x, vertex.x), std::min(bounds.min.y, vertex.y)};
+        bounds.max = {std::max(bounds.max.x, vertex.x), std::max(bounds.max.y, vertex.y)};
+    }
+    return bounds;
+}
+
+/// A text on show under `within` that the object lies over; empty if none.
+std::string CoveredText(const SceneObject& object, const std::string& within) {
+    const Rect covering = ScreenRectOf(object);
+    for (const Ref<SceneObject>& shown : FindObjects(within + "/**/*")) {
+        const Ref<Text> text = shown->GetComponent<Text>();
+        if (!text || !text->Enabled() || text->GetText().empty() || GroupAlphaOf(*shown) <= 0) {
+            continue;
+        }
+        if (const Rect overlap = covering.Intersection(LettersOnScreen(*text)); !overlap.IsEmpty()) {
+            return shown->Path();
+        }
+    }
+    return {};
+}
+
+bool IsShown(const SceneObject& object) {
+    return GroupAlphaOf(object) > 0;
+}
+
+/// Waits for the object to show, then watches it for a second, through a bounce or a fade, for any text under the
+/// other object that it covers. That one is the screen on top: a text hidden behind it would count too.
+void ExpectClear(GameDriver& game, const ScriptStep& step) {
+    constexpr int kWatchedFrames = 30;
+    const std::string& name = step.Word(0);
+    const std::string& within = step.Word(1);
+    game.WaitUntil(
+        [&] { return std::ranges::any_of(FindObjects(name), [](const auto& object) { return IsShown(*object); }); },
+        name + " to show");
+    for (int frame = 0; frame < kWatchedFrames; ++frame) {
+        for (const Ref<SceneObject>& object : FindObjects(name)) {
+            if (const std::string covered = IsShown(*object) ? CoveredText(*object, within) : ""; !covered.empty()) {
+                throw DriveError(object->Path() + " covers the text " + covered);
+            }
+        }
+        game.Step();
+    }
+}
+
 }  // namespace
 
 void AddInspectionCommands(CommandTable& commands) {
     commands.Add("tree [NAME]", PrintTree);
     commands.Add("show TEMPLATE [BUNDLE]", Show);
+    commands.Add("expect-clear NAME OTHER", ExpectClear);
     commands.Add("screenshot FILE", [](GameDriver& game, const ScriptStep& step) { game.Screenshot(step.Word(0)); });
 }
 
