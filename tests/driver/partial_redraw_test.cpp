@@ -188,7 +188,7 @@ TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWh
     WatchLandingMenuAndMapDrag();
 }
 
-/// A window on an X server, which keeps its picture only because it asked the display to.
+/// A window on an X server, which keeps its picture only because of the way it shows each frame.
 class DisplayWindowRedrawTest : private VirtualDisplay, public PartialRedrawTest {
 protected:
     DisplayWindowRedrawTest() : VirtualDisplay("1280x720"), PartialRedrawTest(InKeptWindow{.driver = "x11"}) {}

@@ -9,6 +9,12 @@
 #include "support/canvas_test.h"
 #include "window/process.h"
 
+// Last, since Xlib's macros would rename what the headers above declare.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace tarnwick {
 namespace {
 
@@ -63,6 +69,66 @@ TEST_F(MainLoopTest, StillPictureIsNotDrawnAgain) {
     image->SetAlpha(0.5F);
     Step(5);
     EXPECT_EQ(renderer.FramesShown(), 2);
+}
+
+/// What the X server holds of the window, read back from it.
+class ShownWindow {
+public:
+    ShownWindow() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+            _display = info.info.x11.display;
+            _window = info.info.x11.window;
+        }
+    }
+
+    bool IsOnScreen() const {
+        XWindowAttributes attributes{};
+        return _display != nullptr && XGetWindowAttributes(_display, _window, &attributes) != 0 &&
+               attributes.map_state == IsViewable;
+    }
+
+    /// As 0xRRGGBB, `y` from the top.
+    unsigned long At(int x, int y) const {
+        XSync(_display, False);
+        XImage* image = XGetImage(_display, _window, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (image == nullptr) {
+            return ~0UL;
+        }
+        const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFFUL;
+        XDestroyImage(image);
+        return pixel;
+    }
+
+private:
+    Display* _display = nullptr;
+    ::Window _window = 0;
+};
+
+TEST_F(MainLoopTest, DisplayShowsEachFrameAlsoWhenOnlyPartOfItWasDrawnAgain) {
+    const ShownWindow shown;
+    ASSERT_TRUE(LoopUntil([&] { return shown.IsOnScreen(); }));
+    const Ref<Image> left = AddImage(canvas, {{0, 0}, {100, 300}}, {1, 0, 0, 1});
+    AddImage(canvas, {{300, 0}, {400, 300}}, {0, 0, 1, 1});
+    Step(2);
+    EXPECT_EQ(shown.At(50, 150), 0xFF0000UL);
+    EXPECT_EQ(shown.At(350, 150), 0x0000FFUL);
+
+    left->SetColor({0, 1, 0, 1});
+    Step(2);
+    EXPECT_LT(Engine::Get<Renderer>().RedrawnShare(), 0.5);
+    EXPECT_EQ(shown.At(50, 150), 0x00FF00UL);
+    EXPECT_EQ(shown.At(350, 150), 0x0000FFUL);
+
+    // Grown, the window shows the whole frame at its new size, drawn from the bottom left.
+    Perform("windowsize %1 480 360");
+    ASSERT_TRUE(LoopUntil([] { return Engine::Display().size == Vec2{480, 360}; }));
+    left->SetColor({1, 1, 0, 1});
+    Step(2);
+    EXPECT_EQ(shown.At(50, 340), 0xFFFF00UL);
+    EXPECT_EQ(shown.At(350, 340), 0x0000FFUL);
+    EXPECT_EQ(shown.At(450, 20), shown.At(200, 200)) << "the background";
 }
 
 TEST_F(MainLoopTest, PausesWhilePutAwayAndRaisesQuitAtTheEnd) {

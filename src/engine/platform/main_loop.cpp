@@ -111,8 +111,11 @@ void MainLoop::Handle(const SDL_Event& event) {
 
 void MainLoop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _window.Resized();
+            MeasureScreen();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureScreen(); break;
         case SDL_WINDOWEVENT_EXPOSED: Engine::Get<Renderer>().Invalidate(); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;

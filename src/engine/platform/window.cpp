@@ -1,9 +1,11 @@
 #include "engine/platform/window.h"
 
 #include <EGL/egl.h>
+#include <GL/glx.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -62,7 +64,59 @@ bool KeepPictureThroughEgl() {
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
+/// Finds a GLX function in the driver, so that nothing links against GLX.
+template <typename Function>
+Function GlxFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool HasGlxExtension(Display* display, std::string_view name) {
+    const auto query = GlxFunction<const char* (*)(Display*, int)>("glXQueryExtensionsString");
+    const char* extensions = query != nullptr ? query(display, DefaultScreen(display)) : nullptr;
+    for (std::string_view rest = extensions != nullptr ? extensions : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) {
+            return true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 }  // namespace
+
+/// A GLX window whose driver draws in the processor's memory shows a frame by copying the picture to the display,
+/// whichever way it is asked to. Asked to copy it outright, it leaves the picture drawn as it was.
+struct Window::GlxCopy {
+    PFNGLXCOPYSUBBUFFERMESAPROC copy = nullptr;
+    Display* display = nullptr;
+    GLXDrawable drawable = 0;
+    /// Of the picture drawn into. It takes the window's new size only once a frame has been swapped, not copied.
+    int width = 0;
+    int height = 0;
+
+    /// None where the context is EGL's, or its GLX driver draws on a graphics processor or cannot copy.
+    static std::unique_ptr<GlxCopy> OfCurrentContext() {
+        if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+            return nullptr;
+        }
+        const auto currentDisplay = GlxFunction<Display* (*)()>("glXGetCurrentDisplay");
+        const auto currentDrawable = GlxFunction<GLXDrawable (*)()>("glXGetCurrentDrawable");
+        Display* display = currentDisplay != nullptr ? currentDisplay() : nullptr;
+        if (display == nullptr || currentDrawable == nullptr || !HasGlxExtension(display, "GLX_MESA_query_renderer") ||
+            !HasGlxExtension(display, "GLX_MESA_copy_sub_buffer")) {
+            return nullptr;
+        }
+        const auto query = GlxFunction<PFNGLXQUERYCURRENTRENDERERINTEGERMESAPROC>("glXQueryCurrentRendererIntegerMESA");
+        const auto copy = GlxFunction<PFNGLXCOPYSUBBUFFERMESAPROC>("glXCopySubBufferMESA");
+        unsigned int accelerated = 1;
+        if (query == nullptr || copy == nullptr || query(GLX_RENDERER_ACCELERATED_MESA, &accelerated) == False ||
+            accelerated != 0) {
+            return nullptr;
+        }
+        return std::make_unique<GlxCopy>(GlxCopy{.copy = copy, .display = display, .drawable = currentDrawable()});
+    }
+};
 
 Window::Video::Video(bool offscreen) {
     if (offscreen) {
@@ -90,12 +144,11 @@ Window::Window(const WindowOptions& options, bool offscreen)
         throw std::runtime_error("Cannot open the display: none is available");
     }
     hasLoadedOpenGl = true;
-    // On X11, EGL can be asked to keep the window's picture from one frame to the next, and GLX cannot. Where EGL
-    // fails, GLX serves as before; a player's own setting of the hint wins over both.
-    const bool triesEgl = !offscreen && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
-    if (triesEgl) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    }
+    // On X11, GLX comes first: where its driver draws in the processor's memory, it hands the display each frame
+    // through shared memory, and keeps the picture when asked to copy it (`GlxCopy`). EGL sends each frame down the
+    // socket, yet keeps the picture too, and serves where GLX cannot open the window. A player's own setting of the
+    // hint wins over both.
+    const bool mayTryEgl = !offscreen && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
     const auto open = [&] {
         _context.reset();
         _window.reset(OpenWindow(options));
@@ -104,11 +157,11 @@ Window::Window(const WindowOptions& options, bool offscreen)
         }
     };
     open();
-    if (!_context && triesEgl) {
+    if (!_context && mayTryEgl) {
         _context.reset();
         _window.reset();
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        // Once SDL has taken to EGL, it keeps to it until its video subsystem starts again.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // SDL keeps to the OpenGL library it took first until its video subsystem starts again.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("Cannot open the display");
@@ -120,9 +173,18 @@ Window::Window(const WindowOptions& options, bool offscreen)
     }
     SDL_SetWindowMinimumSize(_window.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
+    _glxCopy = GlxCopy::OfCurrentContext();
+    if (_glxCopy) {
+        const Vec2 size = Size();
+        _glxCopy->width = static_cast<int>(size.x);
+        _glxCopy->height = static_cast<int>(size.y);
+    }
     // The driver that shows nothing draws into an off-screen buffer of one picture, which showing a frame leaves be.
-    _keepsPicture = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" || KeepPictureThroughEgl();
+    _keepsPicture =
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" || KeepPictureThroughEgl() || _glxCopy != nullptr;
 }
+
+Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Offscreen() {
     const WindowOptions options{.width = kLeastWidth, .height = kLeastHeight};
@@ -156,8 +218,23 @@ bool Window::HasTouchScreen() {
     return false;
 }
 
+void Window::Resized() {
+    if (_glxCopy) {
+        // Only a swap has the driver take the window's new size. It shows the last frame again, whole.
+        SDL_GL_SwapWindow(_window.get());
+        const Vec2 size = Size();
+        _glxCopy->width = static_cast<int>(size.x);
+        _glxCopy->height = static_cast<int>(size.y);
+    }
+}
+
 void Window::ShowFrame() {
-    SDL_GL_SwapWindow(_window.get());
+    if (_glxCopy) {
+        // A copy larger than the picture would make the X server refuse it, and Xlib end the game.
+        _glxCopy->copy(_glxCopy->display, _glxCopy->drawable, 0, 0, _glxCopy->width, _glxCopy->height);
+    } else {
+        SDL_GL_SwapWindow(_window.get());
+    }
 }
 
 void ShowRefusal(const std::string& title, const std::string& reason) {

@@ -28,6 +28,7 @@ public:
     explicit Window(const WindowOptions& options);
     /// A context that needs no display and shows nothing.
     static std::unique_ptr<Window> Offscreen();
+    ~Window();
 
     /// In pixels.
     Vec2 Size() const;
@@ -38,6 +39,8 @@ public:
     /// A touch pad does not count.
     static bool HasTouchScreen();
     void ShowFrame();
+    /// To be told once the size has changed, before a frame is drawn at the new size.
+    void Resized();
     /// Whether showing a frame leaves the picture drawn as it was, to be drawn over only where the next one differs.
     /// Where nobody can tell, the window must be drawn whole each frame.
     bool KeepsPicture() const { return _keepsPicture; }
@@ -51,11 +54,14 @@ private:
         ~Video();
     };
 
+    struct GlxCopy;
+
     Window(const WindowOptions& options, bool offscreen);
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<GlxCopy> _glxCopy;
     bool _keepsPicture = false;
 };
 
