@@ -165,12 +165,11 @@ void Batcher::SetUpDriver() {
     glBindTexture(GL_TEXTURE_2D, picture.Name());
     const std::array<Vertex, 4> corners{
         {{0, 0, 0, 0, white}, {1, 0, 1, 0, white}, {1, 1, 1, 1, white}, {0, 1, 0, 1, white}}};
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
-    PointAt(QuadShader::kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
-    PointAt(QuadShader::kUv, 2, GL_FLOAT, offsetof(Vertex, u));
-    PointAt(QuadShader::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    std::vector<Vertex> triangles;
+    StoreTriangles(corners, triangles);
+    PointAtCorners();
     glEnable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
     glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
