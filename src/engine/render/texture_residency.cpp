@@ -186,6 +186,9 @@ void TextureResidency::Upload(const DrawList& list, const Details& details) {
 
 void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
     Resident& resident = _textures[texture];
+    // A texture is decoded again smaller only where a frame first draws it, so that every list of one frame shows it
+    // alike.
+    const bool isFirstInFrame = resident.lastFrame != _frame;
     if (resident.lastPicture != 0 && resident.lastPicture < _firstPictureOfLastFrame) {
         ++resident.returns;
     }
@@ -196,9 +199,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         resident.drawnSmallerSince = 0;
     } else if (resident.drawnSmallerSince == 0) {
         resident.drawnSmallerSince = _pictureCount;
-    } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking &&
-               _pictureCount == _firstPictureOfFrame) {
-        // Only at a frame's first picture, so that every list of one frame shows it alike.
+    } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking && isFirstInFrame) {
         resident.largestDrawnScale = wanted;
         resident.drawnSmallerSince = 0;
         // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.

@@ -54,7 +54,7 @@ TEST_F(TextureResidencyTest, PictureDrawnSmallerForAWhileIsDecodedAgainAtThatSiz
     EXPECT_EQ(residency.ScaleOf(*texture), 1);
 }
 
-TEST_F(TextureResidencyTest, PictureIsDecodedAgainSmallerOnlyAtTheFirstPictureOfAFrame) {
+TEST_F(TextureResidencyTest, PictureIsDecodedAgainSmallerOnlyWhereAFrameFirstDrawsIt) {
     Draw(kLarge);
     Draw(kSmall, kPicturesBeforeShrinking - 1);
     DrawBeside(kSmall);
