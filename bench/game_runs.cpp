@@ -72,8 +72,12 @@ double MeasureDrawnFrame(GameDriver& game) {
 }
 
 /// The processor seconds that the game spends on each second of what `play` does, at 30 frames a second. The
-/// frames are shown as the player would see them: those that changed nothing are not drawn again.
+/// frames are shown as the player would see them: those that changed nothing are not drawn again. Each frame's
+/// drawing is finished, as a real window's showing it would have it. The offscreen window shows a frame without
+/// waiting for its drawing, and frames left unfinished there cost a tenth of what they cost in a real window.
 double ProcessorSecondsPerSecond(const std::function<void()>& play) {
+    const Tracked finisher;
+    Engine::On(FramePhase::Cleanup).Add(&finisher, [] { glFinish(); });
     const std::int64_t firstFrame = Engine::Time().frameCount;
     const int firstShown = Engine::Get<Renderer>().FramesShown();
     const std::clock_t start = std::clock();
