@@ -127,6 +127,8 @@ void GameplayDebugger::PostConstruct() {
         this, [this](const Ref<Pickup>& /*pickup*/) { _addHeatmapTouchSignal->Dispatch(DebugTouchType::Success); });
     _pickupTouchFailedSignal->Add(this, [this] { _addHeatmapTouchSignal->Dispatch(DebugTouchType::Failure); });
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GameplayDebugger::OnGui);
+    Engine::Get<ImGuiLayer>().ShowWhile(*this,
+                                        [this] { return _heatmapModel->Enabled() || _hitZonesModel->Enabled(); });
 }
 
 void GameplayDebugger::OnDestroyed() {

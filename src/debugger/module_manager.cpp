@@ -207,8 +207,12 @@ void ModuleManager::OnCreated() {
 }
 
 void ModuleManager::OnUpdate() {
-    for (const auto& [name, module] : std::vector(TheRegistry().modules.begin(), TheRegistry().modules.end())) {
-        if (module->Loaded()) {
+    // By place rather than over a copy, once a frame: a module's update may load or unload modules, or end the
+    // debugger and empty the list, so the size is read again each time and the module is held while it runs.
+    const auto& modules = TheRegistry().modules;
+    for (std::size_t index = 0; index < modules.size(); ++index) {
+        if (const auto& entry = *(modules.begin() + static_cast<std::ptrdiff_t>(index)); entry.second->Loaded()) {
+            const std::shared_ptr<Module> module = entry.second;
             module->Update();
         }
     }

@@ -16,6 +16,7 @@
 #include "debugger/windows/gui_console.h"
 #include "engine/imgui/imgui_layer.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -124,6 +125,33 @@ TEST_F(DebuggerGameTest, TheFrameRateOverlaysDrawOverTheGame) {
     Run("fps.gui hide;fps.graph hide");
     game->Step(2);
     EXPECT_FALSE(Engine::Get<ImGuiLayer>().IsShowing());
+}
+
+TEST_F(DebuggerGameTest, AClosedDebuggerBeginsNoFrameOfItsWindowsUntilItsKeyOpensThem) {
+    StartWithConsole();
+    // Past the seconds in which the bundles' overlay shows.
+    game->Wait(16);
+    ImGuiLayer& layer = Engine::Get<ImGuiLayer>();
+    const std::uint64_t closed = layer.FramesBegun();
+    game->Step(10);
+    EXPECT_EQ(layer.FramesBegun(), closed);
+    EXPECT_FALSE(layer.IsShowing());
+
+    const Ref<debugger::GUIConsole> window = debugger::Debugger::Instance()->GetComponent<debugger::GUIConsole>();
+    ASSERT_TRUE(window);
+    Engine::Get<Input>().PressKey(Key::F1);
+    game->Step(3);
+    EXPECT_TRUE(window->visible());
+    EXPECT_TRUE(layer.IsShowing());
+    EXPECT_GT(layer.FramesBegun(), closed);
+
+    Engine::Get<Input>().PressKey(Key::F1);
+    game->Step(3);
+    EXPECT_FALSE(window->visible());
+    const std::uint64_t reclosed = layer.FramesBegun();
+    game->Step(10);
+    EXPECT_EQ(layer.FramesBegun(), reclosed);
+    EXPECT_FALSE(layer.IsShowing());
 }
 
 TEST_F(DebuggerGameTest, AnOpenConsoleBlocksTheGameUnderItsOwnSender) {

@@ -81,10 +81,15 @@ std::string GUIFPS::LabelFor(float fps) {
 void GUIFPS::OnEnabled() {
     _fpsModule = ModuleManager::GetModule<FPS>();
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GUIFPS::OnGui);
+    Engine::Get<ImGuiLayer>().ShowWhile(*this, [this] {
+        const std::shared_ptr<FPS> fps = _fpsModule.lock();
+        return fps && fps->Loaded();
+    });
 }
 
 void GUIFPS::OnDisabled() {
     Engine::Get<ImGuiLayer>().OnGui().Remove(this, &GUIFPS::OnGui);
+    Engine::Get<ImGuiLayer>().StopShowing(*this);
 }
 
 void GUIFPS::OnStart() {
@@ -168,6 +173,10 @@ void GUIFPSGraph::OnEnabled() {
         fps->Sample().Add(this, &GUIFPSGraph::AddSample);
     }
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GUIFPSGraph::OnGui);
+    Engine::Get<ImGuiLayer>().ShowWhile(*this, [this] {
+        const std::shared_ptr<FPS> fps = _fps.lock();
+        return fps && fps->Loaded();
+    });
 }
 
 void GUIFPSGraph::OnDisabled() {
@@ -175,6 +184,7 @@ void GUIFPSGraph::OnDisabled() {
         fps->Sample().Remove(this, &GUIFPSGraph::AddSample);
     }
     Engine::Get<ImGuiLayer>().OnGui().Remove(this, &GUIFPSGraph::OnGui);
+    Engine::Get<ImGuiLayer>().StopShowing(*this);
 }
 
 void GUIFPSGraph::OnStart() {

@@ -43,6 +43,7 @@ void GUIButtons::OnCreated() {
         skin = GetSharedSkin();
     }
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GUIButtons::OnGui);
+    ShowWithLayer(toggle);
 }
 
 void GUIButtons::OnStart() {

@@ -94,6 +94,7 @@ void GUIConsole::OnCreated() {
     VendricConsoleAppender::SetConsole(_console);
     RegisterObjectCLICommands(*this);
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GUIConsole::OnGui);
+    ShowWithLayer(toggle);
 }
 
 void GUIConsole::OnStart() {

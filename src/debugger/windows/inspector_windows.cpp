@@ -55,6 +55,7 @@ void GUIHierarchy::OnCreated() {
         _skin = GetSharedSkin();
     }
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GUIHierarchy::OnGui);
+    ShowWithLayer(toggle);
 }
 
 void GUIHierarchy::OnDestroyed() {
@@ -159,6 +160,7 @@ void GUIInspector::OnCreated() {
         }
     }
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &GUIInspector::OnGui);
+    ShowWithLayer(toggle);
 }
 
 void GUIInspector::OnDestroyed() {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/imgui/imgui_layer.h"
 
 namespace tarnwick::debugger {
 namespace {
@@ -154,6 +155,12 @@ void GUIScrollWindowBase::SetVisible(bool visible) {
         _focused = true;
     }
     _visible = visible;
+}
+
+void GUIScrollWindowBase::ShowWithLayer(const Key& toggle) {
+    // The key is a member of the window, which may change it after this.
+    Engine::Get<ImGuiLayer>().ShowWhile(
+        *this, [this, &toggle] { return _visible || _focused || Engine::Get<Input>().WasKeyPressed(toggle); });
 }
 
 void GUIScrollWindowBase::FocusOnPress() {

@@ -149,6 +149,9 @@ public:
     void ViewScroll();
     /// A handle at the bottom right that resizes the window.
     void ResizeConsole();
+    /// Has the drawing layer ask this window before each frame: it wants one while it shows, while it still has the
+    /// user's attention to give up, and when its key is pressed.
+    void ShowWithLayer(const Key& toggle);
 
 protected:
     /// At a press, whether it landed in the window.

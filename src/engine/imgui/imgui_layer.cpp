@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/imgui/gui.h"
@@ -115,9 +116,19 @@ ImGuiLayer::~ImGuiLayer() {
     ImGui::DestroyContext(_context);
 }
 
+void ImGuiLayer::ShowWhile(const Tracked& owner, std::function<bool()> wanted) {
+    StopShowing(owner);
+    _demands.push_back({Lifeline::Watching(owner), std::move(wanted)});
+}
+
+void ImGuiLayer::StopShowing(const Tracked& owner) {
+    std::erase_if(_demands, [&](const Demand& demand) { return demand.owner.IsTiedTo(owner); });
+}
+
 bool ImGuiLayer::WantsPointer() const {
     ImGui::SetCurrentContext(_context);
-    return ImGui::GetIO().WantCaptureMouse;
+    // Without a frame this step, what ImGui last knew of the pointer is stale.
+    return _ranFrame && ImGui::GetIO().WantCaptureMouse;
 }
 
 bool ImGuiLayer::Covers(Vec2 screenPoint) const {
@@ -135,12 +146,25 @@ bool ImGuiLayer::Covers(Vec2 screenPoint) const {
     return false;
 }
 
+bool ImGuiLayer::IsWanted() {
+    std::erase_if(_demands, [](const Demand& demand) { return !demand.owner.IsAlive(); });
+    return std::ranges::any_of(_demands, [](const Demand& demand) { return demand.wanted(); });
+}
+
+bool ImGuiLayer::IsPointerDown() {
+    const Input& input = Engine::Get<Input>();
+    return input.TouchCount() > 0 && input.GetTouch(0).IsDown();
+}
+
 void ImGuiLayer::RunFrame() {
-    ImGui::SetCurrentContext(_context);
-    if (!_gui.HasListeners()) {
+    const bool resumed = !_ranFrame;
+    const bool wasDown = std::exchange(_pointerDown, IsPointerDown());
+    _ranFrame = false;
+    if (!_gui.HasListeners() || !IsWanted()) {
         _triangles.clear();
         return;
     }
+    ImGui::SetCurrentContext(_context);
     const Vec2 screen = Engine::Display().size;
     if (screen.x < 1 || screen.y < 1) {
         return;
@@ -152,8 +176,15 @@ void ImGuiLayer::RunFrame() {
     io.DisplaySize = {screen.x, screen.y};
     io.DeltaTime = std::max(Engine::Time().unscaledDelta, 1e-4F);
     FeedInput();
+    if (resumed) {
+        // ImGui saw none of the steps since its last frame: a finger that went down or up meanwhile is no press or
+        // lift now, only a change in this step is.
+        io.MouseDownDuration[0] = wasDown ? 0.0F : -1.0F;
+    }
     gui::ForgetItemRects();
     ImGui::NewFrame();
+    _ranFrame = true;
+    ++_framesBegun;
     _gui.Dispatch();
     ImGui::Render();
     KeepTriangles();
@@ -165,7 +196,7 @@ void ImGuiLayer::FeedInput() {
     const float height = Engine::Display().size.y;
     const Vec2 pointer = input.MousePosition();
     io.MousePos = {pointer.x, height - pointer.y};
-    io.MouseDown[0] = input.TouchCount() > 0 && input.GetTouch(0).IsDown();
+    io.MouseDown[0] = _pointerDown;
     io.MouseWheel = input.MouseScrollDelta().y;
     io.MouseWheelH = input.MouseScrollDelta().x;
     std::ranges::fill(io.KeysDown, false);

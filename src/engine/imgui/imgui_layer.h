@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,7 +23,8 @@ class Texture;
 ///
 /// Its input is the engine's, so that the fingers, the mouse and the keys of a frame reach it as they reach the
 /// game, and it draws through the renderer as quads over the stage, so that screenshots show it too. Once a frame,
-/// in the layout phase, it raises `OnGui`, inside which the `gui` functions may be called.
+/// in the layout phase, it raises `OnGui`, inside which the `gui` functions may be called: but only while something
+/// asked through `ShowWhile` has anything to show, so that closed windows cost the game nothing.
 class ImGuiLayer : public Tracked {
 public:
     ImGuiLayer();
@@ -31,9 +34,17 @@ public:
 
     Event<>& OnGui() { return _gui; }
 
+    /// Asks before each frame whether the owner has anything to show, or an input to catch, in it; the layer begins
+    /// a frame only while one of these says yes. The question only looks, and goes with its owner. Asked again for
+    /// one owner, it replaces the earlier one.
+    void ShowWhile(const Tracked& owner, std::function<bool()> wanted);
+    void StopShowing(const Tracked& owner);
+    /// How many frames the layer has begun.
+    std::uint64_t FramesBegun() const { return _framesBegun; }
+
     /// Whether the last frame's windows drew anything.
     bool IsShowing() const { return !_triangles.empty(); }
-    /// Whether the pointer is over one of the windows, or dragging in one.
+    /// Whether the pointer is over one of the last frame's windows, or dragging in one.
     bool WantsPointer() const;
     /// Whether one of the last frame's windows that take input lies over a point in pixels from the bottom left.
     bool Covers(Vec2 screenPoint) const;
@@ -49,6 +60,13 @@ private:
         Rect clip;
     };
 
+    struct Demand {
+        Lifeline owner;
+        std::function<bool()> wanted;
+    };
+
+    bool IsWanted();
+    static bool IsPointerDown();
     void RunFrame();
     void FeedInput();
     void BuildFont(float size);
@@ -59,6 +77,11 @@ private:
     std::shared_ptr<Texture> _fontTexture;
     float _fontSize = 0;
     std::vector<Triangle> _triangles;
+    std::vector<Demand> _demands;
+    bool _ranFrame = false;
+    /// As of the last step, whether or not a frame began in it.
+    bool _pointerDown = false;
+    std::uint64_t _framesBegun = 0;
     Event<> _gui;
 };
 

@@ -13,7 +13,10 @@ namespace {
 /// A window with a text field and a button, in the top left quarter of the screen.
 class ImGuiLayerTest : public EngineTest, public Tracked {
 protected:
-    ImGuiLayerTest() { Engine::Get<ImGuiLayer>().OnGui().Add(this, &ImGuiLayerTest::Draw); }
+    ImGuiLayerTest() {
+        Engine::Get<ImGuiLayer>().OnGui().Add(this, &ImGuiLayerTest::Draw);
+        Engine::Get<ImGuiLayer>().ShowWhile(*this, [this] { return shown; });
+    }
 
     void Draw() {
         if (!shown) {
@@ -56,6 +59,35 @@ TEST_F(ImGuiLayerTest, DrawsOverTheStageWhereTheWindowIsAndNowhereElse) {
     EXPECT_EQ(Engine::Get<Renderer>().Screenshot().At(100, shot.Height() - 100), shot.At(1000, 100));
 }
 
+TEST_F(ImGuiLayerTest, AFrameBeginsOnlyWhileSomethingAsksForItAndTheQuestionGoesWithItsOwner) {
+    ImGuiLayer& layer = Engine::Get<ImGuiLayer>();
+    shown = false;
+    Step();
+    const std::uint64_t idle = layer.FramesBegun();
+    Step(5);
+    EXPECT_EQ(layer.FramesBegun(), idle);
+    EXPECT_FALSE(layer.WantsPointer());
+
+    {
+        // A second asker, gone after two frames: its own question goes too, and the fixture's still answers.
+        Tracked other;
+        layer.ShowWhile(other, [] { return true; });
+        Step(2);
+        EXPECT_EQ(layer.FramesBegun(), idle + 2);
+    }
+    Step(3);
+    EXPECT_EQ(layer.FramesBegun(), idle + 2);
+
+    shown = true;
+    Step(2);
+    EXPECT_EQ(layer.FramesBegun(), idle + 4);
+    EXPECT_TRUE(layer.IsShowing());
+    layer.StopShowing(*this);
+    Step();
+    EXPECT_EQ(layer.FramesBegun(), idle + 4);
+    EXPECT_FALSE(layer.IsShowing());
+}
+
 TEST_F(ImGuiLayerTest, FingersPressButtonsAndKeysTypeIntoTheFocusedField) {
     Step();
     const auto centre = [](std::string_view id) {
@@ -93,7 +125,10 @@ TEST_F(ImGuiLayerTest, TheLayoutIsTheSameAfterTheScreenChangedSizeAndCameBack) {
 /// A window that holds a separator line between two markers of the cursor.
 class SeparatorTest : public EngineTest, public Tracked {
 protected:
-    SeparatorTest() { Engine::Get<ImGuiLayer>().OnGui().Add(this, &SeparatorTest::Draw); }
+    SeparatorTest() {
+        Engine::Get<ImGuiLayer>().OnGui().Add(this, &SeparatorTest::Draw);
+        Engine::Get<ImGuiLayer>().ShowWhile(*this, [] { return true; });
+    }
 
     void Draw() {
         gui::BeginWindow(3, {0, 0, 600, 400}, "Tool", gui::Skin{});

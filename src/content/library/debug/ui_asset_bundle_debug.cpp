@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -101,6 +102,14 @@ void UIAssetBundleDebug::OnCreated() {
         skin = gui::LoadSkin("QuillDebugger/Skin_Console");
     }
     Engine::Get<ImGuiLayer>().OnGui().Add(this, &UIAssetBundleDebug::OnGui);
+    // Past its first seconds the overlay shows only a failure, which needs no labels to find.
+    Engine::Get<ImGuiLayer>().ShowWhile(*this, [] {
+        const auto records = ContentManager::Instance()->Bundles().FindAssetBundleInfoList();
+        return !records.empty() &&
+               (IsShowing(false, Engine::Time().realTime) || std::ranges::any_of(records, [](const auto& record) {
+                    return record->LoadState == BundleLoadState::Failure;
+                }));
+    });
 }
 
 void UIAssetBundleDebug::OnGui() {
