@@ -1,8 +1,10 @@
 #include "engine/render/overdraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -140,6 +142,218 @@ Cover FindCover(const DrawList& list, std::span<const Picture> pictures, const s
     return {};
 }
 
+/// Fewer pixels than this amid a batch hide too little of what lies beneath to be worth cutting it for.
+constexpr int kLeastCover = 64 * 64;
+/// Each further piece that a cut makes costs the rasteriser about as much as painting this many pixels.
+constexpr int kPixelsPerPiece = 4 * 1024;
+/// Opaque parts of quads smaller than this, in pixels, are too small to count even with others beside them.
+constexpr float kLeastJoined = 4 * 4;
+
+/// One upright quad, and the part of its texture that it shows, `uv.min` at `area.min`, however flipped.
+struct Upright {
+    Rect area;
+    Rect uv;
+};
+
+std::optional<Upright> UprightQuad(std::span<const Vertex> quad) {
+    const Rect area = Area(quad);
+    if (area.IsEmpty()) {
+        return std::nullopt;
+    }
+    std::array<std::optional<float>, 4> coordinates;  // u at left and right, v at bottom and top
+    unsigned corners = 0;
+    const auto agree = [](std::optional<float>& known, float value) {
+        if (known && *known != value) {
+            return false;
+        }
+        known = value;
+        return true;
+    };
+    for (const Vertex& corner : quad) {
+        const bool isRight = corner.x == area.max.x;
+        const bool isTop = corner.y == area.max.y;
+        if ((!isRight && corner.x != area.min.x) || (!isTop && corner.y != area.min.y) ||
+            !agree(coordinates[isRight ? 1 : 0], corner.u) || !agree(coordinates[isTop ? 3 : 2], corner.v)) {
+            return std::nullopt;
+        }
+        corners |= 1U << ((isRight ? 1U : 0U) + (isTop ? 2U : 0U));
+    }
+    // A repeated corner makes a triangle.
+    if (corners != 0b1111) {
+        return std::nullopt;
+    }
+    return Upright{area, {{*coordinates[0], *coordinates[2]}, {*coordinates[1], *coordinates[3]}}};
+}
+
+/// How far filtering reaches, in texels, into a picture drawn at `detail` pixels to a texel: a texel around the point
+/// sampled, and some more for rounding; squeezed, two texels of the coarser of the two mipmap levels blended there.
+float FilterTexels(float detail) {
+    return detail >= 1 ? 2 : 2 + 4 / detail;
+}
+
+/// The part of the quad's area that shows only opaque texels, filtering included.
+Rect OpaqueArea(const Upright& quad, const Picture& picture) {
+    const Vec2 texels{static_cast<float>(std::max(picture.width, 1)), static_cast<float>(std::max(picture.height, 1))};
+    Rect opaque{{0, 0}, {1, 1}};
+    if (const float share = picture.middle.opaque; share < 1) {
+        // The coarsest level that any of its pixels may sample comes of the side along which it is squeezed most.
+        float detail = std::numeric_limits<float>::infinity();
+        for (const int axis : {0, 1}) {
+            if (const float shown = std::abs(quad.uv.max[axis] - quad.uv.min[axis]) * texels[axis]; shown > 0) {
+                detail = std::min(detail, (quad.area.max[axis] - quad.area.min[axis]) / shown);
+            }
+        }
+        const float reach = FilterTexels(detail);
+        const Vec2 half{share / 2 - reach / texels.x, share / 2 - reach / texels.y};
+        if (half.x <= 0 || half.y <= 0) {
+            return {};
+        }
+        opaque = {Vec2{0.5F, 0.5F} - half, Vec2{0.5F, 0.5F} + half};
+    }
+    Rect area = quad.area;
+    for (const int axis : {0, 1}) {
+        const float from = quad.uv.min[axis];
+        const float to = quad.uv.max[axis];
+        if (from == to) {
+            if (from < opaque.min[axis] || from > opaque.max[axis]) {
+                return {};
+            }
+            continue;
+        }
+        const float atMin = (opaque.min[axis] - from) / (to - from);
+        const float atMax = (opaque.max[axis] - from) / (to - from);
+        const float start = std::max(std::min(atMin, atMax), 0.0F);
+        const float end = std::min(std::max(atMin, atMax), 1.0F);
+        if (end <= start) {
+            return {};
+        }
+        // Where the quad is opaque to its edge, the edge is kept as it is, so that it meets its neighbour's exactly.
+        const float length = quad.area.max[axis] - quad.area.min[axis];
+        if (start > 0) {
+            area.min[axis] = quad.area.min[axis] + start * length;
+        }
+        if (end < 1) {
+            area.max[axis] = quad.area.min[axis] + end * length;
+        }
+    }
+    return area;
+}
+
+/// Whether two rectangles together make one, their union.
+bool Joins(const Rect& one, const Rect& other) {
+    const bool sameColumn =
+        one.min.x == other.min.x && one.max.x == other.max.x && one.max.y >= other.min.y && other.max.y >= one.min.y;
+    const bool sameRow =
+        one.min.y == other.min.y && one.max.y == other.max.y && one.max.x >= other.min.x && other.max.x >= one.min.x;
+    return sameColumn || sameRow;
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+/// Whether every quad of the batch paints over what lies beneath where its texels are opaque.
+bool Overpaints(const DrawList& list, const DrawList::Batch& batch) {
+    return batch.style.blend == BlendMode::Normal && !batch.style.silhouette &&
+           std::ranges::all_of(Vertices(list, batch), [](const Vertex& corner) { return corner.tint.a == 255; });
+}
+
+/// A part of the screen that one batch or more paint over wholly.
+struct Painted {
+    Rect area;
+    /// Where the batches that paint it draw.
+    PixelRect clip;
+};
+
+/// The areas amid the batch's quads where their part of its picture is opaque.
+std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Batch& batch, const Picture& picture) {
+    std::vector<Rect> areas;
+    if (picture.middle.opaque <= 0 || !Overpaints(list, batch)) {
+        return areas;
+    }
+    const auto vertices = Vertices(list, batch);
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        if (const auto quad = UprightQuad(vertices.subspan(first, 4))) {
+            if (const Rect area = OpaqueArea(*quad, picture); AreaOf(area) >= kLeastJoined) {
+                areas.push_back(area);
+            }
+        }
+    }
+    return areas;
+}
+
+/// Adds one, joined with those that make one rectangle with it: the middle of a stretched panel and the edges beside
+/// it, or the tiles of a board.
+void AddCover(std::vector<Painted>& covers, Painted cover) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto other = covers.begin(); other != covers.end(); ++other) {
+            if (other->clip == cover.clip && Joins(other->area, cover.area)) {
+                cover.area = cover.area.Union(other->area);
+                covers.erase(other);
+                joined = true;
+                break;
+            }
+        }
+    }
+    covers.push_back(cover);
+}
+
+/// The pixels of a cover that are sure to be painted, if there are enough to count.
+PixelRect PaintedPixels(const Painted& cover) {
+    // Only the pixels wholly inside are.
+    const PixelRect inside =
+        Intersection({static_cast<int>(std::ceil(cover.area.min.x)), static_cast<int>(std::ceil(cover.area.min.y)),
+                      static_cast<int>(std::floor(cover.area.max.x)), static_cast<int>(std::floor(cover.area.max.y))},
+                     cover.clip);
+    return Area(inside) >= kLeastCover ? inside : PixelRect{};
+}
+
+/// For each batch, what the batches after it paint over wholly, where that is enough to count.
+std::vector<std::vector<PixelRect>> FindLaterCovers(const DrawList& list, std::span<const Picture> pictures) {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    std::vector<std::vector<PixelRect>> later(batches.size());
+    std::vector<Painted> covers;
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        for (const Painted& cover : covers) {
+            if (const PixelRect painted = PaintedPixels(cover); !IsEmpty(painted)) {
+                later[index].push_back(painted);
+            }
+        }
+        for (const Rect& area : OpaqueAreas(list, batches[index], pictures[index])) {
+            AddCover(covers, {area, batches[index].style.clip});
+        }
+    }
+    return later;
+}
+
+/// The parts of `clip` that no later batch paints over, leaving a part where cutting it out would cost more pieces than
+/// it saves pixels.
+std::vector<PixelRect> Uncovered(const PixelRect& clip, std::span<const PixelRect> laterCovers) {
+    std::vector<PixelRect> parts;
+    if (!IsEmpty(clip)) {
+        parts.push_back(clip);
+    }
+    for (const PixelRect& cover : laterCovers) {
+        if (IsEmpty(cover)) {
+            continue;
+        }
+        std::vector<PixelRect> cut;
+        for (const PixelRect& part : parts) {
+            const int hidden = Area(Intersection(part, cover));
+            std::vector<PixelRect> rest = Without(part, cover);
+            const auto morePieces = static_cast<int>(rest.size()) - 1;
+            if (hidden > 0 && hidden >= kPixelsPerPiece * morePieces) {
+                cut.insert(cut.end(), rest.begin(), rest.end());
+            } else {
+                cut.push_back(part);
+            }
+        }
+        parts = std::move(cut);
+    }
+    return parts;
+}
+
 /// Whether nothing shows through the batch's quads.
 bool HidesBeneath(const DrawList& list, const DrawList::Batch& batch, const Picture& picture, bool holed) {
     const bool blendsOver = batch.style.blend == BlendMode::Normal || (batch.style.blend == BlendMode::Holed && !holed);
@@ -259,10 +473,25 @@ PixelRect PixelsInside(const Rect& area, float share, float margin) {
             static_cast<int>(std::floor(middle.x + half.x)), static_cast<int>(std::floor(middle.y + half.y))};
 }
 
+PixelRect OpaquePixels(const DrawList& list, const DrawList::Batch& batch, const Picture& picture) {
+    std::vector<Painted> covers;
+    for (const Rect& area : OpaqueAreas(list, batch, picture)) {
+        AddCover(covers, {area, batch.style.clip});
+    }
+    PixelRect largest;
+    for (const Painted& cover : covers) {
+        if (const PixelRect painted = PaintedPixels(cover); Area(painted) > Area(largest)) {
+            largest = painted;
+        }
+    }
+    return largest;
+}
+
 std::vector<Piece> Plan(const DrawList& list, std::span<const Picture> pictures) {
     const std::map<int, Holes> holes = FindHoles(list, pictures);
     const std::span<const DrawList::Batch> batches = list.Batches();
     const Cover cover = FindCover(list, pictures, holes);
+    const std::vector<std::vector<PixelRect>> laterCovers = FindLaterCovers(list, pictures);
     std::vector<Piece> pieces;
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
@@ -270,9 +499,9 @@ std::vector<Piece> Plan(const DrawList& list, std::span<const Picture> pictures)
             continue;
         }
         // Cut down to where its quads are, a batch falls into fewer pieces, each of which costs the rasteriser.
-        PixelRect clip = Intersection(batch.style.clip, Bounds(list, batch));
+        PixelRect bounds = Intersection(batch.style.clip, Bounds(list, batch));
         if (index < cover.batch) {
-            clip = Intersection(clip, cover.seenThrough);
+            bounds = Intersection(bounds, cover.seenThrough);
         }
         const PixelRect clear = ClearMiddle(list, batch, pictures[index]);
         const auto add = [&](const PixelRect& part, bool holed) {
@@ -282,17 +511,19 @@ std::vector<Piece> Plan(const DrawList& list, std::span<const Picture> pictures)
             }
         };
         const auto hole = holes.find(batch.style.holeGroup);
-        if (batch.style.blend != BlendMode::Holed || hole == holes.end()) {
-            add(clip, false);
-            continue;
-        }
-        // Away from the holes, a holed graphic is an ordinary one, which costs half as much, and where they cut it
-        // whole it is not drawn at all.
-        for (const PixelRect& part : Without(clip, hole->second.reach)) {
-            add(part, false);
-        }
-        for (const PixelRect& part : Without(Intersection(clip, hole->second.reach), hole->second.whole)) {
-            add(part, true);
+        for (const PixelRect& clip : Uncovered(bounds, laterCovers[index])) {
+            if (batch.style.blend != BlendMode::Holed || hole == holes.end()) {
+                add(clip, false);
+                continue;
+            }
+            // Away from the holes, a holed graphic is an ordinary one, which costs half as much, and where they cut it
+            // whole it is not drawn at all.
+            for (const PixelRect& part : Without(clip, hole->second.reach)) {
+                add(part, false);
+            }
+            for (const PixelRect& part : Without(Intersection(clip, hole->second.reach), hole->second.whole)) {
+                add(part, true);
+            }
         }
     }
     return pieces;

@@ -38,8 +38,9 @@ PixelRect PixelsInside(const Rect& area, float share, float margin);
 struct Picture {
     /// What its texels show around their middle.
     Middle middle;
-    /// Its texels along one side, which tells how far filtering reaches.
+    /// Its texels along each side, which tells how far filtering reaches.
     int width = 0;
+    int height = 0;
 };
 
 /// A batch, or a part of it, to draw.
@@ -53,6 +54,10 @@ struct Piece {
 
     bool operator==(const Piece&) const = default;
 };
+
+/// The pixels that one batch paints over wholly, whatever lay beneath: those amid its quads where their part of the
+/// picture is opaque, as the middle of a stretched panel is. Empty if there are too few for it to count.
+PixelRect OpaquePixels(const DrawList& list, const DrawList::Batch& batch, const Picture& picture);
 
 /// What to draw of each batch, back to front, leaving out what nobody will see. `pictures` has one for each of the
 /// list's batches.

@@ -232,6 +232,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
     uploaded.texels = texels.Width() * texels.Height();
     uploaded.picture.width = texels.Width();
+    uploaded.picture.height = texels.Height();
     StorePicture(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
     if (_canMipmap && details.at(texture.get()).leastMipmapped < kLeastUnmipmappedDetail * uploaded.scale) {
         uploaded.texels += StoreMipmaps(std::move(texels));

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/platform/window.h"
+#include "engine/render/batcher.h"
+#include "support/engine_test.h"
 
 namespace tarnwick {
 namespace {
@@ -118,7 +123,23 @@ struct Layer {
     Rect uv = DrawList::kWholeTexture;
     /// Drawn as two quads.
     bool twice = false;
+    /// Drawn stretched, as nine quads with borders this many pixels and texels wide.
+    std::optional<float> border;
 };
+
+/// The nine quads of a square picture stretched over `area`, its borders `border` pixels and `texels` texels wide.
+void AddSliced(DrawList& list, const std::shared_ptr<Texture>& texture, const Rect& area, float border, float texels) {
+    const std::array<float, 4> xs{area.min.x, area.min.x + border, area.max.x - border, area.max.x};
+    const std::array<float, 4> ys{area.min.y, area.min.y + border, area.max.y - border, area.max.y};
+    const float side = static_cast<float>(texture->Width());
+    const std::array<float, 4> uvs{0, texels / side, 1 - texels / side, 1};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            list.AddQuad(texture, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
+                         {{uvs[column], uvs[row]}, {uvs[column + 1], uvs[row + 1]}});
+        }
+    }
+}
 
 /// A piece of the plan, with its batch as the number of its layer.
 struct Drawn {
@@ -135,12 +156,14 @@ std::ostream& operator<<(std::ostream& out, const Drawn& drawn) {
                << drawn.clip.top << (drawn.holed ? " holed" : "") << (drawn.hidesBeneath ? " hiding" : "");
 }
 
-constexpr overdraw::Picture kOpaque{{1, 0}, 64};
-constexpr overdraw::Picture kTranslucent{{0, 0}, 64};
+constexpr overdraw::Picture kOpaque{{1, 0}, 64, 64};
+constexpr overdraw::Picture kTranslucent{{0, 0}, 64, 64};
 /// Opaque in the middle half along each side, as a photograph in a frame with soft edges.
-constexpr overdraw::Picture kOpaqueMiddle{{0.5F, 0}, 64};
+constexpr overdraw::Picture kOpaqueMiddle{{0.5F, 0}, 64, 64};
 /// Clear in the middle half along each side, as a frame is.
-constexpr overdraw::Picture kClearMiddle{{0, 0.5F}, 16};
+constexpr overdraw::Picture kClearMiddle{{0, 0.5F}, 16, 16};
+/// Opaque but for soft edges, as a panel is.
+constexpr overdraw::Picture kPanel{{0.9F, 0}, 64, 64};
 
 std::vector<Drawn> Planned(const std::vector<Layer>& layers) {
     DrawList list;
@@ -152,7 +175,10 @@ std::vector<Drawn> Planned(const std::vector<Layer>& layers) {
                      .blend = layer.blend,
                      .holeGroup = layer.holeGroup});
         const auto texture = std::make_shared<Texture>(Pixels(64, 64));
-        for (int quad = 0; quad < (layer.twice ? 2 : 1); ++quad) {
+        if (layer.border) {
+            AddSliced(list, texture, layer.area, *layer.border, *layer.border);
+        }
+        for (int quad = 0; quad < (layer.twice ? 2 : 1) && !layer.border; ++quad) {
             list.AddQuad(texture, layer.area, layer.uv);
         }
         pictures.push_back(layer.picture);
@@ -195,9 +221,10 @@ TEST(OverdrawTest, AnOpaqueQuadOverTheWholeScreenHidesEveryBatchBeforeIt) {
         {"with soft edges",
          {under, {.area = kScreen, .picture = kOpaqueMiddle}},
          {{0, kSmallPixels}, {1, {0, 0, 100, 100}}}},
+        // Across the whole screen, what it hides of the batch beneath is cut away.
         {"clipped",
          {under, {.area = kScreen, .picture = kOpaque, .clip = Rect{{0, 0}, {100, 50}}}},
-         {{0, kSmallPixels}, {1, {0, 0, 100, 50}, false, true}}},
+         {{0, {9, 50, 51, 51}}, {1, {0, 0, 100, 50}, false, true}}},
         {"a part of its picture",
          {under, {.area = kScreen, .picture = kOpaque, .uv = {{0, 0}, {0.5F, 1}}}},
          {{1, {0, 0, 100, 100}, false, true}}},
@@ -271,6 +298,112 @@ TEST(OverdrawTest, OneQuadOfAWholePictureIsNotDrawnWhereItsMiddleIsClear) {
          {{0, {0, 0, 81, 81}}}},
         {"too thin a middle", {{.area = frame, .picture = {{0, 0.2F}, 16}}}, {{0, {0, 0, 81, 81}}}},
     });
+}
+
+TEST(OverdrawTest, WhatAStretchedPanelsOpaqueMiddleHidesIsNotDrawn) {
+    const Layer room{.area = kScreen, .picture = kTranslucent};
+    // Across the bottom of the screen, as a tray is. Filtering reaches two texels into its soft edges, which are drawn
+    // a pixel to a texel.
+    const Rect trayArea{{-10, -10}, {110, 70}};
+    const auto tray = [&](overdraw::Picture picture, float alpha = 1, BlendMode blend = BlendMode::Normal) {
+        return Layer{.area = trayArea, .picture = picture, .blend = blend, .alpha = alpha, .border = 16};
+    };
+    const PixelRect trayPixels{0, 0, 100, 71};
+    const Drawn wholeRoom{0, {0, 0, 100, 100}};
+    ExpectPlans({
+        {"a tray", {room, tray(kPanel)}, {{0, {0, 64, 100, 100}}, {1, trayPixels}}},
+        {"what lies over it",
+         {room, tray(kPanel), {.area = kSmall, .picture = kTranslucent}},
+         {{0, {0, 64, 100, 100}}, {1, trayPixels}, {2, kSmallPixels}}},
+        {"faded", {room, tray(kPanel, 0.5F)}, {wholeRoom, {1, trayPixels}}},
+        {"blending its own way", {room, tray(kPanel, 1, BlendMode::Additive)}, {wholeRoom, {1, trayPixels}}},
+        {"too soft", {room, tray(kOpaqueMiddle)}, {wholeRoom, {1, trayPixels}}},
+        {"too low",
+         {room, {.area = {{-10, -10}, {110, 30}}, .picture = kPanel, .border = 16}},
+         {wholeRoom, {1, {0, 0, 100, 31}}}},
+        // Cut around it, what lies beneath would fall into four pieces, which cost more than its pixels.
+        {"amid the screen",
+         {room, {.area = {{15, 15}, {85, 85}}, .picture = kOpaque}},
+         {wholeRoom, {1, {14, 14, 86, 86}, false, true}}},
+    });
+}
+
+TEST(OverdrawTest, TheOpaquePixelsOfQuadsThatMeetMakeOneRectangle) {
+    const auto texture = std::make_shared<Texture>(Pixels(64, 64));
+    DrawList list;
+    list.Reset(200, 100);
+    // The left and right halves of an opaque picture, as two tiles of a board.
+    list.AddQuad(texture, {{0, 0}, {100.5F, 80}}, {{0, 0}, {0.5F, 1}});
+    list.AddQuad(texture, {{100.5F, 0}, {200, 80}}, {{0.5F, 0}, {1, 1}});
+    EXPECT_EQ(overdraw::OpaquePixels(list, list.Batches()[0], kOpaque), (PixelRect{0, 0, 200, 80}));
+    // Apart, only the larger counts.
+    list.Reset(200, 100);
+    list.AddQuad(texture, {{0, 0}, {100, 80}}, {{0, 0}, {0.5F, 1}});
+    list.AddQuad(texture, {{110, 0}, {200, 80}}, {{0.5F, 0}, {1, 1}});
+    EXPECT_EQ(overdraw::OpaquePixels(list, list.Batches()[0], kOpaque), (PixelRect{0, 0, 100, 80}));
+    // A tilted picture covers no upright rectangle that the planner knows of.
+    list.Reset(200, 100);
+    list.AddQuad(texture, {Vec2{0, 0}, Vec2{10, 80}, Vec2{200, 80}, Vec2{190, 0}}, DrawList::kWholeTexture.Corners());
+    EXPECT_EQ(overdraw::OpaquePixels(list, list.Batches()[0], kOpaque), PixelRect{});
+}
+
+/// Opaque but for edges that fade out over its outer four texels, as a panel's are.
+Pixels SoftPanel() {
+    constexpr int kSide = 32;
+    Pixels panel(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int edge = std::min({x, y, kSide - 1 - x, kSide - 1 - y});
+            panel.At(x, y) = {90, 60, 30, static_cast<std::uint8_t>(edge >= 4 ? 255 : 20 + 50 * edge)};
+        }
+    }
+    return panel;
+}
+
+class OverdrawPixelsTest : public EngineTest {
+protected:
+    std::unique_ptr<Window> window = Window::Offscreen();
+};
+
+TEST_F(OverdrawPixelsTest, APanelPaintsEveryPixelItCountsAsOpaqueWhateverLiesBeneath) {
+    Pixels measured = SoftPanel();
+    const overdraw::Picture picture{overdraw::Premultiply(measured), measured.Width(), measured.Height()};
+    const auto texture = std::make_shared<Texture>(SoftPanel());
+    struct Case {
+        std::string name;
+        float border;
+        Rect area;
+    };
+    for (const auto& [name, border, area] : {
+             Case{"stretched", 12, {{3.3F, 5.6F}, {300.2F, 190.7F}}},
+             Case{"squeezed", 3, {{2.5F, 10.25F}, {250.5F, 160.75F}}},
+         }) {
+        SCOPED_TRACE(name);
+        const auto draw = [&](Color beneath, PixelRect& opaque) {
+            DrawList list;
+            list.Reset(320, 200);
+            list.Clear(beneath);
+            AddSliced(list, texture, area, border, 8);
+            opaque = overdraw::OpaquePixels(list, list.Batches()[0], picture);
+            Batcher batcher;
+            return batcher.DrawToPixels(list);
+        };
+        PixelRect opaque;
+        const Pixels overBlack = draw(Color::Black(), opaque);
+        const Pixels overWhite = draw(Color::White(), opaque);
+        ASSERT_FALSE(overdraw::IsEmpty(opaque));
+        int differing = 0;
+        for (int y = opaque.bottom; y < opaque.top; ++y) {
+            for (int x = opaque.left; x < opaque.right; ++x) {
+                differing += overBlack.At(x, y) != overWhite.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // The soft edges show what lies beneath.
+        const int middle = (opaque.bottom + opaque.top) / 2;
+        const int edge = static_cast<int>(std::ceil(std::max(area.min.x, 0.0F)));
+        EXPECT_NE(overBlack.At(edge, middle), overWhite.At(edge, middle));
+    }
 }
 
 }  // namespace
