@@ -191,20 +191,24 @@ float FilterTexels(float detail) {
     return detail >= 1 ? 2 : 2 + 4 / detail;
 }
 
-/// The part of the quad's area that shows only opaque texels, filtering included.
-Rect OpaqueArea(const Upright& quad, const Picture& picture) {
+/// How many pixels of the quad one texel of the picture spans, along the side where it spans fewest.
+float DetailOf(const Upright& quad, const Picture& picture) {
     const Vec2 texels{static_cast<float>(std::max(picture.width, 1)), static_cast<float>(std::max(picture.height, 1))};
+    float detail = std::numeric_limits<float>::infinity();
+    for (const int axis : {0, 1}) {
+        if (const float shown = std::abs(quad.uv.max[axis] - quad.uv.min[axis]) * texels[axis]; shown > 0) {
+            detail = std::min(detail, (quad.area.max[axis] - quad.area.min[axis]) / shown);
+        }
+    }
+    return detail;
+}
+
+/// The part of the quad's area that shows only opaque texels, filtering `reach` texels into the picture.
+Rect OpaqueArea(const Upright& quad, const Picture& picture, float reach) {
     Rect opaque{{0, 0}, {1, 1}};
     if (const float share = picture.middle.opaque; share < 1) {
-        // The coarsest level that any of its pixels may sample comes of the side along which it is squeezed most.
-        float detail = std::numeric_limits<float>::infinity();
-        for (const int axis : {0, 1}) {
-            if (const float shown = std::abs(quad.uv.max[axis] - quad.uv.min[axis]) * texels[axis]; shown > 0) {
-                detail = std::min(detail, (quad.area.max[axis] - quad.area.min[axis]) / shown);
-            }
-        }
-        const float reach = FilterTexels(detail);
-        const Vec2 half{share / 2 - reach / texels.x, share / 2 - reach / texels.y};
+        const Vec2 half{share / 2 - reach / static_cast<float>(std::max(picture.width, 1)),
+                        share / 2 - reach / static_cast<float>(std::max(picture.height, 1))};
         if (half.x <= 0 || half.y <= 0) {
             return {};
         }
@@ -272,11 +276,21 @@ std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Batch& batch
         return areas;
     }
     const auto vertices = Vertices(list, batch);
+    std::vector<Upright> quads;
     for (std::size_t first = 0; first < vertices.size(); first += 4) {
         if (const auto quad = UprightQuad(vertices.subspan(first, 4))) {
-            if (const Rect area = OpaqueArea(*quad, picture); AreaOf(area) >= kLeastJoined) {
-                areas.push_back(area);
-            }
+            quads.push_back(*quad);
+        }
+    }
+    // The coarsest level that any pixel may sample comes of the quad squeezed most. Reaching as far into every quad,
+    // the opaque parts of a stretched panel's quads meet, and make one rectangle.
+    float detail = std::numeric_limits<float>::infinity();
+    for (const Upright& quad : quads) {
+        detail = std::min(detail, DetailOf(quad, picture));
+    }
+    for (const Upright& quad : quads) {
+        if (const Rect area = OpaqueArea(quad, picture, FilterTexels(detail)); AreaOf(area) >= kLeastJoined) {
+            areas.push_back(area);
         }
     }
     return areas;

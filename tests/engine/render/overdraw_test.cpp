@@ -321,6 +321,12 @@ TEST(OverdrawTest, WhatAStretchedPanelsOpaqueMiddleHidesIsNotDrawn) {
         {"too low",
          {room, {.area = {{-10, -10}, {110, 30}}, .picture = kPanel, .border = 16}},
          {wholeRoom, {1, {0, 0, 100, 31}}}},
+        // Neither is large enough alone, but together they hide the bottom of the screen.
+        {"two tiles side by side",
+         {room,
+          {.area = {{0, 0}, {50.5F, 60}}, .picture = kOpaque},
+          {.area = {{50.5F, 0}, {100, 60}}, .picture = kOpaque}},
+         {{0, {0, 60, 100, 100}}, {1, {0, 0, 52, 61}, false, true}, {2, {49, 0, 100, 61}, false, true}}},
         // Cut around it, what lies beneath would fall into four pieces, which cost more than its pixels.
         {"amid the screen",
          {room, {.area = {{15, 15}, {85, 85}}, .picture = kOpaque}},
@@ -376,7 +382,7 @@ TEST_F(OverdrawPixelsTest, APanelPaintsEveryPixelItCountsAsOpaqueWhateverLiesBen
     };
     for (const auto& [name, border, area] : {
              Case{"stretched", 12, {{3.3F, 5.6F}, {300.2F, 190.7F}}},
-             Case{"squeezed", 3, {{2.5F, 10.25F}, {250.5F, 160.75F}}},
+             Case{"squeezed", 6, {{2.5F, 10.25F}, {250.5F, 160.75F}}},
          }) {
         SCOPED_TRACE(name);
         const auto draw = [&](Color beneath, PixelRect& opaque) {
