@@ -282,11 +282,12 @@ std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Batch& batch
             quads.push_back(*quad);
         }
     }
-    // The coarsest level that any pixel may sample comes of the quad squeezed most. Reaching as far into every quad,
-    // the opaque parts of a stretched panel's quads meet, and make one rectangle.
-    float detail = std::numeric_limits<float>::infinity();
+    // The coarsest level that any pixel may sample comes of the quad squeezed most, unless the batch is sampled at full
+    // detail. Reaching as far into every quad, the opaque parts of a stretched panel's quads meet, and make one
+    // rectangle.
+    float detail = 1;
     for (const Upright& quad : quads) {
-        detail = std::min(detail, DetailOf(quad, picture));
+        detail = batch.avoidsMipmaps ? detail : std::min(detail, DetailOf(quad, picture));
     }
     for (const Upright& quad : quads) {
         if (const Rect area = OpaqueArea(quad, picture, FilterTexels(detail)); AreaOf(area) >= kLeastJoined) {

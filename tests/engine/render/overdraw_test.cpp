@@ -379,10 +379,12 @@ TEST_F(OverdrawPixelsTest, APanelPaintsEveryPixelItCountsAsOpaqueWhateverLiesBen
         std::string name;
         float border;
         Rect area;
+        bool avoidsMipmaps = false;
     };
-    for (const auto& [name, border, area] : {
+    for (const auto& [name, border, area, avoidsMipmaps] : {
              Case{"stretched", 12, {{3.3F, 5.6F}, {300.2F, 190.7F}}},
              Case{"squeezed", 6, {{2.5F, 10.25F}, {250.5F, 160.75F}}},
+             Case{"squeezed, at full detail", 2, {{2.5F, 10.25F}, {250.5F, 160.75F}}, true},
          }) {
         SCOPED_TRACE(name);
         const auto draw = [&](Color beneath, PixelRect& opaque) {
@@ -390,6 +392,9 @@ TEST_F(OverdrawPixelsTest, APanelPaintsEveryPixelItCountsAsOpaqueWhateverLiesBen
             list.Reset(320, 200);
             list.Clear(beneath);
             AddSliced(list, texture, area, border, 8);
+            if (avoidsMipmaps) {
+                list.AvoidMipmaps(texture);
+            }
             opaque = overdraw::OpaquePixels(list, list.Batches()[0], picture);
             Batcher batcher;
             return batcher.DrawToPixels(list);
