@@ -47,7 +47,30 @@ struct AssetLibrary::Plan {
 /// The run's live assets, for each version of each archive.
 struct AssetLibrary::Shared {
     std::map<std::pair<std::filesystem::path, std::uint64_t>, std::shared_ptr<LiveAssets>> archives;
+    int openPasses = 0;
+    /// What the open passes have read.
+    std::vector<std::shared_ptr<Asset>> read;
+    /// The libraries that hold files a plan parsed. Whatever is left when the passes close is dropped, since a plan
+    /// is followed at once by the reads that it was made for.
+    std::vector<std::weak_ptr<AssetLibrary>> holdingParsed;
 };
+
+AssetReadPass::AssetReadPass() {
+    ++Engine::Get<AssetLibrary::Shared>().openPasses;
+}
+
+AssetReadPass::~AssetReadPass() {
+    auto& shared = Engine::Get<AssetLibrary::Shared>();
+    if (--shared.openPasses == 0) {
+        // Released only once the lists are empty again, since a template may hold the last hold on another library.
+        const std::vector<std::shared_ptr<Asset>> read = std::exchange(shared.read, {});
+        for (const std::weak_ptr<AssetLibrary>& holding : std::exchange(shared.holdingParsed, {})) {
+            if (const auto library = holding.lock()) {
+                library->_parsed.clear();
+            }
+        }
+    }
+}
 
 AssetLibrary::AssetLibrary(const std::filesystem::path& path, std::uint32_t crc)
     : _archive(std::make_shared<const Archive>(path, crc)) {
@@ -145,7 +168,12 @@ void AssetLibrary::AddToPlan(const std::string& file, Plan& plan) {
     const AssetDecoder& decoder = DecoderOf(file);
     if (decoder.Read) {
         try {
-            AddNamesToPlan(Json::Parse(_archive->Read(file)), plan);
+            auto parsed = _parsed.find(file);
+            if (parsed == _parsed.end()) {
+                parsed = _parsed.emplace(file, Json::Parse(_archive->Read(file))).first;
+                Engine::Get<Shared>().holdingParsed.push_back(weak_from_this());
+            }
+            AddNamesToPlan(parsed->second, plan);
         } catch (const std::exception&) {
             // Reported by the load that really needs the file.
         }
@@ -196,9 +224,13 @@ std::shared_ptr<Asset> AssetLibrary::Read(const std::string& file, const AssetDe
         throw AssetError("it needs itself");
     }
     try {
+        const AssetReadPass pass;
         JsonReader reader(kAuthoredDialect, this);
-        auto asset = decoder.Read(Json::Parse(_archive->Read(file)), reader);
+        auto parsed = _parsed.extract(file);
+        const Json json = parsed ? std::move(parsed.mapped()) : Json::Parse(_archive->Read(file));
+        auto asset = decoder.Read(json, reader);
         _beingRead.erase(file);
+        Engine::Get<Shared>().read.push_back(asset);
         return asset;
     } catch (...) {
         _beingRead.erase(file);

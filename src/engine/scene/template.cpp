@@ -17,7 +17,7 @@ Ref<SceneObject> Place(std::unique_ptr<SceneObject> instance, const Ref<SceneObj
 
 }  // namespace
 
-AuthoredObjects::AuthoredObjects(const Json::Array& roots, std::shared_ptr<AssetLibrary> library,
+AuthoredObjects::AuthoredObjects(std::span<const Json> roots, std::shared_ptr<AssetLibrary> library,
                                  std::string_view ending)
     : _library(std::move(library)), _ending(ending) {
     for (const Json& root : roots) {
@@ -37,20 +37,32 @@ std::vector<std::unique_ptr<SceneObject>> AuthoredObjects::Build() const {
 }
 
 std::vector<ObjectSource> AuthoredObjects::NamedRoots() const {
-    std::vector<ObjectSource> roots = _roots;
-    for (ObjectSource& root : roots) {
-        if (root.name.empty()) {
-            root.name = Name().substr(Name().rfind('/') + 1);
-        }
+    std::vector<ObjectSource> roots;
+    roots.reserve(_roots.size());
+    for (std::size_t index = 0; index < _roots.size(); ++index) {
+        roots.push_back(NamedRoot(index));
     }
     return roots;
 }
 
+ObjectSource AuthoredObjects::NamedRoot(std::size_t index) const {
+    ObjectSource named = _roots.at(index);
+    if (named.name.empty()) {
+        named.name = Name().substr(Name().rfind('/') + 1);
+    }
+    return named;
+}
+
 Scene::Scene(const Json& json, std::shared_ptr<AssetLibrary> library)
-    : AuthoredObjects(json.IsArray() ? json.Items() : Json::Array(1, json), std::move(library), kEnding) {}
+    : AuthoredObjects(json.IsArray() ? std::span<const Json>(json.Items()) : std::span<const Json>(&json, 1),
+                      std::move(library), kEnding) {}
 
 Template::Template(const Json& json, std::shared_ptr<AssetLibrary> library)
-    : AuthoredObjects(Json::Array(1, json), std::move(library), kEnding) {}
+    : AuthoredObjects(std::span<const Json>(&json, 1), std::move(library), kEnding) {}
+
+ObjectSource Template::Root() const {
+    return NamedRoot(0);
+}
 
 std::shared_ptr<Template> Template::Parse(std::string_view text) {
     return std::make_shared<Template>(Json::Parse(text), Resources::All().Library());
