@@ -41,6 +41,8 @@ struct AssetLibrary::Decoding {
 
 struct AssetLibrary::Plan {
     std::set<std::pair<const AssetLibrary*, std::string>> visited;
+    /// The texts already looked up as names, by the library that looked.
+    std::set<std::pair<const AssetLibrary*, std::string>> names;
     std::vector<Decoding> decodings;
 };
 
@@ -192,9 +194,14 @@ void AssetLibrary::AddNamesToPlan(const Json& json, Plan& plan) {
         for (const Json& item : json.Items()) {
             AddNamesToPlan(item, plan);
         }
-    } else if (json.IsString() && !json.AsString().empty()) {
-        AssetLibrary* owner = FilesNamed(json.AsString()).empty() ? Fallback() : this;
-        for (const std::string& file : owner ? owner->FilesNamed(json.AsString()) : std::vector<std::string>()) {
+    } else if (json.IsString() && !json.AsString().empty() && plan.names.emplace(this, json.AsString()).second) {
+        AssetLibrary* owner = this;
+        std::vector<std::string> files = FilesNamed(json.AsString());
+        if (files.empty()) {
+            owner = Fallback();
+            files = owner ? owner->FilesNamed(json.AsString()) : files;
+        }
+        for (const std::string& file : files) {
             if (!file.ends_with(Scene::kEnding)) {
                 owner->AddToPlan(file, plan);
             }
