@@ -30,27 +30,22 @@ AuthoredObjects::AuthoredObjects(std::span<const Json> roots, std::shared_ptr<As
 
 std::vector<std::unique_ptr<SceneObject>> AuthoredObjects::Build() const {
     try {
-        return BuildObjects(NamedRoots(), *_library);
+        return BuildObjects(_roots, *_library, UnnamedRootsName());
     } catch (const AssetError& error) {
         throw AssetError(fmt::format("{}{} in {}: {}", Name(), _ending, _library->Path().string(), error.what()));
     }
 }
 
-std::vector<ObjectSource> AuthoredObjects::NamedRoots() const {
-    std::vector<ObjectSource> roots;
-    roots.reserve(_roots.size());
-    for (std::size_t index = 0; index < _roots.size(); ++index) {
-        roots.push_back(NamedRoot(index));
-    }
-    return roots;
-}
-
 ObjectSource AuthoredObjects::NamedRoot(std::size_t index) const {
     ObjectSource named = _roots.at(index);
     if (named.name.empty()) {
-        named.name = Name().substr(Name().rfind('/') + 1);
+        named.name = UnnamedRootsName();
     }
     return named;
+}
+
+std::string_view AuthoredObjects::UnnamedRootsName() const {
+    return std::string_view(Name()).substr(Name().rfind('/') + 1);
 }
 
 Scene::Scene(const Json& json, std::shared_ptr<AssetLibrary> library)

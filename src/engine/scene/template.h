@@ -23,8 +23,8 @@ protected:
     AuthoredObjects(std::span<const Json> roots, std::shared_ptr<AssetLibrary> library, std::string_view ending);
 
     /// A root without a name takes the asset's.
-    std::vector<ObjectSource> NamedRoots() const;
     ObjectSource NamedRoot(std::size_t index) const;
+    std::string_view UnnamedRootsName() const;
 
 private:
     std::shared_ptr<AssetLibrary> _library;
