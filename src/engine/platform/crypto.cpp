@@ -1,11 +1,17 @@
 #include "engine/platform/crypto.h"
 
+// DES's own functions, though deprecated, set up nothing: the cipher interface would first gather every cipher of the
+// default provider, which costs the start far more than the keychain's few blocks.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/des.h>
 #include <openssl/evp.h>
 #include <sys/random.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <istream>
 #include <memory>
 #include <system_error>
@@ -72,10 +78,37 @@ private:
     std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> _context{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
 };
 
+constexpr std::size_t kDesBlockSize = sizeof(DesBlock);
+
 std::string DesCbc(Direction direction, std::string_view bytes, const DesBlock& key, const DesBlock& iv) {
-    // Triple DES with one key thrice is single DES, and needs no legacy provider.
-    const std::string part(key.begin(), key.end());
-    return Cipher(EVP_des_ede3_cbc(), direction, part + part + part, {iv.data(), iv.size()}).Run(bytes);
+    std::string input(bytes);
+    if (direction == Direction::Encrypt) {
+        // PKCS#7: one to eight bytes, each the count.
+        const std::size_t padding = kDesBlockSize - input.size() % kDesBlockSize;
+        input.append(padding, static_cast<char>(padding));
+    } else if (input.empty() || input.size() % kDesBlockSize != 0) {
+        throw DecodeError("The data is damaged or was enciphered with another key");
+    }
+    DES_cblock keyBlock;
+    DES_cblock chain;
+    std::memcpy(keyBlock, key.data(), kDesBlockSize);
+    std::memcpy(chain, iv.data(), kDesBlockSize);
+    DES_key_schedule schedule;
+    DES_set_key_unchecked(&keyBlock, &schedule);
+    std::string output(input.size(), '\0');
+    DES_ncbc_encrypt(In(input), Out(output), static_cast<long>(input.size()), &schedule, &chain,
+                     direction == Direction::Encrypt ? DES_ENCRYPT : DES_DECRYPT);
+    OPENSSL_cleanse(&schedule, sizeof(schedule));
+    if (direction == Direction::Decrypt) {
+        const auto padding = static_cast<unsigned char>(output.back());
+        if (padding == 0 || padding > kDesBlockSize ||
+            !std::all_of(output.end() - padding, output.end(),
+                         [padding](char byte) { return static_cast<unsigned char>(byte) == padding; })) {
+            throw DecodeError("The data is damaged or was enciphered with another key");
+        }
+        output.resize(output.size() - padding);
+    }
+    return output;
 }
 
 }  // namespace

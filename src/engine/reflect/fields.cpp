@@ -133,6 +133,12 @@ const Field& Fields::At(std::string_view name) const {
 }
 
 Field& Fields::Add(std::string_view name, const FieldType& type, void* member) {
+    // Room for a typical component's list at once, which would otherwise be moved as it grows: a scene's reading
+    // describes every component it makes.
+    constexpr std::size_t kTypicalCount = 16;
+    if (_fields.empty()) {
+        _fields.reserve(kTypicalCount);
+    }
     return _fields.emplace_back(Field(name, type, member));
 }
 

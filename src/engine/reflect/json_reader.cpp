@@ -12,6 +12,7 @@ void JsonReader::ReadFields(const Json& json, FunctionRef<void(Fields&)> describ
     Fields fields;
     describe(fields);
     std::vector<std::string> keys;
+    keys.reserve(fields.All().size());
     std::vector<const Field*> missing;
     for (const Field& field : fields.All()) {
         keys.push_back(field.KeyIn(_dialect));

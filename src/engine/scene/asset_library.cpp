@@ -41,13 +41,38 @@ struct AssetLibrary::Decoding {
 
 struct AssetLibrary::Plan {
     std::set<std::pair<const AssetLibrary*, std::string>> visited;
+    /// The texts already looked up as names, by the library that looked.
+    std::set<std::pair<const AssetLibrary*, std::string>> names;
     std::vector<Decoding> decodings;
 };
 
 /// The run's live assets, for each version of each archive.
 struct AssetLibrary::Shared {
     std::map<std::pair<std::filesystem::path, std::uint64_t>, std::shared_ptr<LiveAssets>> archives;
+    int openPasses = 0;
+    /// What the open passes have read.
+    std::vector<std::shared_ptr<Asset>> read;
+    /// The libraries that hold files a plan parsed. Whatever is left when the passes close is dropped, since a plan
+    /// is followed at once by the reads that it was made for.
+    std::vector<std::weak_ptr<AssetLibrary>> holdingParsed;
 };
+
+AssetReadPass::AssetReadPass() {
+    ++Engine::Get<AssetLibrary::Shared>().openPasses;
+}
+
+AssetReadPass::~AssetReadPass() {
+    auto& shared = Engine::Get<AssetLibrary::Shared>();
+    if (--shared.openPasses == 0) {
+        // Released only once the lists are empty again, since a template may hold the last hold on another library.
+        const std::vector<std::shared_ptr<Asset>> read = std::exchange(shared.read, {});
+        for (const std::weak_ptr<AssetLibrary>& holding : std::exchange(shared.holdingParsed, {})) {
+            if (const auto library = holding.lock()) {
+                library->_parsed.clear();
+            }
+        }
+    }
+}
 
 AssetLibrary::AssetLibrary(const std::filesystem::path& path, std::uint32_t crc)
     : _archive(std::make_shared<const Archive>(path, crc)) {
@@ -145,7 +170,12 @@ void AssetLibrary::AddToPlan(const std::string& file, Plan& plan) {
     const AssetDecoder& decoder = DecoderOf(file);
     if (decoder.Read) {
         try {
-            AddNamesToPlan(Json::Parse(_archive->Read(file)), plan);
+            auto parsed = _parsed.find(file);
+            if (parsed == _parsed.end()) {
+                parsed = _parsed.emplace(file, Json::Parse(_archive->Read(file))).first;
+                Engine::Get<Shared>().holdingParsed.push_back(weak_from_this());
+            }
+            AddNamesToPlan(parsed->second, plan);
         } catch (const std::exception&) {
             // Reported by the load that really needs the file.
         }
@@ -164,9 +194,14 @@ void AssetLibrary::AddNamesToPlan(const Json& json, Plan& plan) {
         for (const Json& item : json.Items()) {
             AddNamesToPlan(item, plan);
         }
-    } else if (json.IsString() && !json.AsString().empty()) {
-        AssetLibrary* owner = FilesNamed(json.AsString()).empty() ? Fallback() : this;
-        for (const std::string& file : owner ? owner->FilesNamed(json.AsString()) : std::vector<std::string>()) {
+    } else if (json.IsString() && !json.AsString().empty() && plan.names.emplace(this, json.AsString()).second) {
+        AssetLibrary* owner = this;
+        std::vector<std::string> files = FilesNamed(json.AsString());
+        if (files.empty()) {
+            owner = Fallback();
+            files = owner ? owner->FilesNamed(json.AsString()) : files;
+        }
+        for (const std::string& file : files) {
             if (!file.ends_with(Scene::kEnding)) {
                 owner->AddToPlan(file, plan);
             }
@@ -196,9 +231,13 @@ std::shared_ptr<Asset> AssetLibrary::Read(const std::string& file, const AssetDe
         throw AssetError("it needs itself");
     }
     try {
+        const AssetReadPass pass;
         JsonReader reader(kAuthoredDialect, this);
-        auto asset = decoder.Read(Json::Parse(_archive->Read(file)), reader);
+        auto parsed = _parsed.extract(file);
+        const Json json = parsed ? std::move(parsed.mapped()) : Json::Parse(_archive->Read(file));
+        auto asset = decoder.Read(json, reader);
         _beingRead.erase(file);
+        Engine::Get<Shared>().read.push_back(asset);
         return asset;
     } catch (...) {
         _beingRead.erase(file);

@@ -14,6 +14,16 @@ namespace tarnwick {
 
 using AssetTaker = FunctionRef<bool(const std::shared_ptr<Record>&)>;
 
+/// While one is open, every asset that a library reads stays loaded, so that a template that what is being read or
+/// built names many times is read once. A read opens one of its own.
+class AssetReadPass {
+public:
+    AssetReadPass();
+    ~AssetReadPass();
+    AssetReadPass(const AssetReadPass&) = delete;
+    AssetReadPass& operator=(const AssetReadPass&) = delete;
+};
+
 /// Makes the assets of one archive. Its bundle holds it, and so do the templates that came from it: they look their
 /// assets up when they are instantiated, which may be long after the bundle was unloaded.
 class AssetLibrary : public LinkResolver, public std::enable_shared_from_this<AssetLibrary> {
@@ -42,6 +52,7 @@ public:
     void RetireAssets();
 
 private:
+    friend class AssetReadPass;
     using LiveAssets = std::map<std::string, std::weak_ptr<Asset>>;
     struct Decoding;
     struct Plan;
@@ -61,6 +72,8 @@ private:
     /// Only decoded assets are kept: the others may be, or hold, templates, which hold this library.
     std::set<std::shared_ptr<Asset>> _decoded;
     std::set<std::string> _beingRead;
+    /// Files that a plan has parsed, for the read that follows it to take rather than parse again.
+    std::map<std::string, Json> _parsed;
 };
 
 }  // namespace tarnwick

@@ -25,10 +25,11 @@ class ObjectBuilder : public LinkResolver {
 public:
     explicit ObjectBuilder(LinkResolver& assets) : _assets(assets) {}
 
-    std::vector<std::unique_ptr<SceneObject>> Build(const std::vector<ObjectSource>& roots) {
+    std::vector<std::unique_ptr<SceneObject>> Build(const std::vector<ObjectSource>& roots, std::string_view unnamed) {
         try {
             for (const ObjectSource& root : roots) {
-                Create(*_roots.emplace_back(std::make_unique<SceneObject>(root.name)), root);
+                const std::string name = root.name.empty() ? std::string(unnamed) : root.name;
+                Create(*_roots.emplace_back(std::make_unique<SceneObject>(name)), root);
             }
             for (const Made& made : _made) {
                 ReadComponent(made);
@@ -197,8 +198,9 @@ private:
 
 }  // namespace
 
-std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectSource>& roots, LinkResolver& assets) {
-    return ObjectBuilder(assets).Build(roots);
+std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectSource>& roots, LinkResolver& assets,
+                                                       std::string_view unnamedRoots) {
+    return ObjectBuilder(assets).Build(roots, unnamedRoots);
 }
 
 std::unique_ptr<SceneObject> CopyObject(SceneObject& original) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/object_source.h"
@@ -8,8 +9,10 @@
 
 namespace tarnwick {
 
-/// Makes the objects, detached and asleep, with every field set. An error names the object and the field.
-std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectSource>& roots, LinkResolver& assets);
+/// Makes the objects, detached and asleep, with every field set. An error names the object and the field. A root
+/// without a name takes `unnamedRoots`.
+std::vector<std::unique_ptr<SceneObject>> BuildObjects(const std::vector<ObjectSource>& roots, LinkResolver& assets,
+                                                       std::string_view unnamedRoots = {});
 
 /// A detached copy of a live tree, which shares its assets.
 std::unique_ptr<SceneObject> CopyObject(SceneObject& original);

@@ -57,7 +57,8 @@ private:
 
     static void ApplyComponent(ObjectSource& object, const std::string& key, const Json& fields) {
         if (!fields.IsNull()) {
-            Merge(object.components[key], fields.Members());
+            fields.Members();  // which throws unless they are an object
+            Merge(object.components[key], fields);
         } else if (object.components.erase(key) == 0) {
             throw JsonError("there is no such component to remove");
         }

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_loading.h"
 
+#include "engine/scene/asset_library.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -19,7 +20,11 @@ void Enter(const std::string& name, const std::shared_ptr<Scene>& scene, LoadSce
     if (!scene && name != kBlankScene) {
         throw AssetError("There is no scene named \"" + name + '"');
     }
-    auto roots = scene ? scene->Build() : std::vector<std::unique_ptr<SceneObject>>();
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    if (scene) {
+        const AssetReadPass pass;
+        roots = scene->Build();
+    }
     if (mode == LoadSceneMode::Single) {
         Engine::Get<World>().ReplaceScenes(name, std::move(roots));
     } else {

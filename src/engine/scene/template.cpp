@@ -17,7 +17,7 @@ Ref<SceneObject> Place(std::unique_ptr<SceneObject> instance, const Ref<SceneObj
 
 }  // namespace
 
-AuthoredObjects::AuthoredObjects(const Json::Array& roots, std::shared_ptr<AssetLibrary> library,
+AuthoredObjects::AuthoredObjects(std::span<const Json> roots, std::shared_ptr<AssetLibrary> library,
                                  std::string_view ending)
     : _library(std::move(library)), _ending(ending) {
     for (const Json& root : roots) {
@@ -30,27 +30,34 @@ AuthoredObjects::AuthoredObjects(const Json::Array& roots, std::shared_ptr<Asset
 
 std::vector<std::unique_ptr<SceneObject>> AuthoredObjects::Build() const {
     try {
-        return BuildObjects(NamedRoots(), *_library);
+        return BuildObjects(_roots, *_library, UnnamedRootsName());
     } catch (const AssetError& error) {
         throw AssetError(fmt::format("{}{} in {}: {}", Name(), _ending, _library->Path().string(), error.what()));
     }
 }
 
-std::vector<ObjectSource> AuthoredObjects::NamedRoots() const {
-    std::vector<ObjectSource> roots = _roots;
-    for (ObjectSource& root : roots) {
-        if (root.name.empty()) {
-            root.name = Name().substr(Name().rfind('/') + 1);
-        }
+ObjectSource AuthoredObjects::NamedRoot(std::size_t index) const {
+    ObjectSource named = _roots.at(index);
+    if (named.name.empty()) {
+        named.name = UnnamedRootsName();
     }
-    return roots;
+    return named;
+}
+
+std::string_view AuthoredObjects::UnnamedRootsName() const {
+    return std::string_view(Name()).substr(Name().rfind('/') + 1);
 }
 
 Scene::Scene(const Json& json, std::shared_ptr<AssetLibrary> library)
-    : AuthoredObjects(json.IsArray() ? json.Items() : Json::Array(1, json), std::move(library), kEnding) {}
+    : AuthoredObjects(json.IsArray() ? std::span<const Json>(json.Items()) : std::span<const Json>(&json, 1),
+                      std::move(library), kEnding) {}
 
 Template::Template(const Json& json, std::shared_ptr<AssetLibrary> library)
-    : AuthoredObjects(Json::Array(1, json), std::move(library), kEnding) {}
+    : AuthoredObjects(std::span<const Json>(&json, 1), std::move(library), kEnding) {}
+
+ObjectSource Template::Root() const {
+    return NamedRoot(0);
+}
 
 std::shared_ptr<Template> Template::Parse(std::string_view text) {
     return std::make_shared<Template>(Json::Parse(text), Resources::All().Library());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +20,11 @@ public:
     std::vector<std::unique_ptr<SceneObject>> Build() const;
 
 protected:
-    AuthoredObjects(const Json::Array& roots, std::shared_ptr<AssetLibrary> library, std::string_view ending);
+    AuthoredObjects(std::span<const Json> roots, std::shared_ptr<AssetLibrary> library, std::string_view ending);
 
     /// A root without a name takes the asset's.
-    std::vector<ObjectSource> NamedRoots() const;
+    ObjectSource NamedRoot(std::size_t index) const;
+    std::string_view UnnamedRootsName() const;
 
 private:
     std::shared_ptr<AssetLibrary> _library;
@@ -48,7 +50,7 @@ public:
     /// A template from JSON text, whose names resolve in the resources.
     static std::shared_ptr<Template> Parse(std::string_view text);
 
-    ObjectSource Root() const { return NamedRoots().front(); }
+    ObjectSource Root() const;
 };
 
 /// Makes the template's objects as the last child of `parent`, or as a root of the current scene. The instance is

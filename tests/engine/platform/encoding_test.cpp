@@ -46,6 +46,24 @@ TEST(EncodingTest, SealedBytesNeedTheirSecretAndShowTampering) {
     EXPECT_THROW(Unseal(sealed, "secret"), DecodeError);
 }
 
+TEST(EncodingTest, DesMatchesThePublishedVectorAndPadsEveryLength) {
+    const DesBlock key{'\x01', '\x23', '\x45', '\x67', '\x89', '\xab', '\xcd', '\xef'};
+    const DesBlock iv{'\x12', '\x34', '\x56', '\x78', '\x90', '\xab', '\xcd', '\xef'};
+    // The published cipher-block-chaining example, then a whole block of padding.
+    EXPECT_EQ(ToHex(DesCbcEncrypt("Now is the time for all ", key, iv)),
+              "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f662c16a27e4fcf277");
+    for (std::size_t length = 0; length <= 17; ++length) {
+        const std::string text(length, 'x');
+        std::string sealed = DesCbcEncrypt(text, key, iv);
+        EXPECT_EQ(sealed.size(), (length / 8 + 1) * 8) << length;
+        EXPECT_EQ(DesCbcDecrypt(sealed, key, iv), text) << length;
+        EXPECT_THROW(DesCbcDecrypt(sealed.substr(1), key, iv), DecodeError) << length;
+        sealed.back() ^= 1;
+        EXPECT_THROW(DesCbcDecrypt(sealed, key, iv), DecodeError) << length;
+    }
+    EXPECT_THROW(DesCbcDecrypt("", key, iv), DecodeError);
+}
+
 TEST(EncodingTest, GuidsAreFreshAndWellFormed) {
     EXPECT_THAT(NewGuid(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/asset_decoders.h"
+#include "engine/scene/asset_library.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loading.h"
@@ -303,6 +304,33 @@ TEST_F(AuthoredObjectsTest, SoundsAndPicturesFromABundleReadOnlyTheirHeadersUnti
     const auto knock = bundle->Load<AudioClip>("Knock");
     EXPECT_FLOAT_EQ(knock->Seconds(), 1);
     EXPECT_EQ(*knock->Bytes(), wav);
+}
+
+TEST_F(AuthoredObjectsTest, ATemplateIsReadOnceWhileAReadOrABuildIsUnderWayAndLetGoAfter) {
+    MakeBundle(
+        {{"Lamp.template.json", R"({"Lamp": {"shade": "Silk"}})"},
+         {"Silk.photo", ""},
+         {"Shop.scene.json", R"([{"name": "Shop", "children": [{"use": "Lamp"}, {"use": "Lamp", "set": {}}]}])"}});
+    auto library = std::make_shared<AssetLibrary>(bundlePath, 0);
+    std::weak_ptr<Asset> lamp;
+    {
+        const AssetReadPass pass;
+        lamp = library->Load("Lamp.template.json");
+        EXPECT_EQ(library->Load("Lamp.template.json"), lamp.lock());
+    }
+    EXPECT_TRUE(lamp.expired());
+
+    // The plan parses what the scene's read then takes; a plan whose files are never read holds nothing.
+    const auto shop = LoadSceneAsync("Shop", LoadSceneMode::Additive, Bundle::Open(bundlePath));
+    const std::weak_ptr<AssetLibrary> unread = library;
+    library->Prepare({"Lamp.template.json"});
+    library.reset();
+    Step();
+    EXPECT_TRUE(shop.IsResolved());
+    const auto lamps = FindObject("Shop")->GetComponentsInChildren<Lamp>();
+    ASSERT_EQ(lamps.size(), 2);
+    EXPECT_TRUE(lamps[0]->shade && lamps[0]->shade == lamps[1]->shade);
+    EXPECT_TRUE(unread.expired());
 }
 
 TEST_F(AuthoredObjectsTest, ScenesReplaceOrJoinTheLoadedOnes) {
