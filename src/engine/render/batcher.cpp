@@ -315,6 +315,15 @@ void Batcher::ShowRetained(const Retained& retained) {
 }
 
 void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions) {
+    // A software driver keeps the pictures that each finished run of drawing sampled until it starts another run in
+    // that one's place, and it takes a new place whenever the runs before are still being drawn. A place seldom
+    // taken again would hold a large picture long after it was given back: a room's whole picture, from its opening
+    // zoom, for the rest of the scene. While one is drawn, each target's drawing is finished before the next begins,
+    // so that the driver needs a single place, which every later run takes again.
+    const bool finishesEachTarget = _textures.DrawsLargePicture(list);
+    if (finishesEachTarget) {
+        glFinish();
+    }
     StoreTriangles(list.Vertices(), _triangles);
     PointAtCorners();
     const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, _textures.Pictures(list));
@@ -338,7 +347,13 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
                 }
                 HolesTarget& target = _holes[holesTargets.size()];
                 holesTargets.emplace(group, holesTargets.size());
+                if (finishesEachTarget) {
+                    glFinish();
+                }
                 DrawHoles(list, group, target, region);
+                if (finishesEachTarget) {
+                    glFinish();
+                }
                 glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
                 glViewport(0, 0, list.Width(), list.Height());
                 boundHoles.reset();
@@ -351,6 +366,9 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
             }
             DrawQuads(list, *piece.batch, clip, piece.holed, piece.hidesBeneath);
         }
+    }
+    if (finishesEachTarget) {
+        glFinish();
     }
 }
 

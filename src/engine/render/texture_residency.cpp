@@ -138,6 +138,11 @@ float TextureResidency::ScaleOf(const Texture& texture) const {
     return 0;
 }
 
+bool TextureResidency::DrawsLargePicture(const DrawList& list) const {
+    return std::ranges::any_of(
+        list.Batches(), [this](const DrawList::Batch& batch) { return UploadedFor(batch).texels > kMostUnseenTexels; });
+}
+
 void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
     // Pictures that come back most often, as a loading screen's do, are kept first, and of those last seen together
     // the largest.

@@ -37,6 +37,9 @@ public:
     std::uint64_t Sampling(const DrawList::Batch& batch) const;
     /// How large a part of the texture's size its copy in video memory is, or 0 while it has none.
     float ScaleOf(const Texture& texture) const;
+    /// Whether the list, once its picture has begun, draws a copy in video memory larger than what may be kept out of
+    /// sight, as a room's whole picture is during its opening zoom.
+    bool DrawsLargePicture(const DrawList& list) const;
 
 private:
     /// A texture's copy in video memory.
