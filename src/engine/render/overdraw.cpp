@@ -366,6 +366,23 @@ std::vector<PixelRect> Uncovered(const PixelRect& clip, std::span<const PixelRec
         }
         parts = std::move(cut);
     }
+    // Cut by one cover after another, a strip beside them falls into pieces that make one rectangle again.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t one = 0; one < parts.size() && !joined; ++one) {
+            for (std::size_t other = one + 1; other < parts.size() && !joined; ++other) {
+                const PixelRect& a = parts[one];
+                const PixelRect& b = parts[other];
+                const bool column = a.left == b.left && a.right == b.right && (a.top == b.bottom || b.top == a.bottom);
+                const bool row = a.bottom == b.bottom && a.top == b.top && (a.right == b.left || b.right == a.left);
+                if (column || row) {
+                    parts[one] = Union(a, b);
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(other));
+                    joined = true;
+                }
+            }
+        }
+    }
     return parts;
 }
 
