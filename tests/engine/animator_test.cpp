@@ -148,10 +148,40 @@ TEST_F(AnimatorTest, StatesFollowStartNextBoolsAndTriggersAlsoInACopy) {
     EXPECT_EQ(PanelX(), 5);
 }
 
+TEST_F(AnimatorTest, AStateOfALowerRateShowsItsPoseOnlyAtItsStepsAndTogetherWithOthersOfThatRate) {
+    Make(R"({"Drift": {"start": true, "loop": true, "rate": 10, "Panel:x": [[0, 0], [3, 90]]},
+        "Jump": {"Panel:x": 500}})");
+    const Ref<SceneObject> other = Instantiate(animator->Object(), animator->Node().Parent());
+    const Ref<SceneObject> otherPanel = other->Find("Panel");
+    // The copy starts a frame later, and still changes on the same frames.
+    Step();
+    std::vector<int> changes;
+    float shown = PanelX();
+    for (int frame = 1; frame <= 12; ++frame) {
+        Step();
+        if (PanelX() != shown) {
+            changes.push_back(frame);
+            shown = PanelX();
+            // The pose is that of the time reached, 30 units a second.
+            EXPECT_NEAR(shown, 30 * static_cast<float>(Engine::Time().time), 1.5F) << "frame " << frame;
+        }
+        EXPECT_NEAR(otherPanel->transform.anchoredPosition.x, shown, 1.5F) << "frame " << frame;
+    }
+    ASSERT_EQ(changes.size(), 4U);
+    for (std::size_t step = 1; step < changes.size(); ++step) {
+        EXPECT_EQ(changes[step] - changes[step - 1], 3);
+    }
+    // A trigger does not wait for the next step.
+    animator->SetTrigger("Jump");
+    Step();
+    EXPECT_EQ(PanelX(), 500);
+}
+
 TEST_F(AnimatorTest, MistakesAreReportedAndTheStateStillExits) {
     const std::pair<std::string, std::string> faults[] = {{R"({"A": {"Panel:scail": 1}})", "scail"},
                                                           {R"({"A": {"next": "B"}})", "no state \"B\""},
-                                                          {R"({"A": {"x": [[0, 1, "easy"]]}})", "easy"}};
+                                                          {R"({"A": {"x": [[0, 1, "easy"]]}})", "easy"},
+                                                          {R"({"A": {"rate": -1}})", "poses a second"}};
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { Make(fault.first); }, ThrowsMessage<std::exception>(HasSubstr(fault.second)));
     }

@@ -93,15 +93,25 @@ void Animator::OnStart() {
 }
 
 void Animator::OnFrame() {
-    if (IsActiveAndEnabled()) {
-        Update(Engine::Time().delta);
+    if (!IsActiveAndEnabled()) {
+        return;
     }
+    _unshownTime += Engine::Time().delta;
+    if (!_state || _state->Rate <= 0 || !_trigger.empty() || ShowsPoseNow(_state->Rate)) {
+        Update(std::exchange(_unshownTime, 0.0F));
+    }
+}
+
+bool Animator::ShowsPoseNow(float rate) {
+    const auto step = static_cast<std::int64_t>(std::floor(Engine::Time().time * rate));
+    return std::exchange(_shownStep, step) != step;
 }
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     _state = &state;
     ++_playCount;
     _time = normalizedTime * state.Length;
+    _unshownTime = 0;
     const auto next = std::ranges::upper_bound(state.Events, _time, {}, &AnimationEvent::Time);
     _nextEvent = normalizedTime > 0 ? static_cast<std::size_t>(next - state.Events.begin()) : 0;
     _targets.clear();

@@ -51,6 +51,9 @@ protected:
 
 private:
     void OnFrame();
+    /// Whether a state of this rate shows its pose in this frame: only where the engine's clock enters another of
+    /// its steps, so that all states of one rate change on the same frames.
+    bool ShowsPoseNow(float rate);
     void Enter(const AnimatorState& state, float normalizedTime);
     /// False if an event stopped or redirected the animator.
     bool AdvanceTo(float time);
@@ -63,6 +66,10 @@ private:
     /// One for each track of the state.
     std::vector<Ref<SceneObject>> _targets;
     float _time = 0;
+    /// The time that has passed since the pose was last shown, in a state of a lower rate than the frames'.
+    float _unshownTime = 0;
+    /// The step of the engine's clock in which the pose was last shown.
+    std::int64_t _shownStep = -1;
     std::size_t _nextEvent = 0;
     /// Changes with every entry into a state, which tells that a callback asked for another.
     int _playCount = 0;

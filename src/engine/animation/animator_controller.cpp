@@ -25,6 +25,11 @@ void ReadStateMember(AnimatorState& state, const std::string& key, const Json& v
         state.Next = value.AsString();
     } else if (key == "length") {
         state.Length = value.AsFloat();
+    } else if (key == "rate") {
+        state.Rate = value.AsFloat();
+        if (!(state.Rate >= 0)) {
+            throw value.Mismatch("poses a second, 0 or more");
+        }
     } else if (key == "events") {
         reader.ReadItems(value, [&](const Json& event) { state.Events.push_back(ReadEvent(event)); });
     } else {

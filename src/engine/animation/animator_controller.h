@@ -31,6 +31,9 @@ struct AnimatorState {
     std::string Until;
     /// The state that follows, if any.
     std::string Next;
+    /// Poses a second, or 0 for one every frame. Fewer suit a slow ambient change that the eye cannot tell apart from
+    /// a smooth one, since a screen without a graphics processor is drawn again only on the frames that change it.
+    float Rate = 0;
 };
 
 /// The states of an animator: a ".animator.json" file, or the same written in place. See docs/authoring.md.

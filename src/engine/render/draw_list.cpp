@@ -83,6 +83,14 @@ void DrawList::SmoothEdges(const std::shared_ptr<Texture>& texture, const Rect& 
     }
 }
 
+void DrawList::SnapToPixel(Vec2 point) {
+    // Only the whole pixels of the position are taken from the origin, so that the corners are the same numbers
+    // however the fraction of a pixel changes.
+    const Vec2 offset = _pen.toPixels.MapVector(point);
+    const Vec2 at = _pen.toPixels.origin + offset;
+    _pen.toPixels.origin = Vec2{std::round(at.x), std::round(at.y)} - offset;
+}
+
 float DrawList::PixelsPerUnit() const {
     return std::max(_pen.toPixels.xAxis.Length(), _pen.toPixels.yAxis.Length());
 }

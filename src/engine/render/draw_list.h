@@ -103,6 +103,9 @@ public:
 
     /// From the graphic's own space to the target's pixels.
     const Affine& ToPixels() const { return _pen.toPixels; }
+    /// Moves the pen by less than a pixel, so that `point` of the graphic's own space lands on a corner of a pixel.
+    /// The quads that follow come out alike wherever within a pixel the graphic stands, and move by whole pixels.
+    void SnapToPixel(Vec2 point);
     float PixelsPerUnit() const;
 
     /// Starts an empty, clear picture of this size.

@@ -43,6 +43,7 @@ void Image::Describe(Fields& fields) {
     fields.Add("BorderScale", BorderScale);
     fields.Add("FillMethod", FillMethod);
     fields.Add("FillReversed", FillReversed);
+    fields.Add("SnapToPixels", SnapToPixels);
     fields.Property("FillAmount", this, &Image::FillAmount, &Image::SetFillAmount);
 }
 
@@ -58,6 +59,9 @@ void Image::Draw(DrawList& list) {
     const Rect area = DrawnArea();
     if (area.IsEmpty()) {
         return;
+    }
+    if (SnapToPixels) {
+        list.SnapToPixel(area.min);
     }
     if (Type == ImageType::Simple) {
         list.AddQuad(Picture(), area);

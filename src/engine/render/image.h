@@ -28,6 +28,9 @@ public:
     ImageFill FillMethod = ImageFill::Horizontal;
     /// Fills from the right, from the top, or anticlockwise.
     bool FillReversed = false;
+    /// Lands the picture's corner on a whole pixel: one that drifts slowly stays sharp, and changes only once it has
+    /// moved a whole pixel, so that the screen is drawn again that much less often.
+    bool SnapToPixels = false;
 
     void Describe(Fields& fields) override;
 
