@@ -81,6 +81,8 @@ ContextHandover::ContextHandover(std::function<void()> work) {
         SDL_GL_MakeCurrent(window, nullptr);
         _isDone = true;
     });
+    // Making a context costs a software driver milliseconds, which would otherwise fall on the first picture.
+    _making = std::thread([this] { _sharing = SharingContext(_display, _lent); });
 }
 
 ContextHandover::~ContextHandover() {
@@ -91,22 +93,15 @@ ContextHandover::~ContextHandover() {
 }
 
 bool ContextHandover::ShareHere() {
-    if (_sharing != nullptr) {
-        return eglGetCurrentContext() == _sharing;
-    }
     if (!_thread.joinable()) {
         return false;
     }
-    EGLContext sharing = SharingContext(_display, _lent);
-    if (sharing == EGL_NO_CONTEXT) {
-        return false;
+    if (_making.joinable()) {
+        _making.join();
+        _isSharing = _sharing != EGL_NO_CONTEXT &&
+                     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _sharing) == EGL_TRUE;
     }
-    if (eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, sharing) != EGL_TRUE) {
-        eglDestroyContext(_display, sharing);
-        return false;
-    }
-    _sharing = sharing;
-    return true;
+    return _isSharing;
 }
 
 void ContextHandover::Take() {
@@ -114,13 +109,17 @@ void ContextHandover::Take() {
         return;
     }
     _thread.join();
-    if (_sharing != nullptr) {
+    if (_making.joinable()) {
+        _making.join();
+    }
+    if (_isSharing) {
         // What it stored reaches the lent context once it is flushed, and drawn from once it is bound there again.
         glFlush();
+        _isSharing = false;
     }
     const bool isBack = SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), _context) == 0;
-    if (_sharing != nullptr) {
-        eglDestroyContext(_display, std::exchange(_sharing, nullptr));
+    if (_sharing != EGL_NO_CONTEXT) {
+        eglDestroyContext(_display, std::exchange(_sharing, EGL_NO_CONTEXT));
     }
     if (!isBack) {
         throw std::runtime_error(SDL_GetError());

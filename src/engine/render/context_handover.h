@@ -26,7 +26,7 @@ public:
     bool IsLent() const { return _thread.joinable() && !_isDone; }
     /// While the context is lent, makes current here a second context that shares its objects, for work that only
     /// stores them: textures and buffers, not framebuffers, which contexts do not share. Answers whether it could.
-    /// The second context goes at `Take`.
+    /// The second context goes at `Take`, which makes the lent one current here again.
     bool ShareHere();
     /// Waits for the work, makes the context current here again, and rethrows what the work threw. Later calls do
     /// nothing.
@@ -35,12 +35,15 @@ public:
 private:
     void* _window = nullptr;
     void* _context = nullptr;
-    /// EGL's display and the lent context, and the context that shares its objects.
+    /// EGL's display and the lent context, and the context that shares its objects, made meanwhile on a thread of its
+    /// own.
     void* _display = nullptr;
     void* _lent = nullptr;
     void* _sharing = nullptr;
+    bool _isSharing = false;
     std::atomic<bool> _isDone = false;
     std::thread _thread;
+    std::thread _making;
     std::exception_ptr _failure;
 };
 
