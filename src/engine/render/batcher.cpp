@@ -13,6 +13,7 @@
 
 #include "engine/render/overdraw.h"
 #include "engine/render/redraw.h"
+#include "engine/render/render_texture.h"
 
 namespace tarnwick {
 namespace {
@@ -153,25 +154,33 @@ void Batcher::SetUpDriver() {
     // The program of opaque pictures and of the kept picture's copy; others are compiled when first needed.
     const QuadShader::Features plain{.tinted = false};
     const QuadShader& shader = _shaders.try_emplace(plain, plain, _programs).first->second;
+    // Drawn as most pictures are, blended into the window, but clear, so that the window's picture stays as it was.
     const GlTexture picture;
-    const Color32 white{255, 255, 255, 255};
-    StorePicture(picture, 1, 1, &white);
-    const GlTexture target;
-    const GlFramebuffer framebuffer;
-    StorePicture(target, 1, 1, nullptr);
-    Attach(framebuffer, target);
+    const Color32 clear{};
+    StorePicture(picture, 1, 1, &clear);
     glViewport(0, 0, 1, 1);
     shader.Use(1, 1);
     glBindTexture(GL_TEXTURE_2D, picture.Name());
     const std::array<Vertex, 4> corners{
-        {{0, 0, 0, 0, white}, {1, 0, 1, 0, white}, {1, 1, 1, 1, white}, {0, 1, 0, 1, white}}};
+        {{0, 0, 0, 0, clear}, {1, 0, 1, 0, clear}, {1, 1, 1, 1, clear}, {0, 1, 0, 1, clear}}};
     std::vector<Vertex> triangles;
     StoreTriangles(corners, triangles);
     PointAtCorners();
     glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
     glFlush();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Batcher::BeginBesideSetUp(const DrawList& list) {
+    // A picture drawn into needs a framebuffer, which contexts do not share.
+    const auto isDrawnInto = [](const DrawList::Batch& batch) {
+        return dynamic_cast<const RenderTexture*>(batch.picture.get()) != nullptr;
+    };
+    if (!_setUp || !_setUp->IsLent() || std::ranges::any_of(list.Batches(), isDrawnInto) || !_setUp->ShareHere()) {
+        return false;
+    }
+    _textures.BeginPicture(list);
+    return true;
 }
 
 void Batcher::TakeContext() {
@@ -182,7 +191,17 @@ void Batcher::TakeContext() {
 }
 
 void Batcher::DrawToWindow(const DrawList& list, bool keepsPicture) {
+    bool isBegun = false;
+    try {
+        isBegun = BeginBesideSetUp(list);
+    } catch (...) {
+        TakeContext();
+        throw;
+    }
     TakeContext();
+    if (!isBegun) {
+        _textures.BeginPicture(list);
+    }
     if (keepsPicture) {
         DrawIntoKeptWindow(list);
     } else if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
@@ -191,7 +210,6 @@ void Batcher::DrawToWindow(const DrawList& list, bool keepsPicture) {
 }
 
 void Batcher::DrawIntoKeptWindow(const DrawList& list) {
-    _textures.BeginPicture(list);
     std::vector<std::uint64_t> sampling = SamplingOf(list);
     std::vector<PixelRect> regions = Changes(
         list, sampling, _windowShown ? &_windowShown->drawn : nullptr,
@@ -221,6 +239,7 @@ std::vector<std::uint64_t> Batcher::SamplingOf(const DrawList& list) {
 
 Pixels Batcher::Redraw(const DrawList& list) {
     TakeContext();
+    _textures.BeginPicture(list);
     DrawRetained(list, false);
     return ReadPixels(list);
 }
@@ -237,7 +256,6 @@ Pixels Batcher::DrawToPixels(const DrawList& list) {
 }
 
 Batcher::Retained& Batcher::DrawRetained(const DrawList& list, bool mayDrawWindow) {
-    _textures.BeginPicture(list);
     std::vector<std::uint64_t> sampling = SamplingOf(list);
     if (!_retained) {
         _retained = std::make_unique<Retained>();

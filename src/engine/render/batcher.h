@@ -69,17 +69,20 @@ private:
     void SetUpDriver();
     /// Has the context back from the thread that sets up the driver.
     void TakeContext();
+    /// While the driver is still being set up, begins the list's picture through a context that shares the set-up's,
+    /// so that its textures are stored meanwhile. Answers whether it did.
+    bool BeginBesideSetUp(const DrawList& list);
     // Once a list's textures are uploaded, they tell which pixels of it nobody will see.
     void Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions);
     void DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region);
-    /// Brings the kept picture up to date with the list; or, where that may be and most of the screen changes, draws
-    /// the list straight into the window.
+    /// Brings the kept picture up to date with the list, whose picture has begun; or, where that may be and most of the
+    /// screen changes, draws the list straight into the window.
     Retained& DrawRetained(const DrawList& list, bool mayDrawWindow);
     /// Sizes the kept picture for the list.
     void StoreRetained(Retained& retained, const DrawList& list);
     /// How each batch of the list is sampled, as the comparison of lists needs it.
     std::vector<std::uint64_t> SamplingOf(const DrawList& list);
-    /// Draws the list into a window that still holds the last one, only where they differ.
+    /// Draws the list, whose picture has begun, into a window that still holds the last one, only where they differ.
     void DrawIntoKeptWindow(const DrawList& list);
     /// Copies the kept picture into the window's.
     void ShowRetained(const Retained& retained);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -10,8 +11,9 @@ namespace tarnwick {
 /// without it. A software driver's first compile and first draw in a context cost tens of milliseconds, which the
 /// game's own start can hide this way.
 ///
-/// Until `Take` the context is the other thread's: nothing here may touch OpenGL. A context that is not EGL's stays
-/// where it is, and the work is done at once.
+/// Until `Take` the context is the other thread's: nothing here may touch OpenGL, but for what a second context that
+/// shares its objects may do (`ShareHere`). A context that is not EGL's stays where it is, and the work is done at
+/// once.
 class ContextHandover {
 public:
     explicit ContextHandover(std::function<void()> work);
@@ -20,6 +22,12 @@ public:
     /// Takes the context back.
     ~ContextHandover();
 
+    /// Whether the work is still running, and the context still lent.
+    bool IsLent() const { return _thread.joinable() && !_isDone; }
+    /// While the context is lent, makes current here a second context that shares its objects, for work that only
+    /// stores them: textures and buffers, not framebuffers, which contexts do not share. Answers whether it could.
+    /// The second context goes at `Take`, which makes the lent one current here again.
+    bool ShareHere();
     /// Waits for the work, makes the context current here again, and rethrows what the work threw. Later calls do
     /// nothing.
     void Take();
@@ -27,7 +35,15 @@ public:
 private:
     void* _window = nullptr;
     void* _context = nullptr;
+    /// EGL's display and the lent context, and the context that shares its objects, made meanwhile on a thread of its
+    /// own.
+    void* _display = nullptr;
+    void* _lent = nullptr;
+    void* _sharing = nullptr;
+    bool _isSharing = false;
+    std::atomic<bool> _isDone = false;
     std::thread _thread;
+    std::thread _making;
     std::exception_ptr _failure;
 };
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,18 +13,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/crypto.h"
-#include "engine/platform/encoding.h"
-
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// What the file holds before the driver's bytes.
+/// What the file holds before the sources it was kept for, and the driver's bytes after them.
 struct Header {
     GLenum format = 0;
+    std::uint32_t keySize = 0;
 };
+
+/// Names a file after what it was kept for. The file holds that too, so that two keys of one name cannot be taken for
+/// each other, and the name needs no digest whose library costs milliseconds to set up in a new process.
+std::uint64_t NameOf(std::string_view key) {
+    constexpr std::uint64_t kOffset = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kOffset;
+    for (const char byte : key) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    }
+    return hash;
+}
 
 std::string DriverName() {
     std::string name;
@@ -71,15 +82,20 @@ bool ProgramCache::Load(GLuint program, std::string_view sources) const {
     if (_folder.empty()) {
         return false;
     }
-    std::ifstream file(PathOf(sources), std::ios::binary);
+    const std::string key = KeyOf(sources);
+    std::ifstream file(PathOf(key), std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     Header header;
     if (bytes.size() <= sizeof header) {
         return false;
     }
     std::memcpy(&header, bytes.data(), sizeof header);
-    programBinary(program, header.format, bytes.data() + sizeof header,
-                  static_cast<GLint>(bytes.size() - sizeof header));
+    const std::size_t binaryStart = sizeof header + header.keySize;
+    if (header.keySize != key.size() || bytes.size() <= binaryStart ||
+        std::string_view(bytes.data() + sizeof header, key.size()) != key) {
+        return false;
+    }
+    programBinary(program, header.format, bytes.data() + binaryStart, static_cast<GLint>(bytes.size() - binaryStart));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     return linked == GL_TRUE;
@@ -94,16 +110,19 @@ void ProgramCache::Store(GLuint program, std::string_view sources) const {
     if (length <= 0) {
         return;
     }
-    Header header;
-    std::vector<char> bytes(sizeof header + static_cast<std::size_t>(length));
-    getProgramBinary(program, length, &length, &header.format, bytes.data() + sizeof header);
+    const std::string key = KeyOf(sources);
+    Header header{.keySize = static_cast<std::uint32_t>(key.size())};
+    const std::size_t binaryStart = sizeof header + key.size();
+    std::vector<char> bytes(binaryStart + static_cast<std::size_t>(length));
+    getProgramBinary(program, length, &length, &header.format, bytes.data() + binaryStart);
     std::memcpy(bytes.data(), &header, sizeof header);
-    bytes.resize(sizeof header + static_cast<std::size_t>(length));
+    std::memcpy(bytes.data() + sizeof header, key.data(), key.size());
+    bytes.resize(binaryStart + static_cast<std::size_t>(length));
 
     // Written aside and then moved into place, so that a run reading it meanwhile never finds half a file.
     std::error_code error;
     fs::create_directories(_folder, error);
-    const fs::path path = PathOf(sources);
+    const fs::path path = PathOf(key);
     fs::path written = path;
     written += fmt::format(".{}", getpid());
     {
@@ -120,8 +139,12 @@ void ProgramCache::Store(GLuint program, std::string_view sources) const {
     }
 }
 
-fs::path ProgramCache::PathOf(std::string_view sources) const {
-    return _folder / ToHex(Sha256(_driver + std::string(sources)));
+std::string ProgramCache::KeyOf(std::string_view sources) const {
+    return _driver + std::string(sources);
+}
+
+fs::path ProgramCache::PathOf(std::string_view key) const {
+    return _folder / fmt::format("{:016x}", NameOf(key));
 }
 
 }  // namespace tarnwick

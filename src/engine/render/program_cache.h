@@ -25,7 +25,9 @@ public:
     void Store(GLuint program, std::string_view sources) const;
 
 private:
-    std::filesystem::path PathOf(std::string_view sources) const;
+    /// What a program is kept for: the driver that made it and its sources.
+    std::string KeyOf(std::string_view sources) const;
+    std::filesystem::path PathOf(std::string_view key) const;
 
     std::filesystem::path _folder;
     /// Which driver made the programs, for their names.

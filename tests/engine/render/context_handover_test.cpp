@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -41,6 +42,38 @@ TEST_F(ContextHandoverTest, WorkRunsElsewhereInTheContextWhichComesBack) {
     // Taken once, it stays here.
     handover.reset();
     EXPECT_EQ(eglGetCurrentContext(), context);
+}
+
+TEST_F(ContextHandoverTest, WhileLentASecondContextStoresTexturesForTheLentOne) {
+    std::promise<void> release;
+    ContextHandover handover([finished = release.get_future().share()] { finished.wait(); });
+    EXPECT_TRUE(handover.IsLent());
+    ASSERT_TRUE(handover.ShareHere());
+    const EGLContext sharing = eglGetCurrentContext();
+    EXPECT_NE(sharing, EGL_NO_CONTEXT);
+    EXPECT_NE(sharing, context);
+    EXPECT_TRUE(handover.ShareHere());
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::array<std::uint8_t, 4> stored{10, 200, 30, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, stored.data());
+
+    release.set_value();
+    handover.Take();
+    EXPECT_EQ(eglGetCurrentContext(), context);
+    EXPECT_FALSE(handover.IsLent());
+    EXPECT_FALSE(handover.ShareHere());
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    EXPECT_EQ(pixel, stored);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
 }
 
 TEST_F(ContextHandoverTest, WhatTheWorkThrowsReachesTakeWithTheContextBack) {

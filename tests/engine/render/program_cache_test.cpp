@@ -75,6 +75,21 @@ TEST_F(ProgramCacheTest, DamagedProgramIsCompiledAgainAndReplaced) {
     }
 }
 
+TEST_F(ProgramCacheTest, ProgramKeptForOtherSourcesIsNotTaken) {
+    const Pixels compiled = Draw();
+    const std::vector<fs::path> kept = Kept();
+    ASSERT_EQ(kept.size(), 2);
+    const std::string first = Read(kept[0]);
+    const std::string second = Read(kept[1]);
+    // Each file now holds a whole program that the driver would link, for the other one's sources.
+    std::ofstream(kept[0], std::ios::binary | std::ios::trunc) << second;
+    std::ofstream(kept[1], std::ios::binary | std::ios::trunc) << first;
+
+    EXPECT_EQ(Draw(), compiled);
+    EXPECT_EQ(Read(kept[0]), first);
+    EXPECT_EQ(Read(kept[1]), second);
+}
+
 TEST_F(ProgramCacheTest, WithoutAFolderNothingIsKept) {
     unsetenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
