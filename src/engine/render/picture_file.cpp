@@ -269,7 +269,6 @@ PictureFile::Decoding::Decoding(const PictureFile& file, float scale) : _file(&f
     _jpeg = std::make_unique<Jpeg>();
     _jpeg->bytes = std::move(bytes);
     const Size size = format.scaled({file._width, file._height}, std::min(scale, 1.0F));
-    _jpeg->pixels = Pixels(size.width, size.height);
     if (!StartJpeg(_jpeg->reader, _jpeg->errors, BytesOf(_jpeg->bytes), size.width, size.height) ||
         _jpeg->errors.warned) {
         throw std::runtime_error("The picture is damaged");
@@ -287,6 +286,11 @@ bool PictureFile::Decoding::Step() {
     if (!_jpeg) {
         _pixels = _file->Decode(_scale);
         return true;
+    }
+    // Its pixels are taken only once it is read, as a picture may be let go before.
+    if (_jpeg->pixels.Empty()) {
+        _jpeg->pixels =
+            Pixels(static_cast<int>(_jpeg->reader.output_width), static_cast<int>(_jpeg->reader.output_height));
     }
     // About a millisecond of reading.
     constexpr int kPixelsPerStep = 1 << 16;

@@ -106,6 +106,8 @@ void TextureResidency::BeginPicture(const DrawList& list) {
     ++_pictureCount;
     _largestPicture = std::max(_largestPicture, list.Width() * list.Height());
     std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+    // Without a window nothing decodes ahead, and only pictures drawn now and then look for what to let go.
+    LetGoOfUnseenAhead();
     // A picture that a texture drawn into needs small and the screen needs large is decoded once, large.
     Details details;
     CollectDetails(list, details);
@@ -151,15 +153,20 @@ bool TextureResidency::IsDecodingAhead(const Texture& texture) const {
     return false;
 }
 
-void TextureResidency::DecodeAhead() {
+void TextureResidency::LetGoOfUnseenAhead() {
     const std::int64_t frame = Engine::Time().frameCount;
+    for (auto& [held, resident] : _textures) {
+        if (resident.ahead && frame - resident.lastFrame >= kFramesKeptOutOfSight) {
+            resident.ahead.reset();
+        }
+    }
+}
+
+void TextureResidency::DecodeAhead() {
+    LetGoOfUnseenAhead();
     const auto start = std::chrono::steady_clock::now();
     for (auto& [held, resident] : _textures) {
         if (!resident.ahead || held.expired()) {
-            continue;
-        }
-        if (frame - resident.lastFrame >= kFramesKeptOutOfSight) {
-            resident.ahead.reset();
             continue;
         }
         while (!resident.ahead->isDone && std::chrono::steady_clock::now() - start < kDecodingAheadPerFrame) {

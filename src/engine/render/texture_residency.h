@@ -101,6 +101,8 @@ private:
     /// behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
+    /// Of the pictures decoded ahead, those that no list has drawn for a while, as their screen has gone.
+    void LetGoOfUnseenAhead();
     /// The textures that need decoding, but that none of the list's pixels would show.
     std::set<const Texture*> HiddenToDecode(const DrawList& list, const Details& details) const;
     /// `hidden` may be decoded ahead.
