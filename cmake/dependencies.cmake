@@ -7,7 +7,7 @@ find_package(pugixml REQUIRED)
 
 # What only the engine may include.
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 libpng libturbojpeg libwebp glesv2 egl
+    sdl2 libpng libjpeg libturbojpeg libwebp glesv2 egl
     freetype2 harfbuzz icu-uc icu-i18n fontconfig
     libzip zlib openssl)
 # Also the engine's alone, but opened only when first needed (`SharedLibrary`): only their headers are used here.

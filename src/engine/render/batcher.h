@@ -41,6 +41,8 @@ public:
     }
     /// How large a part of the screen the last list drew again, from 0 to 1.
     double RedrawnShare() const { return _redrawnShare; }
+    /// Once a frame, whether or not it draws anything.
+    void DecodeAhead() { _textures.DecodeAhead(); }
 
 private:
     /// The screen as the last list left it.

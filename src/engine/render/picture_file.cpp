@@ -5,9 +5,13 @@
 #include <webp/decode.h>
 
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <stdexcept>
+
+#include <jpeglib.h>
 
 namespace tarnwick {
 namespace {
@@ -105,6 +109,67 @@ bool DecodeWebp(Bytes file, Pixels& pixels) {
     return WebPDecode(file.data(), file.size(), &config) == VP8_STATUS_OK;
 }
 
+/// Where the reader of a JPEG file jumps back to, rather than ending the process, when the file is damaged.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    /// A file cut short only warns, and is read as if it went on grey. The turbo reader fails it, and so does this.
+    bool warned;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr reader) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(reader->err)->jump, 1);
+}
+
+void NoteJpegWarning(j_common_ptr reader, int level) {
+    if (level < 0) {
+        reinterpret_cast<JpegErrors*>(reader->err)->warned = true;
+    }
+}
+
+// The reader jumps out of these on a damaged file: they hold nothing that needs destroying.
+
+/// Reads the header and starts the reader at the same scaling factor that the turbo reader picks for a picture of
+/// that size, the first of its factors that fits it, so that both give the same pixels.
+bool StartJpeg(jpeg_decompress_struct& reader, JpegErrors& errors, Bytes file, int width, int height) {
+    if (setjmp(errors.jump) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&reader, file.data(), file.size());
+    jpeg_read_header(&reader, TRUE);
+    reader.out_color_space = JCS_EXT_RGBA;
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    const int wholeWidth = static_cast<int>(reader.image_width);
+    const int wholeHeight = static_cast<int>(reader.image_height);
+    for (int index = 0; factors != nullptr && index < count; ++index) {
+        if (TJSCALED(wholeWidth, factors[index]) <= width && TJSCALED(wholeHeight, factors[index]) <= height) {
+            reader.scale_num = factors[index].num;
+            reader.scale_denom = factors[index].denom;
+            break;
+        }
+    }
+    jpeg_start_decompress(&reader);
+    return static_cast<int>(reader.output_width) == width && static_cast<int>(reader.output_height) == height;
+}
+
+/// Reads up to `rows` more rows into the picture, from the bottom up, and finishes the reader after the last.
+bool ReadJpegRows(jpeg_decompress_struct& reader, JpegErrors& errors, Pixels& pixels, int rows) {
+    if (setjmp(errors.jump) != 0) {
+        return false;
+    }
+    const JDIMENSION last = std::min(reader.output_height, reader.output_scanline + static_cast<JDIMENSION>(rows));
+    while (reader.output_scanline < last) {
+        JSAMPROW row = ChannelsOf(pixels) +
+                       static_cast<std::ptrdiff_t>(pixels.Height() - 1 - reader.output_scanline) * StrideOf(pixels);
+        jpeg_read_scanlines(&reader, &row, 1);
+    }
+    if (reader.output_scanline == reader.output_height) {
+        jpeg_finish_decompress(&reader);
+    }
+    return true;
+}
+
 /// How one kind of file is read. Both functions answer whether they succeeded.
 struct Format {
     std::string_view signature;
@@ -159,6 +224,10 @@ Pixels PictureFile::Decode(float scale) const {
     if (!format.decode(BytesOf(bytes), pixels)) {
         throw std::runtime_error("The picture is damaged");
     }
+    return Shrunk(std::move(pixels), scale);
+}
+
+Pixels PictureFile::Shrunk(Pixels pixels, float scale) const {
     const auto halfIsEnough = [&](int side, int whole) {
         return static_cast<float>((side + 1) / 2) >= static_cast<float>(whole) * scale;
     };
@@ -167,6 +236,80 @@ Pixels PictureFile::Decode(float scale) const {
         pixels = pixels.Halved();
     }
     return pixels;
+}
+
+/// A JPEG file being read, with the rows read so far.
+struct PictureFile::Decoding::Jpeg {
+    std::string bytes;
+    JpegErrors errors{};
+    jpeg_decompress_struct reader{};
+    Pixels pixels;
+
+    Jpeg() {
+        reader.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = LeaveJpeg;
+        errors.manager.emit_message = NoteJpegWarning;
+        jpeg_create_decompress(&reader);
+    }
+    Jpeg(const Jpeg&) = delete;
+    Jpeg& operator=(const Jpeg&) = delete;
+    ~Jpeg() { jpeg_destroy_decompress(&reader); }
+};
+
+PictureFile::Decoding PictureFile::StartDecoding(float scale) const {
+    return {*this, scale};
+}
+
+PictureFile::Decoding::Decoding(const PictureFile& file, float scale) : _file(&file), _scale(scale) {
+    std::string bytes = file._readAgain ? file._readAgain() : file._bytes;
+    const Format& format = FormatOf(bytes);
+    if (format.decode != DecodeJpeg) {
+        return;
+    }
+    _jpeg = std::make_unique<Jpeg>();
+    _jpeg->bytes = std::move(bytes);
+    const Size size = format.scaled({file._width, file._height}, std::min(scale, 1.0F));
+    if (!StartJpeg(_jpeg->reader, _jpeg->errors, BytesOf(_jpeg->bytes), size.width, size.height) ||
+        _jpeg->errors.warned) {
+        throw std::runtime_error("The picture is damaged");
+    }
+}
+
+PictureFile::Decoding::Decoding(Decoding&&) noexcept = default;
+PictureFile::Decoding& PictureFile::Decoding::operator=(Decoding&&) noexcept = default;
+PictureFile::Decoding::~Decoding() = default;
+
+bool PictureFile::Decoding::Step() {
+    if (_pixels) {
+        return true;
+    }
+    if (!_jpeg) {
+        _pixels = _file->Decode(_scale);
+        return true;
+    }
+    // Its pixels are taken only once it is read, as a picture may be let go before.
+    if (_jpeg->pixels.Empty()) {
+        _jpeg->pixels =
+            Pixels(static_cast<int>(_jpeg->reader.output_width), static_cast<int>(_jpeg->reader.output_height));
+    }
+    // About a millisecond of reading.
+    constexpr int kPixelsPerStep = 1 << 16;
+    const int rows = std::max(1, kPixelsPerStep / _jpeg->pixels.Width());
+    if (!ReadJpegRows(_jpeg->reader, _jpeg->errors, _jpeg->pixels, rows) || _jpeg->errors.warned) {
+        throw std::runtime_error("The picture is damaged");
+    }
+    if (_jpeg->reader.output_scanline < _jpeg->reader.output_height) {
+        return false;
+    }
+    _pixels = _file->Shrunk(std::move(_jpeg->pixels), _scale);
+    _jpeg.reset();
+    return true;
+}
+
+Pixels PictureFile::Decoding::Finish() {
+    while (!Step()) {
+    }
+    return std::exchange(_pixels, std::nullopt).value();
 }
 
 }  // namespace tarnwick

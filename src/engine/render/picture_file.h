@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/pixels.h"
@@ -26,7 +28,36 @@ public:
     /// whole below 1. Throws when the picture is damaged.
     Pixels Decode(float scale = 1) const;
 
+    /// The same decoding in steps, so that a large picture can be decoded over several frames. A JPEG file is read a
+    /// band of rows at a time; the other formats all in one step.
+    class Decoding {
+    public:
+        Decoding(Decoding&&) noexcept;
+        Decoding& operator=(Decoding&&) noexcept;
+        ~Decoding();
+
+        /// Decodes a little more, and answers whether the picture is done. Throws when it is damaged.
+        bool Step();
+        /// Steps until done, and gives up the picture: the very pixels that `Decode` gives at the same scale.
+        Pixels Finish();
+
+    private:
+        friend class PictureFile;
+        struct Jpeg;
+        Decoding(const PictureFile& file, float scale);
+
+        const PictureFile* _file;
+        float _scale;
+        std::unique_ptr<Jpeg> _jpeg;
+        std::optional<Pixels> _pixels;
+    };
+    /// The file must outlive the decoding.
+    Decoding StartDecoding(float scale = 1) const;
+
 private:
+    /// Halves a decoded picture while half still holds `scale` of the whole.
+    Pixels Shrunk(Pixels pixels, float scale) const;
+
     std::string _bytes;
     std::function<std::string()> _readAgain;
     int _width = 0;

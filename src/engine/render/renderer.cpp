@@ -71,6 +71,7 @@ void Renderer::Adopt(std::unique_ptr<Window> window) {
 }
 
 void Renderer::Present() {
+    _batcher->DecodeAhead();
     Compose(_next);
     if (_next == _shown) {
         return;

@@ -65,6 +65,17 @@ Pixels Texture::TakePixels(float scale) {
     return _file ? DecodeFile(scale) : std::exchange(_pixels, {});
 }
 
+PictureFile::Decoding Texture::StartDecoding(float scale) const {
+    if (!CanShrink()) {
+        throw std::logic_error("Only a draw-only picture from a file is decoded in steps");
+    }
+    try {
+        return _file->StartDecoding(scale);
+    } catch (const std::exception& error) {
+        throw AssetError(fmt::format("{}: {}", Name(), error.what()));
+    }
+}
+
 Pixels Texture::DecodeFile(float scale) const {
     try {
         return _file->Decode(scale);

@@ -46,6 +46,9 @@ public:
     /// For an upload, at least `scale` times the size if the texture can shrink, else whole. Only a readable
     /// texture keeps a copy: a draw-only one that has no file gives up its picture.
     Pixels TakePixels(float scale);
+    /// The same decoding as `TakePixels` gives a texture that can shrink, in steps. The texture must outlive it, and
+    /// its picture must not change meanwhile. Throws `std::logic_error` unless the texture can shrink.
+    PictureFile::Decoding StartDecoding(float scale) const;
 
 protected:
     /// A texture whose picture does not come from processor memory.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <tuple>
 
@@ -29,8 +30,11 @@ constexpr float kLeastScale = 1.0F / 8;
 /// How many pictures in a row a texture must be drawn at a smaller scale than it was decoded at, as a room is after
 /// its opening zoom, before it is decoded again at that scale: two seconds of steady drawing.
 constexpr std::uint64_t kPicturesBeforeShrinking = 60;
-/// How many frames a texture stays in video memory out of sight, whatever it holds.
+/// How many frames a texture stays in video memory out of sight, whatever it holds, and how many a picture decoded
+/// ahead waits to be drawn again before it is let go.
 constexpr std::int64_t kFramesKeptOutOfSight = 30;
+/// How long each frame decodes pictures ahead: a small part of a frame drawn without a graphics processor.
+constexpr std::chrono::milliseconds kDecodingAheadPerFrame{6};
 
 /// Pictures are drawn for the design size. On a smaller screen even a growing one is first decoded at least this
 /// large, so that it is not decoded again at each step of its growth.
@@ -102,10 +106,12 @@ void TextureResidency::BeginPicture(const DrawList& list) {
     ++_pictureCount;
     _largestPicture = std::max(_largestPicture, list.Width() * list.Height());
     std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+    // Without a window nothing decodes ahead, and only pictures drawn now and then look for what to let go.
+    LetGoOfUnseenAhead();
     // A picture that a texture drawn into needs small and the screen needs large is decoded once, large.
     Details details;
     CollectDetails(list, details);
-    Upload(list, details);
+    Upload(list, details, HiddenToDecode(list, details));
     ReleaseUnseenTextures(std::min(kMostUnseenTexels, kUnseenScreens * _largestPicture));
 }
 
@@ -141,6 +147,75 @@ float TextureResidency::ScaleOf(const Texture& texture) const {
 bool TextureResidency::DrawsLargePicture(const DrawList& list) const {
     return std::ranges::any_of(
         list.Batches(), [this](const DrawList::Batch& batch) { return UploadedFor(batch).texels > kMostUnseenTexels; });
+}
+
+bool TextureResidency::IsDecodingAhead(const Texture& texture) const {
+    for (const auto& [held, resident] : _textures) {
+        if (held.lock().get() == &texture) {
+            return resident.ahead.has_value();
+        }
+    }
+    return false;
+}
+
+void TextureResidency::LetGoOfUnseenAhead() {
+    const std::int64_t frame = Engine::Time().frameCount;
+    for (auto& [held, resident] : _textures) {
+        if (resident.ahead && frame - resident.lastFrame >= kFramesKeptOutOfSight) {
+            resident.ahead.reset();
+        }
+    }
+}
+
+void TextureResidency::DecodeAhead() {
+    LetGoOfUnseenAhead();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& [held, resident] : _textures) {
+        if (!resident.ahead || held.expired()) {
+            continue;
+        }
+        while (!resident.ahead->isDone && std::chrono::steady_clock::now() - start < kDecodingAheadPerFrame) {
+            if (!Guarded("A picture cannot be decoded ahead",
+                         [&] { resident.ahead->isDone = resident.ahead->decoding.Step(); })) {
+                // Decoded where it is drawn, as any other, which tells what is wrong with it.
+                resident.ahead.reset();
+                break;
+            }
+        }
+    }
+}
+
+std::set<const Texture*> TextureResidency::HiddenToDecode(const DrawList& list, const Details& details) const {
+    std::set<const Texture*> candidates;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture& texture = *batch.picture;
+        if (!texture.CanShrink()) {
+            continue;
+        }
+        const auto found = _textures.find(batch.picture);
+        const Uploaded* uploaded = found == _textures.end() ? nullptr : found->second.uploaded.get();
+        const float largest = found == _textures.end() ? 0 : found->second.largestDrawnScale;
+        if (!uploaded || uploaded->version != texture.Version() ||
+            uploaded->scale < std::max(ScaleFor(details.at(&texture).most), largest)) {
+            candidates.insert(&texture);
+        }
+    }
+    if (candidates.empty()) {
+        return candidates;
+    }
+    // What is not yet stored is taken to hide nothing beneath it, which may only find more of the list in sight.
+    std::vector<overdraw::Picture> pictures;
+    pictures.reserve(list.Batches().size());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto found = _textures.find(batch.picture);
+        const bool isStored = !candidates.contains(batch.picture.get()) && found != _textures.end() &&
+                              found->second.uploaded && found->second.uploaded->version == batch.picture->Version();
+        pictures.push_back(isStored ? found->second.uploaded->picture : overdraw::Picture{.width = 1});
+    }
+    for (const overdraw::Piece& piece : overdraw::Plan(list, pictures)) {
+        candidates.erase(piece.batch->picture.get());
+    }
+    return candidates;
 }
 
 void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
@@ -181,15 +256,15 @@ void TextureResidency::CollectDetails(const DrawList& list, Details& details) {
     }
 }
 
-void TextureResidency::Upload(const DrawList& list, const Details& details) {
+void TextureResidency::Upload(const DrawList& list, const Details& details, const std::set<const Texture*>& hidden) {
     for (const DrawList::Batch& batch : list.Batches()) {
-        Upload(batch.picture, details);
+        Upload(batch.picture, details, hidden.contains(batch.picture.get()));
     }
     // Before any drawing, which making them would break off.
     MakeMipmaps(list);
 }
 
-void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details) {
+void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Details& details, bool isHidden) {
     Resident& resident = _textures[texture];
     // A texture is decoded again smaller only where a frame first draws it, so that every list of one frame shows it
     // alike.
@@ -214,8 +289,12 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         resident.uploaded = std::make_unique<Uploaded>();
     }
     Uploaded& uploaded = *resident.uploaded;
-    const float scale = std::max(wanted, resident.largestDrawnScale);
+    float scale = std::max(wanted, resident.largestDrawnScale);
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
+        return;
+    }
+    const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get());
+    if (!rendered && PutsOffDecoding(resident, *texture, scale, isHidden)) {
         return;
     }
     uploaded.version = texture->Version();
@@ -223,7 +302,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     uploaded.scale = 1;
     uploaded.storeNumber = ++_storeCount;
 
-    if (const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get())) {
+    if (rendered) {
         Upload(rendered->Content(), details);
         StorePicture(uploaded.object, rendered->Content().Width(), rendered->Content().Height(), nullptr);
         _drawInto(rendered->Content(), uploaded.object);
@@ -231,15 +310,56 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         return;
     }
     Pixels texels(1, 1);
-    Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
-    uploaded.picture.middle = overdraw::Premultiply(texels);
-    uploaded.scale = static_cast<float>(texels.Width()) / static_cast<float>(std::max(texture->Width(), 1));
+    if (std::optional<Ahead> ahead = std::exchange(resident.ahead, std::nullopt);
+        ahead && ahead->version == texture->Version() && ahead->scale >= scale) {
+        scale = ahead->scale;
+        Guarded("A picture cannot be drawn", [&] { texels = ahead->decoding.Finish(); });
+    } else {
+        Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
+    }
     resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
+    Store(uploaded, *texture, details, std::move(texels));
+}
+
+bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& texture, float scale, bool isHidden) {
+    if (!isHidden || !texture.CanShrink()) {
+        return false;
+    }
+    if (resident.ahead && (resident.ahead->version != texture.Version() || resident.ahead->scale < scale)) {
+        resident.ahead.reset();
+    }
+    if (resident.ahead && resident.ahead->isDone) {
+        return false;
+    }
+    if (!resident.ahead) {
+        std::optional<PictureFile::Decoding> decoding;
+        if (!Guarded("A picture cannot be decoded ahead", [&] { decoding.emplace(texture.StartDecoding(scale)); })) {
+            return false;
+        }
+        resident.ahead.emplace(Ahead{std::move(*decoding), scale, texture.Version()});
+        // As if it had been decoded now, so that the frames that follow choose its size alike.
+        resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
+    }
+    // Until then a picture stored before stays, and one that has none shows nothing, as nobody sees it.
+    if (Uploaded& uploaded = *resident.uploaded; uploaded.texels == 0) {
+        const Color32 clear{};
+        StorePicture(uploaded.object, 1, 1, &clear);
+        uploaded.picture = {.width = 1};
+        uploaded.scale = 0;
+        uploaded.texels = 1;
+        uploaded.storeNumber = ++_storeCount;
+    }
+    return true;
+}
+
+void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels) {
+    uploaded.picture.middle = overdraw::Premultiply(texels);
+    uploaded.scale = static_cast<float>(texels.Width()) / static_cast<float>(std::max(texture.Width(), 1));
     uploaded.texels = texels.Width() * texels.Height();
     uploaded.picture.width = texels.Width();
     uploaded.picture.height = texels.Height();
     StorePicture(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
-    if (_canMipmap && details.at(texture.get()).leastMipmapped < kLeastUnmipmappedDetail * uploaded.scale) {
+    if (_canMipmap && details.at(&texture).leastMipmapped < kLeastUnmipmappedDetail * uploaded.scale) {
         uploaded.texels += StoreMipmaps(std::move(texels));
         uploaded.hasMipmaps = true;
     }

@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -18,7 +20,9 @@ void StorePicture(const GlTexture& texture, int width, int height, const Color32
 
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
 /// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
-/// once they are long out of sight. It must not outlive its context.
+/// once they are long out of sight. A picture that a list draws wholly hidden, as a screen built behind a loading
+/// cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame pays for all of
+/// it; it is decoded at once where it comes into sight first. It must not outlive its context.
 class TextureResidency {
 public:
     /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
@@ -40,6 +44,11 @@ public:
     /// Whether the list, once its picture has begun, draws a copy in video memory larger than what may be kept out of
     /// sight, as a room's whole picture is during its opening zoom.
     bool DrawsLargePicture(const DrawList& list) const;
+    /// Decodes some more of the pictures that lists draw hidden, within a frame's budget, and lets go of those no list
+    /// has drawn for a while, as their screen has gone. Once a frame.
+    void DecodeAhead();
+    /// Whether the texture is being decoded over several frames.
+    bool IsDecodingAhead(const Texture& texture) const;
 
 private:
     /// A texture's copy in video memory.
@@ -55,10 +64,19 @@ private:
         /// Different for each time that its texels were stored.
         std::uint64_t storeNumber = 0;
     };
+    /// A picture being decoded while it is drawn hidden.
+    struct Ahead {
+        PictureFile::Decoding decoding;
+        float scale = 1;
+        std::uint64_t version = 0;
+        bool isDone = false;
+    };
     /// What is known of a texture while it lives, in video memory or not.
     struct Resident {
-        /// Gone while it is out of video memory.
+        /// Gone while it is out of video memory. While the texture is decoded ahead with nothing stored yet, it holds
+        /// a single clear texel at scale 0.
         std::unique_ptr<Uploaded> uploaded;
+        std::optional<Ahead> ahead;
         /// The largest part of its size that it has been decoded at for drawing. A picture once shown grown is decoded
         /// at that size again when it comes back, rather than smaller first and then again as it grows.
         float largestDrawnScale = 0;
@@ -86,8 +104,16 @@ private:
     /// behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
-    void Upload(const DrawList& list, const Details& details);
-    void Upload(const std::shared_ptr<Texture>& texture, const Details& details);
+    /// Of the pictures decoded ahead, those that no list has drawn for a while, as their screen has gone.
+    void LetGoOfUnseenAhead();
+    /// The textures that need decoding, but that none of the list's pixels would show.
+    std::set<const Texture*> HiddenToDecode(const DrawList& list, const Details& details) const;
+    /// `hidden` may be decoded ahead.
+    void Upload(const DrawList& list, const Details& details, const std::set<const Texture*>& hidden = {});
+    void Upload(const std::shared_ptr<Texture>& texture, const Details& details, bool isHidden);
+    /// Answers whether the decoding is put off: the texture is hidden, and not yet decoded ahead.
+    bool PutsOffDecoding(Resident& resident, const Texture& texture, float scale, bool isHidden);
+    void Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels);
     const Uploaded& UploadedFor(const DrawList::Batch& batch) const;
     bool WantsMipmaps(const DrawList::Batch& batch) const;
     /// For textures that were uploaded without them. Uploads make their own, more cheaply.

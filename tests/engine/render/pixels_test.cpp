@@ -90,6 +90,30 @@ TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
     }
 }
 
+TEST(PixelsTest, DecodingInStepsGivesTheVeryPixelsOfDecodingAtOnce) {
+    // A JPEG file is read a band of rows at a time, at the reader's own scaling factors; the others in one step.
+    for (const auto& [name, mostSteps] : {std::pair{"stripes_and_noise.jpg", 3},
+                                          {"red_over_blue.jpg", 1},
+                                          {"red_over_blue.png", 1},
+                                          {"red_over_blue.webp", 1}}) {
+        SCOPED_TRACE(name);
+        const std::string bytes =
+            Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/" + std::string(name)).value();
+        const PictureFile file(bytes);
+        for (const float scale : {1.0F, 0.5F, 0.3F, 0.1F}) {
+            SCOPED_TRACE(scale);
+            PictureFile::Decoding decoding = file.StartDecoding(scale);
+            int steps = 1;
+            while (!decoding.Step()) {
+                ++steps;
+            }
+            EXPECT_EQ(steps, scale == 1 ? mostSteps : 1);
+            EXPECT_EQ(decoding.Finish(), file.Decode(scale));
+        }
+        EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).StartDecoding().Finish(), std::runtime_error);
+    }
+}
+
 TEST(PixelsTest, HalvingWeighsTexelsByTheirAlphaAndKeepsTheLastOddRowAndColumn) {
     Pixels picture(3, 3, {0, 0, 0, 0});
     picture.At(0, 0) = {200, 0, 0, 255};

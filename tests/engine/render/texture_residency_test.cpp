@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
@@ -156,6 +157,71 @@ TEST_F(TextureResidencyTest, OfPicturesTooLargeToKeepTheOneThatComesBackMostOfte
     }
     EXPECT_EQ(residency.ScaleOf(*often), 1);
     EXPECT_EQ(residency.ScaleOf(*lately), 0);
+}
+
+/// A room built behind a loading cover, drawn at one texel a pixel.
+class DecodingAheadTest : public TextureResidencyTest {
+protected:
+    DecodingAheadTest() { DrawRoom(Room::Left); }
+
+    enum class Room { Hidden, Shown, Left };
+
+    void DrawRoom(Room room) {
+        DrawList list;
+        list.Reset(700, 400);
+        if (room != Room::Left) {
+            list.AddQuad(this->room, Rect::FromSize({50, 70}, {600, 260}));
+        }
+        if (room != Room::Shown) {
+            list.AddQuad(texture, Rect::FromSize({}, {700, 400}));
+        }
+        residency.BeginPicture(list);
+    }
+    void NextFrame() {
+        Step();
+        residency.DecodeAhead();
+    }
+
+    std::shared_ptr<Texture> room = std::make_shared<Texture>(
+        PictureFile(Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/stripes_and_noise.jpg").value()),
+        Texture::Access::DrawOnly);
+};
+
+TEST_F(DecodingAheadTest, PictureDrawnHiddenIsDecodedInTheFramesThatFollowAtTheScaleItIsDrawnAt) {
+    NextFrame();
+    DrawRoom(Room::Hidden);
+    EXPECT_TRUE(residency.IsDecodingAhead(*room));
+    EXPECT_EQ(residency.ScaleOf(*room), 0);
+    for (int frame = 0; frame < 3 && residency.IsDecodingAhead(*room); ++frame) {
+        NextFrame();
+        DrawRoom(Room::Hidden);
+    }
+    EXPECT_FALSE(residency.IsDecodingAhead(*room));
+    EXPECT_EQ(residency.ScaleOf(*room), 1);
+    // Shown, it is not decoded again.
+    NextFrame();
+    DrawRoom(Room::Shown);
+    EXPECT_EQ(residency.ScaleOf(*room), 1);
+}
+
+TEST_F(DecodingAheadTest, PictureInSightBeforeItIsReadyIsDecodedAtOnce) {
+    NextFrame();
+    DrawRoom(Room::Hidden);
+    Step();
+    DrawRoom(Room::Shown);
+    EXPECT_FALSE(residency.IsDecodingAhead(*room));
+    EXPECT_EQ(residency.ScaleOf(*room), 1);
+}
+
+TEST_F(DecodingAheadTest, PictureOfAScreenThatLeavesBeforeItShowsIsLetGo) {
+    NextFrame();
+    DrawRoom(Room::Hidden);
+    for (int frame = 0; frame < kFramesKeptOutOfSight; ++frame) {
+        NextFrame();
+        DrawRoom(Room::Left);
+    }
+    EXPECT_FALSE(residency.IsDecodingAhead(*room));
+    EXPECT_EQ(residency.ScaleOf(*room), 0);
 }
 
 }  // namespace
