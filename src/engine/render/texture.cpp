@@ -37,6 +37,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixels(Pixels pixels) {
     _file.reset();
+    _patches.clear();
     _pixels = std::move(pixels);
     _width = _pixels.Width();
     _height = _pixels.Height();
@@ -44,18 +45,28 @@ void Texture::SetPixels(Pixels pixels) {
 }
 
 void Texture::SetPixels(int x, int y, const Pixels& block) {
-    const Pixels& whole = GetPixels();
-    if (x < 0 || y < 0 || block.Width() > whole.Width() - x || block.Height() > whole.Height() - y) {
+    if (_file && !IsReadable()) {
+        throw std::logic_error("The texture is not readable");
+    }
+    if (x < 0 || y < 0 || block.Width() > _width - x || block.Height() > _height - y) {
         throw std::out_of_range("The block does not fit the texture");
     }
     if (block.Empty()) {
         return;
     }
+    // Readable, the texture decodes its file first, so that the rest of the picture stays.
+    if (IsReadable()) {
+        GetPixels();
+    }
     _file.reset();
+    MarkChanged();
+    if (_pixels.Empty()) {
+        _patches.push_back({x, y, block});
+        return;
+    }
     for (int row = 0; row < block.Height(); ++row) {
         std::ranges::copy(block.Row(row), &_pixels.At(x, y + row));
     }
-    MarkChanged();
 }
 
 Pixels Texture::TakePixels(float scale) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/render/picture_file.h"
@@ -33,7 +35,9 @@ public:
     Color GetPixel(int x, int y) const;
     /// Replaces the whole picture, which may change its size.
     void SetPixels(Pixels pixels);
-    /// Overwrites the block whose bottom left texel is (x, y). Throws unless the texture is readable and it fits.
+    /// Overwrites the block whose bottom left texel is (x, y). Throws unless it fits, and unless the texture is
+    /// readable or draw-only without a file. A draw-only texture whose picture has been taken keeps the block for the
+    /// next upload.
     void SetPixels(int x, int y, const Pixels& block);
 
     /// Grows with every change of the picture.
@@ -50,6 +54,17 @@ public:
     /// its picture must not change meanwhile. Throws `std::logic_error` unless the texture can shrink.
     PictureFile::Decoding StartDecoding(float scale) const;
 
+    /// A block of texels changed since the picture was taken, whose bottom left texel is (x, y).
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Pixels block;
+    };
+    /// Whether blocks have changed since the picture was taken, so that only they need uploading.
+    bool HasPatches() const { return !_patches.empty(); }
+    /// The blocks changed since the picture or the last of them was taken, in order.
+    std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
+
 protected:
     /// A texture whose picture does not come from processor memory.
     Texture(int width, int height);
@@ -62,6 +77,7 @@ private:
     /// Gone once the picture has been changed.
     std::optional<PictureFile> _file;
     mutable Pixels _pixels;
+    std::vector<Patch> _patches;
     int _width;
     int _height;
     Access _access;

@@ -309,6 +309,19 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         uploaded.texels = rendered->Content().Width() * rendered->Content().Height();
         return;
     }
+    if (texture->HasPatches() && uploaded.texels > 0) {
+        // Only the blocks that changed go up: the rest of the picture is kept in video memory alone.
+        glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
+        for (Texture::Patch& patch : texture->TakePatches()) {
+            overdraw::Premultiply(patch.block);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.block.Width(), patch.block.Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, patch.block.Data().data());
+        }
+        // What its middle shows is no longer known, and its smaller levels are made again where they are wanted.
+        uploaded.picture.middle = {};
+        uploaded.texels = uploaded.picture.width * uploaded.picture.height;
+        return;
+    }
     Pixels texels(1, 1);
     if (std::optional<Ahead> ahead = std::exchange(resident.ahead, std::nullopt);
         ahead && ahead->version == texture->Version() && ahead->scale >= scale) {

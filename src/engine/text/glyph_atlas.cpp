@@ -7,7 +7,6 @@
 namespace tarnwick {
 namespace {
 
-/// Small, because each new glyph uploads its whole page again.
 constexpr int kPageSize = 512;
 constexpr int kMaxPages = 24;
 /// Empty texels around a glyph, which keep its edges smooth when it is turned or scaled.
@@ -64,7 +63,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         _pageCount = 1;
     }
     const int size = std::max({kPageSize, width, height});
-    _page = std::make_shared<Texture>(Pixels(size, size));
+    _page = std::make_shared<Texture>(Pixels(size, size), Texture::Access::DrawOnly);
     _shelfX = _shelfY = _shelfHeight = 0;
 }
 

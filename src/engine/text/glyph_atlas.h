@@ -19,7 +19,8 @@ struct AtlasGlyph {
 };
 
 /// Rasterises glyphs on demand and packs them into pages. When it has filled too many it starts afresh;
-/// an old page lives on for as long as a text draws from it.
+/// an old page lives on for as long as a text draws from it. Once drawn, a page is kept in video memory alone, and
+/// each new glyph is uploaded by itself.
 class GlyphAtlas {
 public:
     const AtlasGlyph& Get(const std::shared_ptr<FontFace>& face, const GlyphRequest& request);

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/reflect/fields.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/text/font.h"
 #include "engine/text/installed_fonts.h"
 #include "engine/text/theme.h"
@@ -148,6 +150,31 @@ TEST_F(TextTest, AtlasKeepsHugeGlyphsAndLetsOldPagesGo) {
         atlas.Get(face, {id, static_cast<float>(size)});
     }
     EXPECT_TRUE(firstPage.expired());
+}
+
+TEST_F(TextTest, GlyphAddedToAPageAlreadyDrawnShowsBesideTheOthers) {
+    const auto face = text->GetFont()->MainFace();
+    const auto glyphs = {face->Shape(U"W")[0].id, face->Shape(U"g")[0].id, face->Shape(U"Q")[0].id};
+    const auto draw = [](const std::shared_ptr<Texture>& page) {
+        DrawList list;
+        list.Reset(page->Width(), page->Height());
+        list.AddQuad(page, Rect::FromSize({}, {static_cast<float>(page->Width()), static_cast<float>(page->Height())}));
+        return Engine::Get<Renderer>().Rasterize(list);
+    };
+    // One page is drawn after each glyph that it gains, the other only once it has them all.
+    GlyphAtlas drawnOften;
+    GlyphAtlas drawnOnce;
+    std::shared_ptr<Texture> page;
+    Pixels before;
+    for (const std::uint32_t id : glyphs) {
+        page = drawnOften.Get(face, {id, 40}).page;
+        drawnOnce.Get(face, {id, 40});
+        const Pixels after = draw(page);
+        EXPECT_NE(after, before);
+        before = after;
+    }
+    EXPECT_EQ(drawnOnce.CurrentPage(), drawnOnce.Get(face, {*glyphs.begin(), 40}).page);
+    EXPECT_EQ(before, draw(drawnOnce.CurrentPage()));
 }
 
 }  // namespace
