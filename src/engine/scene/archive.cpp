@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -89,31 +88,46 @@ std::size_t Archive::SizeOf(const std::string& entry) const {
 
 std::string Archive::ReadPart(const std::string& entry, std::size_t offset, std::size_t count) const {
     std::unique_lock lock(_mutex);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_zip.get(), entry.c_str(), 0), &zip_fclose);
     zip_stat_t stat;
-    if (!file || zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_INDEX | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    if (zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0 || (stat.valid & kNeeded) != kNeeded) {
         throw std::runtime_error(zip_strerror(_zip.get()));
     }
     offset = std::min<std::size_t>(offset, stat.size);
     count = std::min<std::size_t>(count, stat.size - offset);
+    if (count == 0) {
+        return {};
+    }
     // Only a stored entry can be read from the middle.
-    if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0) {
-        file.reset();
+    if (stat.comp_method != ZIP_CM_STORE || stat.encryption_method != ZIP_EM_NONE) {
         lock.unlock();
         return Read(entry).substr(offset, count);
+    }
+    // A window onto just these bytes, which works out no checksum of them: only a whole read could compare it.
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> part(
+        zip_source_zip(_zip.get(), _zip.get(), stat.index, 0, offset, static_cast<zip_int64_t>(count)),
+        &zip_source_free);
+    if (!part) {
+        throw std::runtime_error(zip_strerror(_zip.get()));
+    }
+    if (zip_source_open(part.get()) != 0) {
+        throw std::runtime_error(zip_error_strerror(zip_source_error(part.get())));
     }
     std::string bytes(count, '\0');
     std::size_t filled = 0;
     while (filled < count) {
-        const zip_int64_t read = zip_fread(file.get(), bytes.data() + filled, count - filled);
+        const zip_int64_t read = zip_source_read(part.get(), bytes.data() + filled, count - filled);
         if (read < 0) {
-            throw std::runtime_error(zip_file_strerror(file.get()));
+            const std::string error = zip_error_strerror(zip_source_error(part.get()));
+            zip_source_close(part.get());
+            throw std::runtime_error(error);
         }
         if (read == 0) {
             break;
         }
         filled += static_cast<std::size_t>(read);
     }
+    zip_source_close(part.get());
     bytes.resize(filled);
     return bytes;
 }
