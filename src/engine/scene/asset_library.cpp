@@ -21,11 +21,13 @@ std::string AssetNameOf(std::string_view file) {
 }
 
 const AssetDecoder& DecoderOf(std::string_view file) {
-    return Engine::Get<AssetDecoders>().For(EndingOf(file));
+    const AssetDecoders& decoders = Engine::Get<AssetDecoders>();
+    return decoders.For(decoders.EndingOf(file));
 }
 
 bool IsAsset(std::string_view file) {
-    return !file.ends_with('/') && !Engine::Get<AssetDecoders>().IsSidecar(EndingOf(file));
+    const AssetDecoders& decoders = Engine::Get<AssetDecoders>();
+    return !file.ends_with('/') && !decoders.IsSidecar(decoders.EndingOf(file));
 }
 
 }  // namespace
