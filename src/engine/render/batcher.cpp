@@ -344,11 +344,18 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
     }
     StoreTriangles(list.Vertices(), _triangles);
     PointAtCorners();
-    const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, _textures.Pictures(list));
+    const std::vector<overdraw::Picture> pictures = _textures.Pictures(list);
+    const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, pictures);
+    // Under a room's picture, clearing the whole screen first is a layer more for the rasteriser that nobody sees.
+    const bool paintsWhole = overdraw::PaintsWhole(list, pictures);
     for (const PixelRect& region : regions) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, list.Width(), list.Height());
-        Clear(list.Background(), region);
+        if (paintsWhole) {
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            Clear(list.Background(), region);
+        }
         // Each group's holes are drawn when they are first needed. Drawing them all first made a software rasteriser
         // hold tens of megabytes more, and was no faster.
         std::map<int, std::size_t> holesTargets;

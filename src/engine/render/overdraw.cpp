@@ -25,6 +25,7 @@ struct Holes {
 struct Cover {
     std::size_t batch = 0;
     PixelRect seenThrough;
+    bool isFound = false;
 };
 
 /// How many pixels of `area` one texel of a picture of `width` spans along one side, and some more: what filtering
@@ -135,7 +136,7 @@ Cover FindCover(const DrawList& list, std::span<const Picture> pictures, const s
             if (CoversOpaquely(vertices.subspan(first, 4), list.Size())) {
                 const auto hole = holes.find(batch.style.holeGroup);
                 const bool holed = batch.style.blend == BlendMode::Holed && hole != holes.end();
-                return {.batch = index, .seenThrough = holed ? hole->second.reach : PixelRect{}};
+                return {.batch = index, .seenThrough = holed ? hole->second.reach : PixelRect{}, .isFound = true};
             }
         }
     }
@@ -517,6 +518,12 @@ PixelRect OpaquePixels(const DrawList& list, const DrawList::Batch& batch, const
         }
     }
     return largest;
+}
+
+bool PaintsWhole(const DrawList& list, std::span<const Picture> pictures) {
+    // Every pixel is the cover's, or that of a later batch that paints it over with opaque texels.
+    const Cover cover = FindCover(list, pictures, FindHoles(list, pictures));
+    return cover.isFound && IsEmpty(cover.seenThrough);
 }
 
 std::vector<Piece> Plan(const DrawList& list, std::span<const Picture> pictures) {

@@ -59,6 +59,10 @@ struct Piece {
 /// picture is opaque, as the middle of a stretched panel is. Empty if there are too few for it to count.
 PixelRect OpaquePixels(const DrawList& list, const DrawList::Batch& batch, const Picture& picture);
 
+/// Whether what `Plan` draws paints every pixel of the target over, whatever lay there before, so that clearing it
+/// first would be wasted.
+bool PaintsWhole(const DrawList& list, std::span<const Picture> pictures);
+
 /// What to draw of each batch, back to front, leaving out what nobody will see. `pictures` has one for each of the
 /// list's batches.
 std::vector<Piece> Plan(const DrawList& list, std::span<const Picture> pictures);

@@ -245,6 +245,43 @@ TEST(OverdrawTest, AnOpaqueQuadOverTheWholeScreenHidesEveryBatchBeforeIt) {
     });
 }
 
+TEST(OverdrawTest, OnlyAnOpaqueCoverWithoutHolesPaintsTheWholeScreen) {
+    const Layer under{.area = kSmall, .picture = kTranslucent};
+    const Layer cover{.area = kScreen, .picture = kOpaque};
+    const Layer hole{.area = kSmall, .picture = kTranslucent, .blend = BlendMode::Hole, .holeGroup = 1};
+    struct Case {
+        std::string name;
+        std::vector<Layer> layers;
+        bool paintsWhole;
+    };
+    for (const auto& [name, layers, paintsWhole] : std::vector<Case>{
+             {"opaque", {under, cover}, true},
+             {"under a translucent graphic", {cover, under}, true},
+             {"nothing over the screen", {under}, false},
+             {"faded", {under, {.area = kScreen, .picture = kOpaque, .alpha = 0.5F}}, false},
+             {"with soft edges", {under, {.area = kScreen, .picture = kOpaqueMiddle}}, false},
+             {"clipped", {under, {.area = kScreen, .picture = kOpaque, .clip = Rect{{0, 0}, {100, 50}}}}, false},
+             {"holed", {hole, {.area = kScreen, .picture = kOpaque, .blend = BlendMode::Holed, .holeGroup = 1}}, false},
+             {"holed by another group",
+              {hole, {.area = kScreen, .picture = kOpaque, .blend = BlendMode::Holed, .holeGroup = 2}},
+              true},
+         }) {
+        SCOPED_TRACE(name);
+        DrawList list;
+        list.Reset(100, 100);
+        std::vector<overdraw::Picture> pictures;
+        for (const Layer& layer : layers) {
+            list.SetPen({.tint = Color::White().WithAlpha(layer.alpha),
+                         .clip = layer.clip,
+                         .blend = layer.blend,
+                         .holeGroup = layer.holeGroup});
+            list.AddQuad(std::make_shared<Texture>(Pixels(64, 64)), layer.area, layer.uv);
+            pictures.push_back(layer.picture);
+        }
+        EXPECT_EQ(overdraw::PaintsWhole(list, pictures), paintsWhole);
+    }
+}
+
 TEST(OverdrawTest, AHoledGraphicIsCutOnlyWhereItsGroupsHolesReach) {
     const auto hole = [](overdraw::Picture picture, int group = 1, float alpha = 1, std::optional<Rect> clip = {}) {
         return Layer{.area = {{20, 20}, {60, 60}},
