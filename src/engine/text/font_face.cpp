@@ -46,7 +46,7 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
 }  // namespace
 
 struct FontFace::Handles {
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     /// Owns the face. A library for each face spares any rule about the order of destruction.
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -60,17 +60,22 @@ struct FontFace::Handles {
     float ToEms(int fontUnits) const { return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM); }
 };
 
-FontFace::FontFace(std::string_view name, std::string bytes, int faceIndex) : _handles(std::make_unique<Handles>()) {
+FontFace::FontFace(std::string_view name, std::string bytes, int faceIndex)
+    : FontFace(name, std::make_shared<const std::string>(std::move(bytes)), faceIndex) {}
+
+FontFace::FontFace(std::string_view name, std::shared_ptr<const std::string> bytes, int faceIndex)
+    : _handles(std::make_unique<Handles>()) {
     Handles& handles = *_handles;
     handles.bytes = std::move(bytes);
+    const std::string& file = *handles.bytes;
     if (FT_Init_FreeType(&handles.library) != 0 ||
-        FT_New_Memory_Face(handles.library, reinterpret_cast<const FT_Byte*>(handles.bytes.data()),
-                           std::ssize(handles.bytes), faceIndex, &handles.face) != 0 ||
+        FT_New_Memory_Face(handles.library, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), faceIndex,
+                           &handles.face) != 0 ||
         !FT_IS_SCALABLE(handles.face)) {
         throw std::runtime_error(fmt::format("{} is not a scalable font", name));
     }
-    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
-        handles.bytes.data(), static_cast<unsigned>(handles.bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_blob_t, hb_blob_destroy> blob(
+        hb_blob_create(file.data(), static_cast<unsigned>(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), static_cast<unsigned>(faceIndex)));
     handles.shaper = hb_font_create(face.get());
 }

@@ -42,6 +42,8 @@ class FontFace {
 public:
     /// Throws, naming `name`, when the bytes are not a scalable font.
     FontFace(std::string_view name, std::string bytes, int faceIndex = 0);
+    /// Reads the bytes where they are, and holds them, so that a font file that stays loaded is not kept twice.
+    FontFace(std::string_view name, std::shared_ptr<const std::string> bytes, int faceIndex = 0);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -98,7 +98,9 @@ void Theme::Load() {
 std::shared_ptr<FontFace> Theme::GetFace(const std::string& resource) {
     std::shared_ptr<FontFace>& face = _faces[resource];
     if (!face && !resource.empty()) {
-        face = std::make_shared<FontFace>(resource, LoadFile(resource)->Bytes());
+        // The resources keep the file loaded for the run, so the face reads its bytes there rather than a copy.
+        const std::shared_ptr<TextAsset> file = LoadFile(resource);
+        face = std::make_shared<FontFace>(resource, std::shared_ptr<const std::string>(file, &file->Bytes()));
     }
     return face;
 }
