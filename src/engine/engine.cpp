@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/scene/world.h"
@@ -11,8 +13,14 @@ namespace {
 
 constexpr float kLongestFrame = 1.0F / 3;
 /// Pictures of many megabytes come and go with the screens. Blocks from this size on go back to the system when they
-/// are freed; otherwise they stay with the process, in holes that the next picture seldom fits.
+/// are freed; otherwise they stay with the process, in holes that the next picture seldom fits. A lower bound makes
+/// the decoding of a first screen's many smaller pictures fault in fresh pages for each.
 constexpr int kLeastReturnedBlock = 1 << 20;
+/// Smaller blocks, freed, stay in the heap's holes; their pages are given back once the holes have grown by this much
+/// since the last time, which happens while screens come and go, and not while one is played.
+constexpr std::size_t kMostFreedKept = 4 << 20;
+/// How often the heap is looked at for that: about once a second.
+constexpr std::int64_t kFramesBetweenHeapLooks = 30;
 
 Engine* current = nullptr;
 
@@ -49,6 +57,20 @@ void Engine::Step(float seconds) {
     _time.realTime += seconds;
     for (Event<>& phase : _phases) {
         phase.Dispatch();
+    }
+    GiveBackFreedMemory();
+}
+
+void Engine::GiveBackFreedMemory() {
+    if (_time.frameCount % kFramesBetweenHeapLooks != 0) {
+        return;
+    }
+    // Blocks taken from the holes make their pages the process's again, so only what was freed since counts.
+    const std::size_t freed = mallinfo2().fordblks;
+    _leastFreedSinceGivenBack = std::min(_leastFreedSinceGivenBack, freed);
+    if (freed - _leastFreedSinceGivenBack >= kMostFreedKept) {
+        malloc_trim(0);
+        _leastFreedSinceGivenBack = freed;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -128,6 +129,8 @@ private:
     };
 
     static void* FindSystem(TypeId type);
+    /// Gives the system back the pages of the blocks freed in the heap, once they come to a few megabytes.
+    void GiveBackFreedMemory();
 
     EngineOptions _options;
     FrameTime _time;
@@ -140,6 +143,8 @@ private:
     Event<> _quitting;
     Event<> _shuttingDown;
     std::vector<System> _systems;
+    /// The least that the heap has held in freed blocks since it last gave them back, in bytes.
+    std::size_t _leastFreedSinceGivenBack = SIZE_MAX;
 };
 
 }  // namespace tarnwick
