@@ -1,0 +1,55 @@
+#include "engine/engine.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <vector>
+
+#include "support/engine_test.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNWICK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNWICK_ADDRESS_SANITIZER 1
+#endif
+
+namespace tarnwick {
+namespace {
+
+double ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class EngineMemoryTest : public EngineTest {};
+
+TEST_F(EngineMemoryTest, GivesBackThePagesOfBlocksFreedInTheHeapWithinASecond) {
+#if TARNWICK_ADDRESS_SANITIZER
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks its own way";
+#endif
+    Step(30);
+    constexpr int kBlocks = 640;
+    constexpr std::size_t kBlockBytes = 64 << 10;
+    std::vector<std::vector<char>> blocks;
+    blocks.reserve(kBlocks);
+    for (int i = 0; i < kBlocks; ++i) {
+        blocks.emplace_back(kBlockBytes, 'x');
+    }
+    // Held after the others, it keeps their memory a hole in the heap rather than its top, which a free gives back.
+    const std::vector<char> pin(kBlockBytes, 'x');
+    const double held = ResidentMebibytes();
+    blocks.clear();
+    blocks.shrink_to_fit();
+    EXPECT_GT(ResidentMebibytes(), held - 10);
+    Step(30);
+    EXPECT_LT(ResidentMebibytes(), held - 30);
+}
+
+}  // namespace
+}  // namespace tarnwick
