@@ -33,22 +33,26 @@ TEST_F(EngineMemoryTest, GivesBackThePagesOfBlocksFreedInTheHeapWithinASecond) {
 #if TARNWICK_ADDRESS_SANITIZER
     GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks its own way";
 #endif
-    Step(30);
-    constexpr int kBlocks = 640;
+    constexpr int kBlocks = 320;
     constexpr std::size_t kBlockBytes = 64 << 10;
+    // Each block is followed by one that stays, so that freeing it leaves a hole in the heap rather than its top,
+    // which a free gives back at once.
     std::vector<std::vector<char>> blocks;
+    std::vector<std::vector<char>> pins;
     blocks.reserve(kBlocks);
+    pins.reserve(kBlocks);
     for (int i = 0; i < kBlocks; ++i) {
         blocks.emplace_back(kBlockBytes, 'x');
+        pins.emplace_back(kBlockBytes, 'x');
     }
-    // Held after the others, it keeps their memory a hole in the heap rather than its top, which a free gives back.
-    const std::vector<char> pin(kBlockBytes, 'x');
+    // The engine counts what is freed from the least that it has seen in the heap's holes, as while a screen loads.
+    Step(30);
     const double held = ResidentMebibytes();
     blocks.clear();
     blocks.shrink_to_fit();
-    EXPECT_GT(ResidentMebibytes(), held - 10);
+    EXPECT_GT(ResidentMebibytes(), held - 5);
     Step(30);
-    EXPECT_LT(ResidentMebibytes(), held - 30);
+    EXPECT_LT(ResidentMebibytes(), held - 15);
 }
 
 }  // namespace
