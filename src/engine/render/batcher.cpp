@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,8 @@ constexpr double kMostShareThroughCopy = 0.5;
 /// as by the pixel. A window that keeps its picture is drawn whole where its changes cover more than this share.
 constexpr double kMostShareByRegions = 0.5;
 
-/// Stores the corners of quads, four each, in the bound array buffer as the triangles that draw them.
-void StoreTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangles) {
+/// The corners of quads, four each, as the triangles that draw them.
+void MakeTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangles) {
     triangles.clear();
     triangles.reserve(quads.size() / 4 * kCornersPerQuad);
     for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
@@ -41,8 +42,17 @@ void StoreTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangle
             triangles.push_back(quads[first + static_cast<std::size_t>(corner)]);
         }
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(triangles).size_bytes()), triangles.data(),
-                 GL_STREAM_DRAW);
+}
+
+/// Into the bound array buffer.
+void UploadTriangles(std::span<const Vertex> triangles) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), GL_STREAM_DRAW);
+}
+
+/// Stores the corners of quads, four each, in the bound array buffer as the triangles that draw them.
+void StoreTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangles) {
+    MakeTriangles(quads, triangles);
+    UploadTriangles(triangles);
 }
 
 void PointAt(QuadShader::Attribute attribute, GLint components, GLenum type, std::size_t offset) {
@@ -124,6 +134,21 @@ double ShareOf(std::span<const PixelRect> regions, const DrawList& list) {
 
 std::span<const Vertex> Vertices(const DrawList& list, const DrawList::Batch& batch) {
     return list.Vertices().subspan(batch.firstVertex, static_cast<std::size_t>(batch.quadCount) * 4);
+}
+
+/// All that the batch's quads can touch, within its clip.
+PixelRect Reach(const DrawList& list, const DrawList::Batch& batch) {
+    const auto corners = Vertices(list, batch);
+    if (corners.empty()) {
+        return {};
+    }
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
+    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
+    return overdraw::Intersection(batch.style.clip, overdraw::PixelsAround({{left, bottom}, {right, top}}));
+}
+
+GLint FirstCorner(const DrawList::Batch& batch) {
+    return static_cast<GLint>(batch.firstVertex / 4 * kCornersPerQuad);
 }
 
 }  // namespace
@@ -342,7 +367,19 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
     if (finishesEachTarget) {
         glFinish();
     }
-    StoreTriangles(list.Vertices(), _triangles);
+    MakeTriangles(list.Vertices(), _triangles);
+    // A picture that shares a page of the atlas is sampled where it lies in it.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (const Rect uv = _textures.UvOf(batch); uv != DrawList::kWholeTexture) {
+            const auto first = static_cast<std::size_t>(FirstCorner(batch));
+            for (Vertex& corner :
+                 std::span(_triangles).subspan(first, batch.quadCount * std::size_t{kCornersPerQuad})) {
+                corner.u = uv.min.x + corner.u * uv.Width();
+                corner.v = uv.min.y + corner.v * uv.Height();
+            }
+        }
+    }
+    UploadTriangles(_triangles);
     PointAtCorners();
     const std::vector<overdraw::Picture> pictures = _textures.Pictures(list);
     const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, pictures);
@@ -360,9 +397,26 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
         // hold tens of megabytes more, and was no faster.
         std::map<int, std::size_t> holesTargets;
         std::optional<int> boundHoles;
+        Run run;
         for (const overdraw::Piece& piece : pieces) {
             const PixelRect clip = overdraw::Intersection(piece.clip, region);
             if (overdraw::IsEmpty(clip)) {
+                continue;
+            }
+            // Whole batches drawn alike one after another, from one page of the atlas, share a scissor around them
+            // all: each draws only where its quads are, within its clip.
+            const RunLook look = LookOf(list, *piece.batch, piece.holed, piece.hidesBeneath);
+            const bool isWhole = !piece.holed && piece.clip == Reach(list, *piece.batch);
+            if (isWhole && !run.batches.empty() && run.look == look &&
+                run.batches.front()->style.clip == piece.batch->style.clip) {
+                run.batches.push_back(piece.batch);
+                run.clip = overdraw::Union(run.clip, clip);
+                continue;
+            }
+            DrawRun(list, run);
+            run = {};
+            if (isWhole) {
+                run = {{piece.batch}, clip, look};
                 continue;
             }
             const int group = piece.batch->style.holeGroup;
@@ -389,8 +443,9 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
                 glBindTexture(GL_TEXTURE_2D, _holes[holesTargets.at(group)].texture.Name());
                 glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
             }
-            DrawQuads(list, *piece.batch, clip, piece.holed, piece.hidesBeneath);
+            DrawRun(list, {{piece.batch}, clip, look});
         }
+        DrawRun(list, run);
     }
     if (finishesEachTarget) {
         glFinish();
@@ -418,21 +473,48 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, co
     }
 }
 
-void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
-                        bool hidesBeneath) {
+Batcher::RunLook Batcher::LookOf(const DrawList& list, const DrawList::Batch& batch, bool holed,
+                                 bool hidesBeneath) const {
     const bool tinted = batch.style.silhouette || std::ranges::any_of(Vertices(list, batch), [](const Vertex& corner) {
                             return corner.tint != Color32{255, 255, 255, 255};
                         });
-    const QuadShader::Features features{
-        .mipmapped = _textures.Bind(batch), .silhouette = batch.style.silhouette, .holed = holed, .tinted = tinted};
-    _shaders.try_emplace(features, features, _programs).first->second.Use(list.Width(), list.Height());
+    return {.texture = _textures.TextureOf(batch),
+            .features = {.mipmapped = _textures.WantsMipmaps(batch),
+                         .silhouette = batch.style.silhouette,
+                         .holed = holed,
+                         .tinted = tinted},
+            .hidesBeneath = hidesBeneath};
+}
 
-    (hidesBeneath ? glDisable : glEnable)(GL_BLEND);
+void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
+                        bool hidesBeneath) {
+    DrawRun(list, {{&batch}, clip, LookOf(list, batch, holed, hidesBeneath)});
+}
 
-    glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
+void Batcher::DrawRun(const DrawList& list, const Run& run) {
+    if (run.batches.empty()) {
+        return;
+    }
+    _textures.Bind(*run.batches.front());
+    _shaders.try_emplace(run.look.features, run.look.features, _programs)
+        .first->second.Use(list.Width(), list.Height());
 
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex / 4 * kCornersPerQuad),
-                 batch.quadCount * kCornersPerQuad);
+    (run.look.hidesBeneath ? glDisable : glEnable)(GL_BLEND);
+
+    glScissor(run.clip.left, run.clip.bottom, run.clip.right - run.clip.left, run.clip.top - run.clip.bottom);
+
+    // Batches that follow one another in the list are drawn in one call.
+    GLint first = FirstCorner(*run.batches.front());
+    GLint count = 0;
+    for (const DrawList::Batch* batch : run.batches) {
+        if (FirstCorner(*batch) != first + count) {
+            glDrawArrays(GL_TRIANGLES, first, count);
+            first = FirstCorner(*batch);
+            count = 0;
+        }
+        count += batch->quadCount * kCornersPerQuad;
+    }
+    glDrawArrays(GL_TRIANGLES, first, count);
 }
 
 }  // namespace tarnwick

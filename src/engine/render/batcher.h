@@ -88,8 +88,24 @@ private:
     void DrawIntoKeptWindow(const DrawList& list);
     /// Copies the kept picture into the window's.
     void ShowRetained(const Retained& retained);
+    /// How a batch is drawn: from which texture, through which shader, blended or not.
+    struct RunLook {
+        GLuint texture = 0;
+        QuadShader::Features features;
+        bool hidesBeneath = false;
+
+        bool operator==(const RunLook&) const = default;
+    };
+    /// Batches drawn alike, one after another, within one scissor.
+    struct Run {
+        std::vector<const DrawList::Batch*> batches;
+        PixelRect clip;
+        RunLook look;
+    };
+    RunLook LookOf(const DrawList& list, const DrawList::Batch& batch, bool holed, bool hidesBeneath) const;
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
                    bool hidesBeneath);
+    void DrawRun(const DrawList& list, const Run& run);
 
     TextureResidency _textures;
     ProgramCache _programs{ProgramCache::DefaultFolder()};

@@ -126,9 +126,19 @@ std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) 
 
 bool TextureResidency::Bind(const DrawList::Batch& batch) const {
     const bool mipmapped = WantsMipmaps(batch);
-    glBindTexture(GL_TEXTURE_2D, UploadedFor(batch).object.Name());
+    glBindTexture(GL_TEXTURE_2D, TextureOf(batch));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     return mipmapped;
+}
+
+GLuint TextureResidency::TextureOf(const DrawList::Batch& batch) const {
+    const Uploaded& uploaded = UploadedFor(batch);
+    return uploaded.place ? uploaded.place->PageName() : uploaded.object.Name();
+}
+
+Rect TextureResidency::UvOf(const DrawList::Batch& batch) const {
+    const Uploaded& uploaded = UploadedFor(batch);
+    return uploaded.place ? uploaded.place->Uv() : DrawList::kWholeTexture;
 }
 
 std::uint64_t TextureResidency::Sampling(const DrawList::Batch& batch) const {
@@ -290,6 +300,11 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     }
     Uploaded& uploaded = *resident.uploaded;
     float scale = std::max(wanted, resident.largestDrawnScale);
+    if (uploaded.place && WantsMipmaps(details.at(texture.get()), uploaded.scale)) {
+        // Stored again apart, with the mipmaps that the atlas has none of.
+        resident.staysApart = true;
+        uploaded.version = 0;
+    }
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
@@ -309,7 +324,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         uploaded.texels = rendered->Content().Width() * rendered->Content().Height();
         return;
     }
-    if (texture->HasPatches() && uploaded.texels > 0) {
+    if (texture->HasPatches() && uploaded.texels > 0 && !uploaded.place) {
         // Only the blocks that changed go up: the rest of the picture is kept in video memory alone.
         glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
         for (Texture::Patch& patch : texture->TakePatches()) {
@@ -331,7 +346,9 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
     }
     resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
-    Store(uploaded, *texture, details, std::move(texels));
+    // What gives up its picture once taken can share no page: a page may not take a patch of it.
+    const bool mayShare = !resident.staysApart && (texture->IsReadable() || texture->CanDecodeAgain());
+    Store(uploaded, *texture, details, std::move(texels), mayShare);
 }
 
 bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& texture, float scale, bool isHidden) {
@@ -365,14 +382,26 @@ bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& textur
     return true;
 }
 
-void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels) {
+void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels,
+                             bool mayShare) {
     uploaded.picture.middle = overdraw::Premultiply(texels);
     uploaded.scale = static_cast<float>(texels.Width()) / static_cast<float>(std::max(texture.Width(), 1));
     uploaded.texels = texels.Width() * texels.Height();
     uploaded.picture.width = texels.Width();
     uploaded.picture.height = texels.Height();
+    uploaded.place.reset();
+    const bool wantsMipmaps = WantsMipmaps(details.at(&texture), uploaded.scale);
+    if (mayShare && !wantsMipmaps) {
+        uploaded.place = _atlas.Store(texels);
+    }
+    if (uploaded.place) {
+        // Whatever the texture of its own held before is given back.
+        glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return;
+    }
     StorePicture(uploaded.object, texels.Width(), texels.Height(), texels.Data().data());
-    if (_canMipmap && details.at(&texture).leastMipmapped < kLeastUnmipmappedDetail * uploaded.scale) {
+    if (wantsMipmaps) {
         uploaded.texels += StoreMipmaps(std::move(texels));
         uploaded.hasMipmaps = true;
     }
@@ -383,7 +412,13 @@ const TextureResidency::Uploaded& TextureResidency::UploadedFor(const DrawList::
 }
 
 bool TextureResidency::WantsMipmaps(const DrawList::Batch& batch) const {
-    return _canMipmap && !batch.avoidsMipmaps && batch.leastDetail < kLeastUnmipmappedDetail * UploadedFor(batch).scale;
+    const Uploaded& uploaded = UploadedFor(batch);
+    return _canMipmap && !uploaded.place && !batch.avoidsMipmaps &&
+           batch.leastDetail < kLeastUnmipmappedDetail * uploaded.scale;
+}
+
+bool TextureResidency::WantsMipmaps(const Detail& detail, float scale) const {
+    return _canMipmap && detail.leastMipmapped < kLeastUnmipmappedDetail * scale;
 }
 
 void TextureResidency::MakeMipmaps(const DrawList& list) {

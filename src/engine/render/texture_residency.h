@@ -11,6 +11,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/overdraw.h"
+#include "engine/render/texture_atlas.h"
 
 namespace tarnwick {
 
@@ -36,6 +37,12 @@ public:
     std::vector<overdraw::Picture> Pictures(const DrawList& list) const;
     /// Answers whether the batch's texture will be sampled through mipmaps.
     bool Bind(const DrawList::Batch& batch) const;
+    /// Whether `Bind` has the batch's texture sampled through mipmaps.
+    bool WantsMipmaps(const DrawList::Batch& batch) const;
+    /// The texture that `Bind` binds for the batch. Batches whose pictures share a page of the atlas share it.
+    GLuint TextureOf(const DrawList::Batch& batch) const;
+    /// Where the batch's picture lies in the texture that `Bind` binds, in its texture coordinates.
+    Rect UvOf(const DrawList::Batch& batch) const;
     /// Changes whenever the batch's quads would look different although the list is the same: its texture stored
     /// again, at another size or with mipmaps, or sampled with them or without.
     std::uint64_t Sampling(const DrawList::Batch& batch) const;
@@ -54,6 +61,8 @@ private:
     /// A texture's copy in video memory.
     struct Uploaded {
         GlTexture object;
+        /// Where the picture lies if it shares a page of the atlas, which then holds it instead of `object`.
+        std::unique_ptr<TextureAtlas::Place> place;
         std::uint64_t version = 0;
         bool hasMipmaps = false;
         overdraw::Picture picture;
@@ -88,6 +97,8 @@ private:
         std::int64_t lastFrame = 0;
         /// The number of the first picture of those in a row that drew it at less than `largestDrawnScale`, or 0.
         std::uint64_t drawnSmallerSince = 0;
+        /// Once it has been drawn small enough to want mipmaps, it is stored apart from the atlas, which has none.
+        bool staysApart = false;
     };
     /// How much detail a texture is drawn at, in pixels that one texel covers along one side, in a list and the lists
     /// that it draws from.
@@ -113,13 +124,16 @@ private:
     void Upload(const std::shared_ptr<Texture>& texture, const Details& details, bool isHidden);
     /// Answers whether the decoding is put off: the texture is hidden, and not yet decoded ahead.
     bool PutsOffDecoding(Resident& resident, const Texture& texture, float scale, bool isHidden);
-    void Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels);
+    void Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels, bool mayShare);
     const Uploaded& UploadedFor(const DrawList::Batch& batch) const;
-    bool WantsMipmaps(const DrawList::Batch& batch) const;
+    /// Whether a texture drawn at this detail, stored at this part of its size, wants mipmaps.
+    bool WantsMipmaps(const Detail& detail, float scale) const;
     /// For textures that were uploaded without them. Uploads make their own, more cheaply.
     void MakeMipmaps(const DrawList& list);
 
     DrawInto _drawInto;
+    /// Before the textures, whose places in it go with them.
+    TextureAtlas _atlas;
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;
     std::uint64_t _pictureCount = 0;
     /// The frame of the last picture, and the first pictures of it and of the frame drawn before. A texture that
