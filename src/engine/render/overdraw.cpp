@@ -288,7 +288,7 @@ std::vector<Rect> OpaqueAreas(const DrawList& list, const DrawList::Batch& batch
     // rectangle.
     float detail = 1;
     for (const Upright& quad : quads) {
-        detail = batch.avoidsMipmaps ? detail : std::min(detail, DetailOf(quad, picture));
+        detail = batch.avoidsMipmaps || !picture.mipmapped ? detail : std::min(detail, DetailOf(quad, picture));
     }
     for (const Upright& quad : quads) {
         if (const Rect area = OpaqueArea(quad, picture, FilterTexels(detail)); AreaOf(area) >= kLeastJoined) {

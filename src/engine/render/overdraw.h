@@ -41,6 +41,8 @@ struct Picture {
     /// Its texels along each side, which tells how far filtering reaches.
     int width = 0;
     int height = 0;
+    /// Whether its batch is sampled through mipmaps, which reach further into it where it is squeezed.
+    bool mipmapped = true;
 };
 
 /// A batch, or a part of it, to draw.

@@ -120,6 +120,7 @@ std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) 
     pictures.reserve(list.Batches().size());
     for (const DrawList::Batch& batch : list.Batches()) {
         pictures.push_back(UploadedFor(batch).picture);
+        pictures.back().mipmapped = WantsMipmaps(batch);
     }
     return pictures;
 }

@@ -417,11 +417,15 @@ TEST_F(OverdrawPixelsTest, APanelPaintsEveryPixelItCountsAsOpaqueWhateverLiesBen
         float border;
         Rect area;
         bool avoidsMipmaps = false;
+        /// Whether the planner is told that mipmaps may be sampled.
+        bool mipmapped = true;
     };
-    for (const auto& [name, border, area, avoidsMipmaps] : {
+    for (const auto& [name, border, area, avoidsMipmaps, mipmapped] : {
              Case{"stretched", 12, {{3.3F, 5.6F}, {300.2F, 190.7F}}},
              Case{"squeezed", 6, {{2.5F, 10.25F}, {250.5F, 160.75F}}},
              Case{"squeezed, at full detail", 2, {{2.5F, 10.25F}, {250.5F, 160.75F}}, true},
+             // Squeezed this little, it is drawn without mipmaps, and filtering reaches only the texels beside.
+             Case{"squeezed, told that it has no mipmaps", 6, {{2.5F, 10.25F}, {250.5F, 160.75F}}, false, false},
          }) {
         SCOPED_TRACE(name);
         const auto draw = [&](Color beneath, PixelRect& opaque) {
@@ -432,7 +436,9 @@ TEST_F(OverdrawPixelsTest, APanelPaintsEveryPixelItCountsAsOpaqueWhateverLiesBen
             if (avoidsMipmaps) {
                 list.AvoidMipmaps(texture);
             }
-            opaque = overdraw::OpaquePixels(list, list.Batches()[0], picture);
+            overdraw::Picture told = picture;
+            told.mipmapped = mipmapped;
+            opaque = overdraw::OpaquePixels(list, list.Batches()[0], told);
             Batcher batcher;
             return batcher.DrawToPixels(list);
         };
