@@ -3,14 +3,23 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/texture_residency.h"
 
 namespace tarnwick {
 namespace {
 
-/// Shelves are as tall as a multiple of this, so that pictures of nearly the same height share them.
-constexpr int kShelfStep = 8;
+/// The heights of shelves, so that pictures of nearly the same height share them, and few heights leave room for a
+/// shelf of each. Taller ones are a multiple of the last.
+constexpr std::array kShelfHeights{8, 16, 24, 32, 48, 64, 96, 128, 192, 256};
+
+int ShelfHeightFor(int height) {
+    if (const auto* const found = std::ranges::lower_bound(kShelfHeights, height); found != kShelfHeights.end()) {
+        return *found;
+    }
+    return (height + kShelfHeights.back() - 1) / kShelfHeights.back() * kShelfHeights.back();
+}
 
 /// The texels with a frame of one texel around them, each a copy of the nearest edge texel.
 Pixels Framed(const Pixels& texels) {
@@ -33,7 +42,7 @@ std::optional<PixelRect> ShelfPacker::Take(int width, int height) {
     if (width <= 0 || height <= 0 || width > _side || height > _side) {
         return std::nullopt;
     }
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int shelfHeight = std::min(ShelfHeightFor(height), _side);
     const auto takeFrom = [&](Shelf& shelf) -> std::optional<PixelRect> {
         for (auto span = shelf.free.begin(); span != shelf.free.end(); ++span) {
             if (span->second - span->first >= width) {
