@@ -397,30 +397,9 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
         // hold tens of megabytes more, and was no faster.
         std::map<int, std::size_t> holesTargets;
         std::optional<int> boundHoles;
-        Run run;
-        for (const overdraw::Piece& piece : pieces) {
-            const PixelRect clip = overdraw::Intersection(piece.clip, region);
-            if (overdraw::IsEmpty(clip)) {
-                continue;
-            }
-            // Whole batches drawn alike one after another, from one page of the atlas, share a scissor around them
-            // all: each draws only where its quads are, within its clip.
-            const RunLook look = LookOf(list, *piece.batch, piece.holed, piece.hidesBeneath);
-            const bool isWhole = !piece.holed && piece.clip == Reach(list, *piece.batch);
-            if (isWhole && !run.batches.empty() && run.look == look &&
-                run.batches.front()->style.clip == piece.batch->style.clip) {
-                run.batches.push_back(piece.batch);
-                run.clip = overdraw::Union(run.clip, clip);
-                continue;
-            }
-            DrawRun(list, run);
-            run = {};
-            if (isWhole) {
-                run = {{piece.batch}, clip, look};
-                continue;
-            }
-            const int group = piece.batch->style.holeGroup;
-            if (piece.holed && !holesTargets.contains(group)) {
+        for (const Run& run : RunsOf(list, pieces, region)) {
+            const int group = run.batches.front()->style.holeGroup;
+            if (run.look.features.holed && !holesTargets.contains(group)) {
                 if (holesTargets.size() == _holes.size()) {
                     _holes.emplace_back();
                 }
@@ -437,15 +416,14 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
                 glViewport(0, 0, list.Width(), list.Height());
                 boundHoles.reset();
             }
-            if (piece.holed && boundHoles != group) {
+            if (run.look.features.holed && boundHoles != group) {
                 boundHoles = group;
                 glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
                 glBindTexture(GL_TEXTURE_2D, _holes[holesTargets.at(group)].texture.Name());
                 glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
             }
-            DrawRun(list, {{piece.batch}, clip, look});
+            DrawRun(list, run);
         }
-        DrawRun(list, run);
     }
     if (finishesEachTarget) {
         glFinish();
@@ -473,6 +451,47 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, co
     }
 }
 
+std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const overdraw::Piece> pieces,
+                                          const PixelRect& region) const {
+    // How many runs back a batch looks for one to join.
+    constexpr std::size_t kRunsLookedBack = 16;
+    std::vector<Run> runs;
+    for (const overdraw::Piece& piece : pieces) {
+        const PixelRect clip = overdraw::Intersection(piece.clip, region);
+        if (overdraw::IsEmpty(clip)) {
+            continue;
+        }
+        const RunLook look = LookOf(list, *piece.batch, piece.holed, piece.hidesBeneath);
+        // A whole batch draws only where its quads are, within its clip, so it may share a scissor around others with
+        // it. It joins a run drawn alike, from the same texture or page of the atlas, ahead of the runs in between if
+        // none of them reaches where it draws. The holes of a group are drawn before its first holed piece, which no
+        // batch is drawn ahead of.
+        const bool isWhole = !piece.holed && piece.clip == Reach(list, *piece.batch);
+        Run* joined = nullptr;
+        for (std::size_t back = 0; isWhole && back < std::min(runs.size(), kRunsLookedBack); ++back) {
+            Run& run = runs[runs.size() - 1 - back];
+            if (run.isWhole && run.look == look && run.batches.front()->style.clip == piece.batch->style.clip) {
+                joined = &run;
+                break;
+            }
+            const auto reaches = [&](const PixelRect& other) {
+                return !overdraw::IsEmpty(overdraw::Intersection(other, clip));
+            };
+            if (run.look.features.holed || std::ranges::any_of(run.clips, reaches)) {
+                break;
+            }
+        }
+        if (joined == nullptr) {
+            runs.push_back({.clip = {}, .look = look, .isWhole = isWhole});
+            joined = &runs.back();
+        }
+        joined->batches.push_back(piece.batch);
+        joined->clips.push_back(clip);
+        joined->clip = overdraw::Union(joined->clip, clip);
+    }
+    return runs;
+}
+
 Batcher::RunLook Batcher::LookOf(const DrawList& list, const DrawList::Batch& batch, bool holed,
                                  bool hidesBeneath) const {
     const bool tinted = batch.style.silhouette || std::ranges::any_of(Vertices(list, batch), [](const Vertex& corner) {
@@ -488,7 +507,7 @@ Batcher::RunLook Batcher::LookOf(const DrawList& list, const DrawList::Batch& ba
 
 void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
                         bool hidesBeneath) {
-    DrawRun(list, {{&batch}, clip, LookOf(list, batch, holed, hidesBeneath)});
+    DrawRun(list, {.batches = {&batch}, .clip = clip, .look = LookOf(list, batch, holed, hidesBeneath)});
 }
 
 void Batcher::DrawRun(const DrawList& list, const Run& run) {

@@ -10,6 +10,7 @@
 #include "engine/render/context_handover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_object.h"
+#include "engine/render/overdraw.h"
 #include "engine/render/program_cache.h"
 #include "engine/render/quad_shader.h"
 #include "engine/render/texture_residency.h"
@@ -99,9 +100,17 @@ private:
     /// Batches drawn alike, one after another, within one scissor.
     struct Run {
         std::vector<const DrawList::Batch*> batches;
+        /// Around the clips of all of them.
         PixelRect clip;
         RunLook look;
+        /// Whether each batch is drawn whole, so that others may join.
+        bool isWhole = false;
+        /// Where each batch is drawn.
+        std::vector<PixelRect> clips;
     };
+    /// The pieces that reach the region, as runs to draw in order.
+    std::vector<Run> RunsOf(const DrawList& list, std::span<const overdraw::Piece> pieces,
+                            const PixelRect& region) const;
     RunLook LookOf(const DrawList& list, const DrawList::Batch& batch, bool holed, bool hidesBeneath) const;
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
                    bool hidesBeneath);
