@@ -46,9 +46,9 @@ class TextureAtlas {
 public:
     /// Pictures up to this large along each side share pages.
     static constexpr int kMostSide = 256;
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 512;
     /// More pictures than these pages hold are stored apart.
-    static constexpr int kMostPages = 4;
+    static constexpr int kMostPages = 16;
 
     /// Where one picture lies, until this goes.
     class Place {
