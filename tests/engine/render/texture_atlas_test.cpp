@@ -117,5 +117,27 @@ TEST_F(TextureAtlasTest, PicturesThatShareAPageLookAsTheyWouldApart) {
     EXPECT_NE(shared.At(30, 40), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(TextureAtlasTest, ABatchIsDrawnAheadOfOthersOnlyWhereItDoesNotReachThem) {
+    const auto plain = [](Color32 color) { return std::make_shared<Texture>(Pixels(8, 8, color)); };
+    const auto red = plain({220, 30, 30, 255});
+    const auto blue = plain({30, 30, 220, 255});
+    // Red and blue share a page; the green is too large to, and lies apart in a texture of its own.
+    const auto apart = std::make_shared<Texture>(Pixels(300, 8, {30, 220, 30, 255}));
+    DrawList list;
+    list.Reset(200, 100);
+    list.Clear(Color::Black());
+    list.AddQuad(red, Rect::FromSize({10, 10}, {30, 30}));
+    list.AddQuad(apart, Rect::FromSize({50, 10}, {40, 30}));
+    // Beside the green, the blue may be drawn with the red; over it, not before it.
+    list.AddQuad(blue, Rect::FromSize({120, 10}, {30, 30}));
+    list.AddQuad(blue, Rect::FromSize({70, 20}, {30, 30}));
+    Batcher batcher;
+    const Pixels pixels = batcher.DrawToPixels(list);
+    EXPECT_EQ(pixels.At(20, 20), (Color32{220, 30, 30, 255}));
+    EXPECT_EQ(pixels.At(130, 20), (Color32{30, 30, 220, 255}));
+    EXPECT_EQ(pixels.At(60, 15), (Color32{30, 220, 30, 255}));
+    EXPECT_EQ(pixels.At(80, 30), (Color32{30, 30, 220, 255}));
+}
+
 }  // namespace
 }  // namespace tarnwick
