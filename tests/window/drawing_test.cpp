@@ -91,6 +91,27 @@ TEST_F(DrawingTest, ShrunkenTextureIsAveragedAndFollowsItsChanges) {
     ExpectOnScreen({{20, 20, {0, 128, 0}}});
 }
 
+TEST_F(DrawingTest, PictureKeptInVideoMemoryAloneIsAveragedWhenItShrinksAfterAChange) {
+    // Its left half black and white rows by turns, its right half blue, and a block of red at the top right added
+    // once it is in video memory, where its first picture is no longer kept.
+    Pixels picture(512, 512, {0, 0, 255, 255});
+    for (int y = 0; y < picture.Height(); y += 2) {
+        std::ranges::fill(picture.Row(y).first(256), Color32{255, 255, 255, 255});
+    }
+    for (int y = 1; y < picture.Height(); y += 2) {
+        std::ranges::fill(picture.Row(y).first(256), Color32{0, 0, 0, 255});
+    }
+    const auto texture = std::make_shared<Texture>(std::move(picture), Texture::Access::DrawOnly);
+    const Ref<Image> image = AddImage(canvas, {{0, 0}, {512, 512}});
+    image->SetSprite(std::make_shared<Sprite>(texture));
+    ExpectOnScreen({{8, 8, {255, 255, 255}}, {8, 9, {0, 0, 0}}});
+
+    texture->SetPixels(256, 256, Pixels(256, 256, {255, 0, 0, 255}));
+    image->GetTransform().SetOffsets({0, 0}, {64, 64});
+    ExpectOnScreen(
+        {{16, 16, {128, 128, 128}}, {48, 16, {0, 0, 255}}, {48, 48, {255, 0, 0}}, {16, 48, {128, 128, 128}}});
+}
+
 TEST_F(DrawingTest, PictureFromAFileIsDecodedAgainWholeWhenItGrows) {
     // Columns of one texel, red and blue by turns: squeezed they mix, and whole they show apart.
     Pixels columns(64, 64, {255, 0, 0, 255});

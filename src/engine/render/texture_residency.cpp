@@ -72,6 +72,19 @@ Pixels NextLevel(const Pixels& level) {
     return next;
 }
 
+/// The whole picture of a texture, as it is stored in video memory.
+Pixels ReadBack(const GlTexture& texture, int width, int height) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const GlFramebuffer framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+    Pixels pixels(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return pixels;
+}
+
 /// Stores the smaller levels of the bound texture, whose whole picture is `level`, and answers their texels.
 int StoreMipmaps(Pixels level) {
     int texels = 0;
@@ -423,16 +436,21 @@ bool TextureResidency::WantsMipmaps(const Detail& detail, float scale) const {
 }
 
 void TextureResidency::MakeMipmaps(const DrawList& list) {
-    // The driver makes them by drawing, which costs a software rasteriser as much as many pictures of that size.
+    // They are made from the picture read back, as uploads make them. A driver that makes them itself draws them, which
+    // a software rasteriser first compiles for, a tenth of a second for each kind of texture.
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (Uploaded& uploaded = *_textures.at(batch.picture).uploaded; !uploaded.hasMipmaps && WantsMipmaps(batch)) {
-            glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
-            glGenerateMipmap(GL_TEXTURE_2D);
-            uploaded.hasMipmaps = true;
-            uploaded.storeNumber = ++_storeCount;
-            // The smaller levels take a third as much again.
-            uploaded.texels += uploaded.texels / 3;
+        Uploaded& uploaded = *_textures.at(batch.picture).uploaded;
+        if (uploaded.hasMipmaps || !WantsMipmaps(batch)) {
+            continue;
         }
+        const auto* rendered = dynamic_cast<const RenderTexture*>(batch.picture.get());
+        const int width = rendered ? rendered->Content().Width() : uploaded.picture.width;
+        const int height = rendered ? rendered->Content().Height() : uploaded.picture.height;
+        Pixels level = ReadBack(uploaded.object, width, height);
+        glBindTexture(GL_TEXTURE_2D, uploaded.object.Name());
+        uploaded.texels = width * height + StoreMipmaps(std::move(level));
+        uploaded.hasMipmaps = true;
+        uploaded.storeNumber = ++_storeCount;
     }
 }
 
