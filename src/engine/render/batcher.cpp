@@ -393,11 +393,19 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
         } else {
             Clear(list.Background(), region);
         }
-        // Each group's holes are drawn when they are first needed. Drawing them all first made a software rasteriser
-        // hold tens of megabytes more, and was no faster.
+        // Each group's holes are drawn when they are first needed, and only around the graphics that they cut. Drawing
+        // them all first made a software rasteriser hold tens of megabytes more, and was no faster.
+        const std::vector<Run> runs = RunsOf(list, pieces, region);
+        std::map<int, std::vector<PixelRect>> holedAreas;
+        for (const Run& run : runs | std::views::filter([](const Run& run) { return run.look.features.holed; })) {
+            if (std::vector<PixelRect>& areas = holedAreas[run.batches.front()->style.holeGroup];
+                std::ranges::find(areas, run.clip) == areas.end()) {
+                areas.push_back(run.clip);
+            }
+        }
         std::map<int, std::size_t> holesTargets;
         std::optional<int> boundHoles;
-        for (const Run& run : RunsOf(list, pieces, region)) {
+        for (const Run& run : runs) {
             const int group = run.batches.front()->style.holeGroup;
             if (run.look.features.holed && !holesTargets.contains(group)) {
                 if (holesTargets.size() == _holes.size()) {
@@ -408,7 +416,7 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
                 if (finishesEachTarget) {
                     glFinish();
                 }
-                DrawHoles(list, group, target, region);
+                DrawHoles(list, group, target, holedAreas.at(group));
                 if (finishesEachTarget) {
                     glFinish();
                 }
@@ -430,7 +438,7 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
     }
 }
 
-void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region) {
+void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, std::span<const PixelRect> areas) {
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
     // Sizing it afresh for every picture would cost a screenful of new memory each time.
     if (list.Width() != target.width || list.Height() != target.height) {
@@ -442,11 +450,13 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, co
     }
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     glViewport(0, 0, list.Width(), list.Height());
-    Clear({}, region);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (const PixelRect clip = overdraw::Intersection(batch.style.clip, region);
-            batch.style.blend == BlendMode::Hole && batch.style.holeGroup == group && !overdraw::IsEmpty(clip)) {
-            DrawQuads(list, batch, clip, false, false);
+    for (const PixelRect& area : areas) {
+        Clear({}, area);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (const PixelRect clip = overdraw::Intersection(batch.style.clip, area);
+                batch.style.blend == BlendMode::Hole && batch.style.holeGroup == group && !overdraw::IsEmpty(clip)) {
+                DrawQuads(list, batch, clip, false, false);
+            }
         }
     }
 }

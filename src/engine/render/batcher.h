@@ -77,7 +77,8 @@ private:
     bool BeginBesideSetUp(const DrawList& list);
     // Once a list's textures are uploaded, they tell which pixels of it nobody will see.
     void Draw(const DrawList& list, GLuint framebuffer, std::span<const PixelRect> regions);
-    void DrawHoles(const DrawList& list, int group, HolesTarget& target, const PixelRect& region);
+    /// Draws the holes of the group into the target, within the areas where its holed graphics are drawn.
+    void DrawHoles(const DrawList& list, int group, HolesTarget& target, std::span<const PixelRect> areas);
     /// Brings the kept picture up to date with the list, whose picture has begun; or, where that may be and most of the
     /// screen changes, draws the list straight into the window.
     Retained& DrawRetained(const DrawList& list, bool mayDrawWindow);
