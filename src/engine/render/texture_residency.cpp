@@ -1,6 +1,9 @@
 #include "engine/render/texture_residency.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -192,6 +195,14 @@ void TextureResidency::LetGoOfUnseenAhead() {
 }
 
 void TextureResidency::DecodeAhead() {
+    // A picture's decoded pixels, megabytes of them, are freed once stored, and the allocator keeps such memory for
+    // itself unless told otherwise.
+    if (_storedInFrame && *_storedInFrame < Engine::Time().frameCount) {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        _storedInFrame.reset();
+    }
     LetGoOfUnseenAhead();
     const auto start = std::chrono::steady_clock::now();
     for (auto& [held, resident] : _textures) {
@@ -398,6 +409,7 @@ bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& textur
 
 void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels,
                              bool mayShare) {
+    _storedInFrame = _frame;
     uploaded.picture.middle = overdraw::Premultiply(texels);
     uploaded.scale = static_cast<float>(texels.Width()) / static_cast<float>(std::max(texture.Width(), 1));
     uploaded.texels = texels.Width() * texels.Height();

@@ -52,7 +52,8 @@ public:
     /// sight, as a room's whole picture is during its opening zoom.
     bool DrawsLargePicture(const DrawList& list) const;
     /// Decodes some more of the pictures that lists draw hidden, within a frame's budget, and lets go of those no list
-    /// has drawn for a while, as their screen has gone. Once a frame.
+    /// has drawn for a while, as their screen has gone. Once a frame, before it draws. The frame after one that stored
+    /// pictures also gives the system back the memory that their decoded pixels took.
     void DecodeAhead();
     /// Whether the texture is being decoded over several frames.
     bool IsDecodingAhead(const Texture& texture) const;
@@ -145,6 +146,8 @@ private:
     /// In pixels. Lists drawn smaller than the screen do not shrink what may be kept out of sight.
     int _largestPicture = 0;
     std::uint64_t _storeCount = 0;
+    /// The last frame that stored a decoded picture, until the memory that it freed is given back.
+    std::optional<std::int64_t> _storedInFrame;
     bool _canMipmap;
 };
 
