@@ -112,6 +112,29 @@ TEST_F(DrawingTest, PictureKeptInVideoMemoryAloneIsAveragedWhenItShrinksAfterACh
         {{16, 16, {128, 128, 128}}, {48, 16, {0, 0, 255}}, {48, 48, {255, 0, 0}}, {16, 48, {128, 128, 128}}});
 }
 
+TEST_F(DrawingTest, OpaquePictureThatStaysPutIsDrawnAlikeFrameAfterFrame) {
+    // Stretched, its texels blend into colours of their own at every pixel, and its edges lie between pixels.
+    Pixels noise(45, 37);
+    for (int y = 0; y < noise.Height(); ++y) {
+        for (int x = 0; x < noise.Width(); ++x) {
+            const auto value = static_cast<std::uint8_t>((x * 73 + y * 151 + x * y * 7) % 256);
+            noise.At(x, y) = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(x * 5), 255};
+        }
+    }
+    const auto texture = std::make_shared<Texture>(std::move(noise), Texture::Access::DrawOnly);
+    const Ref<Image> image = AddImage(canvas, {{3.3F, 2.6F}, {60.7F, 61.2F}});
+    image->SetSprite(std::make_shared<Sprite>(texture));
+    AddImage(canvas, {{20, 20}, {30, 30}}, kBlue);
+    Renderer& renderer = Engine::Get<Renderer>();
+    Step();
+    const Pixels first = renderer.Screenshot();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        renderer.Invalidate();
+        EXPECT_EQ(renderer.Screenshot(), first) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, PictureFromAFileIsDecodedAgainWholeWhenItGrows) {
     // Columns of one texel, red and blue by turns: squeezed they mix, and whole they show apart.
     Pixels columns(64, 64, {255, 0, 0, 255});

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/render/overdraw.h"
 #include "engine/render/redraw.h"
 #include "engine/render/render_texture.h"
@@ -32,6 +33,16 @@ constexpr double kMostShareThroughCopy = 0.5;
 /// Each region has every batch that reaches it drawn again, which a software rasteriser pays for by the batch as much
 /// as by the pixel. A window that keeps its picture is drawn whole where its changes cover more than this share.
 constexpr double kMostShareByRegions = 0.5;
+/// An opaque batch this large a part of the screen, or larger, is worth a copy once it stays as it was.
+constexpr double kLeastStillShare = 0.25;
+/// A list that draws more than this many screens' worth of pixels makes no copy.
+constexpr double kMostScreensWithCopy = 2;
+/// As many copies as a screen has large pictures, each of them as large as the screen.
+constexpr std::size_t kMostStills = 2;
+/// A copy is given back once this many lists of its size in a row have not drawn its batch alike, or once no list
+/// has drawn it for this many frames.
+constexpr int kMostListsWithoutStill = 2;
+constexpr std::int64_t kFramesStillKept = 90;
 
 /// The corners of quads, four each, as the triangles that draw them.
 void MakeTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangles) {
@@ -145,6 +156,15 @@ PixelRect Reach(const DrawList& list, const DrawList::Batch& batch) {
     const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Vertex::x));
     const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Vertex::y));
     return overdraw::Intersection(batch.style.clip, overdraw::PixelsAround({{left, bottom}, {right, top}}));
+}
+
+/// Whether the piece may be drawn from a copy of its batch, which is made unblended.
+bool IsDrawnFromStill(const overdraw::Piece& piece) {
+    return piece.hidesBeneath && !piece.holed;
+}
+
+std::int64_t AreaOf(const PixelRect& rect) {
+    return static_cast<std::int64_t>(std::max(rect.right - rect.left, 0)) * std::max(rect.top - rect.bottom, 0);
 }
 
 GLint FirstCorner(const DrawList::Batch& batch) {
@@ -379,10 +399,16 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
             }
         }
     }
-    UploadTriangles(_triangles);
-    PointAtCorners();
     const std::vector<overdraw::Picture> pictures = _textures.Pictures(list);
     const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, pictures);
+    const std::map<const DrawList::Batch*, Still*> stills = TakeStills(list, pieces);
+    UploadTriangles(_triangles);
+    PointAtCorners();
+    for (const auto& [batch, still] : stills) {
+        if (!still->isCopied) {
+            Copy(list, *batch, *still);
+        }
+    }
     // Under a room's picture, clearing the whole screen first is a layer more for the rasteriser that nobody sees.
     const bool paintsWhole = overdraw::PaintsWhole(list, pictures);
     for (const PixelRect& region : regions) {
@@ -395,7 +421,7 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
         }
         // Each group's holes are drawn when they are first needed, and only around the graphics that they cut. Drawing
         // them all first made a software rasteriser hold tens of megabytes more, and was no faster.
-        const std::vector<Run> runs = RunsOf(list, pieces, region);
+        const std::vector<Run> runs = RunsOf(list, pieces, region, stills);
         std::map<int, std::vector<PixelRect>> holedAreas;
         for (const Run& run : runs | std::views::filter([](const Run& run) { return run.look.features.holed; })) {
             if (std::vector<PixelRect>& areas = holedAreas[run.batches.front()->style.holeGroup];
@@ -461,8 +487,112 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, st
     }
 }
 
+std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const DrawList& list,
+                                                                      std::span<const overdraw::Piece> pieces) {
+    const std::int64_t frame = Engine::Time().frameCount;
+    // Only the pieces that hide what lies beneath are drawn from a copy, which replaces it.
+    struct Opaque {
+        std::int64_t pixels = 0;
+        PixelRect around;
+    };
+    std::map<const DrawList::Batch*, Opaque> opaque;
+    std::int64_t planned = 0;
+    for (const overdraw::Piece& piece : pieces) {
+        planned += AreaOf(piece.clip);
+        if (IsDrawnFromStill(piece)) {
+            Opaque& batch = opaque[piece.batch];
+            batch.pixels += AreaOf(piece.clip);
+            batch.around = overdraw::Union(batch.around, piece.clip);
+        }
+    }
+    const double screen = static_cast<double>(list.Width()) * list.Height();
+    // A copy costs about one more drawing of its batch, which a list that draws a lot already does without.
+    const bool mayCopy = static_cast<double>(planned) <= kMostScreensWithCopy * screen;
+    std::map<const DrawList::Batch*, Still*> stills;
+    for (const auto& [batch, drawn] : opaque) {
+        if (static_cast<double>(drawn.pixels) < kLeastStillShare * screen) {
+            continue;
+        }
+        auto found = std::ranges::find_if(_stills, [&](const Still& still) { return IsStill(still, list, *batch); });
+        if (found == _stills.end()) {
+            // In place of the copy drawn longest ago, unless that one is drawn in this frame too.
+            if (_stills.size() >= kMostStills && _stills.front().lastFrame == frame) {
+                continue;
+            }
+            if (_stills.size() >= kMostStills) {
+                _stills.pop_front();
+            }
+            const auto corners = Vertices(list, *batch);
+            found = _stills.emplace(_stills.end());
+            found->picture = batch->picture;
+            found->sampling = _textures.Sampling(*batch);
+            found->corners.assign(corners.begin(), corners.end());
+            found->silhouette = batch->style.silhouette;
+            found->clip = batch->style.clip;
+            found->width = list.Width();
+            found->height = list.Height();
+            found->firstFrame = frame;
+        } else {
+            _stills.splice(_stills.end(), _stills, found);
+        }
+        Still& still = *found;
+        still.lastFrame = frame;
+        // Counted below with every other of this list's size, which comes to none.
+        still.listsWithout = -1;
+        // It is copied once a second frame draws it alike, where it hides what lies beneath.
+        if (!still.isCopied && (frame == still.firstFrame || !mayCopy)) {
+            continue;
+        }
+        if (!still.isCopied) {
+            still.copied = drawn.around;
+        }
+        // The copy's quads are the batch's own, so that they cover the very same pixels.
+        still.firstCorner = static_cast<GLint>(_triangles.size());
+        const auto width = static_cast<float>(list.Width());
+        const auto height = static_cast<float>(list.Height());
+        const auto corners = Vertices(list, *batch);
+        for (std::size_t first = 0; first + 4 <= corners.size(); first += 4) {
+            for (const int corner : kQuadCorners) {
+                const Vertex& at = corners[first + static_cast<std::size_t>(corner)];
+                _triangles.push_back({at.x, at.y, at.x / width, at.y / height, {255, 255, 255, 255}});
+            }
+        }
+        stills.emplace(batch, &still);
+    }
+    std::erase_if(_stills, [&](Still& still) {
+        if (still.width == list.Width() && still.height == list.Height()) {
+            ++still.listsWithout;
+        }
+        return still.listsWithout >= kMostListsWithoutStill || frame - still.lastFrame > kFramesStillKept ||
+               still.picture.expired();
+    });
+    return stills;
+}
+
+bool Batcher::IsStill(const Still& still, const DrawList& list, const DrawList::Batch& batch) const {
+    return still.picture.lock() == batch.picture && still.sampling == _textures.Sampling(batch) &&
+           still.silhouette == batch.style.silhouette && still.clip == batch.style.clip &&
+           still.width == list.Width() && still.height == list.Height() &&
+           std::ranges::equal(still.corners, Vertices(list, batch));
+}
+
+void Batcher::Copy(const DrawList& list, const DrawList::Batch& batch, Still& still) {
+    // A software driver would otherwise take another place for the copy's drawing while the runs before it are still
+    // being drawn, and keep what that place sampled: the pictures of the whole screen.
+    glFinish();
+    Target(still.framebuffer, still.copy, list);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glViewport(0, 0, list.Width(), list.Height());
+    glEnable(GL_SCISSOR_TEST);
+    DrawQuads(list, batch, still.copied, false, true);
+    still.isCopied = true;
+    glFinish();
+}
+
 std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const overdraw::Piece> pieces,
-                                          const PixelRect& region) const {
+                                          const PixelRect& region,
+                                          const std::map<const DrawList::Batch*, Still*>& stills) const {
     // How many runs back a batch looks for one to join.
     constexpr std::size_t kRunsLookedBack = 16;
     std::vector<Run> runs;
@@ -471,12 +601,20 @@ std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const 
         if (overdraw::IsEmpty(clip)) {
             continue;
         }
-        const RunLook look = LookOf(list, *piece.batch, piece.holed, piece.hidesBeneath);
+        const auto found = stills.find(piece.batch);
+        const Still* still = found != stills.end() && IsDrawnFromStill(piece) &&
+                                     overdraw::Intersection(piece.clip, found->second->copied) == piece.clip
+                                 ? found->second
+                                 : nullptr;
+        const RunLook look =
+            still != nullptr
+                ? RunLook{.texture = still->copy.Name(), .features = {.tinted = false}, .hidesBeneath = true}
+                : LookOf(list, *piece.batch, piece.holed, piece.hidesBeneath);
         // A whole batch draws only where its quads are, within its clip, so it may share a scissor around others with
         // it. It joins a run drawn alike, from the same texture or page of the atlas, ahead of the runs in between if
         // none of them reaches where it draws. The holes of a group are drawn before its first holed piece, which no
         // batch is drawn ahead of.
-        const bool isWhole = !piece.holed && piece.clip == Reach(list, *piece.batch);
+        const bool isWhole = still == nullptr && !piece.holed && piece.clip == Reach(list, *piece.batch);
         Run* joined = nullptr;
         for (std::size_t back = 0; isWhole && back < std::min(runs.size(), kRunsLookedBack); ++back) {
             Run& run = runs[runs.size() - 1 - back];
@@ -492,7 +630,7 @@ std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const 
             }
         }
         if (joined == nullptr) {
-            runs.push_back({.clip = {}, .look = look, .isWhole = isWhole});
+            runs.push_back({.clip = {}, .look = look, .isWhole = isWhole, .still = still});
             joined = &runs.back();
         }
         joined->batches.push_back(piece.batch);
@@ -507,11 +645,14 @@ Batcher::RunLook Batcher::LookOf(const DrawList& list, const DrawList::Batch& ba
     const bool tinted = batch.style.silhouette || std::ranges::any_of(Vertices(list, batch), [](const Vertex& corner) {
                             return corner.tint != Color32{255, 255, 255, 255};
                         });
-    return {.texture = _textures.TextureOf(batch),
-            .features = {.mipmapped = _textures.WantsMipmaps(batch),
+    // Plain colour samples nothing, so it is drawn alike from wherever its texel lies.
+    const bool textured = batch.picture != Texture::White();
+    return {.texture = textured ? _textures.TextureOf(batch) : 0,
+            .features = {.mipmapped = textured && _textures.WantsMipmaps(batch),
                          .silhouette = batch.style.silhouette,
                          .holed = holed,
-                         .tinted = tinted},
+                         .tinted = tinted,
+                         .textured = textured},
             .hidesBeneath = hidesBeneath};
 }
 
@@ -524,7 +665,11 @@ void Batcher::DrawRun(const DrawList& list, const Run& run) {
     if (run.batches.empty()) {
         return;
     }
-    _textures.Bind(*run.batches.front());
+    if (run.still != nullptr) {
+        glBindTexture(GL_TEXTURE_2D, run.still->copy.Name());
+    } else if (run.look.features.textured) {
+        _textures.Bind(*run.batches.front());
+    }
     _shaders.try_emplace(run.look.features, run.look.features, _programs)
         .first->second.Use(list.Width(), list.Height());
 
@@ -532,6 +677,10 @@ void Batcher::DrawRun(const DrawList& list, const Run& run) {
 
     glScissor(run.clip.left, run.clip.bottom, run.clip.right - run.clip.left, run.clip.top - run.clip.bottom);
 
+    if (run.still != nullptr) {
+        glDrawArrays(GL_TRIANGLES, run.still->firstCorner, run.batches.front()->quadCount * kCornersPerQuad);
+        return;
+    }
     // Batches that follow one another in the list are drawn in one call.
     GLint first = FirstCorner(*run.batches.front());
     GLint count = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,6 +92,35 @@ private:
     void DrawIntoKeptWindow(const DrawList& list);
     /// Copies the kept picture into the window's.
     void ShowRetained(const Retained& retained);
+    /// An opaque batch that a list after list draws alike, copied at the screen's pixels. It is then drawn from the
+    /// copy, texel for pixel and unfiltered, which a software rasteriser does in about half the time of filtering its
+    /// picture, with the very same pixels.
+    struct Still {
+        std::weak_ptr<const Texture> picture;
+        std::uint64_t sampling = 0;
+        std::vector<DrawList::Vertex> corners;
+        bool silhouette = false;
+        PixelRect clip;
+        int width = 0;
+        int height = 0;
+        /// The first and the last frame that drew it so.
+        std::int64_t firstFrame = 0;
+        std::int64_t lastFrame = 0;
+        /// How many lists of its size in a row have been drawn without it since.
+        int listsWithout = 0;
+        /// Each pixel as the batch draws it, within `copied`.
+        GlTexture copy;
+        GlFramebuffer framebuffer;
+        PixelRect copied;
+        bool isCopied = false;
+        /// The copy's quads, as triangles among the list's, each corner sampling its own pixel.
+        GLint firstCorner = 0;
+    };
+    /// The batches of the list that are drawn from their copies, making the copies of those that stay as they were
+    /// drawn in an earlier frame.
+    std::map<const DrawList::Batch*, Still*> TakeStills(const DrawList& list, std::span<const overdraw::Piece> pieces);
+    bool IsStill(const Still& still, const DrawList& list, const DrawList::Batch& batch) const;
+    void Copy(const DrawList& list, const DrawList::Batch& batch, Still& still);
     /// How a batch is drawn: from which texture, through which shader, blended or not.
     struct RunLook {
         GLuint texture = 0;
@@ -108,10 +139,12 @@ private:
         bool isWhole = false;
         /// Where each batch is drawn.
         std::vector<PixelRect> clips;
+        /// The copy that the run's one batch is drawn from, if it is.
+        const Still* still = nullptr;
     };
     /// The pieces that reach the region, as runs to draw in order.
-    std::vector<Run> RunsOf(const DrawList& list, std::span<const overdraw::Piece> pieces,
-                            const PixelRect& region) const;
+    std::vector<Run> RunsOf(const DrawList& list, std::span<const overdraw::Piece> pieces, const PixelRect& region,
+                            const std::map<const DrawList::Batch*, Still*>& stills) const;
     RunLook LookOf(const DrawList& list, const DrawList::Batch& batch, bool holed, bool hidesBeneath) const;
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
                    bool hidesBeneath);
@@ -126,6 +159,8 @@ private:
     /// As many as the most groups with holes in one picture. Each keeps its size from picture to picture.
     std::deque<HolesTarget> _holes;
     std::unique_ptr<Retained> _retained;
+    /// The most recently drawn last.
+    std::list<Still> _stills;
     GlBuffer _screenCorners;
     /// The last list given to a window that keeps its picture, while it still shows it.
     struct Shown {

@@ -14,8 +14,10 @@ namespace {
 constexpr const char* kVertexSource = R"(
 uniform vec2 pixelSize;
 attribute vec2 position;
+#if TEXTURED
 attribute vec2 uv;
 varying vec2 pictureUv;
+#endif
 #if TINTED
 attribute vec4 color;
 varying vec4 tint;
@@ -24,7 +26,9 @@ varying vec4 tint;
 varying vec2 targetUv;
 #endif
 void main() {
+#if TEXTURED
     pictureUv = uv;
+#endif
 #if TINTED
     tint = color;
 #endif
@@ -40,8 +44,10 @@ precision highp float;
 #else
 precision mediump float;
 #endif
+#if TEXTURED
 uniform sampler2D picture;
 varying vec2 pictureUv;
+#endif
 #if TINTED
 varying vec4 tint;
 #endif
@@ -50,7 +56,9 @@ uniform sampler2D holes;
 varying vec2 targetUv;
 #endif
 void main() {
-#if MIPMAPPED
+#if !TEXTURED
+    vec4 texel = vec4(1.0);
+#elif MIPMAPPED
     // Leaning towards the larger level keeps small pictures crisp.
     vec4 texel = texture2D(picture, pictureUv, -0.6);
 #else
@@ -91,9 +99,10 @@ void Link(GLuint program) {
 }  // namespace
 
 QuadShader::QuadShader(Features features, const ProgramCache& cache) : _program(glCreateProgram()) {
-    const std::string switches =
-        fmt::format("#define MIPMAPPED {:d}\n#define SILHOUETTE {:d}\n#define HOLED {:d}\n#define TINTED {:d}",
-                    features.mipmapped, features.silhouette, features.holed, features.tinted);
+    const std::string switches = fmt::format(
+        "#define MIPMAPPED {:d}\n#define SILHOUETTE {:d}\n#define HOLED {:d}\n#define TINTED {:d}\n"
+        "#define TEXTURED {:d}\n",
+        features.mipmapped, features.silhouette, features.holed, features.tinted, features.textured);
     const std::string vertexSource = switches + kVertexSource;
     const std::string fragmentSource = switches + kFragmentSource;
     // The attributes' places are linked into the program, so they name it as much as its sources do.

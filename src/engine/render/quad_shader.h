@@ -21,6 +21,8 @@ public:
         bool holed = false;
         /// Off where every corner's tint is white, which spares the colour's interpolation at every pixel.
         bool tinted = true;
+        /// Off for plain colour, whose picture is one white texel: the tint alone is drawn, and nothing sampled.
+        bool textured = true;
 
         auto operator<=>(const Features&) const = default;
     };
