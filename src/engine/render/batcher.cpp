@@ -137,7 +137,7 @@ std::vector<PixelRect> Changes(const DrawList& list, std::span<const std::uint64
 double ShareOf(std::span<const PixelRect> regions, const DrawList& list) {
     std::int64_t covered = 0;
     for (const PixelRect& region : regions) {
-        covered += static_cast<std::int64_t>(region.right - region.left) * (region.top - region.bottom);
+        covered += overdraw::AreaOf(region);
     }
     const auto screen = static_cast<double>(list.Width()) * list.Height();
     return screen > 0 ? static_cast<double>(covered) / screen : 0;
@@ -161,10 +161,6 @@ PixelRect Reach(const DrawList& list, const DrawList::Batch& batch) {
 /// Whether the piece may be drawn from a copy of its batch, which is made unblended.
 bool IsDrawnFromStill(const overdraw::Piece& piece) {
     return piece.hidesBeneath && !piece.holed;
-}
-
-std::int64_t AreaOf(const PixelRect& rect) {
-    return static_cast<std::int64_t>(std::max(rect.right - rect.left, 0)) * std::max(rect.top - rect.bottom, 0);
 }
 
 GLint FirstCorner(const DrawList::Batch& batch) {
@@ -498,10 +494,10 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
     std::map<const DrawList::Batch*, Opaque> opaque;
     std::int64_t planned = 0;
     for (const overdraw::Piece& piece : pieces) {
-        planned += AreaOf(piece.clip);
+        planned += overdraw::AreaOf(piece.clip);
         if (IsDrawnFromStill(piece)) {
             Opaque& batch = opaque[piece.batch];
-            batch.pixels += AreaOf(piece.clip);
+            batch.pixels += overdraw::AreaOf(piece.clip);
             batch.around = overdraw::Union(batch.around, piece.clip);
         }
     }

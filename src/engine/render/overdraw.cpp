@@ -50,7 +50,7 @@ bool IsOpaque(const Picture& picture) {
 }
 
 int Area(const PixelRect& rect) {
-    return IsEmpty(rect) ? 0 : (rect.right - rect.left) * (rect.top - rect.bottom);
+    return static_cast<int>(overdraw::AreaOf(rect));
 }
 
 std::span<const Vertex> Vertices(const DrawList& list, const DrawList::Batch& batch) {
@@ -403,6 +403,12 @@ bool IsEmpty(const PixelRect& rect) {
 PixelRect Intersection(const PixelRect& one, const PixelRect& other) {
     return {std::max(one.left, other.left), std::max(one.bottom, other.bottom), std::min(one.right, other.right),
             std::min(one.top, other.top)};
+}
+
+std::int64_t AreaOf(const PixelRect& rect) {
+    return IsEmpty(rect)
+               ? 0
+               : static_cast<std::int64_t>(rect.right - rect.left) * static_cast<std::int64_t>(rect.top - rect.bottom);
 }
 
 PixelRect Union(const PixelRect& one, const PixelRect& other) {

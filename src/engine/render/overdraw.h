@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,6 +15,8 @@ namespace tarnwick::overdraw {
 bool IsEmpty(const PixelRect& rect);
 PixelRect Intersection(const PixelRect& one, const PixelRect& other);
 PixelRect Union(const PixelRect& one, const PixelRect& other);
+/// How many pixels the rectangle covers.
+std::int64_t AreaOf(const PixelRect& rect);
 /// What is left of `rect` once `removed` is taken out, in at most four pieces.
 std::vector<PixelRect> Without(const PixelRect& rect, const PixelRect& removed);
 

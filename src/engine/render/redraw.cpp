@@ -11,6 +11,7 @@
 namespace tarnwick::redraw {
 namespace {
 
+using overdraw::AreaOf;
 using overdraw::Intersection;
 using overdraw::IsEmpty;
 using overdraw::Union;
@@ -183,12 +184,6 @@ private:
     Quads _beforeQuads;
     Quads _afterQuads;
 };
-
-std::int64_t AreaOf(const PixelRect& rect) {
-    return IsEmpty(rect)
-               ? 0
-               : static_cast<std::int64_t>(rect.right - rect.left) * static_cast<std::int64_t>(rect.top - rect.bottom);
-}
 
 /// How many pixels more than the two alone their union covers; less than none where they overlap.
 std::int64_t WasteOfMerging(const PixelRect& one, const PixelRect& other) {
