@@ -254,9 +254,12 @@ TEST_F(PurchaseTest, ARestoreGrantsWhatIsPendingAndSaysHowMuch) {
     EXPECT_EQ(Balance(Hard), 140);
 }
 
-TEST_F(StoreTest, TheWelcomeBackAfterARestoreIsQueuedOnce) {
+TEST_F(StoreTest, TheWelcomeBackAfterARestoreIsQueuedOnceAndClosesOnlyByContinue) {
     WaitFor(RunCommands<AddRestorePopupCommand, AddRestorePopupCommand>());
     game->ExpectText("GenericPopup", "Welcome, Detective!");
+    EXPECT_EQ(game->TryAim("GenericPopup/**/Close", 0.5), std::nullopt);
+    game->TapAt({20, 20});
+    game->Wait(0.5);
     game->Tap("GenericPopup/**/text=Continue");
     game->WaitGone("GenericPopup");
     EXPECT_EQ(game->TryAim("GenericPopup/**/text=Continue", 1), std::nullopt);

@@ -43,6 +43,8 @@ PopupRequest AddRestorePopupCommand::GetPayload() {
     const PopupRequest popup =
         MakeMessagePopup(Localized("ID_LANDING_FBSUCCESS_TITLE"), Localized("ID_LANDING_FBSUCCESS_BODY"),
                          {ClosingButton(Localized("ID_CONTINUE"))});
+    // Continue is the one way on.
+    popup->Data.Get<GenericPopupModel>().ShowCloseButton = false;
     popup->Id = "restorePurchases";
     popup->Unique = true;
     popup->AllowCloseWhenClickingOutside = false;
