@@ -3,6 +3,7 @@
 #include "config/game/offer_configs.h"
 #include "economy/economy_test.h"
 #include "economy/events/lumira_concert_model.h"
+#include "economy/events/special_event_commands.h"
 #include "economy/events/special_event_model.h"
 #include "economy/events/special_event_signals.h"
 #include "economy/events/special_events_service.h"
@@ -76,6 +77,20 @@ TEST_F(SpecialEventsTest, TheServiceHoldsOneModelOfEachEventThatNobodyElseCanMak
     EXPECT_EQ(service.GetModelByType(StarterPack), starterPack);
     EXPECT_EQ(service.GetModelByType(None), nullptr);
     EXPECT_FALSE(Injector::CrossContext().IsBound<LumiraConcertModel>());
+}
+
+TEST_F(SpecialEventsTest, EachPlaceOfTheCheckAnswersItsOwnEnergyCap) {
+    IGameConfigDatabase& configs = Shared<IGameConfigDatabase>();
+    configs.StarterPackConfig->EnergyRemaining = 7;
+    configs.CommonConfig->EnergyCostPerGameMode = 11;
+    ValidateSpecialEventsCommand anywhere;
+    ValidateSpecialEventsSagaMapCommand map;
+    ValidateSpecialEventsMainMenuCommand caseScreen;
+    const std::pair<ValidateSpecialEventsCommand*, int> cases[] = {{&anywhere, -1}, {&map, 7}, {&caseScreen, 11}};
+    for (const auto& [command, cap] : cases) {
+        Injector::CrossContext().InjectInto(*command);
+        EXPECT_EQ(command->GetEnergyCap(), cap);
+    }
 }
 
 TEST_F(SpecialEventsTest, TheConcertIsForPlayersOf13OrOverWhoseProfileAllowsIt) {

@@ -1,6 +1,7 @@
 #include "economy/events/special_event_commands.h"
 
 #include "analytics/providers/swrve_provider.h"
+#include "config/game/common_configs.h"
 #include "config/game/offer_configs.h"
 #include "config/game_config_database_interface.h"
 #include "economy/currency/currency_service_interface.h"
@@ -36,6 +37,14 @@ void ValidateSpecialEventsCommand::CheckForLumira() {
         return;
     }
     ShowConcertPopup(*model, *_localizationManager, *_popupManager);
+}
+
+int ValidateSpecialEventsSagaMapCommand::GetEnergyCap() const {
+    return _gameConfigDatabase->StarterPackConfig->EnergyRemaining;
+}
+
+int ValidateSpecialEventsMainMenuCommand::GetEnergyCap() const {
+    return _gameConfigDatabase->CommonConfig->EnergyCostPerGameMode;
 }
 
 void LumiraConcertShowPopupCommand::Execute() {

@@ -20,8 +20,13 @@ class ValidateSpecialEventsCommand : public Command {
 public:
     void Execute() override { CheckForLumira(); }
 
+    /// The energy cap of the place, or -1 where it has none. Nothing asks for it yet.
+    virtual int GetEnergyCap() const { return -1; }
+
 protected:
     virtual SpecialEventLocation EventType() const { return SpecialEventLocation::None; }
+
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
 
 private:
     void CheckForLumira();
@@ -31,12 +36,22 @@ private:
     Inject<IPopupManager> _popupManager{this};
 };
 
+/// The map's check, as the map starts. Its energy cap is the starter pack's remaining energy.
 class ValidateSpecialEventsSagaMapCommand : public ValidateSpecialEventsCommand {
+public:
+    int GetEnergyCap() const override;
+
+private:
     SpecialEventLocation EventType() const override { return SpecialEventLocation::SagaMap; }
 };
 
-/// The case screen's check, after the tracker closes. The concert is never offered there.
+/// The case screen's check, after the tracker closes. Its energy cap is one game's energy; the concert is never offered
+/// there.
 class ValidateSpecialEventsMainMenuCommand : public ValidateSpecialEventsCommand {
+public:
+    int GetEnergyCap() const override;
+
+private:
     SpecialEventLocation EventType() const override { return SpecialEventLocation::MainMenu; }
 };
 
