@@ -144,13 +144,24 @@ TEST_F(StoreTest, PacksAndFoodChangeTheBalancesTheyShow) {
                                                   [&](const AnalyticsCurrencyData& data) { reports.push_back(data); });
 
     // The last bucks buy the pack all the same, and the purchase is reported though too little is left for another.
+    // The store shows the bucks that it spends, and says of each pack that costs more that there are too few.
+    constexpr const char* kShortageNotes = "Stores/Coins/**/CoinPack(Clone)/**/Short";
     Shared<OpenStoreSignal>().Dispatch(StoreType::SoftCurrency);
+    game->ExpectText("Stores/Coins/**/Wallet", "5");
+    game->ExpectText(kShortageNotes, "Not enough bucks");
+    EXPECT_EQ(FindObjects(kShortageNotes).size(), 3U);
     game->Tap("Stores/Coins/**/CoinPack(Clone)/**/Buy");
     EXPECT_TRUE(IsInputFree(3));
     EXPECT_EQ(std::pair(Balance(Hard), Balance(Soft)), std::pair(0, 800));
     EXPECT_THAT(reports, ElementsAre(Field(&AnalyticsCurrencyData::acquisitionType, CurrencyAcquisitionType::Use),
                                      Field(&AnalyticsCurrencyData::acquisitionType, CurrencyAcquisitionType::Buy)));
     EXPECT_EQ(game->TryAim("Stores/Coins/**/CoinPack(Clone)/**/Buy", 0.1), std::nullopt);
+    game->ExpectText("Stores/Coins/**/Wallet", "0");
+    EXPECT_EQ(FindObjects(kShortageNotes).size(), 4U);
+    // Bucks from elsewhere lift the notes while the store is open.
+    SetBalance(Hard, 60);
+    game->ExpectText("Stores/Coins/**/Wallet", "60");
+    EXPECT_THAT(FindObjects(kShortageNotes), IsEmpty());
     Close("Coins");
 
     const int energy = Balance(Energy);

@@ -35,6 +35,7 @@ void SoftCurrencyStoreView::Describe(Fields& fields) {
     fields.Add("softCurrencyPackElementViewTemplate", softCurrencyPackElementViewTemplate);
     fields.Add("softCurrencyPacksLayoutGroup", softCurrencyPacksLayoutGroup);
     fields.Add("packSprites", packSprites).Optional();
+    fields.Add("walletLabel", walletLabel).Optional();
 }
 
 void SoftCurrencyStoreView::RefreshView() {
@@ -49,10 +50,23 @@ void SoftCurrencyStoreView::RefreshView() {
                   });
 }
 
+void SoftCurrencyStoreView::ShowWallet(int bucks) const {
+    if (walletLabel) {
+        walletLabel->SetText(fmt::format("{0}", bucks));
+    }
+}
+
 void SoftCurrencyStoreMediator::OnRegister() {
     AbstractStoreMediator::OnRegister();
     _view->SetData(std::make_shared<StoreEntities>(_softCurrencyPackDatabase->EnumerateEntities()));
     _view->RefreshView();
+    _currencyService->GetChangeSignalForCurrency(CurrencyType::Hard)
+        .Add(this, &SoftCurrencyStoreMediator::OnBucksChanged);
+    OnBucksChanged();
+}
+
+void SoftCurrencyStoreMediator::OnBucksChanged() {
+    _softCurrencyStoreView->ShowWallet(_currencyService->GetCurrencyAmount(CurrencyType::Hard));
 }
 
 void SoftCurrencyPackElementView::Describe(Fields& fields) {
@@ -63,6 +77,7 @@ void SoftCurrencyPackElementView::Describe(Fields& fields) {
     fields.Add("promoTag", promoTag);
     fields.Add("packIcon", packIcon);
     fields.Add("priceLabel", priceLabel);
+    fields.Add("shortageNote", shortageNote).Optional();
 }
 
 std::shared_ptr<PriceData> SoftCurrencyPackElementView::Price() const {
@@ -99,7 +114,11 @@ void SoftCurrencyPackElementView::UpdateButton() const {
         return;
     }
     const TransactionItemVO& cost = price->currencyPrices.front();
-    purchaseButton->Interactable = CurrencyService->GetCurrencyAmount(cost.currencyType) >= cost.amount;
+    const bool canPay = CurrencyService->GetCurrencyAmount(cost.currencyType) >= cost.amount;
+    purchaseButton->Interactable = canPay;
+    if (shortageNote) {
+        shortageNote->SetActive(!canPay);
+    }
 }
 
 void SoftCurrencyPackElementMediator::OnRegister() {

@@ -21,17 +21,21 @@ class SwrveAnalyticsServiceProvider;
 struct AnalyticsKVXInAppCurrencySignal;
 struct CurrencyTransactionSignal;
 
-/// The coin store: a row of coin packs, each with its own picture.
+/// The coin store: a row of coin packs, each with its own picture, and the bucks that pay for them.
 class SoftCurrencyStoreView : public AbstractStoreView {
 public:
     void Describe(Fields& fields) override;
     void RefreshView() override;
+
+    void ShowWallet(int bucks) const;
 
     std::shared_ptr<Template> softCurrencyPackElementViewTemplate;
     Ref<LayoutGroup> softCurrencyPacksLayoutGroup;
     std::vector<Ref<SoftCurrencyPackElementView>> softCurrencyStoreElementViews;
     /// By position in the row.
     std::vector<std::shared_ptr<Sprite>> packSprites;
+    /// The player's bucks. The pre-game screen hides their counter in the bar.
+    Ref<Text> walletLabel;
 };
 
 class SoftCurrencyStoreMediator : public AbstractStoreMediator {
@@ -39,7 +43,11 @@ public:
     void OnRegister() override;
 
 private:
+    void OnBucksChanged();
+
+    InjectView<SoftCurrencyStoreView> _softCurrencyStoreView{this};
     Inject<SoftCurrencyPackDatabase> _softCurrencyPackDatabase{this};
+    Inject<ICurrencyService> _currencyService{this};
 };
 
 /// One coin pack, whose button works only while the player can pay for it.
@@ -61,6 +69,8 @@ public:
     Ref<SceneObject> promoTag;
     Ref<Image> packIcon;
     Ref<Text> priceLabel;
+    /// Says why the button does not work, while it does not.
+    Ref<SceneObject> shortageNote;
     /// Handed over by the mediator.
     std::shared_ptr<ICurrencyService> CurrencyService;
 
