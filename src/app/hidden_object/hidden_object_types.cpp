@@ -23,7 +23,8 @@ void RegisterHiddenObjectSceneBindables(BindableTypes& types) {
         EnableMultiTouchCommand,
         TransitionInCommand,
         DisableGlobalInputBlockingCommand,
-        ConsumeEnergyCrimeSceneCommand>();
+        ConsumeEnergyCrimeSceneCommand,
+        ConsumeEnergyForCrimeSceneWithoutPartnerSelectorCommand>();
     types.Add<SetFoundCluesStateCommand, ProcessReadyCluesCommand, RequestSaveCommand>();
 }
 
