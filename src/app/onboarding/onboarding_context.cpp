@@ -9,6 +9,7 @@
 #include "frame/lifecycle/recovery_commands.h"
 #include "frame/logging/game_logger.h"
 #include "investigation/case_screen/main_menu_commands.h"
+#include "onboarding/onboarding_commands.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "signals/onboarding_signals.h"
@@ -46,7 +47,8 @@ void OnboardingContextView::CreateContext() {
 void RegisterOnboardingBindables(BindableTypes& types) {
     types.Add<OnboardingView, OnboardingMediator, StartCaseOnboardingSignal, OnboardingBeginSignal>();
     types.Add<ReturnToLandingMenuCommand>();
-    // The tutorial's case opens as the map opens a case, and then starts the funnel's monitoring.
+    // The tutorial's case opens as the map opens a case, and then starts the funnel's monitoring. The case screen
+    // opens by its ordinary road, or as the tutorial's beginning for a player who has done none of it.
     types.Add<
         EnableGlobalInputBlockingCommand,
         TransitionOutCommand,
@@ -56,6 +58,7 @@ void RegisterOnboardingBindables(BindableTypes& types) {
         LoadCurrentCaseContextCommand,
         WaitForCurrentCaseLoadedCommand,
         AnalyticsOnboardingServiceInitCommand,
+        OnboardingToMainMenuCommand,
         PreloadMainMenuAssetsCommand,
         LoadMainMenuSceneCommand,
         LoadMainMenuAudioCommand>();
