@@ -1,5 +1,4 @@
 #include "analytics/providers/kvx_provider.h"
-#include "driver/object_query.h"
 #include "economy/economy_test.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/purchase/in_app_confirm_popup.h"
@@ -68,30 +67,6 @@ TEST_F(StoreTest, AShortageOpensTheStoreThatSellsTheCurrency) {
     EXPECT_EQ(game->TryAim("Stores/Bucks/**/BucksProduct*", 0.1), std::nullopt);
     Close("Bucks");
     EXPECT_TRUE(IsInputFree());
-}
-
-TEST_F(StoreTest, TheBucksCountersPlusOpensTheBucksStoreOnceTheConnectionIsThere) {
-    constexpr const char* kPlus = "EconomyBar/**/Bucks/Counter/Store";
-    std::vector<ActivationType> opened;
-    Shared<AnalyticsUIStoreOpenSignal>().Add(this, [&](CurrencyType currency, ActivationType activation) {
-        if (currency == Hard) {
-            opened.push_back(activation);
-        }
-    });
-
-    game->Tap(kPlus);
-    game->ExpectText("GenericPopup", "No Connection");
-    game->Tap("GenericPopup/**/text=OK");
-    game->WaitGone("GenericPopup");
-    EXPECT_TRUE(IsInputFree());
-    EXPECT_THAT(FindObjects("Stores/Bucks"), IsEmpty());
-    EXPECT_THAT(opened, IsEmpty());
-
-    GoOnline();
-    game->Tap(kPlus);
-    game->WaitFor("Stores/Bucks/**/Error");
-    EXPECT_THAT(opened, ElementsAre(ActivationType::Manual));
-    Close("Bucks");
 }
 
 TEST_F(StoreTest, RequestsDuringATransitionAreIgnoredAndOneBackPressCloses) {

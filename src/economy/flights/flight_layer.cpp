@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 
 namespace tarnwick {
 
@@ -35,6 +36,11 @@ void CurrencyAnimationView::OnEnabled() {
     MediatedView::OnEnabled();
     for (const auto& counter : Node().Root()->GetComponentsInChildren<EconomyBarCurrencyView>(Inactive::Include)) {
         _counters[counter->GetCurrencyType()] = counter;
+        // In this edition the bucks store opens only when bucks are short.
+        if (const Ref<Button>& button = counter->StoreButton(); button && counter->GetCurrencyType() == Hard) {
+            button->Node().Child(0)->SetActive(false);
+            button->SetEnabled(false);
+        }
     }
 }
 
