@@ -123,13 +123,16 @@ TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDef
         EXPECT_EQ(QuilloryGameGatewayRequestTimeoutMs(), expected) << text;
     }
     ExpectProblem("RequestTimeoutMs is no number");
-    EXPECT_THROW(QuilloryGameGatewayConnectTimeoutMs(), std::runtime_error);
+    EXPECT_EQ(QuilloryGameGatewayConnectTimeoutMs(), 10000) << "left out";
+    UpdateData(Json::Object{{gateway + "data.default.ConnectTimeoutMs", "2000"}});
+    EXPECT_EQ(QuilloryGameGatewayConnectTimeoutMs(), 2000);
 }
 
 TEST_F(BuildInfoTest, APlatformsKeyWinsButTheDefaultKeyMustExist) {
     using enum ConfiguredItemStorageId;
     Set("bundle.linux.ConfiguredItemStorageIdOrderList", Json::Array{"cache", "Remote", "resource"});
-    EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle), ElementsAre(cache, resource));
+    EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle), ElementsAre(cache, resource, streaming));
+    ExpectProblem("leaves out the shipped bundles");
     Set("data.linux.ConfiguredItemStorageIdOrderList", Json::Array{"cache"});
     EXPECT_THAT([] { ConfiguredItemStorageIdList(ConfiguredItem::data); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("data.default")));

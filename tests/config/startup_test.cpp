@@ -92,6 +92,44 @@ TEST_F(ConfigStartupTest, AWronglyTypedSettingInTheDataFolderIsLoggedAndTheGameP
     }
 }
 
+TEST_F(ConfigStartupTest, ASettingOfNoUseInTheDataFolderIsLoggedAndTheGameStillReachesTheLandingMenu) {
+    // A gateway that nobody answers, with every optional key left out.
+    const std::string gateway = R"("client.vendric.app.BackendCommunicationEnabled": true,
+        "service.quillory-game-gateway.app.connect.default.Protocol": "https",
+        "service.quillory-game-gateway.app.connect.default.HostId": "127.0.0.1",
+        "service.quillory-game-gateway.app.connect.default.HostPort": "9",
+        "service.quillory-game-gateway.app.connect.default.RootPath": "")";
+    const std::string order = "client.vendric.bundle.default.ConfiguredItemStorageIdOrderList";
+    const std::string compression = "client.vendric.bundle.build.default.PackageCompressionType";
+    const std::tuple<std::string, std::string> settings[] = {
+        {gateway, ""},
+        {fmt::format(R"({}, "service.quillory-game-gateway.app.data.default.RequestTimeoutMs": "5000")", gateway), ""},
+        {fmt::format(R"("{}": [])", order), fmt::format("[{}] names no storage", order)},
+        {fmt::format(R"("{}": ["bogus", "names"])", order), fmt::format("[{}] names no storage", order)},
+        {fmt::format(R"("{}": ["persistent"])", order), fmt::format("[{}] leaves out the shipped bundles", order)},
+        {fmt::format(R"("{}": 7)", compression), fmt::format("[{}] names no CompressionType", compression)},
+        {fmt::format(R"("{}": "zstd")", compression), fmt::format("[{}] names no CompressionType", compression)},
+    };
+    const auto secondsToLandingMenu = [&] {
+        const std::optional<Vec2> play = game->TryAim("LandingMenu/**/Play", game->Timeout);
+        EXPECT_TRUE(play) << "the landing menu never came";
+        return Engine::Time().unscaledTime;
+    };
+    Start();
+    const double usual = secondsToLandingMenu();
+    for (const auto& [setting, warning] : settings) {
+        SCOPED_TRACE(setting);
+        Files::Write(dataFolder.Path() / "BuildInfo.json", "{" + setting + "}");
+        Start();
+        if (!warning.empty()) {
+            game->Logs().Expect(warning);
+        }
+        game->Logs().Allow("Connection error");
+        EXPECT_LT(secondsToLandingMenu(), usual + 3);
+        game->Logs().CheckExpectations();
+    }
+}
+
 TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByLessThanASecond) {
     const auto secondsToLandingMenu = [&] {
         const auto start = std::chrono::steady_clock::now();
