@@ -3,6 +3,7 @@
 #include "content/library/content_manager.h"
 #include "content/library/storage/data_readers.h"
 #include "engine/platform/files.h"
+#include "engine/scene/archive.h"
 #include "frame/file_utils.h"
 #include "loopback/loopback_server.h"
 #include "support/bundle_file.h"
@@ -144,11 +145,17 @@ TEST_F(StorageTest, ABundleInTheDataFolderReplacesTheShippedOneUnlessItIsDamaged
             .Data();
     };
     const fs::path replacement = dataFolder.Path() / "bundle" / FileUtils::CommonUIBundleId;
-    WriteBundleFile(replacement, {{"news.txt", "fresh"}});
+    const Archive shipped(Bundle::StreamingFolder() / "bundle" / FileUtils::CommonUIBundleId, 0);
+    std::map<std::string, std::string> files{{"news.txt", "fresh"}};
+    for (const std::string& entry : shipped.Entries()) {
+        files[entry] = shipped.Read(entry);
+    }
+    WriteBundleFile(replacement, files);
     EXPECT_TRUE(open()->Contains("news"));
 
     fs::resize_file(replacement, fs::file_size(replacement) / 2);
     EXPECT_TRUE(open()->Contains("soft_pack_1"));
+    ExpectProblem("commonui_assets of storageId=[persistent] cannot be used");
 }
 
 TEST_F(StorageTest, ARemoteBundleIsFetchedOnceForEachVersionAndADamagedOneIsNotKept) {
