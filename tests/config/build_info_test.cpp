@@ -123,9 +123,7 @@ TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDef
         EXPECT_EQ(QuilloryGameGatewayRequestTimeoutMs(), expected) << text;
     }
     ExpectProblem("RequestTimeoutMs is no number");
-    EXPECT_EQ(QuilloryGameGatewayConnectTimeoutMs(), 10000) << "left out";
-    UpdateData(Json::Object{{gateway + "data.default.ConnectTimeoutMs", "2000"}});
-    EXPECT_EQ(QuilloryGameGatewayConnectTimeoutMs(), 2000);
+    EXPECT_THROW(QuilloryGameGatewayConnectTimeoutMs(), std::runtime_error);
 }
 
 TEST_F(BuildInfoTest, APlatformsKeyWinsButTheDefaultKeyMustExist) {

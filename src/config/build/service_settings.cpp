@@ -32,10 +32,8 @@ constexpr int kShortestTimeoutMs = 1'000;
 constexpr int kLongestTimeoutMs = 10'000;
 
 int GetTimeoutValue(const std::string& name) {
-    const std::string key = ConnectionKey(ServiceId::QuilloryGameGateway, ConfiguredItem::app, {}, "data", name);
-    // Left out, a time-out takes the longest wait, as one that is no number does, but without a word.
-    const std::optional<std::string> text = Contains(key) ? std::optional(GetString(key, "")) : std::nullopt;
-    const std::optional<int> milliseconds = text ? StringExtensions::TryParseInt(*text) : kLongestTimeoutMs;
+    const std::string text = ServiceDataValueAsString(ServiceId::QuilloryGameGateway, ConfiguredItem::app, name);
+    const std::optional<int> milliseconds = StringExtensions::TryParseInt(text);
     if (!milliseconds) {
         Log::Warning("BuildInfo: the time-out {0} is no number, so {1} ms is used", name, kLongestTimeoutMs);
     }
@@ -100,10 +98,9 @@ TextList ServiceDataValueAsStringEnumerable(ServiceId service, ConfiguredItem it
 TextList QuilloryGameGatewayCertificatePinningInfo() {
     const std::string key =
         ConnectionKey(ServiceId::QuilloryGameGateway, ConfiguredItem::app, {}, "data", "CertificatePinningInfo");
-    // No list means no pinning: the certificate is still checked against the system's roots and the host. A list that
-    // cannot be read must not switch pinning off, though: a pin that no key has refuses the gateway instead, and the
-    // game plays offline.
-    return GetEnumerable(key, Contains(key) ? TextList{kPinOfNoKey} : TextList{});
+    // A list that cannot be read must not switch pinning off. A pin that no key has refuses the gateway instead, and
+    // the game plays offline.
+    return GetEnumerable(key, Contains(key) ? std::optional<TextList>({kPinOfNoKey}) : std::nullopt);
 }
 
 bool QuilloryGameGatewayEnableCertificateExpirationCheck() {
