@@ -93,6 +93,10 @@ int AppContentManagerDownloadRetryCount() {
     return PlatformInt(ContentManagerKey("download.{}.RetryCount"));
 }
 
+int AppContentManagerDownloadTimeoutSeconds() {
+    return PlatformInt(ContentManagerKey("download.{}.TimeoutSeconds"));
+}
+
 bool AppContentManagerDownloadUseDownloadedFileSize() {
     return PlatformBool(ContentManagerKey("download.{}.UseDownloadedFileSizeCheck"));
 }
