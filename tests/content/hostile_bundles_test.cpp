@@ -73,6 +73,8 @@ protected:
 TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheShippedCopyTakesItsPlace) {
     const std::string landing = "included/landingmenu_scene";
     const std::string staticData = "included/staticdata_assets";
+    // Loaded only at Play.
+    const std::string map = "included/sagamap_scene";
     const auto unchanged = [](const std::string&, std::string bytes) { return bytes; };
     const auto garbled = [&](const std::string& bundle, const std::string& file, const std::string& bytes) {
         return [=](const fs::path& path) {
@@ -95,6 +97,8 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
         {"whose scene is no object", landing, garbled(landing, "LandingMenu.scene.json", "[1,2,3]")},
         {"whose static data is nested too deep", staticData,
          garbled(staticData, "Text.json", std::string(200, '[') + std::string(200, ']'))},
+        {"whose scene has a field of no component", map,
+         garbled(map, "SagaMap.scene.json", R"({"name": "SagaMap", "SagaMapContextView": {"Bogus": 1}})")},
         {"that declares 3000 MB", landing,
          [&](const fs::path& path) { Files::Write(path / "bundle" / landing, Inflated(Shipped(landing, unchanged))); }},
         {"behind a link out of the folder", landing,
@@ -118,6 +122,11 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
             game->Logs().Expect(fmt::format("{} of storageId=[persistent] cannot be used", bundle));
         }
         WaitForLandingMenu();
+        if (bundle == map) {
+            CompleteTutorial();
+            game->Tap("LandingMenu/**/Play");
+            game->Aim("Nodes/**/Unlocked");
+        }
         game->Logs().CheckExpectations();
         // Generous for the sanitizers' builds: the game without such a bundle takes less than a second.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));

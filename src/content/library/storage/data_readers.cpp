@@ -6,6 +6,7 @@
 #include "engine/reflect/json.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/bundle.h"
+#include "engine/scene/template.h"
 
 namespace tarnwick {
 namespace {
@@ -45,26 +46,29 @@ std::string WithoutProtocol(const std::string& url) {
     return url.starts_with(kFileProtocol) ? url.substr(kFileProtocol.size()) : url;
 }
 
-/// Throws unless the bundle holds an asset, and each of its assets can be read: a bundle that opens can still hold
-/// what the game cannot use, and it would then stand in the shipped copy's way for good.
+/// Throws unless the bundle holds an asset where its shipped copy does, and each of its assets can be read and each
+/// scene and template built: a bundle that opens can still hold what the game cannot use, and it would then stand in
+/// the shipped copy's way for good.
 void CheckReplacement(const Bundle& bundle, const std::filesystem::path& file, const std::filesystem::path& shipped) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(shipped, ignored)) {
         return;
     }
     const std::vector<std::string> files = bundle.Library()->Files();
-    if (files.empty()) {
+    if (files.empty() && !Bundle::Open(shipped)->Library()->Files().empty()) {
         throw AssetError(fmt::format("{0} holds nothing", file.string()));
     }
-    // The decoders name the file and the place in it; a text is parsed only where it is read.
+    // The decoders and builders name the file and the place in it; a text is parsed only where it is read.
     for (const std::string& own : files) {
-        const auto text = std::dynamic_pointer_cast<TextAsset>(bundle.Library()->Load(own));
-        try {
-            if (text && own.ends_with(".json")) {
+        const std::shared_ptr<Asset> asset = bundle.Library()->Load(own);
+        if (const auto objects = std::dynamic_pointer_cast<AuthoredObjects>(asset)) {
+            objects->Build();
+        } else if (const auto text = std::dynamic_pointer_cast<TextAsset>(asset); text && own.ends_with(".json")) {
+            try {
                 Json::Parse(text->Text());
+            } catch (const std::exception& error) {
+                throw AssetError(fmt::format("{0} in {1}: {2}", own, file.string(), error.what()));
             }
-        } catch (const std::exception& error) {
-            throw AssetError(fmt::format("{0} in {1}: {2}", own, file.string(), error.what()));
         }
     }
 }

@@ -49,7 +49,7 @@ public:
 class FileSystemAssetBundleReader : public IDataReader<std::shared_ptr<Bundle>> {
 public:
     /// With a folder whose bundles take the place of those under `shippedFolder`, a bundle that has a shipped copy is
-    /// an error unless it holds assets, each of which can be read.
+    /// an error unless each of its assets can be read, and each scene and template built.
     explicit FileSystemAssetBundleReader(
         bool forceUseLoadFromCacheOrDownload,
         std::optional<std::pair<std::filesystem::path, std::filesystem::path>> replacesShipped = {})
