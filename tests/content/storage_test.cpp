@@ -3,7 +3,6 @@
 #include "content/library/content_manager.h"
 #include "content/library/storage/data_readers.h"
 #include "engine/platform/files.h"
-#include "engine/scene/archive.h"
 #include "frame/file_utils.h"
 #include "loopback/loopback_server.h"
 #include "support/bundle_file.h"
@@ -145,12 +144,7 @@ TEST_F(StorageTest, ABundleInTheDataFolderReplacesTheShippedOneUnlessItIsDamaged
             .Data();
     };
     const fs::path replacement = dataFolder.Path() / "bundle" / FileUtils::CommonUIBundleId;
-    const Archive shipped(Bundle::StreamingFolder() / "bundle" / FileUtils::CommonUIBundleId, 0);
-    std::map<std::string, std::string> files{{"news.txt", "fresh"}};
-    for (const std::string& entry : shipped.Entries()) {
-        files[entry] = shipped.Read(entry);
-    }
-    WriteBundleFile(replacement, files);
+    WriteBundleFile(replacement, {{"news.txt", "fresh"}});
     EXPECT_TRUE(open()->Contains("news"));
 
     fs::resize_file(replacement, fs::file_size(replacement) / 2);
