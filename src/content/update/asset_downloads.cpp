@@ -79,7 +79,10 @@ ContentTask<> AssetDownloadTask::Steps(AssetDownloadTaskFactory factory) {
     float progress = 0;
     const auto measure = [&] {
         progress = std::clamp(request->Progress(), 0.0F, 1.0F);
-        _bytesDownloaded = static_cast<std::int64_t>(static_cast<double>(progress) * _expectedAssetSize);
+        // A manifest's size may be as large as the type holds, which a double rounds up past it.
+        const double bytes = static_cast<double>(progress) * static_cast<double>(_expectedAssetSize);
+        _bytesDownloaded =
+            bytes >= 0x1p63 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(bytes);
     };
     while (request->Error().empty() && !request->IsDone() && !_canceled) {
         measure();
