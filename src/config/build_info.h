@@ -110,6 +110,8 @@ bool ConfiguredItemPushNeedsVersioning(ConfiguredItem item);
 std::string AppBuildTargetPlatformSubPath(ConfiguredItem item);
 int AppContentManagerDownloadConcurrentCount();
 int AppContentManagerDownloadRetryCount();
+/// How long one download may take in all; 0 keeps the built-in limit.
+int AppContentManagerDownloadTimeoutSeconds();
 bool AppContentManagerDownloadUseDownloadedFileSize();
 bool AppContentManagerShouldDeleteOutdatedOptionalAssets();
 

@@ -129,7 +129,8 @@ TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDef
 TEST_F(BuildInfoTest, APlatformsKeyWinsButTheDefaultKeyMustExist) {
     using enum ConfiguredItemStorageId;
     Set("bundle.linux.ConfiguredItemStorageIdOrderList", Json::Array{"cache", "Remote", "resource"});
-    EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle), ElementsAre(cache, resource));
+    EXPECT_THAT(ConfiguredItemStorageIdList(ConfiguredItem::bundle), ElementsAre(cache, resource, streaming));
+    ExpectProblem("leaves out the shipped bundles");
     Set("data.linux.ConfiguredItemStorageIdOrderList", Json::Array{"cache"});
     EXPECT_THAT([] { ConfiguredItemStorageIdList(ConfiguredItem::data); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("data.default")));

@@ -4,6 +4,7 @@
 
 #include "config/game/load_config_commands.h"
 #include "config/tables/load_table_commands.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
@@ -44,11 +45,21 @@ TEST_F(ConfigStartupTest, LoadsEveryUntaggedConfigurationAndTableAndPrefersTheDa
     EXPECT_TRUE((RunCommands<LoadCommonGameConfigCommand, LoadDustingDataCommand>().IsResolved())) << "fetched again";
 }
 
-TEST_F(ConfigStartupTest, AGarbledDocumentStopsTheStartWithAnError) {
+TEST_F(ConfigStartupTest, AGarbledDocumentInTheDataFolderGivesWayToTheShippedOne) {
+    for (const char* asset : {"Text", "DustingData", "static_data"}) {
+        StartWith(asset, R"({"ConfigProperties": [{"Id": "Analy)");
+        game->Logs().Expect(std::string(asset) + ".json in " + dataFolder.Path().string());
+        WaitForLandingMenu();
+        game->Logs().CheckExpectations();
+    }
+    EXPECT_NE(Shared<IGameConfigDatabase>().TextConfig->AnalyseNoClueDialog, "");
+}
+
+TEST_F(ConfigStartupTest, ADocumentThatReadsButDoesNotFitStopsTheStartWithAnError) {
     for (const auto& [asset, command] : {std::pair{"Text", "LoadTextConfigCommand"},
                                          {"DustingData", "LoadDustingDataCommand"},
                                          {"static_data", "LoadEntityComponentSystemDataCommand"}}) {
-        StartWith(asset, R"({"ConfigProperties": [{"Id": "Analy)");
+        StartWith(asset, R"({"ConfigProperties": 5, "Entities": 5})");
         game->Logs().Expect(std::string(command) + " failed");
         EXPECT_THAT([&] { WaitForLandingMenu(); },
                     testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
@@ -88,6 +99,66 @@ TEST_F(ConfigStartupTest, AWronglyTypedSettingInTheDataFolderIsLoggedAndTheGameP
         CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
         game->Aim("Nodes/**/Unlocked");
+        game->Logs().CheckExpectations();
+    }
+}
+
+TEST_F(ConfigStartupTest, ASettingOfNoUseInTheDataFolderIsLoggedAndTheGameStillReachesTheLandingMenu) {
+    const std::string order = "client.vendric.bundle.default.ConfiguredItemStorageIdOrderList";
+    const std::string compression = "client.vendric.bundle.build.default.PackageCompressionType";
+    const std::tuple<std::string, std::string> settings[] = {
+        {fmt::format(R"("{}": [])", order), fmt::format("[{}] names no storage", order)},
+        {fmt::format(R"("{}": ["bogus", "names"])", order), fmt::format("[{}] names no storage", order)},
+        {fmt::format(R"("{}": ["persistent"])", order), fmt::format("[{}] leaves out the shipped bundles", order)},
+        {fmt::format(R"("{}": 7)", compression), fmt::format("[{}] names no CompressionType", compression)},
+        {fmt::format(R"("{}": "zstd")", compression), fmt::format("[{}] names no CompressionType", compression)},
+    };
+    const auto secondsToLandingMenu = [&] {
+        const std::optional<Vec2> play = game->TryAim("LandingMenu/**/Play", game->Timeout);
+        EXPECT_TRUE(play) << "the landing menu never came";
+        return Engine::Time().unscaledTime;
+    };
+    Start();
+    const double usual = secondsToLandingMenu();
+    for (const auto& [setting, warning] : settings) {
+        SCOPED_TRACE(setting);
+        Files::Write(dataFolder.Path() / "BuildInfo.json", "{" + setting + "}");
+        Start();
+        game->Logs().Expect(warning);
+        EXPECT_LT(secondsToLandingMenu(), usual + 3);
+        game->Logs().CheckExpectations();
+    }
+}
+
+TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingTheFileAndTheKey) {
+    struct WatchedDevice : Device {
+        void ShowFatalError(const std::string& /*title*/, const std::string& text) override { fatalError = text; }
+        std::string fatalError;
+    };
+    const std::string gateway = "service.quillory-game-gateway.app.";
+    for (const char* needed : {"data.default.ConnectTimeoutMs", "data.default.CertificatePinningInfo"}) {
+        SCOPED_TRACE(needed);
+        Json::Object settings{{"client.vendric.app.BackendCommunicationEnabled", true},
+                              {gateway + "connect.default.Protocol", "https"},
+                              {gateway + "connect.default.HostId", "127.0.0.1"},
+                              {gateway + "connect.default.HostPort", "9"},
+                              {gateway + "connect.default.RootPath", ""},
+                              {gateway + "data.default.ConnectTimeoutMs", "1000"},
+                              {gateway + "data.default.RequestTimeoutMs", "1000"},
+                              {gateway + "data.default.CertificatePinningInfo", Json::Array{}}};
+        settings.erase(gateway + needed);
+        Files::Write(dataFolder.Path() / "BuildInfo.json", Json(settings).Dump());
+        const auto device = std::make_shared<WatchedDevice>();
+        Start([&] {
+            Engine::Provide<Device>(device);
+            StartGame();
+        });
+        game->Logs().Expect(gateway + needed);
+        EXPECT_THAT([&] { WaitForLandingMenu(); },
+                    testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+        EXPECT_THAT(device->fatalError, testing::HasSubstr(gateway + needed));
+        EXPECT_THAT(device->fatalError, testing::HasSubstr((dataFolder.Path() / "BuildInfo.json").string()));
+        EXPECT_THAT(device->fatalError, testing::Not(testing::HasSubstr("install")));
         game->Logs().CheckExpectations();
     }
 }

@@ -132,7 +132,8 @@ TEST_F(AssetProviderTest, AGarbledBundleGivesAnErrorOrTheRightText) {
         }
     }
     EXPECT_GT(failures, 0);
-    EXPECT_THAT(log.TakeProblems(), testing::Each(HasSubstr("from anywhere")));
+    EXPECT_THAT(log.TakeProblems(),
+                testing::Each(testing::AnyOf(HasSubstr("from anywhere"), HasSubstr("cannot be used"))));
     EXPECT_TRUE(std::ranges::none_of(loader->opened, &Bundle::IsAlive));
 }
 

@@ -149,6 +149,7 @@ TEST_F(StorageTest, ABundleInTheDataFolderReplacesTheShippedOneUnlessItIsDamaged
 
     fs::resize_file(replacement, fs::file_size(replacement) / 2);
     EXPECT_TRUE(open()->Contains("soft_pack_1"));
+    ExpectProblem("commonui_assets of storageId=[persistent] cannot be used");
 }
 
 TEST_F(StorageTest, ARemoteBundleIsFetchedOnceForEachVersionAndADamagedOneIsNotKept) {

@@ -83,6 +83,35 @@ TEST_F(UpdateControllerTest, ThreeAssetsAreDownloadedDigestedCommittedAndRecorde
     EXPECT_EQ(server.Requests(ServerPath(data, "intro.json")), before);
 }
 
+TEST_F(UpdateControllerTest, ARequiredEntryIsFetchedUnderItsKeyWhateverItsName) {
+    Publish("intro.json", R"({"chapter": 1})", data).Name = "prologue.json";
+    PublishManifest(data);
+    Initialize({data});
+
+    ASSERT_TRUE(Finished(controller.UpdateRequiredAssets(ConfiguredItem::data)).HasSucceeded());
+    EXPECT_EQ(Files::Read(Downloaded(data, "intro.json")), R"({"chapter": 1})");
+    EXPECT_TRUE(controller.IsAssetUpToDate(ConfiguredItem::data, "intro.json"));
+}
+
+TEST_F(UpdateControllerTest, ABodyLongerThanItsManifestSaysIsNotFetchedOnAndSizesThatOverflowAddUpToTheLargest) {
+    Publish("news.json", std::string(1 << 20, ' ') + "{}", data).Size = 4;
+    for (const char* huge : {"a.json", "b.json"}) {
+        Publish(huge, "{}", data).Size = std::numeric_limits<std::int64_t>::max();
+    }
+    PublishManifest(data);
+    Initialize({data});
+
+    const UpdateAssetTask update(controller.UpdateAssetList(ConfiguredItem::data, {"a.json", "b.json", "news.json"}));
+    Finished(update);
+    EXPECT_TRUE(update.HasError());
+    EXPECT_FALSE(fs::exists(Downloaded(data, "news.json")));
+    EXPECT_FALSE(fs::exists(Downloaded(data, "news.json.download")));
+    ASSERT_NE(update.AggregateAssetDownloadTask(), nullptr);
+    EXPECT_EQ(update.AggregateAssetDownloadTask()->TotalBytesToDownload, std::numeric_limits<std::int64_t>::max());
+    EXPECT_GE(update.Progress(), 0);
+    log.TakeProblems();
+}
+
 TEST_F(UpdateControllerTest, ADamagedDownloadIsNotCommittedAndTheShippedCopyIsStillServed) {
     Bake("news.json", R"({"headline": "shipped"})", data);
     Publish("news.json", R"({"headline": "published"})", data);

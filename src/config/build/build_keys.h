@@ -26,6 +26,16 @@ TextList PlatformList(const std::string& key);
 bool PlatformBool(const std::string& key);
 int PlatformInt(const std::string& key);
 
+/// The key that a "{}" key is read from: the platform's own where it is there, else "default".
+std::string PlatformKeyInUse(const std::string& key);
+
+/// The shipped text or list of a "{}" key, where the player's is of the right kind but of no use. A warning that
+/// names the key in use comes first, once a run, as for a value of the wrong kind.
+std::string ShippedPlatformString(const std::string& key, std::string_view why);
+TextList ShippedPlatformList(const std::string& key, std::string_view why);
+/// The same list without a word; empty where nothing was shipped.
+TextList ShippedPlatformList(const std::string& key);
+
 /// Throws for a name that is neither empty nor a member's.
 template <class Enum>
 Enum MemberNamed(const std::string& name, Enum whenEmpty, std::string_view enumLabel) {
@@ -33,6 +43,16 @@ Enum MemberNamed(const std::string& name, Enum whenEmpty, std::string_view enumL
         return *member;
     }
     throw std::runtime_error(fmt::format("Enum item [{0}] was not found {1}", name, enumLabel));
+}
+
+/// A name of no member takes the shipped value instead.
+template <class Enum>
+Enum PlatformMember(const std::string& key, Enum whenEmpty, std::string_view enumLabel) {
+    std::string name = PlatformString(key);
+    if (!name.empty() && !EnumExtensions::TryParse<Enum>(name)) {
+        name = ShippedPlatformString(key, fmt::format("names no {0}", enumLabel));
+    }
+    return MemberNamed(name, whenEmpty, enumLabel);
 }
 
 /// Skips the names of no member.

@@ -218,6 +218,56 @@ TextList detail::PlatformList(const std::string& key) {
     return GetEnumerable(PlatformKey(key), GetEnumerable(DefaultKey(key)));
 }
 
+std::string detail::PlatformKeyInUse(const std::string& key) {
+    return Contains(PlatformKey(key)) ? PlatformKey(key) : DefaultKey(key);
+}
+
+namespace {
+
+const Json* ShippedValue(const std::string& key) {
+    const Store& store = Engine::Get<Store>();
+    const Json* shipped = store.shipped.Find(PlatformKey(key));
+    return shipped != nullptr ? shipped : store.shipped.Find(DefaultKey(key));
+}
+
+/// The shipped value of a "{}" key, after a warning that names the key in use.
+const Json* ShippedInstead(const std::string& key, std::string_view why) {
+    const Json* shipped = ShippedValue(key);
+    const std::string inUse = detail::PlatformKeyInUse(key);
+    if (Engine::Get<Store>().misfits.insert(inUse).second) {
+        Log::Warning("BuildInfo: key [{0}] {1}, so its {2} is used", inUse, why,
+                     shipped != nullptr ? "shipped value" : "default");
+    }
+    return shipped;
+}
+
+TextList TextsIn(const Json* list) {
+    TextList texts;
+    if (list != nullptr && list->IsArray()) {
+        for (const Json& item : list->Items()) {
+            if (item.IsString()) {
+                texts.push_back(item.AsString());
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+std::string detail::ShippedPlatformString(const std::string& key, std::string_view why) {
+    const Json* shipped = ShippedInstead(key, why);
+    return shipped != nullptr && shipped->IsString() ? shipped->AsString() : "";
+}
+
+TextList detail::ShippedPlatformList(const std::string& key, std::string_view why) {
+    return TextsIn(ShippedInstead(key, why));
+}
+
+TextList detail::ShippedPlatformList(const std::string& key) {
+    return TextsIn(ShippedValue(key));
+}
+
 bool detail::PlatformBool(const std::string& key) {
     return GetBool(PlatformKey(key), GetBool(DefaultKey(key)));
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "config/build/build_keys.h"
+#include "engine/log.h"
 
 namespace tarnwick::BuildInfo {
 namespace {
@@ -12,7 +15,22 @@ std::string ContentManagerKey(const std::string& rest) {
 }  // namespace
 
 std::vector<ConfiguredItemStorageId> ConfiguredItemStorageIdList(ConfiguredItem item) {
-    return MembersNamed<ConfiguredItemStorageId>(PlatformList(ItemKey(item, "{}.ConfiguredItemStorageIdOrderList")));
+    const std::string key = ItemKey(item, "{}.ConfiguredItemStorageIdOrderList");
+    std::vector<ConfiguredItemStorageId> storages = MembersNamed<ConfiguredItemStorageId>(PlatformList(key));
+    if (storages.empty()) {
+        storages = MembersNamed<ConfiguredItemStorageId>(ShippedPlatformList(key, "names no storage"));
+    }
+    // Where the shipped order has the bundles that ship with the game, they are always looked for, last if the
+    // player's order leaves them out: without them the game cannot even show why it stops, and a folder that holds
+    // every bundle still comes first.
+    constexpr ConfiguredItemStorageId kShipped = ConfiguredItemStorageId::streaming;
+    const auto shippedOrder = MembersNamed<ConfiguredItemStorageId>(ShippedPlatformList(key));
+    if (std::ranges::count(shippedOrder, kShipped) > 0 && std::ranges::count(storages, kShipped) == 0) {
+        Log::Warning("BuildInfo: key [{0}] leaves out the shipped bundles, so they are looked for last",
+                     PlatformKeyInUse(key));
+        storages.push_back(kShipped);
+    }
+    return storages;
 }
 
 std::string ConfiguredItemPackageUseProvider(ConfiguredItem item) {
@@ -28,13 +46,13 @@ std::optional<std::string> ConfiguredItemManifestFileName(ConfiguredItem item) {
 }
 
 ConfiguredItemPackageCompressionType ConfiguredItemBuildPackageCompressionType(ConfiguredItem item) {
-    return MemberNamed(PlatformString(ItemKey(item, "build.{}.PackageCompressionType")),
-                       ConfiguredItemPackageCompressionType::none, "CompressionType");
+    return PlatformMember(ItemKey(item, "build.{}.PackageCompressionType"), ConfiguredItemPackageCompressionType::none,
+                          "CompressionType");
 }
 
 AssetBundleCompressionType ConfiguredItemBuildAssetBundleCompressionType(ConfiguredItem /*item*/) {
-    return MemberNamed(PlatformString(ItemKey(ConfiguredItem::bundle, "build.{}.AssetBundleCompressionType")),
-                       AssetBundleCompressionType::uncompressed, "AssetBundleCompressionType");
+    return PlatformMember(ItemKey(ConfiguredItem::bundle, "build.{}.AssetBundleCompressionType"),
+                          AssetBundleCompressionType::uncompressed, "AssetBundleCompressionType");
 }
 
 bool ConfiguredItemPushNeedsBranching(ConfiguredItem item) {
@@ -73,6 +91,10 @@ int AppContentManagerDownloadConcurrentCount() {
 
 int AppContentManagerDownloadRetryCount() {
     return PlatformInt(ContentManagerKey("download.{}.RetryCount"));
+}
+
+int AppContentManagerDownloadTimeoutSeconds() {
+    return PlatformInt(ContentManagerKey("download.{}.TimeoutSeconds"));
 }
 
 bool AppContentManagerDownloadUseDownloadedFileSize() {

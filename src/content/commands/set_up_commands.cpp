@@ -1,7 +1,9 @@
 #include "content/commands/set_up_commands.h"
 
+#include "config/build_info.h"
 #include "content/library/content_manager.h"
 #include "content/library/content_service_info.h"
+#include "engine/platform/download.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/services/runners.h"
 
@@ -22,6 +24,10 @@ void ConfigureContentServicesCommand::Execute() {
     application.DataServiceInfo = ServiceOf(ConfiguredItem::data);
     application.ContentServiceInfoList = {application.DataServiceInfo, application.BundleServiceInfo};
     application.ContentDeviceRequirementsList.clear();
+
+    if (const int seconds = BuildInfo::AppContentManagerDownloadTimeoutSeconds(); seconds > 0) {
+        Engine::Get<DownloadTimeLimit>().value = std::chrono::seconds(seconds);
+    }
 }
 
 void InitializeContentManagerCommand::Execute() {

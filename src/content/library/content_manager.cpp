@@ -45,7 +45,15 @@ ContentTask<> ContentManager::LoadFromAnywhere(TypeId type, ConfiguredItem item,
             co_yield load.Status();
             co_return;
         }
-        kLogger.Debug("{}", load.Error().ToString());
+        // A file that is there but cannot be used is worth a word: it is the player's or a download's, and a later
+        // storage, in the end the game's own copy, is used in its place.
+        if (_storageController.DoesAssetExists(storageId, item, assetId) &&
+            _unusable.emplace(storageId, assetId).second) {
+            kLogger.Warn("{0} of storageId=[{1}] cannot be used, so the next storage is tried: {2}", assetId,
+                         EnumName(storageId), load.Error().Message);
+        } else {
+            kLogger.Debug("{}", load.Error().ToString());
+        }
     }
     const std::string message =
         fmt::format("Couldn't load asset configuredItem=[{0}] assetId=[{1}] from anywhere", EnumName(item), assetId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +67,8 @@ private:
     AssetBundleController _assetBundleController;
     std::unique_ptr<IAssetBundleDependencyController> _assetBundleDependencyController;
     std::map<ConfiguredItem, std::vector<ConfiguredItemStorageId>> _configuredItemStorageIdListDict;
+    /// The assets that a storage holds but could not give, each told of once a run.
+    std::set<std::pair<ConfiguredItemStorageId, std::string>> _unusable;
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "content/update/asset_downloads.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/library/storage/storage_controller.h"
 #include "engine/platform/download.h"
@@ -12,6 +13,13 @@ using DownloadStatus = ContentStatus<>;
 
 constexpr content::Logger kAssetLogger{"ContentManager.AssetDownloadTask"};
 constexpr content::Logger kAggregateLogger{"ContentManager.AggregateAssetDownloadTask"};
+
+/// Byte counts that the sizes of a remote manifest add up to, which no sum may take past the largest or below zero.
+std::int64_t Plus(std::int64_t total, std::int64_t size) {
+    size = std::max<std::int64_t>(size, 0);
+    return size > std::numeric_limits<std::int64_t>::max() - total ? std::numeric_limits<std::int64_t>::max()
+                                                                   : total + size;
+}
 
 DownloadStatus WithProgress(DownloadStatus status, float progress) {
     status.SetProgress(progress);
@@ -62,13 +70,19 @@ ContentTask<> AssetDownloadTask::Steps(AssetDownloadTaskFactory factory) {
     }
 
     const std::string url = BuildRemoteAssetURL(factory.ContentServiceInfo, _assetId);
-    auto request = std::make_unique<Download>(url);
+    // A body that runs past the size its manifest gives is wrong whatever its digest, so it is not fetched on.
+    auto request = std::make_unique<Download>(
+        url, HttpHeaders{},
+        _expectedAssetSize > 0 ? std::optional(static_cast<std::size_t>(_expectedAssetSize)) : std::nullopt);
     co_yield DownloadStatus::CreateActive();
 
     float progress = 0;
     const auto measure = [&] {
         progress = std::clamp(request->Progress(), 0.0F, 1.0F);
-        _bytesDownloaded = static_cast<std::int64_t>(static_cast<double>(progress) * _expectedAssetSize);
+        // A manifest's size may be as large as the type holds, which a double rounds up past it.
+        const double bytes = static_cast<double>(progress) * static_cast<double>(_expectedAssetSize);
+        _bytesDownloaded =
+            bytes >= 0x1p63 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(bytes);
     };
     while (request->Error().empty() && !request->IsDone() && !_canceled) {
         measure();
@@ -150,7 +164,7 @@ ContentTask<> AggregateAssetDownloadTask::Steps(std::vector<AssetDownloadTaskFac
     const bool limited = _concurrentCount > 0;
     for (const AssetDownloadTaskFactory& factory : _factories) {
         ++TotalItemsToDownload;
-        TotalBytesToDownload += factory.ExpectedAssetSize;
+        TotalBytesToDownload = Plus(TotalBytesToDownload, factory.ExpectedAssetSize);
         if (!limited || _next < static_cast<std::size_t>(_concurrentCount)) {
             StartNext();
         }
@@ -183,7 +197,7 @@ ContentTask<> AggregateAssetDownloadTask::Steps(std::vector<AssetDownloadTaskFac
             }
             kAggregateLogger.Debug("Completed download for assetId=[{0}]", running->task->AssetId());
             ++TotalItemsDownloaded;
-            _bytesOfSucceeded += running->task->BytesDownloaded();
+            _bytesOfSucceeded = Plus(_bytesOfSucceeded, running->task->BytesDownloaded());
             _completedTaskList.push_back(running->task);
             running = _running.erase(running);
         }
@@ -213,7 +227,7 @@ ContentTask<> AggregateAssetDownloadTask::Steps(std::vector<AssetDownloadTaskFac
 
         TotalBytesDownloaded = _bytesOfSucceeded;
         for (const Running& running : _running) {
-            TotalBytesDownloaded += running.task->BytesDownloaded();
+            TotalBytesDownloaded = Plus(TotalBytesDownloaded, running.task->BytesDownloaded());
         }
         if (_canceled && result.IsActive()) {
             result = WithProgress(DownloadStatus::CreateCanceled(), 1);

@@ -602,10 +602,12 @@ TaskEnumerator<> UpdateController::UpdateRequiredAssets(ConfiguredItem item) {
         co_yield Status::CreateError(std::string("No remote manifest."));
         co_return;
     }
+    // By the key, which every other look-up uses: an entry's name is the manifest writer's to get wrong, and one that
+    // differs would leave a required asset unfetched while the update counts as a success.
     std::vector<std::string> ids;
     for (const auto& [key, remote] : FindRemoteManifest(*service).Content) {
         if (remote.Required) {
-            ids.push_back(remote.Name);
+            ids.push_back(key);
         }
     }
     auto update = UpdateAssetList(item, std::move(ids));

@@ -24,11 +24,17 @@ HttpResponse ReadLocalFile(const std::string& path) {
 
 }  // namespace
 
-Download::Download(const std::string& url, HttpHeaders headers) {
+Download::Download(const std::string& url, HttpHeaders headers, std::optional<std::size_t> mostBytes) {
     if (url.starts_with(kFileScheme)) {
         _localFile = ReadLocalFile(url.substr(kFileScheme.size()));
+        if (mostBytes && _localFile.body.size() > *mostBytes) {
+            _localFile = {.error = fmt::format("The file is larger than {} bytes", *mostBytes)};
+        }
     } else {
-        _transfer = Engine::Get<HttpClient>().Send({.url = url, .headers = std::move(headers)});
+        HttpRequest request{
+            .url = url, .headers = std::move(headers), .requestTimeout = Engine::Get<DownloadTimeLimit>().value};
+        request.maxResponseBytes = mostBytes.value_or(request.maxResponseBytes);
+        _transfer = Engine::Get<HttpClient>().Send(std::move(request));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/picture_file.h"
 
+#include <fmt/format.h>
 #include <png.h>
 #include <turbojpeg.h>
 #include <webp/decode.h>
@@ -178,11 +179,15 @@ struct Format {
     Size (*scaled)(Size whole, float scale);
     /// Fills a picture of such a size, from the bottom row up.
     bool (*decode)(Bytes file, Pixels& pixels);
+    /// The most pixels that one byte of the file can stand for. A PNG's rows are deflated, which grows a byte 1032
+    /// times at most, and a row holds at least a bit a pixel. The entropy coders of JPEG and WebP may spend less than
+    /// a bit on a whole block, so theirs is only a generous bound.
+    std::uint64_t mostPixelsPerByte;
 };
 
-constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, WholePicture, DecodePng},
-                              Format{"\xFF\xD8", MeasureJpeg, ScaledJpeg, DecodeJpeg},
-                              Format{"RIFF", MeasureWebp, WholePicture, DecodeWebp}};
+constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, WholePicture, DecodePng, 8 * 1032},
+                              Format{"\xFF\xD8", MeasureJpeg, ScaledJpeg, DecodeJpeg, 1 << 16},
+                              Format{"RIFF", MeasureWebp, WholePicture, DecodeWebp, 1 << 16}};
 
 const Format& FormatOf(const std::string& file) {
     for (const Format& format : kFormats) {
@@ -191,6 +196,17 @@ const Format& FormatOf(const std::string& file) {
         }
     }
     throw std::runtime_error("The picture is no PNG, JPEG or WebP file");
+}
+
+/// Refuses a header that declares more pixels than the file could hold, before they are allocated.
+void CheckHeldBy(const Format& format, const std::string& file, int width, int height) {
+    const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels / format.mostPixelsPerByte > file.size()) {
+        throw std::runtime_error(
+            fmt::format("The picture's header declares {0}x{1} pixels, more than its {2} bytes "
+                        "can hold",
+                        width, height, file.size()));
+    }
 }
 
 }  // namespace
@@ -219,6 +235,7 @@ Pixels PictureFile::Decode(float scale) const {
     const std::string readBytes = _readAgain ? _readAgain() : std::string();
     const std::string& bytes = _readAgain ? readBytes : _bytes;
     const Format& format = FormatOf(bytes);
+    CheckHeldBy(format, bytes, _width, _height);
     const Size size = format.scaled({_width, _height}, std::min(scale, 1.0F));
     Pixels pixels(size.width, size.height);
     if (!format.decode(BytesOf(bytes), pixels)) {
@@ -266,6 +283,7 @@ PictureFile::Decoding::Decoding(const PictureFile& file, float scale) : _file(&f
     if (format.decode != DecodeJpeg) {
         return;
     }
+    CheckHeldBy(format, bytes, file._width, file._height);
     _jpeg = std::make_unique<Jpeg>();
     _jpeg->bytes = std::move(bytes);
     const Size size = format.scaled({file._width, file._height}, std::min(scale, 1.0F));

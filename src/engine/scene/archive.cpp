@@ -53,9 +53,13 @@ std::string Archive::Read(const std::string& entry) const {
     if (!file || zip_stat(_zip.get(), entry.c_str(), 0, &stat) != 0) {
         throw std::runtime_error(zip_strerror(_zip.get()));
     }
-    // Read straight into place, as large as the directory says. The read that comes back empty is what makes the
-    // library compare the entry's checksum.
-    std::string bytes((stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0, '\0');
+    // Read straight into place, as large as the directory says, but never larger than the entry's stored bytes could
+    // grow to: deflate makes a byte into 1032 at the most, and the directory is anybody's to write. The read that
+    // comes back empty is what makes the library compare the entry's checksum.
+    constexpr zip_uint64_t kMostGrowth = 1032;
+    const zip_uint64_t declared = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0;
+    const zip_uint64_t stored = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : 0;
+    std::string bytes(stored > declared / kMostGrowth ? declared : stored * kMostGrowth, '\0');
     std::size_t filled = 0;
     while (true) {
         std::array<char, 1 << 16> spill;

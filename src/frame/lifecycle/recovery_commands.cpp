@@ -1,6 +1,10 @@
 #include "frame/lifecycle/recovery_commands.h"
 
+#include <fmt/ranges.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -10,14 +14,27 @@
 namespace tarnwick {
 
 void AbortStartupCommand::Execute() {
-    if (!Engine::IsQuitRequested()) {
-        // In English, because the texts may be the very thing that failed to load.
-        Engine::Get<Device>().ShowFatalError(
-            "Tarnwick could not start",
-            fmt::format("Some of the game's files could not be loaded. Please install it again.\n\n{}",
-                        MessageOf(_failure->error)));
-        Engine::RequestQuit(EXIT_FAILURE);
+    if (Engine::IsQuitRequested()) {
+        return;
     }
+    // In English, because the texts may be the very thing that failed to load. Settings and bundles in the data folder
+    // take the place of those that ship, and installing again would leave them where they are, so where there are
+    // any they are named instead.
+    const std::filesystem::path& folder = Engine::Options().dataFolder;
+    std::vector<std::string> own;
+    for (const std::filesystem::path& path : {folder / "BuildInfo.json", folder / "bundle"}) {
+        if (std::error_code ignored; std::filesystem::exists(path, ignored)) {
+            own.push_back(path.string());
+        }
+    }
+    const std::string cause = MessageOf(_failure->error);
+    Engine::Get<Device>().ShowFatalError(
+        "Tarnwick could not start",
+        own.empty() ? fmt::format("Some of the game's files could not be loaded. Please install it again.\n\n{}", cause)
+                    : fmt::format("{0}\n\nThis may come of what has been put into the game's data folder: {1}. "
+                                  "Mend it or take it out, and start the game again.",
+                                  cause, fmt::join(own, " and ")));
+    Engine::RequestQuit(EXIT_FAILURE);
 }
 
 void ReturnToLandingMenuCommand::Execute() {

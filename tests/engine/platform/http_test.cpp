@@ -195,6 +195,36 @@ TEST_F(HttpTest, ADownloadReportsItsProgress) {
     EXPECT_TRUE(Eventually([&] { return download.Progress() == 1; }));
 }
 
+TEST_F(HttpTest, ADownloadEndsAtItsTimeLimitHoweverSlowlyItsBytesComeAndAtItsMostBytes) {
+    // A byte a tenth of a second never stalls, so only the limit on the whole ends it.
+    std::atomic<bool> stop = false;
+    const LoopbackServer dripping([&](const Request&, Response& response) {
+        response.set_content_provider(1000, "application/octet-stream", [&](std::size_t, auto, auto& sink) {
+            std::this_thread::sleep_for(100ms);
+            return !stop && sink.write("x", 1);
+        });
+    });
+    Engine::Get<DownloadTimeLimit>().value = 1s;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const Download download(dripping.Url("/"));
+        ASSERT_TRUE(Eventually([&] { return download.IsDone(); }));
+        EXPECT_NE(download.Error(), "");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    }
+    stop = true;
+
+    const std::string file = dataFolder.Path() / "large";
+    Files::Write(file, std::string(1 << 20, 'x'));
+    const LoopbackServer large([&](const Request&, Response& response) { response.body = std::string(1 << 20, 'x'); });
+    for (const std::string& url : {large.Url("/"), "file://" + file}) {
+        const Download download(url, {}, 4);
+        ASSERT_TRUE(Eventually([&] { return download.IsDone(); })) << url;
+        EXPECT_NE(download.Error(), "") << url;
+        EXPECT_LE(download.BytesDownloaded(), std::size_t{1} << 16) << url;
+    }
+}
+
 TEST(NetworkTest, LooksUpAndPingsTheLoopbackHost) {
     const LoopbackServer server(Echo);
     const NameLookup lookup("localhost");

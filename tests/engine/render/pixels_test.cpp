@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "engine/platform/files.h"
 #include "engine/render/blur.h"
@@ -87,6 +89,39 @@ TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
             EXPECT_GT(smaller.At(smaller.Width() / 2, smaller.Height() - 1).r, 200);
         }
         EXPECT_EQ(PictureFile(bytes).Decode(2).Width(), 16);
+    }
+}
+
+TEST(PixelsTest, AHeaderThatDeclaresMorePixelsThanItsFileCanHoldIsRefusedBeforeTheyAreAllocated) {
+    const auto bigEndian = [](std::string& bytes, std::size_t at, std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) {
+            bytes[at + byte] = static_cast<char>(value >> (8 * (size - 1 - byte)));
+        }
+    };
+    const auto read = [](const std::string& format) {
+        return Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/red_over_blue." + format).value();
+    };
+    // 16383 pixels a side, a gigabyte of texels, in headers that are otherwise sound.
+    constexpr std::uint32_t kSide = 16383;
+    std::string png = read("png");
+    bigEndian(png, 16, kSide, 4);
+    bigEndian(png, 20, kSide, 4);
+    bigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)), 4);
+    std::string jpeg = read("jpg");
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    bigEndian(jpeg, frame + 5, kSide, 2);
+    bigEndian(jpeg, frame + 7, kSide, 2);
+    std::string webp = read("webp");
+    for (const std::size_t at : {std::size_t{26}, std::size_t{28}}) {
+        webp[at] = static_cast<char>(kSide & 0xFF);
+        webp[at + 1] = static_cast<char>(kSide >> 8);
+    }
+    for (const std::string& bytes : {png, jpeg, webp}) {
+        const PictureFile file(bytes);
+        ASSERT_EQ(file.Width(), static_cast<int>(kSide));
+        EXPECT_THAT([&] { file.Decode(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("can hold")));
+        EXPECT_THAT([&] { file.StartDecoding(1).Finish(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("can hold")));
     }
 }
 

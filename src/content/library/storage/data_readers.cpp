@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/platform/download.h"
+#include "engine/reflect/json.h"
+#include "engine/scene/asset_library.h"
 #include "engine/scene/bundle.h"
+#include "engine/scene/template.h"
 
 namespace tarnwick {
 namespace {
@@ -43,6 +46,33 @@ std::string WithoutProtocol(const std::string& url) {
     return url.starts_with(kFileProtocol) ? url.substr(kFileProtocol.size()) : url;
 }
 
+/// Throws unless the bundle holds an asset where its shipped copy does, and each of its assets can be read and each
+/// scene and template built: a bundle that opens can still hold what the game cannot use, and it would then stand in
+/// the shipped copy's way for good.
+void CheckReplacement(const Bundle& bundle, const std::filesystem::path& file, const std::filesystem::path& shipped) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(shipped, ignored)) {
+        return;
+    }
+    const std::vector<std::string> files = bundle.Library()->Files();
+    if (files.empty() && !Bundle::Open(shipped)->Library()->Files().empty()) {
+        throw AssetError(fmt::format("{0} holds nothing", file.string()));
+    }
+    // The decoders and builders name the file and the place in it; a text is parsed only where it is read.
+    for (const std::string& own : files) {
+        const std::shared_ptr<Asset> asset = bundle.Library()->Load(own);
+        if (const auto objects = std::dynamic_pointer_cast<AuthoredObjects>(asset)) {
+            objects->Build();
+        } else if (const auto text = std::dynamic_pointer_cast<TextAsset>(asset); text && own.ends_with(".json")) {
+            try {
+                Json::Parse(text->Text());
+            } catch (const std::exception& error) {
+                throw AssetError(fmt::format("{0} in {1}: {2}", own, file.string(), error.what()));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 ContentTask<ByteArray> FileSystemBinaryDataReader::Load(std::string url, LoadOptions) const {
@@ -63,6 +93,27 @@ BundleTask FileSystemAssetBundleReader::Load(std::string url, LoadOptions option
     const AssetBundleCompressionType compression = options.BundleCompressionType;
     if (_forceUseLoadFromCacheOrDownload || compression == lzma) {
         return LoadFromCacheOrDownload(std::move(url), options.Hash);
+    }
+    if (_replacesShipped) {
+        const std::filesystem::path file = WithoutProtocol(url);
+        const auto& [folder, shippedFolder] = *_replacesShipped;
+        return Attempt(ErrorCode::UnhandledException, [=, checked = _checked, crc = options.Hash.Crc] {
+            auto bundle = Bundle::Open(file, crc);
+            const auto written = std::filesystem::last_write_time(file);
+            auto [known, isNew] = checked->try_emplace(file.string(), written, "");
+            if (isNew || known->second.first != written) {
+                known->second = {written, ""};
+                try {
+                    CheckReplacement(*bundle, file, shippedFolder / file.lexically_relative(folder));
+                } catch (const std::exception& error) {
+                    known->second.second = error.what();
+                }
+            }
+            if (!known->second.second.empty()) {
+                throw AssetError(known->second.second);
+            }
+            return bundle;
+        });
     }
     if (compression == uncompressed || compression == lz4) {
         return LoadFromFile(std::move(url), options.Hash);

@@ -48,8 +48,13 @@ public:
 /// Opens a bundle, from its file or through the bundle cache. A damaged one is an error.
 class FileSystemAssetBundleReader : public IDataReader<std::shared_ptr<Bundle>> {
 public:
-    explicit FileSystemAssetBundleReader(bool forceUseLoadFromCacheOrDownload)
-        : _forceUseLoadFromCacheOrDownload(forceUseLoadFromCacheOrDownload) {}
+    /// With a folder whose bundles take the place of those under `shippedFolder`, a bundle that has a shipped copy is
+    /// an error unless each of its assets can be read, and each scene and template built.
+    explicit FileSystemAssetBundleReader(
+        bool forceUseLoadFromCacheOrDownload,
+        std::optional<std::pair<std::filesystem::path, std::filesystem::path>> replacesShipped = {})
+        : _forceUseLoadFromCacheOrDownload(forceUseLoadFromCacheOrDownload),
+          _replacesShipped(std::move(replacesShipped)) {}
 
     BundleTask Load(std::string url, LoadOptions options) const override;
 
@@ -58,6 +63,11 @@ public:
 
 private:
     bool _forceUseLoadFromCacheOrDownload;
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> _replacesShipped;
+    /// Whether each replacement, as it was when checked, can be used: a bundle such as the static data's is opened
+    /// again and again.
+    std::shared_ptr<std::map<std::string, std::pair<std::filesystem::file_time_type, std::string>>> _checked =
+        std::make_shared<std::map<std::string, std::pair<std::filesystem::file_time_type, std::string>>>();
 };
 
 // The readers of the resources take a resource's name.

@@ -6,6 +6,7 @@
 #include "content/library/storage/data_readers.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "engine/scene/bundle.h"
 
 namespace tarnwick {
 namespace {
@@ -36,7 +37,8 @@ std::string FirstLineOf(const std::string& path) {
 
 PersistentDataStorage::PersistentDataStorage()
     : ReadableFileSystemStorageBase(Engine::Options().dataFolder, {"ContentManager.PersistentDataStorage"}) {
-    _readers.AddReader(FileSystemAssetBundleReader(/*forceUseLoadFromCacheOrDownload=*/false));
+    _readers.AddReader(FileSystemAssetBundleReader(/*forceUseLoadFromCacheOrDownload=*/false,
+                                                   std::pair(Engine::Options().dataFolder, Bundle::StreamingFolder())));
 }
 
 bool PersistentDataStorage::IsAssetValid(ConfiguredItem item, const std::string& assetId, const std::string& hash) {
