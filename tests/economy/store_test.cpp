@@ -1,4 +1,5 @@
 #include "analytics/providers/kvx_provider.h"
+#include "driver/object_query.h"
 #include "economy/economy_test.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/purchase/in_app_confirm_popup.h"
