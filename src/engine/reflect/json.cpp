@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tarnwick {
@@ -103,7 +104,11 @@ std::int64_t Json::AsInt64() const {
 }
 
 float Json::AsFloat() const {
-    return static_cast<float>(AsDouble());
+    const double value = AsDouble();
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // A narrowing cast of a number beyond the float's range is undefined; it is infinite, as the cast makes it here.
+    return std::abs(value) > kLargest ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value))
+                                      : static_cast<float>(value);
 }
 
 double Json::AsDouble() const {
