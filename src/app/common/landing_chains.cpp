@@ -155,8 +155,10 @@ void BindLandingChains(CommandBinder& commands) {
             InitializePlayerAccountCommand,
             LoadLandingMenuSceneCommand>();
 
+    // The player hears why Play did nothing whatever else fails here, as the logout does when the disk is full.
     commands.Bind<InitializePlayerProfileFailedSignal>()
         .InSequence()
+        .OnFailure<DisableGlobalInputBlockingCommand, AddPlayerProfileInitializationFailedPopupCommand>()
         .To<TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             FacebookLogoutCommand,
