@@ -37,8 +37,14 @@ std::string MaskKey(const std::string& key) {
     return key.substr(0, idStart) + MaskIdentifier(key.substr(idStart));
 }
 
+/// A null member is as good as none.
+bool Holds(const Json& object, std::string_view key) {
+    const Json* member = object.Find(key);
+    return member && !member->IsNull();
+}
+
 bool HasEither(const Json& object, std::string_view key, std::string_view legacyKey) {
-    return object.Contains(key) || object.Contains(legacyKey);
+    return Holds(object, key) || Holds(object, legacyKey);
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ template <>
 struct Codec<WholeSavedInventory> {
     static void Read(WholeSavedInventory& inventory, const Json& json, JsonReader& reader) {
         const std::size_t stamps = json.IsObject() && json.Contains("save_stamp") ? 1 : 0;
-        if (json.IsObject() && json.Size() > stamps && !json.Contains("inventoryEntries")) {
+        if (json.IsObject() && json.Size() > stamps && !Holds(json, "inventoryEntries")) {
             throw JsonError("the inventory lacks its entries");
         }
         reader.Read<InventoryModel>(inventory, json);
@@ -154,6 +160,7 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     loaded.Profile = Read<WholeSavedProfile>(keys.Profile);
 
     if (inventory && loaded.Profile) {
+        ClampBalances(*loaded.Profile);
         AssignMissingIds(inventory->InventoryEntries);
         if (!_playerProgressionService->UpgradeFormat(inventory->InventoryEntries, loaded.Profile->Properties)
                  .empty()) {
@@ -200,6 +207,16 @@ void LocalPlayerDataStrategy::AssignMissingIds(InventoryEntryList& entries) cons
             entry.Id = entry.Type == InventoryModel::kProgressionEntryType
                            ? InventoryEntry::GetCaseInventoryEntryId(*caseNumber)
                            : InventoryEntry::GetCaseDetailInventoryEntryId(*caseNumber);
+        }
+    }
+}
+
+/// No balance goes below 0 in play, so a saved one that does was not written by the game.
+void LocalPlayerDataStrategy::ClampBalances(PlayerProfile& profile) const {
+    for (auto& [currency, balance] : profile.Properties.Currencies) {
+        if (balance < 0) {
+            _logger->LogWarn("A saved balance of {0} is below 0, and counts as 0", EnumName(currency));
+            balance = 0;
         }
     }
 }

@@ -43,6 +43,8 @@ private:
     void AssignMissingIds(InventoryEntryList& entries) const;
     std::shared_ptr<PlayerProfile> CreateProfile() const;
 
+    void ClampBalances(PlayerProfile& profile) const;
+
     InventoryEntryList ReadEntries();
     /// Stamps the profile, which may be null, with the save date.
     void Write(InventoryEntryList entries, const std::shared_ptr<PlayerProfile>& profile);
