@@ -348,6 +348,36 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanionAndThePlayerIsTold) {
     }
 }
 
+TEST_F(SaveFiles, TheFilesOfANewerVersionAreCopiedOnceBeforeTheyAreSavedOverAndThePlayerIsTold) {
+    PlayAndSave(5);
+    Json newer = ReadGzipped(Keys().Profile);
+    newer["properties"]["v"] = std::int64_t{4};
+    newer["properties"]["nextVersionsOwn"] = "kept";
+    WriteGzipped(Keys().Profile, newer.Dump());
+    const auto asSaved = SavedFiles();
+
+    // Each of two starts saves, and the first save fails.
+    std::vector<int> told;
+    for (const bool isDiskFull : {true, false}) {
+        RestartAndPlay();
+        told.push_back(0);
+        Get<NewerSaveKeptSignal>().Add([&] { ++told.back(); });
+        EXPECT_EQ(Player().Properties().CurrentLevel, 5);
+        const FileInterceptor fullDisk([&](FileOperation operation, const std::filesystem::path& path) {
+            const bool isCopy = path.string().find(".newer") != std::string::npos;
+            return isDiskFull && operation == FileOperation::Write && !isCopy ? ENOSPC : 0;
+        });
+        Save();
+    }
+    EXPECT_THAT(told, testing::ElementsAre(1, 0));
+    EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("newer than this version's 3")));
+    EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["v"], 3);
+    for (const auto& [key, bytes] : asSaved) {
+        EXPECT_EQ(SaveFolder::Read(key + ".newer1"), bytes);
+        EXPECT_EQ(SaveFolder::Read(key + ".newer2"), std::nullopt);
+    }
+}
+
 TEST_F(SaveFiles, NumbersNoSaveOfTheGameHoldsLoadWithinTheirRange) {
     PlayAndSave(5);
     Json profile = ReadGzipped(Keys().Profile);

@@ -164,6 +164,7 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
         AssignMissingIds(inventory->InventoryEntries);
         if (!_playerProgressionService->UpgradeFormat(inventory->InventoryEntries, loaded.Profile->Properties)
                  .empty()) {
+            KeepNewerSave(loaded.Profile->Properties.Version, keys);
             // Later saves only add to the file. The save date stays, since it decides a merge with the backend.
             _diskProvider->Write({IDiskProvider::FileOf<InventoryModel>(keys.Inventory, *inventory),
                                   IDiskProvider::FileOf(keys.Profile, *loaded.Profile)});
@@ -211,6 +212,19 @@ void LocalPlayerDataStrategy::AssignMissingIds(InventoryEntryList& entries) cons
     }
 }
 
+void LocalPlayerDataStrategy::KeepNewerSave(int savedVersion, const PlayerKeys& keys) {
+    const auto& profileTemplate = _playerProfileTemplateModel->Profile;
+    if (!profileTemplate || savedVersion <= profileTemplate->Properties.Version) {
+        return;
+    }
+    const bool inventoryKept = SaveFolder::KeepNewerCopy(keys.Inventory);
+    if (SaveFolder::KeepNewerCopy(keys.Profile) || inventoryKept) {
+        _logger->LogWarn("The save files are of version {0}, newer than this version's {1}; a copy of them is kept",
+                         savedVersion, profileTemplate->Properties.Version);
+        _newerSaveKeptSignal->Dispatch();
+    }
+}
+
 /// No balance goes below 0 in play, so a saved one that does was not written by the game.
 void LocalPlayerDataStrategy::ClampBalances(PlayerProfile& profile) const {
     for (auto& [currency, balance] : profile.Properties.Currencies) {
@@ -243,7 +257,9 @@ void LocalPlayerDataStrategy::Write(InventoryEntryList entries, const std::share
         if (const auto& current = _playerModel->GetPlayerProfile()) {
             current->Properties.LastSaveDate = profile->Properties.LastSaveDate;
         }
-        Read<WholeSavedProfile>(keys.Profile);  // Sets a damaged file aside.
+        if (const auto saved = Read<WholeSavedProfile>(keys.Profile)) {  // Sets a damaged file aside.
+            KeepNewerSave(saved->Properties.Version, keys);
+        }
         files.push_back(IDiskProvider::FileOf(keys.Profile, *profile));
     }
     _diskProvider->Write(std::move(files));
