@@ -105,10 +105,9 @@ std::int64_t Json::AsInt64() const {
 
 float Json::AsFloat() const {
     const double value = AsDouble();
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    // A narrowing cast of a number beyond the float's range is undefined; it is infinite, as the cast makes it here.
-    return std::abs(value) > kLargest ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value))
-                                      : static_cast<float>(value);
+    // A cast of a number beyond the float's range would be undefined; such a number is infinite.
+    const bool isBeyond = std::abs(value) > std::numeric_limits<float>::max();
+    return static_cast<float>(isBeyond ? std::copysign(std::numeric_limits<double>::infinity(), value) : value);
 }
 
 double Json::AsDouble() const {
