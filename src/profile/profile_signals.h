@@ -38,6 +38,8 @@ struct ResetPlayerSaveBackendTimerSignal : Signal<> {};
 struct InitializePlayerProfileFailedSignal : Signal<SaveProblem> {};
 /// A save file that could not be understood has been kept aside, and the player starts without it.
 struct SaveFileSetAsideSignal : Signal<> {};
+/// The save files come from a newer version of the game; a copy of them has been kept before this one saves over them.
+struct NewerSaveKeptSignal : Signal<> {};
 struct ResetPlayerSignal : Signal<> {};
 
 struct MigratePlayerProfileSignal : Signal<> {};

@@ -215,6 +215,29 @@ TEST_F(BarTest, LevelAndExperienceAreBroughtIntoLineWithNothingEarnedLost) {
     game->ExpectText("Strip/Experience", "Top rank");
 }
 
+TEST_F(BarTest, ASavedLevelOutOfRangeBecomesTheLevelItsExperienceEarnedAndPaysNothing) {
+    const int top = Shared<IGameConfigDatabase>().LevelingConfig->MaxLevel;
+    const std::array<int, 3> cases[] = {
+        // Saved level and experience, and the level that they make.
+        {-5, RequirementOf(3) + 1, 3},       // would pay seven gifts
+        {0, 0, 1},                           // would pay one
+        {-2147483647, RequirementOf(2), 2},  // would pay without end
+        {top + 1, RequirementOf(4), 4},      // would raise the experience
+        {INT_MAX, 0, 1},                     // would look past the table of levels
+    };
+    game->Logs().Expect("out of range");
+    for (const auto& [level, xp, expectedLevel] : cases) {
+        SCOPED_TRACE(level);
+        Player().CurrentLevel = level;
+        Player().Currencies[Xp] = xp;
+        SetBalance(Soft, 0);
+        SetBalance(Hard, 0);
+        RunCommands<AdjustPlayerLevelCommand>();
+        EXPECT_EQ(std::pair(Player().CurrentLevel, Balance(Xp)), std::pair(expectedLevel, xp));
+        EXPECT_EQ(std::pair(Balance(Soft), Balance(Hard)), std::pair(0, 0));
+    }
+}
+
 TEST_F(BarTest, ASceneCostsItsEnergyAndWaitsOnlyForARegisteredFlight) {
     const auto scene = std::make_shared<CrimeSceneVO>();
     scene->StarsToAttain = 5;

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -20,44 +22,60 @@ namespace {
 
 constexpr std::size_t kMaxUnpackedBytes = std::size_t{1} << 20;
 
-/// Whatever was accepted gets saved again, and the game must be able to read that.
-template <class Write, class Read>
-void RequireReadableAgain(Write write, Read read) noexcept {
-    read(write());
+/// Whatever was accepted gets saved again, and the game must read that back as it was: written once more, it is
+/// the same text.
+template <class Record, class Write, class Read>
+void RequireSameAgain(const Record& record, Write write, Read read) noexcept {
+    const std::string written = write(record);
+    if (write(read(written)) != written) {
+        std::fprintf(stderr, "What was read back differs from what was written:\n%s\n", written.c_str());
+        std::abort();
+    }
+}
+
+template <class Saved, class Record = Saved>
+std::shared_ptr<Record> DecodeSaved(std::string_view text) {
+    return TarnwickJsonAdapter().JsonDecode<std::shared_ptr<Saved>>(text);
+}
+
+template <class Record>
+std::string EncodeSaved(const std::shared_ptr<Record>& record) {
+    return record ? TarnwickJsonAdapter().JsonEncode(*record) : "";
 }
 
 template <class Saved, class Record = Saved>
 void ReadSaveFile(std::string_view bytes) {
-    const TarnwickJsonAdapter adapter;
-    const auto decode = [&](std::string_view text) { return adapter.JsonDecode<std::shared_ptr<Saved>>(text); };
-    if (const std::shared_ptr<Record> record = decode(IsGzip(bytes) ? Gunzip(bytes, kMaxUnpackedBytes) : bytes)) {
-        RequireReadableAgain([&] { return adapter.JsonEncode(*record); }, decode);
+    if (const auto record = DecodeSaved<Saved, Record>(IsGzip(bytes) ? Gunzip(bytes, kMaxUnpackedBytes) : bytes)) {
+        RequireSameAgain(record, EncodeSaved<Record>, DecodeSaved<Saved, Record>);
     }
 }
 
 template <class Document>
 void ReadCaseDocument(std::string_view text) {
-    const Document document = Document::Parse(text);
-    RequireReadableAgain([&] { return document.Serialize(); }, Document::Parse);
+    RequireSameAgain(
+        Document::Parse(text), [](const Document& document) { return document.Serialize(); }, Document::Parse);
 }
 
 void ReadStoredText(std::string_view text) {
-    CompressedPlayerProgressionStrategy().Read(text);
+    const CompressedPlayerProgressionStrategy strategy;
+    RequireSameAgain(
+        strategy.Read(text), [&](const std::string& plain) { return strategy.Write(plain); },
+        [&](const std::string& stored) { return strategy.Read(stored); });
 }
 
 void ReadLedger(std::string_view text) {
     using namespace InAppPurchaseTransactionEntryExtension;
-    const InAppPurchaseTransactionEntry ledger = Deserialize(std::string(text));
-    RequireReadableAgain([&] { return Serialize(ledger); },
-                         [](const std::string& saved) { TryDeserialize(saved).value(); });
+    RequireSameAgain(
+        Deserialize(std::string(text)), [](const InAppPurchaseTransactionEntry& ledger) { return Serialize(ledger); },
+        [](const std::string& saved) { return TryDeserialize(saved).value(); });
 }
 
 template <class Answer>
 void ReadAnswer(std::string_view body) {
     const Answer answer = Backend::Deserialize<Answer>(body);
     if (answer.Profile) {
-        RequireReadableAgain([&] { return TarnwickJsonAdapter().JsonEncode(*answer.Profile->Clone()); },
-                             ReadSaveFile<SavedPlayerProfile, PlayerProfile>);
+        const std::shared_ptr<PlayerProfile> profile = answer.Profile->Clone();
+        RequireSameAgain(profile, EncodeSaved<PlayerProfile>, DecodeSaved<SavedPlayerProfile, PlayerProfile>);
     }
 }
 

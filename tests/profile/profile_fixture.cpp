@@ -87,7 +87,7 @@ void ProfileTest::Bind() {
     injector->Bind<AbstractLogger>().ToSingleton<GameLogger>();
     injector->Bind<IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>();
     injector->BindSingletons<ApplicationModel, ApplicationPauseSignal, ApplicationQuitSignal, PlayerModel,
-                             InitializePlayerProfileFailedSignal, SaveFileSetAsideSignal>();
+                             InitializePlayerProfileFailedSignal, SaveFileSetAsideSignal, NewerSaveKeptSignal>();
     BindStorage();
     BindBackend();
     BindSaving();

@@ -322,9 +322,16 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanionAndThePlayerIsTold) {
             }
         }
         ASSERT_NE(misspelt, Gunzip(bytes));
+        // So would a null where the entries or the balances belong.
+        Json nulled = Json::Parse(Gunzip(bytes));
+        if (nulled.Contains("inventoryEntries")) {
+            nulled["inventoryEntries"] = nullptr;
+        } else {
+            nulled["properties"]["c"] = nullptr;
+        }
         for (const std::string& damaged :
              {std::string(), bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), garbled, wrongType,
-              Gzip("null"), std::string(R"({"token": "secret)"), Gzip(misspelt), misspelt}) {
+              Gzip("null"), std::string(R"({"token": "secret)"), Gzip(misspelt), misspelt, Gzip(nulled.Dump())}) {
             const int toldBefore = told;
             std::filesystem::remove_all(SaveFolder::ProfileSaveFolderPath());
             SaveFolder::Write({{Keys().Inventory, sound.at(Keys().Inventory)},
@@ -339,6 +346,61 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanionAndThePlayerIsTold) {
             }
         }
     }
+}
+
+TEST_F(SaveFiles, TheFilesOfANewerVersionAreCopiedOnceBeforeTheyAreSavedOverAndThePlayerIsTold) {
+    PlayAndSave(5);
+    Json newer = ReadGzipped(Keys().Profile);
+    newer["properties"]["v"] = std::int64_t{4};
+    newer["properties"]["nextVersionsOwn"] = "kept";
+    WriteGzipped(Keys().Profile, newer.Dump());
+    const auto asSaved = SavedFiles();
+
+    // Each of two starts saves, and the first save fails.
+    std::vector<int> told;
+    for (const bool isDiskFull : {true, false}) {
+        RestartAndPlay();
+        told.push_back(0);
+        Get<NewerSaveKeptSignal>().Add([&] { ++told.back(); });
+        EXPECT_EQ(Player().Properties().CurrentLevel, 5);
+        const FileInterceptor fullDisk([&](FileOperation operation, const std::filesystem::path& path) {
+            const bool isCopy = path.string().find(".newer") != std::string::npos;
+            return isDiskFull && operation == FileOperation::Write && !isCopy ? ENOSPC : 0;
+        });
+        Save();
+    }
+    EXPECT_THAT(told, testing::ElementsAre(1, 0));
+    EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("newer than this version's 3")));
+    EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["v"], 3);
+    for (const auto& [key, bytes] : asSaved) {
+        EXPECT_EQ(SaveFolder::Read(key + ".newer1"), bytes);
+        EXPECT_EQ(SaveFolder::Read(key + ".newer2"), std::nullopt);
+    }
+}
+
+TEST_F(SaveFiles, NumbersNoSaveOfTheGameHoldsLoadWithinTheirRange) {
+    PlayAndSave(5);
+    Json profile = ReadGzipped(Keys().Profile);
+    profile["properties"]["c"]["0"] = std::int64_t{-1000};
+    profile["properties"]["c"]["1"] = std::int64_t{7};
+    // The stamp of one save a second since the stars were young.
+    const Json inventory = ReadGzipped(Keys().Inventory);
+    for (auto [key, json] : {std::pair(Keys().Profile, profile), std::pair(Keys().Inventory, inventory)}) {
+        json["save_stamp"] = std::numeric_limits<std::int64_t>::max();
+        WriteGzipped(key, json.Dump());
+    }
+
+    RestartAndPlay();
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 0);
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Hard), 7);
+    EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("below 0")));
+    Advance(6);
+    Save();
+    for (const std::string& key : {Keys().Profile, Keys().Inventory}) {
+        EXPECT_GT(ReadGzipped(key)["save_stamp"].AsInt64(), 0);
+    }
+    RestartAndPlay();
+    EXPECT_EQ(Progress(1), "6");
 }
 
 TEST_F(SaveFiles, ASaveRestoresFilesThatWereLostOrDamagedDuringPlay) {

@@ -155,8 +155,11 @@ void BindLandingChains(CommandBinder& commands) {
             InitializePlayerAccountCommand,
             LoadLandingMenuSceneCommand>();
 
+    // The player hears why Play did nothing whatever else fails here, as the logout does when the disk is full: the
+    // popup comes first, so that nothing can stop it, and then the input that it needs.
     commands.Bind<InitializePlayerProfileFailedSignal>()
         .InSequence()
+        .OnFailure<AddPlayerProfileInitializationFailedPopupCommand, DisableGlobalInputBlockingCommand>()
         .To<TransitionInCommand,
             DisableGlobalInputBlockingCommand,
             FacebookLogoutCommand,

@@ -33,6 +33,7 @@ void BindSaveChains(CommandBinder& commands) {
     commands.Bind<SavePlayerProfileFailedSignal>().To<AddSaveFailedPopupCommand>();
     commands.Bind<SavePlayerProfileSucceededSignal>().To<ForgetSaveFailureNoticeCommand>();
     commands.Bind<SaveFileSetAsideSignal>().To<AddSaveFileSetAsidePopupCommand>();
+    commands.Bind<NewerSaveKeptSignal>().To<AddNewerSaveKeptPopupCommand>();
 
     commands.Bind<SavePlayerProfileWithBackendSignal>().To<SavePlayerProfileWithBackendCommand>();
     commands.Bind<StartPlayerProfileMigrationSignal>()

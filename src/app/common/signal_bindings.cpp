@@ -63,6 +63,7 @@ void BindSignals(Injector& injector) {
         SavePlayerProfileSucceededSignal,
         SavePlayerProfileFailedSignal,
         SaveFileSetAsideSignal,
+        NewerSaveKeptSignal,
         OverwritePlayerProfileOnPendrelSucceededSignal,
         OverwritePlayerProfileOnPendrelFailedSignal,
         SavePlayerProfileWithBackendSignal,

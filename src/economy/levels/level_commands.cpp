@@ -63,6 +63,12 @@ void AdjustPlayerLevelCommand::Execute() {
     PlayerProfileProperties& player = _playerModel->Properties();
     LevelingVO& leveling = *_gameConfigDatabase->LevelingConfig;
     const int earnedLevel = LevelingVOExtension::GetLevelForXP(leveling, player.Balance(CurrencyType::Xp));
+    if (player.CurrentLevel < 1 || player.CurrentLevel > std::max(leveling.MaxLevel, 1)) {
+        // The game never saves such a level. The experience tells the level reached, whose gifts were paid.
+        Log::Warning("A saved level of {} is out of range; the experience makes it {}", player.CurrentLevel,
+                     earnedLevel);
+        player.CurrentLevel = earnedLevel;
+    }
     if (earnedLevel < player.CurrentLevel && !player.Currencies.empty()) {
         player.Currencies[CurrencyType::Xp] =
             LevelingVOExtension::GetXPRequirementsForLevel(leveling, player.CurrentLevel);

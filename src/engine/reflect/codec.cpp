@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/engine.h"
@@ -40,6 +43,22 @@ std::array<Part, 4> PartsOf(Color& c) {
     return {{{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}};
 }
 
+/// A number beyond what the type holds, an infinity among them, is held as the nearest that it holds: the writer
+/// writes finite numbers only, and what is read must be written and read again as it was.
+template <class T>
+T ReadFloating(const Json& json, double value) {
+    if (std::isnan(value)) {
+        throw json.Mismatch("a number");
+    }
+    constexpr double kLargest = std::numeric_limits<T>::max();
+    return static_cast<T>(std::clamp(value, -kLargest, kLargest));
+}
+
+double ReadDouble(const Json& json) {
+    const auto parsed = json.IsString() ? detail::ParseWhole<double>(json.AsString()) : std::nullopt;
+    return parsed ? *parsed : json.AsDouble();
+}
+
 /// An array may leave out a depth or an opacity, which then keeps its value.
 template <class T>
 void ReadParts(T& value, const Json& json) {
@@ -47,7 +66,7 @@ void ReadParts(T& value, const Json& json) {
     if (json.IsObject()) {
         for (const Part& part : parts) {
             if (const Json* member = json.Find(part.Name)) {
-                *part.Value = member->AsFloat();
+                *part.Value = ReadFloating<float>(*member, member->AsDouble());
             }
         }
         return;
@@ -57,7 +76,8 @@ void ReadParts(T& value, const Json& json) {
         throw json.Mismatch(fmt::format("an array of {} numbers", parts.size()));
     }
     for (std::size_t index = 0; index < json.Size(); ++index) {
-        *parts[index].Value = json.Items()[index].AsFloat();
+        const Json& item = json.Items()[index];
+        *parts[index].Value = ReadFloating<float>(item, item.AsDouble());
     }
 }
 
@@ -79,11 +99,6 @@ bool ReadBool(const Json& json) {
     return isTrue || detail::SameName(json.AsString(), "false") ? isTrue : throw json.Mismatch("true or false");
 }
 
-double ReadDouble(const Json& json) {
-    const auto parsed = json.IsString() ? detail::ParseWhole<double>(json.AsString()) : std::nullopt;
-    return parsed ? *parsed : json.AsDouble();
-}
-
 }  // namespace
 
 template <class T>
@@ -93,7 +108,7 @@ void CompiledCodec<T>::Read(T& value, const Json& json, JsonReader&) {
     } else if constexpr (std::is_same_v<T, bool>) {
         value = ReadBool(json);
     } else if constexpr (std::is_floating_point_v<T>) {
-        value = static_cast<T>(ReadDouble(json));
+        value = ReadFloating<T>(json, ReadDouble(json));
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.IsArray() || json.IsObject() ? throw json.Mismatch("a string") : json.ToString();
     } else {

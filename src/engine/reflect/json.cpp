@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tarnwick {
@@ -103,7 +104,10 @@ std::int64_t Json::AsInt64() const {
 }
 
 float Json::AsFloat() const {
-    return static_cast<float>(AsDouble());
+    const double value = AsDouble();
+    // A cast of a number beyond the float's range would be undefined; such a number is infinite.
+    const bool isBeyond = std::abs(value) > std::numeric_limits<float>::max();
+    return static_cast<float>(isBeyond ? std::copysign(std::numeric_limits<double>::infinity(), value) : value);
 }
 
 double Json::AsDouble() const {

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -75,6 +78,16 @@ private:
     std::string _key;
 };
 
+/// JSON has no infinity and no NaN, and the printer would write null in their place, which a number's reader refuses.
+/// An infinity is written as the largest number of its sign, which reads back to what an infinity reads as.
+double Finite(double number) {
+    if (std::isnan(number)) {
+        throw JsonError("NaN has no form in JSON");
+    }
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return std::clamp(number, -kLargest, kLargest);
+}
+
 Printable ToPrintable(const Json& json) {
     Printable result;
     if (json.IsObject()) {
@@ -95,7 +108,7 @@ Printable ToPrintable(const Json& json) {
     } else if (json.IsInteger()) {
         result = json.AsInt64();
     } else if (json.IsNumber()) {
-        result = json.AsDouble();
+        result = Finite(json.AsDouble());
     } else if (json.IsBool()) {
         result = json.AsBool();
     }

@@ -14,10 +14,16 @@ namespace {
 /// Written first, so that the stamp is found without reading the whole file.
 constexpr std::string_view kStampStart = R"({"save_stamp":)";
 
+/// One save a second would take far more than a lifetime to reach it, and every JSON reader holds it exactly. A file
+/// whose stamp is beyond it was not stamped by the game, and counts as a file without a stamp: the stamps of later
+/// saves thus stay far from overflowing.
+constexpr std::int64_t kLargestStamp = (std::int64_t{1} << 53) - 1;
+
 std::optional<std::int64_t> StampIn(std::string_view text) {
     std::int64_t stamp = 0;
     if (!text.starts_with(kStampStart) ||
-        std::from_chars(text.begin() + kStampStart.size(), text.end(), stamp).ec != std::errc()) {
+        std::from_chars(text.begin() + kStampStart.size(), text.end(), stamp).ec != std::errc() || stamp < 0 ||
+        stamp > kLargestStamp) {
         return std::nullopt;
     }
     return stamp;

@@ -37,8 +37,14 @@ std::string MaskKey(const std::string& key) {
     return key.substr(0, idStart) + MaskIdentifier(key.substr(idStart));
 }
 
+/// A null member is as good as none.
+bool Holds(const Json& object, std::string_view key) {
+    const Json* member = object.Find(key);
+    return member && !member->IsNull();
+}
+
 bool HasEither(const Json& object, std::string_view key, std::string_view legacyKey) {
-    return object.Contains(key) || object.Contains(legacyKey);
+    return Holds(object, key) || Holds(object, legacyKey);
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ template <>
 struct Codec<WholeSavedInventory> {
     static void Read(WholeSavedInventory& inventory, const Json& json, JsonReader& reader) {
         const std::size_t stamps = json.IsObject() && json.Contains("save_stamp") ? 1 : 0;
-        if (json.IsObject() && json.Size() > stamps && !json.Contains("inventoryEntries")) {
+        if (json.IsObject() && json.Size() > stamps && !Holds(json, "inventoryEntries")) {
             throw JsonError("the inventory lacks its entries");
         }
         reader.Read<InventoryModel>(inventory, json);
@@ -154,9 +160,11 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     loaded.Profile = Read<WholeSavedProfile>(keys.Profile);
 
     if (inventory && loaded.Profile) {
+        ClampBalances(*loaded.Profile);
         AssignMissingIds(inventory->InventoryEntries);
         if (!_playerProgressionService->UpgradeFormat(inventory->InventoryEntries, loaded.Profile->Properties)
                  .empty()) {
+            KeepNewerSave(loaded.Profile->Properties.Version, keys);
             // Later saves only add to the file. The save date stays, since it decides a merge with the backend.
             _diskProvider->Write({IDiskProvider::FileOf<InventoryModel>(keys.Inventory, *inventory),
                                   IDiskProvider::FileOf(keys.Profile, *loaded.Profile)});
@@ -204,6 +212,29 @@ void LocalPlayerDataStrategy::AssignMissingIds(InventoryEntryList& entries) cons
     }
 }
 
+void LocalPlayerDataStrategy::KeepNewerSave(int savedVersion, const PlayerKeys& keys) {
+    const auto& profileTemplate = _playerProfileTemplateModel->Profile;
+    if (!profileTemplate || savedVersion <= profileTemplate->Properties.Version) {
+        return;
+    }
+    const bool inventoryKept = SaveFolder::KeepNewerCopy(keys.Inventory);
+    if (SaveFolder::KeepNewerCopy(keys.Profile) || inventoryKept) {
+        _logger->LogWarn("The save files are of version {0}, newer than this version's {1}; a copy of them is kept",
+                         savedVersion, profileTemplate->Properties.Version);
+        _newerSaveKeptSignal->Dispatch();
+    }
+}
+
+/// No balance goes below 0 in play, so a saved one that does was not written by the game.
+void LocalPlayerDataStrategy::ClampBalances(PlayerProfile& profile) const {
+    for (auto& [currency, balance] : profile.Properties.Currencies) {
+        if (balance < 0) {
+            _logger->LogWarn("A saved balance of {0} is below 0, and counts as 0", EnumName(currency));
+            balance = 0;
+        }
+    }
+}
+
 std::shared_ptr<PlayerProfile> LocalPlayerDataStrategy::CreateProfile() const {
     auto profile = _playerProfileTemplateModel->CreateProfile();
     profile->Properties.SetFormattingType(_playerProgressionService->GetWriteFormattingType());
@@ -226,7 +257,9 @@ void LocalPlayerDataStrategy::Write(InventoryEntryList entries, const std::share
         if (const auto& current = _playerModel->GetPlayerProfile()) {
             current->Properties.LastSaveDate = profile->Properties.LastSaveDate;
         }
-        Read<WholeSavedProfile>(keys.Profile);  // Sets a damaged file aside.
+        if (const auto saved = Read<WholeSavedProfile>(keys.Profile)) {  // Sets a damaged file aside.
+            KeepNewerSave(saved->Properties.Version, keys);
+        }
         files.push_back(IDiskProvider::FileOf(keys.Profile, *profile));
     }
     _diskProvider->Write(std::move(files));

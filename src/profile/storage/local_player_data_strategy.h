@@ -11,6 +11,7 @@ class ICaseNumberLookup;
 class IDiskProvider;
 class PlayerModel;
 class PlayerProgressionService;
+struct NewerSaveKeptSignal;
 struct SaveFileSetAsideSignal;
 struct PlayerProfileTemplateModel;
 
@@ -43,6 +44,10 @@ private:
     void AssignMissingIds(InventoryEntryList& entries) const;
     std::shared_ptr<PlayerProfile> CreateProfile() const;
 
+    /// Before this version saves over the files of a newer one, it keeps a copy of them, and tells the player.
+    void KeepNewerSave(int savedVersion, const PlayerKeys& keys);
+    void ClampBalances(PlayerProfile& profile) const;
+
     InventoryEntryList ReadEntries();
     /// Stamps the profile, which may be null, with the save date.
     void Write(InventoryEntryList entries, const std::shared_ptr<PlayerProfile>& profile);
@@ -57,6 +62,7 @@ private:
     Inject<PlayerProgressionService> _playerProgressionService{this};
     Inject<ICaseNumberLookup> _caseNumbers{this};
     Inject<SaveFileSetAsideSignal> _saveFileSetAsideSignal{this};
+    Inject<NewerSaveKeptSignal> _newerSaveKeptSignal{this};
     Inject<AbstractLogger> _logger{this};
 };
 

@@ -84,6 +84,26 @@ bool SaveFolder::SetAside(const std::string& key) {
     });
 }
 
+bool SaveFolder::KeepNewerCopy(const std::string& key) {
+    return WithoutFileNames("Cannot keep a copy of a save file", [&] {
+        const auto bytes = Files::Read(PathOf(key));
+        if (!bytes) {
+            return false;
+        }
+        for (int number = 1;; ++number) {
+            const fs::path copy = PathOf(key + ".newer" + std::to_string(number));
+            const auto kept = Files::Read(copy);
+            if (!kept) {
+                Files::Write(copy, *bytes, FileAccess::OwnerOnly);
+                return true;
+            }
+            if (*kept == *bytes) {
+                return false;
+            }
+        }
+    });
+}
+
 bool SaveFolder::Rename(const std::string& fromKey, const std::string& toKey) {
     return WithoutFileNames("Cannot rename a save file", [&] {
         if (!fs::exists(PathOf(fromKey))) {

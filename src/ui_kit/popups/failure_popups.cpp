@@ -64,6 +64,12 @@ PopupRequest AddSaveFileSetAsidePopupCommand::GetPayload() {
                       ClosingButton(Localized("ID_OK")));
 }
 
+PopupRequest AddNewerSaveKeptPopupCommand::GetPayload() {
+    return MakeNotice("NewerSaveKept",
+                      Localized("ID_NEWER_SAVE_KEPT") + "\n" + SaveFolder::ProfileSaveFolderPath().string(),
+                      ClosingButton(Localized("ID_OK")));
+}
+
 PopupRequest AddCaseOpenFailedPopupCommand::GetPayload() {
     return MakeNotice("CaseOpenFailed",
                       Localized("ID_CASE_OPEN_FAILED") + " " +

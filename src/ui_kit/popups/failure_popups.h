@@ -69,6 +69,12 @@ protected:
     PopupRequest GetPayload() override;
 };
 
+/// Tells the player that the save files come from a newer version of the game, and where a copy of them is kept.
+class AddNewerSaveKeptPopupCommand : public AddPopupCommand {
+protected:
+    PopupRequest GetPayload() override;
+};
+
 /// Tells the player, once back on the map, that the case could not be opened, and the likely cause.
 class AddCaseOpenFailedPopupCommand : public AddPopupCommand {
 protected:

@@ -79,6 +79,11 @@ void AddSaveCommands(CommandTable& commands) {
         text.insert(at + key.size() - 1, "_");
         Overwrite(step.Word(0), Gzip(text));
     });
+    commands.Add("save-version VERSION", [](GameDriver&, const ScriptStep& step) {
+        Json profile = Json::Parse(Gunzip(Files::Read(SaveFileOf("PlayerProfile")).value_or("")));
+        profile["properties"]["v"] = std::int64_t{std::stoi(step.Word(0))};
+        Overwrite("PlayerProfile", Gzip(profile.Dump()));
+    });
     commands.Add("damage-save-entry ID", [](GameDriver&, const ScriptStep& step) {
         Json inventory = Json::Parse(Gunzip(Files::Read(SaveFileOf("PlayerInventory")).value_or("")));
         for (Json& entry : inventory["inventoryEntries"].Items()) {

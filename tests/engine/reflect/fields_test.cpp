@@ -200,6 +200,29 @@ TEST_F(FieldsTest, ErrorsNameThePlace) {
     }
 }
 
+TEST_F(FieldsTest, ANumberBeyondItsTypeIsReadAtTheLimitAndWrittenSoThatItReadsBackTheSame) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    const std::pair<const char*, float> cases[] = {
+        {R"({"fill": 1e300})", kLargest},      // beyond a float
+        {R"({"fill": -1e300})", -kLargest},    // below it
+        {R"({"fill": "-1e300"})", -kLargest},  // as text
+        {R"({"fill": "inf"})", kLargest},      // infinite
+        {R"({"fill": 3.5})", 3.5F},            // within
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        const Purse purse = FromJsonText<Purse>(text);
+        EXPECT_EQ(purse.fill, expected);
+        EXPECT_EQ(FromJsonText<Purse>(ToJsonText(purse)).fill, expected);
+    }
+    EXPECT_THAT([] { FromJsonText<Purse>(R"({"fill": "nan"})"); }, ThrowsMessage<JsonError>(HasSubstr("fill")));
+
+    // JSON can hold no infinity: written as null, it would not be read again.
+    EXPECT_EQ(Json::Parse(Json(std::numeric_limits<double>::infinity()).Dump()).AsDouble(),
+              std::numeric_limits<double>::max());
+    EXPECT_THROW(Json(std::nan("")).Dump(), JsonError);
+}
+
 TEST_F(FieldsTest, FieldsAreReachedByName) {
     Purse purse;
     const Fields fields = Fields::Of(purse);
