@@ -103,13 +103,31 @@ class CrimeSceneTest(BuildFixture):
 
 class SpotTheDifferenceTest(BuildFixture):
     def test_a_room_that_could_never_be_played_is_refused(self):
+        # Two small pickups in the middle of the room are in the left half at every framing and on every screen. The
+        # sources of each case stay for the next, so the one without a configuration comes first.
+        pair = (prop("a", -30, find="Box", size=56), prop("c", 0, find="Cup", size=56))
         faults = {
-            "the framing at -450 leaves no pair": sources(prop("a", 0), mode="SpotTheDifference"),
-            'ignores clues, so "Glove"': sources(prop("b", 0, find="Glove", clue="glove"), mode="SpotTheDifference"),
+            'has no "NoOfObjectsToFindWhen0Stars"': sources(*pair, mode="SpotTheDifference"),
+            "the framing at -450 leaves no pair": sources(prop("a", 0), mode="SpotTheDifference") | game_config(),
+            'ignores clues, so "Glove"': sources(prop("b", 0, find="Glove", clue="glove"), mode="SpotTheDifference")
+            | game_config(),
+            "leaves 2 pairs .* fewer than the 3 differences": sources(*pair, mode="SpotTheDifference")
+            | game_config(*spot_the_difference(2), ("NoOfObjectsToFindWhen4Stars", "3")),
         }
         for message, files in faults.items():
             with self.subTest(message), self.assertRaisesRegex(steps.AssetError, f"props.json: .*{message}"):
                 self.build(files)
+        self.build(sources(*pair, mode="SpotTheDifference") | game_config(*spot_the_difference(2)))
+
+    def test_a_difference_may_lie_over_scenery_of_its_own_picture(self):
+        # The second box is the first in another colour: where it is hidden, the first shows.
+        overlay = prop("a", -30, find="Box", size=56, style="--paint: red", pose="perch")
+        files = sources(prop("a", -30, size=56), overlay, prop("c", 0, find="Cup", size=56), mode="SpotTheDifference")
+        self.build(files | game_config(*spot_the_difference(2)))
+        template = json.loads(self.entries("cup/hall")["hall.template.json"])
+        self.assertEqual([each["name"] for each in child(template, "Container", "Pivot")["children"]], ["box", "cup"])
+        with self.assertRaisesRegex(steps.AssetError, "has a double"):
+            self.build(sources(prop("a", -30, size=56), overlay, prop("c", 0, find="Cup", size=56)))
 
     def test_each_framing_counts_the_pictures_wholly_inside_the_left_half(self):
         def box(x, y=960, side=100):
@@ -135,6 +153,11 @@ def game_config(*overrides):
     rows |= dict(overrides)
     properties = [{"Id": key, "Type": 0, "Value": value} for key, value in rows.items()]
     return {"config/included/staticdata_assets/HiddenObjectGame.json": json.dumps({"ConfigProperties": properties})}
+
+
+def spot_the_difference(count):
+    """Overrides that ask spot the difference for this many differences at every star level."""
+    return [(f"NoOfObjectsToFindWhen{stars}Stars", str(count)) for stars in range(6)]
 
 
 class TilesSwapSceneTest(BuildFixture):

@@ -29,10 +29,14 @@ def plan(case, folder, parts, strings, game_config=None):
                 raise AssetError(f'a tiles swap has nothing to find, so "{scene.pickups[0].name}" could never be found')
             tiles.check(game_config or {}, case)
             texels_per_unit = tiles.texels_per_unit(game_config or {}, case)
+    differences = 0
+    if scene.mode == split.MODE:
+        with blame(source):
+            differences = split.most_differences(game_config or {}, case)
     names = {f"ID_{scene.name}_{pickup.id}".upper(): pickup.name for pickup in scene.pickups}
     strings.add(case, names, source)
 
-    painted = Step(source, _paint, scene, texels_per_unit)
+    painted = Step(source, _paint, scene, texels_per_unit, differences)
     bundle = f"{case}/{scene.name}"
     return {
         bundle: Step(source, _take, painted, "visuals"),
@@ -45,12 +49,12 @@ def _take(folder, painted, share):
     shutil.copytree(painted / share, folder, dirs_exist_ok=True)
 
 
-def _paint(folder, scene, texels_per_unit):
+def _paint(folder, scene, texels_per_unit, differences):
     painting = painter.paint(scene)
     if faults := painting.faults():
         raise AssetError("; ".join(faults))
     if scene.mode == split.MODE:
-        split.check(scene, painting)
+        split.check(scene, painting, differences)
     _write_visuals(folder / "visuals", scene, painting)
     whole = painting.flattened(with_clues=False)
     # A tiles swap's picture may span more units than it has texels, so that its board fits between HUD and tray.

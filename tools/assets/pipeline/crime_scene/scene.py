@@ -12,6 +12,7 @@ from .camera import Camera
 SIZE = (2560, 1920)
 STAR_LEVELS = 6
 _POSES = ("stand", "perch", "hang", "lie", "side")
+SPOT_THE_DIFFERENCE = "SpotTheDifference"
 # True foreshortening would leave too little of a lying thing to recognise.
 _LYING_HEIGHT = 0.6
 
@@ -140,6 +141,10 @@ def _check(scene, entries):
     for pickup_id in scene.tutorial:
         if pickup_id not in ids:
             raise AssetError(f'the tutorial names "{pickup_id}", which is no pickup')
+    # Spot the difference asks for no object by its name or look, only for what differs between the halves, so there
+    # a pickup may lie over scenery of its own picture and differ from it in colour or in a detail.
+    if scene.mode == SPOT_THE_DIFFERENCE:
+        return
     uses = [entry["use"] for entry in entries]
     for entry in entries:
         if "find" in entry and uses.count(entry["use"]) > 1:

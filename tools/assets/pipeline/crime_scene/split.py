@@ -5,12 +5,11 @@ tell apart could never be finished, so the build refuses it.
 """
 
 from ..steps import AssetError
-from .scene import SIZE
+from . import tiles
+from .scene import SIZE, SPOT_THE_DIFFERENCE, STAR_LEVELS
 
-MODE = "SpotTheDifference"
+MODE = SPOT_THE_DIFFERENCE
 CONTAINER = "Container"
-# The most differences that a game asks for, at five stars.
-MOST_DIFFERENCES = 7
 
 _BAR = 30
 _FRAMINGS = (-450, 50, 550)
@@ -41,8 +40,20 @@ def pairs_in_view(boxes, width, raise_by, aspect, framing):
     return count
 
 
-def check(scene, painting):
-    """Refuses clues, and a framing that leaves too few pairs on some screen."""
+def most_differences(config, case):
+    """The most differences that a game of this case asks for, at any star level."""
+    properties = {entry["Id"]: entry for entry in config.get("ConfigProperties", ())}
+    counts = []
+    for stars in range(STAR_LEVELS):
+        name = f"NoOfObjectsToFindWhen{stars}Stars"
+        if name not in properties:
+            raise AssetError(f'the game configuration has no "{name}"')
+        counts.append(int(tiles.choose(properties[name], case, MODE)))
+    return max(counts)
+
+
+def check(scene, painting, differences):
+    """Refuses clues, and a framing that leaves fewer pairs on some screen than the `differences` asked for."""
     if clues := [pickup.name for pickup in scene.pickups if pickup.is_clue]:
         raise AssetError(f'spot the difference ignores clues, so "{clues[0]}" could never be found')
     boxes = [painted.patches["item"].box for painted in painting.pickups]
@@ -52,8 +63,8 @@ def check(scene, painting):
                 count = pairs_in_view(boxes, width, raise_by, aspect, framing)
                 if count == 0:
                     raise AssetError(f"the framing at {framing} leaves no pair of objects to tell apart")
-                if count < MOST_DIFFERENCES:
+                if count < differences:
                     raise AssetError(
                         f"the framing at {framing} leaves {count} pairs on a {width}-wide screen of aspect "
-                        f"{aspect:.2f}, fewer than the {MOST_DIFFERENCES} differences that a game may ask for"
+                        f"{aspect:.2f}, fewer than the {differences} differences that a game may ask for"
                     )

@@ -30,7 +30,7 @@ def boards(config, case):
         entry = properties.get(name)
         if entry is None:
             raise AssetError(f'the game configuration has no "{name}"')
-        return kind(_choose(entry, case))
+        return kind(choose(entry, case))
 
     return [
         (
@@ -81,12 +81,12 @@ def check(config, case):
             raise AssetError(f"at {stars} stars the board has {count} tiles but only {room} cells")
 
 
-def _choose(entry, case):
+def choose(entry, case, mode=MODE):
     """The game's rule: a match by mode beats a match by case alone, and within each kind the last one wins."""
     by_mode = by_case = None
     for override in entry.get("Overrides", ()):
         for_this_case = override["SecondaryTag"] == case
-        if override["PrimaryTag"] == MODE and (for_this_case or not override["SecondaryTag"]):
+        if override["PrimaryTag"] == mode and (for_this_case or not override["SecondaryTag"]):
             by_mode = override["Value"]
         elif not override["PrimaryTag"] and for_this_case:
             by_case = override["Value"]
