@@ -179,6 +179,14 @@ TEST_F(PartialRedrawTest, ADialogLooksTheSameAsItsLineTypesOut) {
     ExpectSameFrames(20);
 }
 
+TEST_F(PartialRedrawTest, ATilesSwapLooksTheSameAsItsTilesAreFramedShuffledAndSwapped) {
+    // From Start, the tiles are framed at their homes, then fly away over the empty spots and land on others'.
+    Play(
+        "complete-tutorial\ntap LandingMenu/**/Play\nwait-tappable Nodes/**/Unlocked\njump-to-case lighthouse\n"
+        "solve-case lighthouse 86\nwait-tappable ReadyPrompt/**/Start");
+    Watch("tap ReadyPrompt/**/Start\nwait-gone ReadyPrompt\nswap-tiles drag\nwait 0.5");
+    ExpectSameFrames(20);
+}
 class KeptWindowRedrawTest : public PartialRedrawTest {
 protected:
     KeptWindowRedrawTest() : PartialRedrawTest(InKeptWindow{}) {}

@@ -4,6 +4,7 @@
 #include "di/injector.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
+#include "driver/script.h"
 #include "engine/scene/world.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
@@ -65,6 +66,39 @@ Vec2 Middle(const Ref<TilesSwapPickup>& tile) {
     return ScreenRectOf(*tile->Object()).Center();
 }
 
+/// What the tray's counter shows, if it is there.
+std::optional<std::string> TilesLeftShown() {
+    for (const Ref<SceneObject>& number : FindObjects("Prefab_TSTrayProgressView/Count/Number")) {
+        if (const auto texts = TextsOf(*number); !texts.empty()) {
+            return texts.front();
+        }
+    }
+    return std::nullopt;
+}
+
+/// After a swap: each of the two tiles that came home is locked, the other one stays in play, and the counter shows
+/// the tiles still away. A swap may bring both home, where each rested on the other's home.
+void ExpectSwapCounted(const Ref<TilesSwapPickup>& away, const Ref<TilesSwapPickup>& resting, std::size_t before) {
+    std::size_t home = 0;
+    for (const auto& tile : {away, resting}) {
+        if (tile->IsValid() == tile->IsActive) {
+            throw DriveError(fmt::format("{} is {} home but {} in play", tile->Object()->name,
+                                         tile->IsValid() ? "at" : "away from", tile->IsActive ? "still" : "not"));
+        }
+        home += tile->IsValid() ? 1 : 0;
+    }
+    if (home == 0) {
+        throw DriveError(fmt::format("{} was swapped onto its home but is not there", away->Object()->name));
+    }
+    const std::size_t left = Tiles().size();
+    if (left != before - home) {
+        throw DriveError(fmt::format("{} tiles came home, but {} of {} are left", home, left, before));
+    }
+    if (const auto shown = TilesLeftShown(); shown && *shown != std::to_string(left)) {
+        throw DriveError(fmt::format("{} tiles are left, but the counter shows {}", left, *shown));
+    }
+}
+
 }  // namespace
 
 bool IsTilesSwap() {
@@ -78,6 +112,7 @@ bool CanSwapTiles() {
 void SwapTiles(GameDriver& game, TileGesture gesture) {
     game.WaitUntil(CanSwapTiles, "tiles to swap");
     const auto [away, resting] = NextSwap();
+    const std::size_t before = Tiles().size();
     if (gesture == TileGesture::Drag) {
         game.Drag(Middle(away), Middle(resting), 0.4);
     } else {
@@ -87,6 +122,7 @@ void SwapTiles(GameDriver& game, TileGesture gesture) {
     }
     game.WaitUntil([&] { return IsOver() || (!away->IsMoving && !resting->IsMoving && TakesTouches()); },
                    "the swapped tiles to come to rest");
+    ExpectSwapCounted(away, resting, before);
 }
 
 void SwapAllTiles(GameDriver& game) {

@@ -12,7 +12,8 @@ bool IsTilesSwap();
 /// Whether a tiles swap takes touches now and has a tile to move.
 bool CanSwapTiles();
 /// Waits until the tiles take touches; then moves a tile that is away from its home onto it, swapping it with the tile
-/// that rests there, and waits until both have come to rest.
+/// that rests there, and waits until both have come to rest. Fails unless exactly those of the two that came home are
+/// locked, and the tray's counter shows the tiles still away.
 void SwapTiles(GameDriver& game, TileGesture gesture = TileGesture::Drag);
 /// Plays the tiles swap to its end, by drags and taps in turn.
 void SwapAllTiles(GameDriver& game);

@@ -19,8 +19,30 @@ constexpr float kGlideBackSeconds = 0.2F;
 constexpr float kScaleSeconds = 0.3F;
 constexpr Vec2 kSelectedScale{1.2F, 1.2F};
 constexpr Color kHighlight{1, 0.92F, 0.016F, 1};
+/// Far below a pixel of any screen, in the canvas's units.
+constexpr float kReachRounding = 0.01F;
+
+/// The value, or the bound that it reaches, the higher one first: defined even where the bounds cross.
+float KeepWithin(float value, float lowest, float highest) {
+    if (value >= highest) {
+        return highest;
+    }
+    if (value <= lowest) {
+        return lowest;
+    }
+    return value;
+}
 
 }  // namespace
+
+bool IsWithinReach(Vec2 one, Vec2 other, float reach) {
+    return Distance(one, other) < reach - kReachRounding;
+}
+
+Vec2 KeepDraggedTileIn(Vec2 point, Vec2 halfCanvas, Vec2 halfTile, float hudOffset, float trayOffset) {
+    return {KeepWithin(point.x, halfTile.x - halfCanvas.x, halfCanvas.x - halfTile.x),
+            KeepWithin(point.y, trayOffset - halfCanvas.y + halfTile.y, halfCanvas.y - hudOffset - halfTile.y)};
+}
 
 void TilesSwapPickup::Init() {
     Pickup::Init();
@@ -95,20 +117,11 @@ void TilesSwapPickup::OnDrag(PointerEventData& event) {
     if (!point) {
         return;
     }
-    const Vec2 halfCanvas = canvas.Size() / 2;
-    const Vec2 halfTile = GetTransform().Size() * GetTransform().scale / 2;
     const auto& offsets = *_gameConfigDatabase->AnimationsConfig;
-    const float top = halfCanvas.y - offsets.TSDragHUDOffset - halfTile.y;
-    const float bottom = static_cast<float>(offsets.TSDragTrayOffset) - halfCanvas.y + halfTile.y;
-    Vec2 at = *point;
-    at.x = std::clamp(at.x, halfTile.x - halfCanvas.x, halfCanvas.x - halfTile.x);
-    if (at.y >= top) {
-        at.y = top;
-    } else if (at.y <= bottom) {
-        at.y = bottom;
-    }
     // The board's supports sit at the canvas's centre, so a point of the canvas is one of the tile's parent.
-    GetTransform().SetLocalPosition(at);
+    GetTransform().SetLocalPosition(
+        KeepDraggedTileIn(*point, canvas.Size() / 2, GetTransform().Size() * GetTransform().scale / 2,
+                          offsets.TSDragHUDOffset, static_cast<float>(offsets.TSDragTrayOffset)));
 }
 
 void TilesSwapPickup::OnPointerUp(PointerEventData& /*event*/) {

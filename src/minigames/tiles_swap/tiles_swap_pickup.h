@@ -16,6 +16,16 @@ struct ReleaseTileSignal;
 struct SelectTileSignal;
 struct TilesSwapSuccededSignal;
 
+/// Whether a tile whose middle is at `one` lies over a tile whose middle is at `other`, that is closer than `reach`.
+/// A point taken from the screen comes with a rounding error far below a pixel, which must not bring a neighbour that
+/// lies exactly one reach away within it.
+bool IsWithinReach(Vec2 one, Vec2 other, float reach);
+
+/// Where a tile dragged to `point` may stand in its canvas, both halved sizes given: wholly inside it across, below
+/// `hudOffset` from its top and above `trayOffset` from its bottom. A tile too large for that room stands against
+/// one of its edges.
+Vec2 KeepDraggedTileIn(Vec2 point, Vec2 halfCanvas, Vec2 halfTile, float hudOffset, float trayOffset);
+
 /// One tile of the board. It shows, through its mask, the picture under its home, wherever it rests; it is pressed,
 /// dragged and let go by the player, and moves to a new slot when swapped.
 class TilesSwapPickup : public Pickup,

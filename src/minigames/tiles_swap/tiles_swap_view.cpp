@@ -20,7 +20,7 @@ void TilesSwapView::OnUpdate() {
         if (!tile || tile->IsMoving || tile == SelectedTile) {
             continue;
         }
-        if (!isLit && tarnwick::Distance(tile->GetTransform().LocalPosition(), at) < Distance) {
+        if (!isLit && IsWithinReach(tile->GetTransform().LocalPosition(), at, Distance)) {
             tile->HighLight();
             isLit = true;
         } else {

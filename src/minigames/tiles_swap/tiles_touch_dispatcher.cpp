@@ -23,7 +23,8 @@ Ref<Pickup> TilesPickupTouchDispatcher::TargetOfRelease(const std::vector<Ref<Pi
     const Vec2 at = released->GetTransform().LocalPosition();
     for (const Ref<Pickup>& each : pool) {
         const auto tile = each.As<TilesSwapPickup>();
-        if (tile && each != released && !tile->IsMoving && Distance(tile->GetTransform().LocalPosition(), at) < reach) {
+        if (tile && each != released && !tile->IsMoving &&
+            IsWithinReach(tile->GetTransform().LocalPosition(), at, reach)) {
             return each;
         }
     }

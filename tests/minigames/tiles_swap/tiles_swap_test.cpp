@@ -89,6 +89,35 @@ TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheFirstRestingTileWithinItsHei
     under->GetTransform().SetLocalPosition({0, 300});
     EXPECT_FALSE(TargetOf(dragged)) << "exactly one height away is out of reach";
     EXPECT_FALSE(TargetOf(far));
+
+    // Dropped on the middle of "under" as a point from the screen lands, a rounding error off it: "beside", one height
+    // below and earlier in the pool, stays out of reach.
+    beside->IsMoving = false;
+    beside->GetTransform().SetLocalPosition({-1000, -290});
+    under->GetTransform().SetLocalPosition({-1000, 10});
+    dragged->GetTransform().SetLocalPosition({-1000.00006F, 9.999968F});
+    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
+}
+
+TEST_F(TilesSwapTest, ADraggedTileStaysInItsCanvasWhateverItsSize) {
+    struct Case {
+        const char* what;
+        Vec2 point;
+        Vec2 halfTile;
+        Vec2 at;
+    };
+    // A canvas of 2000 by 1000, with 190 kept for the HUD and 250 for the tray.
+    for (const auto& [what, point, halfTile, at] : {
+             Case{"inside", {300, -100}, {100, 100}, {300, -100}},
+             Case{"past the top right", {2000, 2000}, {100, 100}, {900, 210}},
+             Case{"past the bottom left", {-2000, -2000}, {100, 100}, {-900, -150}},
+             Case{"wider than the canvas, in the middle", {0, 0}, {1200, 100}, {-200, 0}},
+             Case{"wider than the canvas, on the left", {-500, 0}, {1200, 100}, {200, 0}},
+             Case{"taller than the room left", {0, 0}, {100, 400}, {0, -90}},
+             Case{"taller than the room left, at the bottom", {0, -400}, {100, 400}, {0, 150}},
+         }) {
+        EXPECT_EQ(KeepDraggedTileIn(point, {1000, 500}, halfTile, 190, 250), at) << what;
+    }
 }
 
 TEST_F(TilesSwapBoardTest, TheHintsPartnerIsTheTileThatRestsOnTheHintTilesHome) {

@@ -167,10 +167,14 @@ class TilesSwapSceneTest(BuildFixture):
         self.assertIn("hall_thumbnail.jpg", self.entries("cup/case"))
 
     def test_the_picture_spans_enough_units_for_the_largest_board_to_fit_between_hud_and_tray(self):
-        # 480 by 360 tiles reach 530 units below the middle. Below the middle, 20:9 leaves 0.5 - 250 / 1440 of a
-        # height that is 9 / 20 of the width, so the width is 530 / 0.1469 units. Tiles 210 high reach 455 units.
+        # Tiles 600 high reach 650 units below the middle. Below the middle, 20:9 leaves 0.5 - 250 / 1440 of a height
+        # that is 9 / 20 of the width, so the width is 650 / 0.1469 units.
+        # A dragged tile grows to 1.2 and stays 250 units above the bottom: so that one 360 high can be dropped on the
+        # middle of a cell of the bottom row, 350 units below the middle, half the height is 250 + 350 + 216 units, and
+        # the width 20 / 9 of the height. Tiles 210 high need 250 + 350 + 126.
         small = game_config(*((f"PieceHeightWhen{stars}Stars", "210") for stars in range(6)))
-        for config, units in ((game_config(), 3609), (small, 3098)):
+        tall = game_config(*((f"PieceHeightWhen{stars}Stars", "600") for stars in range(6)))
+        for config, units in ((tall, 4426), (game_config(), 3627), (small, 3227)):
             with self.subTest(units):
                 self.build(sources(prop("a", 100), mode="TilesSwap") | config)
                 options = json.loads(self.entries("cup/hall_background_asset")["Background.sprite.json"])

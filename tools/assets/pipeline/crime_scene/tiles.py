@@ -20,6 +20,10 @@ BOARD = (2000, 700)
 # The widest screen, and how much of a screen's height the HUD and the tray may take (see crime_scenes.md).
 WIDEST = 20 / 9
 HUD, TRAY = 190 / 1440, 250 / 1440
+# How near the top and the bottom of the picture a dragged tile may come, in its units (TSDragHUDOffset and
+# TSDragTrayOffset of Animations.json), and how much a tile grows while it is dragged.
+DRAG_HUD, DRAG_TRAY = 190, 250
+GROWN = 1.2
 
 
 def boards(config, case):
@@ -57,13 +61,26 @@ def reach(width, height):
     )
 
 
+def dragged_reach(width, height):
+    """How far a grown tile dragged onto the middle of each cell reaches from the picture's middle: (across, down, up)."""
+    columns, rows = int(BOARD[0] // width), int(BOARD[1] // height)
+    return (
+        max(BOARD[0] / 2, columns * width - BOARD[0] / 2) + GROWN * width / 2,
+        BOARD[1] / 2 + GROWN * height / 2,
+        rows * height - BOARD[1] / 2 + GROWN * height / 2,
+    )
+
+
 def picture_width(config, case):
-    """The picture's width in the game's units: the room's, or more, so that every board fits the play area."""
+    """The picture's width in the game's units: the room's, or more, so that every board fits the play area, and a
+    tile dragged onto the middle of any cell can get there, which it must to lie over that cell's tile alone."""
     needed = SIZE[0]
     for _, width, height in boards(config, case):
         if width > 0 and height > 0:
             left, right, down, up = reach(width, height)
             needed = max(needed, 2 * max(left, right), down * WIDEST / (0.5 - TRAY), up * WIDEST / (0.5 - HUD))
+            across, down, up = dragged_reach(width, height)
+            needed = max(needed, 2 * across, 2 * WIDEST * max(DRAG_TRAY + down, DRAG_HUD + up))
     return math.ceil(needed)
 
 
