@@ -106,9 +106,7 @@ TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsL
         FindHiddenObject(*game, "glove");
         game->Wait(readingSeconds);
         EXPECT_EQ(collections, 0);
-        while (!Play().AllCluesDiscovered() && Engine::Time().time < 120) {
-            game->TapAt({20, 360});
-        }
+        game->Tap("NewCaseComponent*/**/Buttons/*");
         WaitForState(PlayState::Success);
         game->Wait(2);
         EXPECT_EQ(collections, 1);
@@ -131,6 +129,57 @@ TEST_F(HiddenObjectPlayTest, OnlyTheCluesOwnPopupEndsItsPause) {
     game->Tap("NewCaseComponent*/**/Buttons/*");
     WaitForState(PlayState::Success);
 }
+
+struct TapAfterClue {
+    double seconds;
+    /// On the listed object nearest the middle of the screen, under the popup's panel; else on the room beside it.
+    bool onObject;
+};
+
+/// A tap a moment after the find of a clue, where the popup that announces the clue stands.
+class TapAfterClueTest : public HiddenObjectTest, public testing::WithParamInterface<TapAfterClue> {};
+
+TEST_P(TapAfterClueTest, FindsWhatItTouchesOrIsVisiblyRefused) {
+    StartPlaying();
+    Ref<Pickup> target;
+    const Vec2 middle = Engine::Display().size * 0.5F;
+    Vec2 point{20, middle.y};
+    for (const Ref<Pickup>& pickup : Play().ActivePool()) {
+        const auto on = PointOnPickup(pickup);
+        if (on && pickup->Name() != "glove" && (!target || Distance(*on, middle) < Distance(point, middle))) {
+            target = pickup;
+            point = *on;
+        }
+    }
+    ASSERT_TRUE(target);
+    if (!GetParam().onObject) {
+        point = {20, middle.y};
+    }
+
+    FindHiddenObject(*game, "glove");
+    game->Wait(GetParam().seconds);
+    game->TapAt(point);
+    std::vector<Rect> panel;
+    for (int frame = 0; frame < 15; ++frame) {
+        game->Step();
+        for (const auto& shown : FindObjects("Popups/Shown/NewCaseComponent*/Panel")) {
+            panel.push_back(ScreenRectOf(*shown));
+        }
+    }
+    if (!target->IsBusy) {
+        ASSERT_FALSE(panel.empty()) << "the popup went unread";
+        EXPECT_EQ(panel.back().Contains(point), GetParam().onObject);
+        EXPECT_TRUE(std::ranges::any_of(panel, [&](const Rect& rect) { return rect != panel.back(); }))
+            << "the tap was lost without a sign";
+    }
+    game->Tap("NewCaseComponent*/**/Buttons/*");
+    game->WaitGone("NewCaseComponent*");
+    FindHiddenObject(*game, target->Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TapAfterClueTest,
+                         testing::Values(TapAfterClue{0.3, true}, TapAfterClue{0.8, true}, TapAfterClue{1.5, true},
+                                         TapAfterClue{0.3, false}, TapAfterClue{0.8, false}, TapAfterClue{1.5, false}));
 
 TEST_F(HiddenObjectPlayTest, AClueThatTheCaseNoLongerKnowsIsCollectedWithoutAPopup) {
     Config().NoOfObjectsToFind.Values.fill(0);
