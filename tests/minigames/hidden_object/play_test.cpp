@@ -106,6 +106,10 @@ TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsL
         FindHiddenObject(*game, "glove");
         game->Wait(readingSeconds);
         EXPECT_EQ(collections, 0);
+        if (readingSeconds > 0) {
+            // It has landed in the tray under its popup, and counts as found.
+            EXPECT_THAT(TextsOf(*FindObjects("Found/Count").at(0)), testing::ElementsAre("1/1"));
+        }
         game->Tap("NewCaseComponent*/**/Buttons/*");
         WaitForState(PlayState::Success);
         game->Wait(2);
