@@ -78,7 +78,7 @@ TEST_F(CaseScreenTest, ANewCardSaysWhatItsModeAsks) {
     ShowDesk();
     const auto card = FindComponent<CrimeSceneElementView>();
     for (const auto& [mode, hint] : {std::pair{GameplayModeType::HiddenObjectClassic, "Tap to search"},
-                                     std::pair{GameplayModeType::HiddenObjectBeatTheClock, "Race the clock"},
+                                     std::pair{GameplayModeType::HiddenObjectBeatTheClock, "Beat the clock"},
                                      std::pair{GameplayModeType::SpotTheDifference, "Spot the differences"},
                                      std::pair{GameplayModeType::TilesSwap, "Swap the tiles"}}) {
         boathouse->VO().GameplayModeType = mode;

@@ -124,7 +124,7 @@ TEST_F(AchievementsTest, AReportBeforeSignInIsKeptAndSentOnceThePlayerSignsIn) {
 
     // Once signed in, a report goes straight to the platform, which keeps only a rise.
     Shared<AchievementBeatTheClockSignal>().Dispatch();
-    game->ExpectText("AchievementUnlocked/**/Title", "Fast as Quorl");
+    game->ExpectText("AchievementUnlocked/**/Title", "Ahead of the Clock");
     EXPECT_FALSE(preferences.HasKey(std::string(kBeforeSignIn) + "tarnwick.fast_as_quorl"));
 }
 
