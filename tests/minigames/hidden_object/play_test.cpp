@@ -7,6 +7,8 @@
 #include "minigames/frame/hints/hint_effects.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/pickups/ui_pickup.h"
+#include "minigames/frame/results/results_commands.h"
+#include "minigames/frame/results/results_model.h"
 #include "minigames/frame/score/score_commands.h"
 #include "minigames/frame/touch_dispatcher.h"
 #include "minigames/hidden_object/generation_commands.h"
@@ -14,6 +16,7 @@
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "profile/player_model.h"
+#include "signals/analytics_signals.h"
 #include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
@@ -453,6 +456,37 @@ TEST_F(HiddenObjectPlayTest, AFindCountsAtEveryMomentOfTheOpeningZoom) {
         Shared<SceneReadySignal>().Dispatch();
         game->Step(frames);
         EXPECT_NO_THROW(FindHiddenObject(*game, "life_ring")) << "play started " << frames << " frames into the zoom";
+    }
+}
+
+TEST_F(HiddenObjectPlayTest, OnlyBeatingTheClockWithEveryClueWinsItsAchievement) {
+    struct Case {
+        GameplayModeType mode;
+        PlayState end;
+        bool clueFound;
+        bool wins;
+    };
+    const Case cases[] = {
+        {GameplayModeType::HiddenObjectBeatTheClock, PlayState::Success, true, true},
+        {GameplayModeType::HiddenObjectBeatTheClock, PlayState::TimerExpired, true, false},
+        {GameplayModeType::HiddenObjectBeatTheClock, PlayState::Success, false, false},
+        {GameplayModeType::HiddenObjectClassic, PlayState::Success, true, false},
+        {GameplayModeType::SpotTheDifference, PlayState::Success, true, false},
+        {GameplayModeType::TilesSwap, PlayState::Success, true, false},
+    };
+    StartPlaying();
+    int wins = 0;
+    Shared<AchievementBeatTheClockSignal>().Add(this, [&] { ++wins; });
+    const Ref<Pickup> clue = FindObject("Pivot/glove")->GetComponent<Pickup>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", EnumName(each.mode), static_cast<int>(each.end), each.clueFound));
+        Scene().VO().GameplayModeType = each.mode;
+        Play().SetClueState(clue, each.clueFound ? ClueState::Discovered : ClueState::Discovering);
+        Play().State.SetValue(each.end);
+        Shared<IGameResultsModel>().ResultsStars.clear();
+        wins = 0;
+        WaitFor(RunCommands<UpdateResultsModelCommand>());
+        EXPECT_EQ(wins, each.wins ? 1 : 0);
     }
 }
 
