@@ -6,6 +6,7 @@
 #include "minigames/frame/feedback/input_feedback.h"
 #include "minigames/frame/hints/hint_effects.h"
 #include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/hud/game_hud.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/results/results_commands.h"
 #include "minigames/frame/results/results_model.h"
@@ -69,6 +70,15 @@ TEST_F(HiddenObjectPlayTest, TheHudAndTheTrayKeepOneMarginFromTheSidesAtEverySha
         EXPECT_NEAR(rect("Hud/Hints").max.x, screen.x - margin, 1);
         EXPECT_NEAR(rect("Prefab_TrayItemsView").max.x, screen.x - margin, 1);
     }
+}
+
+TEST_F(HiddenObjectPlayTest, AHiddenClockLeavesNoEmptyPanel) {
+    StartPlaying();
+    game->WaitFor("Hud/Clock");
+    FindComponent<GameHudView>()->HideTimer();
+    game->Step();
+    EXPECT_TRUE(FindObjects("Hud/Clock").empty());
+    EXPECT_FALSE(FindObjects("Hud/Score").empty());
 }
 
 TEST_F(HiddenObjectPlayTest, TheBoostedComboDrainsSlowlyAndNothingRunsDuringAPause) {
