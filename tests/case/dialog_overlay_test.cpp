@@ -106,6 +106,30 @@ TEST_F(DialogOverlayTest, APressFinishesALineAndTheNextLeavesIt) {
     EXPECT_EQ(Alpha("Dialogs/Dialog"), 0);
 }
 
+TEST_F(DialogOverlayTest, APressWhileTheLastLineIsTypedFinishesItAndOnlyTheNextEndsTheDialog) {
+    game->WaitFor("Dialog/Speech")->GetComponent<DialogTextView>()->letterSpeed = 0.1F;
+    // The line may end by itself while the finger is down; the press still only finishes it.
+    for (const double holdSeconds : {0.0, 1.5}) {
+        SCOPED_TRACE(holdSeconds);
+        events.clear();
+        Launch("Quarrel");
+        const Vec2 next = game->Aim(kNext);
+        game->TapAt(next);
+        game->WaitUntil([&] { return Line().ends_with("says"); }, "the first line");
+        game->TapAt(next);
+        game->WaitUntil([&] { return !Line().ends_with("says") && !Line().empty(); }, "the last line");
+        ASSERT_NE(Line(), "Nor mine");
+
+        game->TapAt(next, holdSeconds);
+        game->Step();
+        EXPECT_EQ(Line(), "Nor mine");
+        EXPECT_THAT(events, testing::IsEmpty());
+        game->TapAt(next);
+        EXPECT_THAT(events, ElementsAre("ended Quarrel"));
+        WaitForLandingMenu();
+    }
+}
+
 TEST_F(DialogOverlayTest, ALineBeingTypedLeavesNoTagOpen) {
     // Slower than a frame, so that every letter shows.
     game->WaitFor("Dialog/Speech")->GetComponent<DialogTextView>()->letterSpeed = 0.1F;

@@ -8,6 +8,7 @@
 #include "engine/audio/playlist_controller.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/desk_fixture.h"
@@ -69,6 +70,21 @@ TEST_F(CaseScreenTest, ACardKeepsItsLookWhileTheScreenIsBeingCovered) {
     EXPECT_FALSE(Shows("ForensicCard/Done"));
     WaitFor(RunCommands<TransitionInCommand>());
     game->WaitFor("ForensicCard/Done");
+}
+
+TEST_F(CaseScreenTest, ANewCardSaysWhatItsModeAsks) {
+    OpenAt(TaskType::VisitCrimeScene);
+    const auto boathouse = Get<ICrimeSceneModel>("boathouse");
+    ShowDesk();
+    const auto card = FindComponent<CrimeSceneElementView>();
+    for (const auto& [mode, hint] : {std::pair{GameplayModeType::HiddenObjectClassic, "Tap to search"},
+                                     std::pair{GameplayModeType::HiddenObjectBeatTheClock, "Beat the clock"},
+                                     std::pair{GameplayModeType::SpotTheDifference, "Spot the differences"},
+                                     std::pair{GameplayModeType::TilesSwap, "Swap the tiles"}}) {
+        boathouse->VO().GameplayModeType = mode;
+        card->RefreshView();
+        EXPECT_EQ(card->newTouchText->GetText(), hint);
+    }
 }
 
 TEST_F(CaseScreenTest, AStarNotYetWonKeepsAnEmptyArmHoweverNearItIs) {

@@ -31,11 +31,15 @@ protected:
     }
 
     /// Closes the popup that comes next.
-    void ExpectPopup(const std::string& text, std::size_t traits, std::size_t newTraits) {
+    /// With the name under the picture, of the suspect that shares the traits.
+    void ExpectPopup(const std::string& text, std::size_t traits, std::size_t newTraits,
+                     const std::string& caption = {}) {
         game->ExpectText("Popups/Shown", text);
         game->Aim("Popups/Shown/**/text=Continue");
         EXPECT_EQ(FindObjects("TraitButton").size(), traits) << text;
         EXPECT_EQ(FindObjects("TraitButton/Highlight").size(), newTraits) << text;
+        const auto plates = FindObjects("Popups/Shown/**/Picture/Caption");
+        EXPECT_EQ(plates.empty() ? "" : TextsOf(*plates.front()).at(0), caption) << text;
         game->Tap("Popups/Shown/**/text=Continue");
         game->Wait(1);
     }
@@ -135,14 +139,14 @@ TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) 
     EXPECT_EQ(Get("blue_scarf")->StateValue(), Available);
     ExpectPopup("A trait of the culprit", 1, 1);
     EXPECT_EQ(Get("blue_scarf")->StateValue(), Completed);
-    ExpectPopup("A matching trait", 1, 1);
+    ExpectPopup("A matching trait", 1, 1, "Ned Tiller");
 
     // Both of the Commodore's traits turn up while his popup waits.
     PlayTo(TaskType::AccuseSuspect);
     Shared<IPopupManager>().Show();
     ExpectPopup("Commodore Fairweather", 0, 0);
     ExpectPopup("Bandaged Thumb", 2, 1);
-    ExpectPopup("Matching traits", 2, 2);
+    ExpectPopup("Matching traits", 2, 2, "Commodore Fairweather");
     EXPECT_EQ(Get<ISuspectModel>("commodore")->GetMatchingTraits(Completed, false).size(), 2);
 }
 

@@ -10,6 +10,7 @@
 #include "economy/medal_type.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/social_platform.h"
+#include "engine/scene/world.h"
 #include "frame/lifecycle/application_signals.h"
 #include "profile/profile_signals.h"
 #include "signals/analytics_signals.h"
@@ -18,6 +19,7 @@
 #include "social/achievements/report_commands.h"
 #include "social/platform/cached_social_platform.h"
 #include "social/platform/local_social_platform.h"
+#include "social/platform/local_social_views.h"
 
 namespace tarnwick {
 namespace {
@@ -103,9 +105,17 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
               std::pair(Reports{"FastAsQuorl"}, true));
 }
 
+TEST_F(AchievementsTest, StartUpSignsThePlayerInSoThatAWonAchievementIsAnnouncedAtOnce) {
+    EXPECT_TRUE(Engine::Get<SocialPlatform>().IsLocalUserAuthenticated());
+    Shared<AchievementBeatTheClockSignal>().Dispatch();
+    game->ExpectText("AchievementUnlocked/**/Title", "Ahead of the Clock");
+}
+
 TEST_F(AchievementsTest, AReportBeforeSignInIsKeptAndSentOnceThePlayerSignsIn) {
     auto& preferences = Engine::Get<Preferences>();
     const std::string key = std::string(kBeforeSignIn) + "tarnwick.need_a_boost";
+    // As for a player whose sign-in at start-up has failed.
+    FindComponent<LocalSocialConfig>()->ActivatePlatform();
     ASSERT_FALSE(Engine::Get<SocialPlatform>().IsLocalUserAuthenticated());
     WaitFor(RunCommands<AchievementBoosterCommand>());
     WaitFor(RunCommands<AchievementBoosterCommand>());
@@ -124,7 +134,7 @@ TEST_F(AchievementsTest, AReportBeforeSignInIsKeptAndSentOnceThePlayerSignsIn) {
 
     // Once signed in, a report goes straight to the platform, which keeps only a rise.
     Shared<AchievementBeatTheClockSignal>().Dispatch();
-    game->ExpectText("AchievementUnlocked/**/Title", "Fast as Quorl");
+    game->ExpectText("AchievementUnlocked/**/Title", "Ahead of the Clock");
     EXPECT_FALSE(preferences.HasKey(std::string(kBeforeSignIn) + "tarnwick.fast_as_quorl"));
 }
 

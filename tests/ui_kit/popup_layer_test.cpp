@@ -1,5 +1,7 @@
 #include "driver/object_query.h"
 #include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "screens/settings/leave_app_signals.h"
 #include "screens/settings/settings_popup.h"
 #include "support/game_test.h"
@@ -52,6 +54,19 @@ TEST_F(PopupLayerTest, AButtonDispatchesThenActsThenCloses) {
     game->Tap("text=Go");
     WaitFor(closed);
     EXPECT_EQ(calls, "signal action closed");
+    WaitForLandingMenu();
+}
+
+TEST_F(PopupLayerTest, TheButtonThatRefusesLooksLikeARefusal) {
+    const auto spriteOf = [](const std::string& label) {
+        const Ref<SceneObject> button = FindObjects(fmt::format("GenericPopupButtonView*/text={}", label)).at(0);
+        return button->Parent()->GetComponent<Image>()->GetSprite()->Name();
+    };
+    Shared<QuitApplicationConfirmationSignal>().Dispatch();
+    game->Aim("text=No");
+    EXPECT_EQ(spriteOf("Yes"), "ui/button_primary");
+    EXPECT_EQ(spriteOf("No"), "ui/button_secondary");
+    game->Tap("text=No");
     WaitForLandingMenu();
 }
 

@@ -86,7 +86,7 @@ void ShowCaseResetPopupIfConflictsCommand::Execute() {
         _localization->GetString("ID_CASERESET_TITLE"),
         CompositeFormat(_localization->GetString("ID_CASERESET_BODY"), _config->CommonConfig->BucksGivenOnCaseReset),
         PopupButtons{ClosingButton(_localization->GetString("ID_OK"), {this, [this] { _isAccepted = true; }}),
-                     ClosingButton(_localization->GetString("ID_CANCEL"))});
+                     RefusingButton(_localization->GetString("ID_CANCEL"))});
     const auto popup = MakePopup({.AssetReference = PopupAssetReferences::GenericPopup,
                                   .Data = question,
                                   .Id = "CaseResetPopup",

@@ -55,6 +55,8 @@ public:
 
     /// `Interactable`, and allowed by the canvas groups above.
     bool IsInteractable() const;
+    /// Pressed, and not released yet.
+    bool IsHeld() const { return _isHeld; }
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;

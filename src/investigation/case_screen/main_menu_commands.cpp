@@ -64,7 +64,7 @@ void GoToMainMenuCommand::Execute() {
 void GoBackToMapWarningCommand::Execute() {
     const PopupRequest popup = MakeMessagePopup(
         _localizationManager->GetString("ID_GOTOMAP_TITLE"), "",
-        {ClosingButton(_localizationManager->GetString("ID_CANCEL")),
+        {RefusingButton(_localizationManager->GetString("ID_CANCEL")),
          ClosingButton(_localizationManager->GetString("ID_OK"), {this, &GoBackToMapWarningCommand::Leave})});
     popup->Data.Get<GenericPopupModel>().Picture =
         _assetCache->GenericPopupImages.at(GenericImage::BackToMap).CachedAsset();

@@ -146,13 +146,25 @@ void CrimeSceneElementView::ShowStars(const ICrimeSceneModel& scene) {
 }
 
 void CrimeSceneElementView::ShowGameMode(const ICrimeSceneModel& scene) {
+    // The hint on a new card says what the mode asks of the player.
+    const char* touchKey = "ID_SCENESELECTOR_TOUCH";
     switch (scene.VO().GameplayModeType) {
-        case GameplayModeType::HiddenObjectBeatTheClock: sceneTypeImage->SetSprite(BeatTheClock); break;
-        case GameplayModeType::SpotTheDifference: sceneTypeImage->SetSprite(SpotTheDifference); break;
-        case GameplayModeType::TilesSwap: sceneTypeImage->SetSprite(tilesSwap); break;
+        case GameplayModeType::HiddenObjectBeatTheClock:
+            sceneTypeImage->SetSprite(BeatTheClock);
+            touchKey = "ID_SCENESELECTOR_TOUCH_BEAT_THE_CLOCK";
+            break;
+        case GameplayModeType::SpotTheDifference:
+            sceneTypeImage->SetSprite(SpotTheDifference);
+            touchKey = "ID_SCENESELECTOR_TOUCH_SPOT_THE_DIFFERENCE";
+            break;
+        case GameplayModeType::TilesSwap:
+            sceneTypeImage->SetSprite(tilesSwap);
+            touchKey = "ID_SCENESELECTOR_TOUCH_TILES_SWAP";
+            break;
         default: sceneTypeImage->SetSprite(nullptr);
     }
     sceneTypeImage->SetEnabled(sceneTypeImage->GetSprite() != nullptr);
+    newTouchText->SetText(LocalizationManager->GetString(touchKey));
 }
 
 void CrimeSceneElementMediator::OnRegister() {

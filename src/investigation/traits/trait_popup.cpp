@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "ui_kit/popups/info_bubble.h"
@@ -44,12 +45,17 @@ void TraitPopupView::Describe(Fields& fields) {
     GenericPopupView::Describe(fields);
     fields.Add("traitsLayout", traitsLayout);
     fields.Add("traitButtonPrefab", traitButtonPrefab);
+    fields.Add("pictureCaption", pictureCaption).Optional();
 }
 
 void TraitPopupView::RefreshView() {
     GenericPopupView::RefreshView();
     if (const auto model = Data().As<TraitPopupModel>()) {
         ShowCards(TraitButtonViews, model->traitPopupButtonModels, traitButtonPrefab, traitsLayout);
+        if (pictureCaption) {
+            pictureCaption->SetText(model->PictureCaption);
+            pictureCaption->Node().Parent()->SetActive(!model->PictureCaption.empty());
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     using GenericPopupModel::GenericPopupModel;
 
     std::vector<std::shared_ptr<TraitPopupButtonModel>> traitPopupButtonModels;
+    /// Whom the picture shows, if anyone.
+    std::string PictureCaption;
 };
 
 /// A trait's icon, which glows if it is new and describes itself while held.
@@ -56,6 +58,8 @@ class TraitPopupView : public GenericPopupView {
 public:
     Ref<SceneObject> traitsLayout;
     std::shared_ptr<Template> traitButtonPrefab;
+    /// On a plate, its parent, which is hidden without a caption.
+    Ref<Text> pictureCaption;
     std::vector<Ref<TraitButtonView>> TraitButtonViews;
 
     void Describe(Fields& fields) override;

@@ -53,6 +53,9 @@ std::shared_ptr<TraitPopupModel> NewCaseTraitPopupCommand::CreateModel(const Tra
     auto model = std::make_shared<TraitPopupModel>(
         _localizationManager->GetString(TitleKey(newTraits.size() > 1)), fmt::to_string(fmt::join(bullets, "\n")),
         PopupButtons{ClosingButton(_localizationManager->GetString("ID_CONTINUE"))}, GetPictureSprite());
+    if (const std::string key = PictureCaptionKey(); !key.empty()) {
+        model->PictureCaption = _localizationManager->GetString(key);
+    }
     for (const Traits& traits : {newTraits, seenTraits}) {
         for (const auto& trait : traits) {
             model->traitPopupButtonModels.push_back(
@@ -126,6 +129,10 @@ auto NewSuspectTraitPopupCommand::GetKnownTraits() const -> Traits {
 
 std::shared_ptr<Sprite> NewSuspectTraitPopupCommand::GetPictureSprite() const {
     return _suspect->VO().Sprite.CachedAsset();
+}
+
+std::string NewSuspectTraitPopupCommand::PictureCaptionKey() const {
+    return _suspect->VO().NameKey;
 }
 
 }  // namespace tarnwick

@@ -34,6 +34,8 @@ protected:
     virtual Traits GetKnownTraits() const;
     virtual std::string GetInfoPopupKey(const TraitVO& trait) const { return trait.DescriptionKey; }
     virtual std::shared_ptr<Sprite> GetPictureSprite() const { return nullptr; }
+    /// The text key of the name under the picture; empty for none.
+    virtual std::string PictureCaptionKey() const { return {}; }
     virtual void RegisterPayload(const PopupRequest& payload, const Traits& newTraits);
     virtual void ShowRelatedUnlocks(const Traits& newTraits);
 
@@ -60,6 +62,7 @@ class NewSuspectTraitPopupCommand : public NewCaseTraitPopupCommand {
     Traits GetKnownTraits() const override;
     std::string GetInfoPopupKey(const TraitVO& trait) const override { return trait.SuspectDescriptionKey(); }
     std::shared_ptr<Sprite> GetPictureSprite() const override;
+    std::string PictureCaptionKey() const override;
     // An unseen trait of a suspect is found again by its state, and leads to nothing further.
     void RegisterPayload(const PopupRequest& /*payload*/, const Traits& /*newTraits*/) override {}
     void ShowRelatedUnlocks(const Traits& /*newTraits*/) override {}

@@ -53,6 +53,8 @@ void HOGTrayItemsView::OnPointerUpOnItem(const Ref<UITrayItem>& item) {
 void HOGTrayItemsMediator::OnRegister() {
     _playModel->ActivePickupAddedSignal.Add(this, &HOGTrayItemsMediator::AddPickup);
     _pickupCollectedSignal->Add(this, &HOGTrayItemsMediator::Refresh);
+    // A clue lands in the tray while its popup is still open, and the count must not wait for the popup.
+    _collectAnimationCompleteSignal->Add(this, &HOGTrayItemsMediator::Refresh);
     _zoomViewWindowChangedSignal->Add(this, &HOGTrayItemsMediator::Refresh);
     _endSignal->AddOnce(this, [this] { std::ranges::for_each(_view->Items(), &UITrayItem::Deactivate); });
 

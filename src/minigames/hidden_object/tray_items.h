@@ -14,6 +14,7 @@ class Pickup;
 class Text;
 class UITrayItem;
 struct EndSignal;
+struct HOGCollectAnimationCompleteSignal;
 struct PickupCollectedSignal;
 struct ZoomViewWindowChangedSignal;
 
@@ -69,6 +70,7 @@ private:
     Inject<IExtendedLocalizationManager> _localizationManager{this};
     Inject<IZoomService> _zoomService{this};
     Inject<PickupCollectedSignal> _pickupCollectedSignal{this};
+    Inject<HOGCollectAnimationCompleteSignal> _collectAnimationCompleteSignal{this};
     Inject<ZoomViewWindowChangedSignal> _zoomViewWindowChangedSignal{this};
     Inject<EndSignal> _endSignal{this};
 };

@@ -29,9 +29,8 @@ std::shared_ptr<GenericPopupButtonModel> NotificationPromptCommand::AcceptButton
 }
 
 std::shared_ptr<GenericPopupButtonModel> NotificationPromptCommand::RefuseButton() {
-    return std::make_shared<DarkPopupButtonModel>(
-        _localizationManager->GetString("ID_NOTIFICATIONS_OPTINPOPUP_BTN_NOTNOW"), nullptr, true,
-        Action(this, [this] { Answer(false); }));
+    return RefusingButton(_localizationManager->GetString("ID_NOTIFICATIONS_OPTINPOPUP_BTN_NOTNOW"),
+                          {this, [this] { Answer(false); }});
 }
 
 void NotificationPromptCommand::Answer(bool accepted) {

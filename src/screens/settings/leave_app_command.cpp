@@ -18,7 +18,7 @@ void LeaveAppWithUrlCommand::Execute() {
     const IExtendedLocalizationManager& texts = *_localizationManager;
     PopupButtons buttons{
         std::make_shared<GenericPopupButtonModel>(texts.GetString("ID_OK"), _leaveAppConfirmSignal.Shared(), false),
-        std::make_shared<GenericPopupButtonModel>(texts.GetString("ID_CANCEL"), _leaveAppCancelSignal.Shared(), true),
+        std::make_shared<DarkPopupButtonModel>(texts.GetString("ID_CANCEL"), _leaveAppCancelSignal.Shared(), true),
     };
     const PopupRequest warning =
         MakeMessagePopup(texts.GetString("ID_LEAVEAPP_TITLE"), texts.GetString("ID_LEAVEAPP_BODY"), std::move(buttons));

@@ -76,4 +76,8 @@ void StartSocialCommand::Execute() {
         });
 }
 
+void AutoStartSocialCommand::Execute() {
+    _startSocialSignal->Dispatch();
+}
+
 }  // namespace tarnwick

@@ -42,10 +42,10 @@ private:
     Inject<AbstractLogger> _logger{this};
 };
 
-/// Start-up leaves the sign-in to the player, who starts it from the map.
+/// Signs the player in at start-up, so that an achievement is announced as soon as it is won.
 class AutoStartSocialCommand : public Command {
 public:
-    void Execute() override {}
+    void Execute() override;
 
 private:
     Inject<AbstractLogger> _logger{this};

@@ -138,7 +138,7 @@ void FacebookPreLogoutCommand::Ask(bool isConnected) {
     if (isConnected) {
         const auto confirm = ClosingButton(Localized("ID_OK"));
         confirm->SignalToDispatch = _facebookLogoutSignal.Shared();
-        buttons = {confirm, ClosingButton(Localized("ID_CANCEL"))};
+        buttons = {confirm, RefusingButton(Localized("ID_CANCEL"))};
         title = Localized("ID_LOGOUT_CONFIRM_TITLE");
         body = Localized("ID_LOGOUT_CONFIRM_BODY");
     } else {

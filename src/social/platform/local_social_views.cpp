@@ -150,7 +150,7 @@ void LocalSocialConfig::Describe(Fields& fields) {
     fields.Add("AchievementMenu", AchievementMenu);
 }
 
-void LocalSocialConfig::OnStart() {
+void LocalSocialConfig::ActivatePlatform() const {
     LocalSocialPlatform& platform = LocalSocialPlatform::Activate();
     platform.SetAchievementDatas(AchievementDatas);
     platform.AchievementUnlockedPrefab = AchievementUnlocked;

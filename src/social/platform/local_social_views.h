@@ -95,9 +95,11 @@ public:
     std::shared_ptr<Template> AchievementMenu;
 
     void Describe(Fields& fields) override;
+    /// Makes a local platform of this data the active one, with nobody signed in yet.
+    void ActivatePlatform() const;
 
 protected:
-    void OnStart() override;
+    void OnStart() override { ActivatePlatform(); }
 };
 
 void RegisterSocialTypes(TypeRegistry& types);

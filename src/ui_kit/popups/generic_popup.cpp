@@ -47,6 +47,7 @@ void GenericPopupView::Describe(Fields& fields) {
     fields.Add("picture", picture).Optional();
     fields.Add("buttonLayoutGroup", buttonLayoutGroup).Optional();
     fields.Add("genericPopupButtonViewPrefab", genericPopupButtonViewPrefab);
+    fields.Add("refusingButtonViewPrefab", refusingButtonViewPrefab).Optional();
 }
 
 void GenericPopupView::Init() {
@@ -83,6 +84,9 @@ void GenericPopupView::FindStandardParts() {
     FindPart(buttonLayoutGroup, Node(), "Panel/Buttons");
     if (!genericPopupButtonViewPrefab) {
         genericPopupButtonViewPrefab = Resources::Load<Template>("ui/popup_button");
+    }
+    if (!refusingButtonViewPrefab) {
+        refusingButtonViewPrefab = Resources::Load<Template>("ui/popup_button_dark");
     }
 }
 
@@ -136,7 +140,10 @@ void GenericPopupView::Buttons() {
 }
 
 GenericPopupView::ButtonPrefabFactory GenericPopupView::CreatePrefabFactory(const std::shared_ptr<Template>& prefab) {
-    return [prefab](const GenericPopupButtonModel&) { return Instantiate(prefab); };
+    return [prefab, refusing = refusingButtonViewPrefab](const GenericPopupButtonModel& model) {
+        const bool refuses = refusing && dynamic_cast<const DarkPopupButtonModel*>(&model);
+        return Instantiate(refuses ? refusing : prefab);
+    };
 }
 
 void GenericPopupView::PlaceItem(const Ref<SceneObject>& item, MediatedView& view, AnyPtr model,

@@ -46,6 +46,8 @@ public:
     Ref<Image> picture;
     Ref<HorizontalLayoutGroup> buttonLayoutGroup;
     std::shared_ptr<Template> genericPopupButtonViewPrefab;
+    /// For the buttons that refuse, in the kit's secondary style.
+    std::shared_ptr<Template> refusingButtonViewPrefab;
     std::vector<Ref<GenericPopupButtonView>> GenericPopupButtonViews;
 
 protected:

@@ -29,6 +29,10 @@ std::shared_ptr<GenericPopupButtonModel> ClosingButton(std::string label, Action
     return std::make_shared<GenericPopupButtonModel>(std::move(label), nullptr, true, std::move(action));
 }
 
+std::shared_ptr<GenericPopupButtonModel> RefusingButton(std::string label, Action action) {
+    return std::make_shared<DarkPopupButtonModel>(std::move(label), nullptr, true, std::move(action));
+}
+
 PopupRequest MakeMessagePopup(std::string title, std::string description, PopupButtons buttons) {
     return MakePopup({
         .AssetReference = PopupAssetReferences::GenericPopup,

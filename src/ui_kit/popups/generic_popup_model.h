@@ -26,7 +26,7 @@ public:
     std::shared_ptr<tarnwick::Sprite> Sprite;
 };
 
-/// A button that its popup draws from its dark template, if it has one.
+/// A button that its popup draws from its dark template, if it has one: the one that refuses, beside one that agrees.
 class DarkPopupButtonModel : public GenericPopupButtonModel {
 public:
     using GenericPopupButtonModel::GenericPopupButtonModel;
@@ -55,6 +55,8 @@ public:
 
 /// A button that runs its action, if any, and closes the popup.
 std::shared_ptr<GenericPopupButtonModel> ClosingButton(std::string label, Action action = {});
+/// The same, drawn as the button that refuses.
+std::shared_ptr<GenericPopupButtonModel> RefusingButton(std::string label, Action action = {});
 
 /// A request for the generic template with a close button: no id, and a tap outside closes it.
 PopupRequest MakeMessagePopup(std::string title, std::string description, PopupButtons buttons);

@@ -79,7 +79,10 @@ private:
     void UpdateInputBlocker();
     void ReleaseInputIfIdle();
 
+    static bool ClosesOnClickOutside(const OpenPopup& popup);
     void OnClickInputBlocker();
+    void OnClickBesideControls();
+    static void Refuse(const OpenPopup& popup);
     void OnClosePopupWithGameObject(const Ref<SceneObject>& object);
     void OnClosePopupWithAssetID(const std::string& assetId);
 

@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "content/asset_provider.h"
+#include "engine/animation/tweens.h"
+#include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
 #include "frame/logging/abstract_logger.h"
+#include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/input/input_signals.h"
 #include "ui_kit/popups/generic_popup.h"
 #include "ui_kit/popups/popup_layer.h"
@@ -93,6 +96,10 @@ void PopupManagerMediator::Render(const std::shared_ptr<Template>& prefab, const
             view->RefreshView();
         });
     }
+    // A tap on the popup that none of its controls takes arrives at its view.
+    if (const auto view = root->GetComponentInChildren<GenericPopupView>()) {
+        view->clickEvent.Add(this, [this](const PointerEventData&) { OnClickBesideControls(); });
+    }
     UpdateInputBlocker();
     _view->PlayInAnimation(!HasCoveredPopups()).Then(this, &PopupManagerMediator::ReleaseInputIfIdle);
 }
@@ -168,15 +175,38 @@ void PopupManagerMediator::ReleaseInputIfIdle() {
     }
 }
 
+bool PopupManagerMediator::ClosesOnClickOutside(const OpenPopup& popup) {
+    // A close button that the popup hides does not count: such a popup waits for one of its own buttons.
+    const auto view = popup.root->GetComponentInChildren<GenericPopupView>();
+    return view && view->closeButton && view->closeButton->Node().IsActiveSelf() &&
+           popup.payload->AllowCloseWhenClickingOutside;
+}
+
 void PopupManagerMediator::OnClickInputBlocker() {
     if (_openPopups.empty() || _view->PlayingPromise()) {
         return;
     }
-    const OpenPopup& top = _openPopups.back();
-    const auto view = top.root->GetComponentInChildren<GenericPopupView>();
-    if (view && view->closeButton && top.payload->AllowCloseWhenClickingOutside) {
-        ClosePopup(top);
+    if (ClosesOnClickOutside(_openPopups.back())) {
+        ClosePopup(_openPopups.back());
+    } else {
+        Refuse(_openPopups.back());
     }
+}
+
+void PopupManagerMediator::OnClickBesideControls() {
+    if (!_openPopups.empty() && !_view->PlayingPromise() && !ClosesOnClickOutside(_openPopups.back())) {
+        Refuse(_openPopups.back());
+    }
+}
+
+// The player, who may have meant the screen behind, sees that the popup wants an answer first.
+void PopupManagerMediator::Refuse(const OpenPopup& popup) {
+    constexpr float kShakeDistance = 24;
+    constexpr float kShakeSeconds = 0.4F;
+    Audio::Get().PlaySound(SoundEventNames::ButtonTapFail);
+    Tweens::Cancel(popup.root);
+    popup.root->transform.SetLocalPosition({});
+    Tweens::MoveLocal(popup.root, {kShakeDistance, 0}, kShakeSeconds).WithEase(EaseType::easeShake);
 }
 
 void PopupManagerMediator::OnClosePopupWithGameObject(const Ref<SceneObject>& object) {

@@ -18,7 +18,7 @@ PopupRequest QuitApplicationConfirmationPopupCommand::GetPayload() {
     const auto yes =
         std::make_shared<GenericPopupButtonModel>(Localized("ID_POPUP_YES"), nullptr, false, Action(&QuitApplication));
     PopupRequest payload = MakeMessagePopup(Localized("ID_ANDROIDQUIT_TITLE"), Localized("ID_ANDROIDQUIT_BODY"),
-                                            {yes, ClosingButton(Localized("ID_POPUP_NO"))});
+                                            {yes, RefusingButton(Localized("ID_POPUP_NO"))});
     payload->Id = kPayloadId;
     payload->Unique = true;
     return payload;

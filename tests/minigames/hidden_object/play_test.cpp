@@ -6,7 +6,10 @@
 #include "minigames/frame/feedback/input_feedback.h"
 #include "minigames/frame/hints/hint_effects.h"
 #include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/hud/game_hud.h"
 #include "minigames/frame/pickups/ui_pickup.h"
+#include "minigames/frame/results/results_commands.h"
+#include "minigames/frame/results/results_model.h"
 #include "minigames/frame/score/score_commands.h"
 #include "minigames/frame/touch_dispatcher.h"
 #include "minigames/hidden_object/generation_commands.h"
@@ -14,6 +17,7 @@
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "profile/player_model.h"
+#include "signals/analytics_signals.h"
 #include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
@@ -68,6 +72,15 @@ TEST_F(HiddenObjectPlayTest, TheHudAndTheTrayKeepOneMarginFromTheSidesAtEverySha
     }
 }
 
+TEST_F(HiddenObjectPlayTest, AHiddenClockLeavesNoEmptyPanel) {
+    StartPlaying();
+    game->WaitFor("Hud/Clock");
+    FindComponent<GameHudView>()->HideTimer();
+    game->Step();
+    EXPECT_TRUE(FindObjects("Hud/Clock").empty());
+    EXPECT_FALSE(FindObjects("Hud/Score").empty());
+}
+
 TEST_F(HiddenObjectPlayTest, TheBoostedComboDrainsSlowlyAndNothingRunsDuringAPause) {
     Shared<GameModel>().BoosterActivationStates = {
         {BoosterType::Multiplier, true}, {BoosterType::Slowdown, true}, {BoosterType::Hints, true}};
@@ -106,9 +119,11 @@ TEST_F(HiddenObjectPlayTest, AClueIsCollectedOnceWhetherItsPopupOrItsFlightEndsL
         FindHiddenObject(*game, "glove");
         game->Wait(readingSeconds);
         EXPECT_EQ(collections, 0);
-        while (!Play().AllCluesDiscovered() && Engine::Time().time < 120) {
-            game->TapAt({20, 360});
+        if (readingSeconds > 0) {
+            // It has landed in the tray under its popup, and counts as found.
+            EXPECT_THAT(TextsOf(*FindObjects("Found/Count").at(0)), testing::ElementsAre("1/1"));
         }
+        game->Tap("NewCaseComponent*/**/Buttons/*");
         WaitForState(PlayState::Success);
         game->Wait(2);
         EXPECT_EQ(collections, 1);
@@ -131,6 +146,57 @@ TEST_F(HiddenObjectPlayTest, OnlyTheCluesOwnPopupEndsItsPause) {
     game->Tap("NewCaseComponent*/**/Buttons/*");
     WaitForState(PlayState::Success);
 }
+
+struct TapAfterClue {
+    double seconds;
+    /// On the listed object nearest the middle of the screen, under the popup's panel; else on the room beside it.
+    bool onObject;
+};
+
+/// A tap a moment after the find of a clue, where the popup that announces the clue stands.
+class TapAfterClueTest : public HiddenObjectTest, public testing::WithParamInterface<TapAfterClue> {};
+
+TEST_P(TapAfterClueTest, FindsWhatItTouchesOrIsVisiblyRefused) {
+    StartPlaying();
+    Ref<Pickup> target;
+    const Vec2 middle = Engine::Display().size * 0.5F;
+    Vec2 point{20, middle.y};
+    for (const Ref<Pickup>& pickup : Play().ActivePool()) {
+        const auto on = PointOnPickup(pickup);
+        if (on && pickup->Name() != "glove" && (!target || Distance(*on, middle) < Distance(point, middle))) {
+            target = pickup;
+            point = *on;
+        }
+    }
+    ASSERT_TRUE(target);
+    if (!GetParam().onObject) {
+        point = {20, middle.y};
+    }
+
+    FindHiddenObject(*game, "glove");
+    game->Wait(GetParam().seconds);
+    game->TapAt(point);
+    std::vector<Rect> panel;
+    for (int frame = 0; frame < 15; ++frame) {
+        game->Step();
+        for (const auto& shown : FindObjects("Popups/Shown/NewCaseComponent*/Panel")) {
+            panel.push_back(ScreenRectOf(*shown));
+        }
+    }
+    if (!target->IsBusy) {
+        ASSERT_FALSE(panel.empty()) << "the popup went unread";
+        EXPECT_EQ(panel.back().Contains(point), GetParam().onObject);
+        EXPECT_TRUE(std::ranges::any_of(panel, [&](const Rect& rect) { return rect != panel.back(); }))
+            << "the tap was lost without a sign";
+    }
+    game->Tap("NewCaseComponent*/**/Buttons/*");
+    game->WaitGone("NewCaseComponent*");
+    FindHiddenObject(*game, target->Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TapAfterClueTest,
+                         testing::Values(TapAfterClue{0.3, true}, TapAfterClue{0.8, true}, TapAfterClue{1.5, true},
+                                         TapAfterClue{0.3, false}, TapAfterClue{0.8, false}, TapAfterClue{1.5, false}));
 
 TEST_F(HiddenObjectPlayTest, AClueThatTheCaseNoLongerKnowsIsCollectedWithoutAPopup) {
     Config().NoOfObjectsToFind.Values.fill(0);
@@ -400,6 +466,37 @@ TEST_F(HiddenObjectPlayTest, AFindCountsAtEveryMomentOfTheOpeningZoom) {
         Shared<SceneReadySignal>().Dispatch();
         game->Step(frames);
         EXPECT_NO_THROW(FindHiddenObject(*game, "life_ring")) << "play started " << frames << " frames into the zoom";
+    }
+}
+
+TEST_F(HiddenObjectPlayTest, OnlyBeatingTheClockWithEveryClueWinsItsAchievement) {
+    struct Case {
+        GameplayModeType mode;
+        PlayState end;
+        bool clueFound;
+        bool wins;
+    };
+    const Case cases[] = {
+        {GameplayModeType::HiddenObjectBeatTheClock, PlayState::Success, true, true},
+        {GameplayModeType::HiddenObjectBeatTheClock, PlayState::TimerExpired, true, false},
+        {GameplayModeType::HiddenObjectBeatTheClock, PlayState::Success, false, false},
+        {GameplayModeType::HiddenObjectClassic, PlayState::Success, true, false},
+        {GameplayModeType::SpotTheDifference, PlayState::Success, true, false},
+        {GameplayModeType::TilesSwap, PlayState::Success, true, false},
+    };
+    StartPlaying();
+    int wins = 0;
+    Shared<AchievementBeatTheClockSignal>().Add(this, [&] { ++wins; });
+    const Ref<Pickup> clue = FindObject("Pivot/glove")->GetComponent<Pickup>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", EnumName(each.mode), static_cast<int>(each.end), each.clueFound));
+        Scene().VO().GameplayModeType = each.mode;
+        Play().SetClueState(clue, each.clueFound ? ClueState::Discovered : ClueState::Discovering);
+        Play().State.SetValue(each.end);
+        Shared<IGameResultsModel>().ResultsStars.clear();
+        wins = 0;
+        WaitFor(RunCommands<UpdateResultsModelCommand>());
+        EXPECT_EQ(wins, each.wins ? 1 : 0);
     }
 }
 

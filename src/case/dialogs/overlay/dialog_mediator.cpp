@@ -87,22 +87,30 @@ void DialogMediator::PlayLine() {
     _unfinished = {
         .text = true, .evidences = !_scriptManager->CurrentDialog().Evidences.empty(), .characters = _charactersCount};
     _canFastForward = true;
+    _finishedUnderPress = false;
     _showDialogSignal->Dispatch();
     RefreshNextButtonInteractivity();
 }
 
 void DialogMediator::OnShowTextComplete() {
     _unfinished.text = false;
-    RefreshNextButtonInteractivity();
+    OnPartComplete();
 }
 
 void DialogMediator::OnShowCharacterComplete() {
     --_unfinished.characters;
-    RefreshNextButtonInteractivity();
+    OnPartComplete();
 }
 
 void DialogMediator::OnShowEvidencesComplete() {
     _unfinished.evidences = false;
+    OnPartComplete();
+}
+
+void DialogMediator::OnPartComplete() {
+    if (IsCurrentDialogCompleted() && _canFastForward && _view->IsContinueHeld()) {
+        _finishedUnderPress = true;
+    }
     RefreshNextButtonInteractivity();
 }
 
@@ -115,7 +123,9 @@ void DialogMediator::RefreshNextButtonInteractivity() {
 }
 
 void DialogMediator::OnContinueButtonClicked() {
-    if (IsCurrentDialogCompleted()) {
+    if (std::exchange(_finishedUnderPress, false)) {
+        _canFastForward = false;
+    } else if (IsCurrentDialogCompleted()) {
         OnContinue();
     } else if (std::exchange(_canFastForward, false)) {
         _skipDialogAnimationsSignal->Dispatch();

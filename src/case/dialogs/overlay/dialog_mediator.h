@@ -34,6 +34,7 @@ private:
     void OnShowTextComplete();
     void OnShowCharacterComplete();
     void OnShowEvidencesComplete();
+    void OnPartComplete();
     bool IsCurrentDialogCompleted() const;
     void RefreshNextButtonInteractivity();
 
@@ -67,6 +68,8 @@ private:
     int _charactersCount = 0;
     Unfinished _unfinished;
     bool _canFastForward = false;
+    /// The line ended by itself under a finger, whose release therefore only sees it finished.
+    bool _finishedUnderPress = false;
 };
 
 }  // namespace tarnwick

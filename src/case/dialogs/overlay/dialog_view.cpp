@@ -43,6 +43,10 @@ void DialogView::SetCanContinue(bool canContinue) const {
     fullScreenContinueButton->Interactable = canContinue;
 }
 
+bool DialogView::IsContinueHeld() const {
+    return continueButton->IsHeld() || fullScreenContinueButton->IsHeld();
+}
+
 bool DialogView::SetBackground(const std::shared_ptr<Sprite>& picture) const {
     if (!picture || background->GetSprite()) {
         return true;

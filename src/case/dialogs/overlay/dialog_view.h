@@ -40,6 +40,8 @@ public:
     /// While it is, it also keeps touches from the screen behind.
     void SetInteractable(bool interactable) const;
     void SetCanContinue(bool canContinue) const;
+    /// Whether a finger is down on either continue button.
+    bool IsContinueHeld() const;
 
     /// False if the picture must be blurred first. A background that is there already stays.
     bool SetBackground(const std::shared_ptr<Sprite>& picture) const;

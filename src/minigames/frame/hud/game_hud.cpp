@@ -14,6 +14,7 @@ namespace tarnwick {
 void GameHudView::Describe(Fields& fields) {
     MediatedView::Describe(fields);
     fields.Add("TimerText", TimerText);
+    fields.Add("TimerPanel", TimerPanel).Optional();
 }
 
 void GameHudView::ShowTime(const GameTimer& timer) const {
@@ -22,7 +23,7 @@ void GameHudView::ShowTime(const GameTimer& timer) const {
 }
 
 void GameHudView::HideTimer() const {
-    TimerText->SetActive(false);
+    (TimerPanel ? *TimerPanel : TimerText->Node()).SetActive(false);
 }
 
 void GameHudView::Hide() const {

@@ -23,6 +23,8 @@ struct TriggerGameHudAnimationSignal;
 class GameHudView : public MediatedView {
 public:
     Ref<Text> TimerText;
+    /// What the clock stands on, which goes with it: a hidden clock leaves no empty frame.
+    Ref<SceneObject> TimerPanel;
 
     void Describe(Fields& fields) override;
     void ShowTime(const GameTimer& timer) const;
