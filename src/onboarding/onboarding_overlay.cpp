@@ -14,7 +14,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "frame/lifecycle/application_model.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/tracker/tracker.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
@@ -25,6 +24,7 @@
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "profile/player_model.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/input/input_signals.h"
 #include "ui_kit/popups/info_bubble.h"
 

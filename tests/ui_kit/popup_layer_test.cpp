@@ -1,7 +1,6 @@
 #include "driver/object_query.h"
 #include "engine/platform/input.h"
-#include "screens/settings/leave_app_signals.h"
-#include "screens/settings/settings_popup.h"
+#include "signals/leave_app_signals.h"
 #include "support/game_test.h"
 #include "ui_kit/flow/common_scene_commands.h"
 #include "ui_kit/input/input_signals.h"
