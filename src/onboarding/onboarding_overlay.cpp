@@ -17,7 +17,6 @@
 #include "investigation/tracker/tracker.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
-#include "minigames/frame/hints/hint_effects.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
 #include "onboarding/onboarding_config.h"
@@ -27,6 +26,7 @@
 #include "signals/investigation_signals.h"
 #include "ui_kit/input/input_signals.h"
 #include "ui_kit/popups/info_bubble.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 
 namespace tarnwick {
 

@@ -14,11 +14,11 @@
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
-#include "minigames/frame/hints/hint_effects.h"
 #include "profile/currency_service_interface.h"
 #include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 #include "signals/economy_signals.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 
 namespace tarnwick {
 namespace {
