@@ -7,6 +7,7 @@
 
 #include "analytics/providers/kvx_provider.h"
 #include "case/model/case_model_interface.h"
+#include "di/injector.h"
 #include "frame/logging/abstract_logger.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "minigames/frame/forensic/forensic_signals.h"

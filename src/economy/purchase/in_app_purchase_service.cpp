@@ -4,6 +4,7 @@
 
 #include "economy/purchase/in_app_purchase_data.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/text/unicode.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/age_gate_model.h"
