@@ -7,13 +7,13 @@
 #include "case/lifecycle/case_documents.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/store/store_data.h"
 #include "frame/logging/abstract_logger.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

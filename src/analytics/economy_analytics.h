@@ -4,9 +4,9 @@
 #include <string>
 
 #include "di/command.h"
-#include "economy/transaction_type.h"
 #include "engine/reflect/enum_names.h"
 #include "profile/saved/currency_type.h"
+#include "profile/saved/transaction_type.h"
 
 namespace tarnwick {
 

@@ -12,8 +12,6 @@
 #include "case/model/investigation_partner_vo.h"
 #include "case/model/story_model_interfaces.h"
 #include "config/mode_types.h"
-#include "economy/booster_type.h"
-#include "economy/currency/currency_stack.h"
 #include "frame/logging/abstract_logger.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_model.h"
@@ -21,6 +19,8 @@
 #include "minigames/frame/score/score_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/booster_type.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 
 namespace tarnwick {

@@ -10,14 +10,14 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/engine.h"
 #include "engine/platform/preferences.h"
 #include "frame/logging/abstract_logger.h"
+#include "profile/age_gate_model.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "screens/age_gate/age_gate_model.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/onboarding_funnel.h"
 
 namespace tarnwick {

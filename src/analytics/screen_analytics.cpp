@@ -12,8 +12,8 @@
 #include "content/case_downloads.h"
 #include "engine/engine.h"
 #include "frame/lifecycle/application_signals.h"
-#include "investigation/investigation_signals.h"
-#include "minigames/minigames_signals.h"
+#include "signals/investigation_signals.h"
+#include "signals/minigames_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/engine.h"
 #include "engine/platform/system_locale.h"
 #include "frame/logging/abstract_logger.h"
+#include "profile/age_gate_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "screens/age_gate/age_gate_model.h"
 #include "ui_kit/audio/audio_settings.h"
 
 namespace tarnwick {

@@ -22,6 +22,8 @@ struct CaseUnlockPayload {
 };
 
 struct StartCaseSignal : Signal<std::string> {};  // case id
+/// Opens the gate of a case on the map.
+struct UnlockSagaMapCaseNodeSignal : Signal<CaseUnlockPayload> {};
 struct CurrentCaseLoadedSignal : Signal<> {};
 struct GoToSagaMapSignal : Signal<> {};
 struct UnloadCurrentCaseSignal : Signal<> {};

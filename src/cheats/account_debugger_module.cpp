@@ -2,8 +2,8 @@
 
 #include "cheats/cheat_signals.h"
 #include "config/build_info.h"
-#include "economy/currency/currency_service_interface.h"
 #include "frame/native/key_chain.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
 

@@ -9,8 +9,8 @@
 #include "case/tasks/task_model.h"
 #include "cheats/case_progress_cheats.h"
 #include "cheats/cheat_signals.h"
-#include "economy/economy_signals.h"
 #include "frame/logging/abstract_logger.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

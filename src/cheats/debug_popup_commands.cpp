@@ -5,10 +5,10 @@
 #include "case/model/evidence_model_interfaces.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
-#include "economy/medal_type.h"
-#include "investigation/investigation_signals.h"
+#include "profile/saved/currency_stack.h"
+#include "profile/saved/medal_type.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

@@ -10,7 +10,6 @@
 #include "content/case_downloads.h"
 #include "content/provider/bundle_asset_provider.h"
 #include "economy/ads/mopub_ad_data.h"
-#include "economy/economy_signals.h"
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
@@ -18,11 +17,12 @@
 #include "engine/text/glyph_atlas.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/native/device_info.h"
+#include "frame/native/local_notification_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
 #include "sagamap/sagamap_signals.h"
-#include "screens/notifications/local_notification_service_interface.h"
 #include "screens/notifications/notification_service.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
 
 namespace tarnwick {

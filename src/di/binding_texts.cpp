@@ -1,5 +1,7 @@
 #include "di/binding_texts.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/reflect/json.h"
 

@@ -7,7 +7,6 @@
 #include "economy/bar/xp_counter.h"
 #include "economy/boosters/booster_button.h"
 #include "economy/call_to_action.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/events/lumira_building.h"
 #include "economy/events/lumira_concert_popup.h"
 #include "economy/events/starter_pack.h"
@@ -26,6 +25,7 @@
 #include "economy/store/store_data.h"
 #include "economy/store/stores_container.h"
 #include "engine/reflect/type_registry.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 

@@ -8,9 +8,9 @@
 #include "engine/render/sprite.h"
 #include "frame/json/tarnwick_json_adapter.h"
 #include "frame/lifecycle/application_model.h"
-#include "investigation/investigation_signals.h"
 #include "onboarding/onboarding_config.h"
 #include "profile/player_model.h"
+#include "signals/investigation_signals.h"
 #include "signals/onboarding_signals.h"
 #include "ui_kit/flow/flow_signals.h"
 

@@ -14,19 +14,19 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "frame/lifecycle/application_model.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/tracker/tracker.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
-#include "minigames/frame/hints/hint_effects.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "profile/player_model.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/input/input_signals.h"
 #include "ui_kit/popups/info_bubble.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 
 namespace tarnwick {
 

@@ -7,8 +7,8 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "minigames/frame/hints/hint_effects.h"
 #include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 
 namespace tarnwick {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "economy/medal_type.h"
 #include "engine/event/event.h"
 #include "engine/event/ref.h"
+#include "profile/saved/medal_type.h"
 
 namespace tarnwick {
 

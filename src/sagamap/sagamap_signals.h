@@ -32,8 +32,6 @@ struct ReloadSagaMapSignal : Signal<> {};
 struct SagaMapGoToNextCaseSignal : Signal<CaseUnlockPayload> {};
 /// The reveal of the next case is over, and the player has the map back.
 struct SagaMapCaseNodeAnimationCompleteSignal : Signal<std::string> {};
-/// Opens the gate of a case.
-struct UnlockSagaMapCaseNodeSignal : Signal<CaseUnlockPayload> {};
 
 struct SagaMapPointerDownSignal : Signal<> {};
 struct SagaMapZoomChangedSignal : Signal<float> {};

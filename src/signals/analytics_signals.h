@@ -4,6 +4,7 @@
 
 #include "di/signal.h"
 #include "engine/reflect/json.h"
+#include "engine/reflect/ordered_map.h"
 #include "profile/saved/currency_type.h"
 
 namespace tarnwick {
@@ -34,6 +35,33 @@ struct AnalyticsCurrencyData {
     static constexpr const char* kBucksAds = "bucks_ads";
 };
 
+/// Texts by name: the payload of an event of the remote-attribute analytics.
+using AnalyticsEventPayload = OrderedMap<std::string, std::string>;
+
+/// Something bought with the game's own currency, for the remote-attribute analytics.
+struct AnalyticsPurchaseData {
+    std::string itemName;
+    CurrencyType currencyType = CurrencyType::Undefined;
+    int cost = 0;
+    int quantity = 1;
+};
+
+/// A product bought with money, for the publisher's analytics; the listener adds the player and the store's context.
+struct AnalyticsMoneyActionData {
+    std::string productId;
+    std::string isoCurrencyCode;
+    std::string locale;
+    std::string amountPaid;
+    int level = 0;
+};
+
+/// A game action for the publisher's analytics; the listener adds the player.
+struct AnalyticsGameActionData {
+    std::string context;
+    std::string action;
+    int level = 0;
+};
+
 struct AnalyticsUISignal : Signal<UserInputUI> {};
 struct AnalyticsUIStoreOpenSignal : Signal<CurrencyType, ActivationType> {};
 struct AnalyticsKVXInAppCurrencySignal : Signal<AnalyticsCurrencyData> {};
@@ -59,6 +87,13 @@ struct AnalyticsUserInfoKVXSignal : Signal<> {};
 struct AnalyticsOnboardingPlayCase2Signal : Signal<> {};
 /// An action name and its extra value, for the publisher's analytics.
 struct AnalyticsKVXShortGameActionSignal : Signal<std::string, Json> {};
+/// An event of the remote-attribute analytics: its full name and its payload.
+struct AnalyticsNamedEventSignal : Signal<std::string, AnalyticsEventPayload> {};
+struct AnalyticsPurchaseSignal : Signal<AnalyticsPurchaseData> {};
+/// An event of the publisher's analytics: its name and its payload.
+struct AnalyticsKVXEventSignal : Signal<std::string, Json::Object> {};
+struct AnalyticsKVXGameActionSignal : Signal<AnalyticsGameActionData> {};
+struct AnalyticsKVXMoneyActionSignal : Signal<AnalyticsMoneyActionData> {};
 struct AnalyticsUIStoreCreateSignal : Signal<CurrencyType> {};
 struct AnalyticsUIStoreDestroySignal : Signal<CurrencyType> {};
 /// Shows or hides the analytics debug window.

@@ -3,26 +3,13 @@
 #include <string>
 
 #include "di/inject.h"
+#include "frame/native/rate_this_app_service_interface.h"
 #include "frame/services/base_service.h"
 
 namespace tarnwick {
 
 class IGameConfigDatabase;
 class IPopupManager;
-
-/// Asks the player to rate the game in the platform's store, and offers to write to us.
-class IRateThisAppService {
-public:
-    virtual ~IRateThisAppService() = default;
-
-    virtual void Enable() = 0;
-    virtual void Disable() = 0;
-    virtual void Initialize() = 0;
-    virtual void ShowRateMePopup() = 0;
-    virtual void ShowRateThisApp() = 0;
-    virtual void ShowEmailUsPopup() = 0;
-    virtual void ContactCustomerSupport() = 0;
-};
 
 /// This edition is in no store and has no support desk to write to, so it never asks and sends nothing.
 class RateThisAppService : public BaseService, public IRateThisAppService {

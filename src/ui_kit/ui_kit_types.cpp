@@ -13,6 +13,7 @@
 #include "ui_kit/widgets/drag_redirect.h"
 #include "ui_kit/widgets/drag_to_control_tween.h"
 #include "ui_kit/widgets/gesture_recognizers.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 #include "ui_kit/widgets/hold_and_drag.h"
 #include "ui_kit/widgets/list_effects.h"
 #include "ui_kit/widgets/selection_list.h"
@@ -36,6 +37,7 @@ void RegisterUiKitTypes(TypeRegistry& types) {
               TimerView, UIBlur, UIMask, UIRedirectDragEventsToScrollRectParent, UIScale, UITextSizeWithRatio,
               UITwirlRotation, UpdateRenderTexture>();
     types.Add<URLImage>();
+    types.Add<HintsArrowAnimation>();
     types.Add<UIDragToControlTween, UIDragToControlTweenSwitch, UIHoldRecognizer, UITapRecognizer>();
     types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
               UISwapPositionOnDragHover>();

@@ -3,11 +3,11 @@
 #include "analytics/onboarding/onboarding_analytics_service.h"
 #include "analytics/providers/kvx_provider.h"
 #include "economy/economy_test.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/forensic/minigame_score_model.h"
 #include "signals/analytics_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -6,13 +6,13 @@
 #include "case/model/case_save_data.h"
 #include "case/open_case_fixture.h"
 #include "config/game_config_database_interface.h"
-#include "economy/economy_signals.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/application_signals.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/saving/save_buffer.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 namespace {

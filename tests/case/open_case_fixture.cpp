@@ -4,12 +4,12 @@
 #include "case/lifecycle/case_defaults_commands.h"
 #include "case/lifecycle/case_progress_commands.h"
 #include "case/lifecycle/open_case_commands.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
-#include "economy/timers/time_service_interface.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
+#include "profile/saved/currency_stack.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
+#include "signals/economy_signals.h"
 #include "support/bundle_file.h"
 
 namespace tarnwick {

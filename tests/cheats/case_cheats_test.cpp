@@ -16,11 +16,11 @@
 #include "di/context.h"
 #include "driver/forensic_play.h"
 #include "driver/object_query.h"
-#include "economy/economy_signals.h"
 #include "engine/event/tracked.h"
 #include "engine/platform/crypto.h"
 #include "engine/text/text.h"
-#include "investigation/investigation_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 namespace {

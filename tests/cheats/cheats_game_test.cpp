@@ -17,12 +17,12 @@
 #include "driver/forensic_play.h"
 #include "driver/object_query.h"
 #include "economy/ads/mopub_ad_data.h"
-#include "economy/economy_signals.h"
 #include "engine/engine.h"
 #include "engine/event/tracked.h"
 #include "frame/lifecycle/application_model.h"
 #include "profile/profile_signals.h"
 #include "screens/notifications/notification_service.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 namespace {

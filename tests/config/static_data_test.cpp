@@ -1,9 +1,9 @@
 #include "config/remote/swrve_database.h"
 #include "config/static_data/reference_converter.h"
 #include "config/static_data/static_db.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
+#include "profile/saved/currency_stack.h"
 #include "support/engine_test.h"
 
 namespace tarnwick {

@@ -6,12 +6,12 @@
 #include "di/injector.h"
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
 #include "minigames/forensic_games/trash_pile.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

@@ -8,13 +8,13 @@
 #include "case/model/game_model.h"
 #include "di/injector.h"
 #include "driver/script.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/fields.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

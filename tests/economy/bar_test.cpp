@@ -14,8 +14,8 @@
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "investigation/tasks/task_button.h"
-#include "minigames/minigames_signals.h"
 #include "profile/saving/save_buffer.h"
+#include "signals/minigames_signals.h"
 
 namespace tarnwick {
 namespace {

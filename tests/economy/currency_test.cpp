@@ -3,11 +3,11 @@
 #include "economy/economy_test.h"
 #include "economy/energy/energy_service_interface.h"
 #include "economy/flights/currency_animation_service.h"
-#include "economy/timers/time_service_interface.h"
 #include "economy/timers/timer_commands.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/time/time_utils.h"
 #include "profile/saving/save_buffer.h"
+#include "profile/time_service_interface.h"
 
 namespace tarnwick {
 namespace {

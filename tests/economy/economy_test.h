@@ -8,14 +8,14 @@
 #include "config/game_config_database_interface.h"
 #include "economy/bar/economy_bar_commands.h"
 #include "economy/bar/economy_bar_scene.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "economy/ledger/ledger_commands.h"
 #include "economy/levels/level_commands.h"
+#include "profile/currency_service_interface.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/economy_signals.h"
 #include "support/game_test.h"
 
 namespace tarnwick {

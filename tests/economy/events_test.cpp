@@ -9,12 +9,12 @@
 #include "economy/events/special_events_service.h"
 #include "economy/events/starter_pack_model.h"
 #include "economy/store/store_signals.h"
-#include "economy/timers/time_service_interface.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/text/text.h"
 #include "frame/time/time_utils.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
 #include "support/selling_purchasing.h"
 
 namespace tarnwick {

@@ -1,3 +1,5 @@
+#include "analytics/providers/kvx_provider.h"
+#include "analytics/providers/swrve_provider.h"
 #include "case/case_signals.h"
 #include "economy/ads/ads_container.h"
 #include "economy/ads/ads_service.h"
@@ -10,6 +12,7 @@
 #include "economy/rewards/free_reward_commands.h"
 #include "engine/scene/world.h"
 #include "frame/time/time_utils.h"
+#include "profile/age_gate_model.h"
 #include "profile/inventory_model.h"
 #include "sagamap/sagamap_signals.h"
 #include "ui_kit/audio/audio_settings.h"
@@ -20,7 +23,17 @@ namespace tarnwick {
 namespace {
 
 using enum CurrencyType;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Keeps the calls of one analytics provider.
+class RecordingSender : public IAnalyticsSender {
+public:
+    void Send(const AnalyticsCall& call) override { calls.push_back(call.name + " " + call.payload.Dump()); }
+
+    std::vector<std::string> calls;
+};
 
 class RewardsTest : public EconomyTest {
 protected:
@@ -149,6 +162,8 @@ TEST_F(RewardsTest, TheGateOpensForItsPriceOrAfterItsWait) {
         game->WaitGone("ContentGate");
     };
 
+    const auto swrve = std::make_shared<RecordingSender>();
+    Shared<SwrveAnalyticsServiceProvider>().SetSender(swrve);
     SetBalance(Hard, 59);
     press("60");
     DismissShortage("bucks");
@@ -161,6 +176,9 @@ TEST_F(RewardsTest, TheGateOpensForItsPriceOrAfterItsWait) {
     press("Open the file");
 
     EXPECT_THAT(unlocks, ElementsAre(CaseUnlockType::Paid, CaseUnlockType::Waited));
+    EXPECT_THAT(swrve->calls, Contains(R"(Case_Speed_up_gated {"currency":"Hard","cost":60,"quantity":1})"));
+    EXPECT_EQ(std::ranges::count_if(swrve->calls, [](const std::string& call) { return call.starts_with("Case_"); }),
+              1);
     EXPECT_EQ(Balance(Hard), 1);
     EXPECT_EQ(Player().LastContentGateTimeStamp, 0);
 }
@@ -208,6 +226,49 @@ TEST_F(RewardsTest, NoVideoIsOfferedAndOnlyOneWatchedToItsEndWouldPay) {
     EXPECT_EQ(Balance(Hard), 5);
     EXPECT_EQ(Player().GetAdViewCount("premiumCurrency"), 2);
     EXPECT_TRUE(Shared<IAudioSettingsService>().MusicEnabled());
+}
+
+TEST_F(RewardsTest, EachMomentOfAnOfferIsReportedToBothAnalyticsAndAQualifiedPlayerOnlyOnce) {
+    const auto swrve = std::make_shared<RecordingSender>();
+    const auto kvx = std::make_shared<RecordingSender>();
+    Shared<SwrveAnalyticsServiceProvider>().SetSender(swrve);
+    Shared<KVXAnalyticsServiceProvider>().SetSender(kvx);
+    const auto row = std::make_shared<Entity>();
+    const auto ad = row->CreateComponent<MopubAdData>();
+    ad->adLocation = AdsLocation::PreGame;
+    ad->locationId = AdsService::GetIdByLocation(ad->adLocation);
+    row->CreateComponent<RewardData>()->currencyRewards = {{BoosterSlowdown, 1}};
+    Shared<MopubAdDatabase>().Add(row);
+    auto& ads = Shared<AdsService>();
+    const std::string qualified = R"(ad_action {"creative":"rewarded_video","type":"qualified_user"})";
+
+    // Only with videos on, and for a player old enough or a row that children may watch.
+    Shared<AgeGateModel>().SaveAgeGateData(9);
+    Config().MopubAdsEnabled = false;
+    ads.Init();
+    Config().MopubAdsEnabled = true;
+    ads.Init();
+    EXPECT_THAT(kvx->calls, IsEmpty());
+    ad->availableForKids = true;
+    ads.Init();
+    ads.Init();
+    EXPECT_THAT(kvx->calls, ElementsAre(qualified));
+
+    ads.PreloadAd(ad->adLocation);
+    ads.OnVideoLoaded();
+    ads.OnVideoStarted();
+    ads.OnVideoCompleted();
+    ads.OnVideoClosed();
+    const auto moment = [](const std::string& type) {
+        return R"(ad_action {"creative":"rewarded_video","placement":"booster_video_offer","type":")" + type + R"("})";
+    };
+    EXPECT_THAT(kvx->calls, ElementsAre(qualified, moment("trigger_achieved"), moment("offer_extended"),
+                                        moment("reward_received")));
+    EXPECT_THAT(swrve->calls,
+                ElementsAre(R"(incentivized.booster.trigger_achieved {"context":"pregame"})",
+                            R"(incentivized.booster.offer_extended {"context":"pregame"})",
+                            R"(incentivized.booster.reward_received {"context":"pregame","total_earned":"1",)"
+                            R"("booster_earned":"boosterslowdown"})"));
 }
 
 TEST_F(RewardsTest, ComingSoonClosesWithThanks) {

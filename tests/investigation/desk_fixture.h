@@ -3,10 +3,10 @@
 #include "case/open_case_fixture.h"
 #include "driver/object_query.h"
 #include "economy/bar/economy_bar_scene.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
-#include "investigation/investigation_signals.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
-#include "economy/economy_signals.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/discoveries/progress_notification_commands.h"
 #include "profile/profile_signals.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 #include "ui_kit/popups/generic_popup_model.h"

@@ -1,7 +1,5 @@
 #include "case/definitions/time_gate_vo.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
-#include "economy/timers/time_service_interface.h"
 #include "engine/scene/world.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/laboratory/analysis_cost.h"
@@ -9,6 +7,8 @@
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"
 
 namespace tarnwick {

@@ -1,6 +1,6 @@
 #include "investigation/tracker/tracker.h"
 #include "case/lifecycle/case_progress_commands.h"
-#include "economy/energy/consumables.h"
+#include "case/tasks/consumable_model.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "investigation/desk_fixture.h"

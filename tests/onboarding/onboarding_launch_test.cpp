@@ -1,9 +1,9 @@
 #include "frame/lifecycle/application_model.h"
-#include "investigation/investigation_signals.h"
 #include "onboarding/onboarding_commands.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "signals/investigation_signals.h"
 #include "signals/onboarding_signals.h"
 #include "support/game_test.h"
 

@@ -31,11 +31,12 @@ class CheckHeadersTest(unittest.TestCase):
         # The check trusts times; a file written straight after a run must look newer than that run.
         os.utime(path, (time.time() + 2, time.time() + 2))
 
-    def compile_with(self, define):
+    def compile_with(self, define, sources=("base/base.cpp",)):
         pch = self.source / "precompiled.h"
         command = f"clang++-16 -std=c++20 -Werror -Wall {define} -I{self.source} -Xclang -include -Xclang {pch}"
-        entries = [{"directory": str(self.build), "file": str(self.source / "base/base.cpp"),
-                    "command": f"{command} -Winvalid-pch -o base.o -c {self.source / 'base/base.cpp'}"}]  # fmt: skip
+        entries = [{"directory": str(self.build), "file": str(self.source / name),
+                    "command": f"{command} -Winvalid-pch -o {Path(name).stem}.o -c {self.source / name}"}
+                   for name in sources]  # fmt: skip
         (self.build / "compile_commands.json").write_text(json.dumps(entries))
 
     def check(self):
@@ -66,3 +67,12 @@ class CheckHeadersTest(unittest.TestCase):
         self.assertEqual(self.check(), (0, []))
         self.compile_with("-DLEVEL=2")
         self.assertEqual(self.check(), (1, ["src/base/levelled.h"]))
+
+    def test_a_compiled_source_that_leans_on_the_precompiled_header_fails_until_it_includes_what_it_uses(self):
+        self.write("base/table.cpp", "std::map<int, int> table;\n")
+        self.write("base/debug_only.cpp", "std::vector<int> notCompiled;\n")
+        self.compile_with("-DLEVEL=1", ["base/base.cpp", "base/table.cpp"])
+        self.assertEqual(self.check(), (1, ["src/base/table.cpp"]))
+        self.write("base/table.cpp", "#include <map>\nstd::map<int, int> table;\nint Level() { return LEVEL; }\n")
+        self.assertEqual(self.check(), (0, []))
+        self.assertEqual(list(self.build.glob("*.o")), [])  # the build's own objects stay as they were

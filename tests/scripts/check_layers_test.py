@@ -45,12 +45,15 @@ class CheckLayersTest(unittest.TestCase):
             "precompiled.h": '#include "base/log.h"',
             "base/log.h": '#include <vector>\n#include <fmt/format.h>\n#include "base/deep/clock.h"\n#include "lib.h"',
             "base/deep/clock.h": "",
-            "kit/popup_view.h": '#include "share/signals.h"\n#include "base/log.h"',
+            "kit/popup_view.h": '#include "share/signals.h"\n#include "base/log.h"\nclass PopupView : public MediatedView {};',
             "share/signals.h": '#include "kit/popup_view.h"',
             "alpha/alpha_view.h": '#include "kit/popup_view.h"\n#include "alpha/alpha_mediator.h"',
-            "alpha/alpha_mediator.h": '#include "beta/beta_signals.h"\n#include "beta/beta_model_interface.h"\n'
-            '#include "beta/beta_types.h"\n#include "beta/views.h"\n// #include "beta/beta_view.h"',
-            "beta/beta_signals.h": '#include "alpha/alpha_signals.h"',
+            "alpha/alpha_mediator.h": '// #include "beta/beta_view.h"',
+            "alpha/alpha_signals.h": "struct Signal {};\n// class NotAView : public MediatedView {};",
+            "alpha/alpha_model_interface.h": "class IAlphaModel {};",
+            "alpha/alpha_types.h": "enum class Kind { One };",
+            "beta/beta_mediator.h": '#include "alpha/alpha_signals.h"\n#include "alpha/alpha_model_interface.h"\n'
+            '#include "alpha/alpha_types.h"\n#include "kit/popup_view.h"',
             "app/game.cpp": '#include "alpha/alpha_view.h"\n#include "beta/x/beta_commands.h"\n#include "app/x/y.h"',
         })  # fmt: skip
         self.assertEqual((status, lines), (0, []))
@@ -61,10 +64,12 @@ class CheckLayersTest(unittest.TestCase):
              "src/base/log.h:2: base/ includes kit/popup_view.h, but kit/ is on a later row of the layers"),
             ({"share/signals.h": '#include "alpha/signals.h"'},
              "src/share/signals.h:1: share/ includes alpha/signals.h, but alpha/ is on a later row of the layers"),
-            ({"alpha/a.cpp": '#include "beta/deep/beta_view.h"'},
-             "src/alpha/a.cpp:1: alpha/ includes beta/deep/beta_view.h, a view of the feature beta/"),
-            ({"alpha/a.cpp": '  #  include <beta/beta_mediator.h>'},
-             "src/alpha/a.cpp:1: alpha/ includes beta/beta_mediator.h, a mediator of the feature beta/"),
+            ({"beta/b.cpp": '#include "alpha/deep/alpha_view.h"'},
+             "src/beta/b.cpp:1: beta/ includes alpha/deep/alpha_view.h, a view of the feature alpha/"),
+            ({"beta/b.cpp": '  #  include <alpha/alpha_mediator.h>'},
+             "src/beta/b.cpp:1: beta/ includes alpha/alpha_mediator.h, a mediator of the feature alpha/"),
+            ({"alpha/a.cpp": '#include "beta/beta_signals.h"'},
+             "src/alpha/a.cpp:1: alpha/ includes beta/beta_signals.h, but the feature beta/ comes after alpha/"),
             ({"beta/b.h": '#include "alpha/flow_commands.h"'},
              "src/beta/b.h:1: beta/ includes alpha/flow_commands.h, commands of the feature alpha/"),
             ({"beta/b.h": '#include "alpha/start_command.h"'},
@@ -79,6 +84,31 @@ class CheckLayersTest(unittest.TestCase):
         for files, offence in cases:
             with self.subTest(offence):
                 self.assertEqual(self.check(files), (1, [offence]))
+
+    def test_a_header_is_private_for_what_it_defines_whatever_its_name(self):
+        kit = {
+            "kit/panel.h": "template <class T>\nclass Panel\n    : public kit::MediatedView {};\nclass Go : Command {};",
+            "kit/plain.h": "struct Plain {};",
+        }
+        cases = [
+            ("class Card final : public Plain, public Panel<Card> {};", "a view"),
+            ("/** A mediator. */\nclass CardMediator : public Mediator {};", "a mediator"),
+            ("struct Model {};\nstruct Start : public Go {};", "a command"),
+        ]
+        for text, kind in cases:
+            with self.subTest(kind):
+                files = {**kit, "alpha/card.h": '#include "kit/panel.h"\n' + text, "beta/b.cpp": '#include "alpha/card.h"'}
+                self.assertEqual(self.check(files),
+                                 (1, [f"src/beta/b.cpp:1: beta/ includes alpha/card.h, {kind} of the feature alpha/"]))
+        self.assertEqual(self.check({**kit, "alpha/card.h": "struct Card : Plain {};",
+                                     "beta/b.cpp": '#include "alpha/card.h"'}), (0, []))  # fmt: skip
+
+    def test_two_features_that_include_each_other_fail(self):
+        status, lines = self.check({
+            "alpha/a.h": '#include "beta/b.h"',
+            "beta/b.h": '#include "alpha/a.h"',
+        })  # fmt: skip
+        self.assertEqual((status, lines), (1, ["src/alpha/a.h:1: alpha/ includes beta/b.h, but the feature beta/ comes after alpha/"]))
 
     def test_offences_are_listed_in_order_of_file_and_line(self):
         status, lines = self.check({

@@ -7,15 +7,16 @@
 
 #include "analytics/providers/kvx_provider.h"
 #include "case/model/case_model_interface.h"
-#include "economy/economy_signals.h"
+#include "di/injector.h"
 #include "frame/logging/abstract_logger.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/forensic/minigame_score_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 namespace {

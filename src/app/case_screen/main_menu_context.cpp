@@ -15,10 +15,10 @@
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/case_screen/main_menu_section.h"
 #include "investigation/discoveries/progress_notification_commands.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_commands.h"
 #include "investigation/tracker/tracker_commands.h"
 #include "minigames/forensic_games/forensic_scanner.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 

@@ -11,7 +11,6 @@
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/forensic_kit/forensic_kit.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/laboratory/analysis_commands.h"
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_section.h"
@@ -31,6 +30,7 @@
 #include "investigation/traits/trait_list.h"
 #include "investigation/traits/trait_list_element.h"
 #include "profile/saving/save_buffer_commands.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/input/input_commands.h"
 
 namespace tarnwick {

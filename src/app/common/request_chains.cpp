@@ -3,15 +3,14 @@
 #include "analytics/gameplay_commands.h"
 #include "analytics/onboarding/onboarding_analytics_service.h"
 #include "analytics/player_commands.h"
+#include "analytics/report_commands.h"
 #include "analytics/track_case_currency_command.h"
 #include "analytics/user_commands.h"
 #include "content/commands/bundle_commands.h"
 #include "content/content_signals.h"
 #include "economy/ads/ads_commands.h"
 #include "economy/call_to_action.h"
-#include "economy/call_to_action_signals.h"
 #include "economy/currency/currency_commands.h"
-#include "economy/economy_signals.h"
 #include "economy/events/special_event_commands.h"
 #include "economy/gate/coming_soon_popup.h"
 #include "economy/purchase/purchase_commands.h"
@@ -24,7 +23,9 @@
 #include "screens/notifications/notification_commands.h"
 #include "screens/notifications/notification_signals.h"
 #include "screens/settings/leave_app_command.h"
-#include "screens/settings/leave_app_signals.h"
+#include "signals/call_to_action_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/leave_app_signals.h"
 #include "social/achievements/achievement_commands.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/flow/transition_signals.h"
@@ -121,6 +122,11 @@ void BindRequestChains(CommandBinder& commands) {
 
     commands.Bind<AnalyticsKVXInAppCurrencySignal>().To<AnalyticsKVXInAppCurrencyCommand>();
     commands.Bind<AnalyticsKVXShortGameActionSignal>().To<AnalyticsKVXShortGameActionCommand>();
+    commands.Bind<AnalyticsNamedEventSignal>().To<AnalyticsNamedEventCommand>();
+    commands.Bind<AnalyticsPurchaseSignal>().To<AnalyticsPurchaseCommand>();
+    commands.Bind<AnalyticsKVXEventSignal>().To<AnalyticsKVXEventCommand>();
+    commands.Bind<AnalyticsKVXGameActionSignal>().To<AnalyticsKVXGameActionCommand>();
+    commands.Bind<AnalyticsKVXMoneyActionSignal>().To<AnalyticsKVXMoneyActionCommand>();
     commands.Bind<AnalyticsUIStoreOpenSignal>().To<AnalyticsUIStoreOpenCommand>();
     commands.Bind<AnalyicsHintUsedSignal>().To<AnalyticsHintUsedCommand>();
     commands.Bind<AnalyticsQuitAppCrimeSceneSignal>().To<AnalyticsQuitAppCrimeSceneCommand>();

@@ -5,25 +5,25 @@
 #include "case/dialogs/dialog_signals.h"
 #include "case/dialogs/overlay/line_signals.h"
 #include "content/content_signals.h"
-#include "economy/call_to_action_signals.h"
-#include "economy/economy_signals.h"
 #include "economy/events/special_event_signals.h"
 #include "economy/purchase/purchase_signals.h"
 #include "economy/store/store_signals.h"
 #include "frame/lifecycle/application_signals.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/progression/case_progression_signals.h"
 #include "investigation/suspects/suspect_signals.h"
 #include "localization/localization_signals.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/minigames_signals.h"
 #include "profile/profile_signals.h"
 #include "sagamap/sagamap_signals.h"
 #include "screens/notifications/notification_signals.h"
-#include "screens/settings/leave_app_signals.h"
 #include "signals/analytics_signals.h"
+#include "signals/call_to_action_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
+#include "signals/leave_app_signals.h"
+#include "signals/minigames_signals.h"
 #include "signals/onboarding_funnel.h"
 #include "signals/onboarding_signals.h"
 #include "signals/social_signals.h"
@@ -290,6 +290,11 @@ void BindSignals(Injector& injector) {
         AnalyticsUserInfoKVXSignal,
         AnalyticsOnboardingPlayCase2Signal,
         AnalyticsKVXShortGameActionSignal,
+        AnalyticsNamedEventSignal,
+        AnalyticsPurchaseSignal,
+        AnalyticsKVXEventSignal,
+        AnalyticsKVXGameActionSignal,
+        AnalyticsKVXMoneyActionSignal,
         AnalyticsUIStoreCreateSignal,
         AnalyticsUIStoreDestroySignal,
         ShowSwrveGuiSignal>();

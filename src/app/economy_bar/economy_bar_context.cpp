@@ -9,7 +9,6 @@
 #include "economy/bar/economy_bar.h"
 #include "economy/bar/economy_bar_scene.h"
 #include "economy/bar/xp_counter.h"
-#include "economy/economy_signals.h"
 #include "economy/events/starter_pack.h"
 #include "economy/flights/flight_container.h"
 #include "economy/flights/flight_layer.h"
@@ -21,6 +20,7 @@
 #include "economy/store/stores_container.h"
 #include "frame/contexts/base_context.h"
 #include "onboarding/store_tutorial.h"
+#include "signals/economy_signals.h"
 #include "social/achievements/achievement_commands.h"
 
 namespace tarnwick {

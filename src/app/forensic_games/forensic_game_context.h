@@ -5,7 +5,7 @@
 #include "minigames/frame/forensic/examination_commands.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/forensic/minigame_results_commands.h"
-#include "minigames/frame/forensic/minigame_score_model.h"
+#include "minigames/frame/forensic/minigame_score_commands.h"
 #include "minigames/frame/launch/launch_commands.h"
 #include "minigames/frame/play_signals.h"
 

@@ -2,7 +2,7 @@
 
 #include "di/bindable_types.h"
 #include "investigation/case_screen/main_menu_commands.h"
-#include "investigation/investigation_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 

@@ -2,7 +2,7 @@
 
 #include "frame/contexts/base_context.h"
 #include "minigames/frame/forensic/minigame_hud.h"
-#include "minigames/frame/forensic/minigame_score_model.h"
+#include "minigames/frame/forensic/minigame_score_commands.h"
 #include "minigames/frame/play_signals.h"
 
 namespace tarnwick {

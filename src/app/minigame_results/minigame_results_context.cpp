@@ -2,12 +2,12 @@
 
 #include "frame/contexts/base_context.h"
 #include "investigation/case_screen/main_menu_commands.h"
-#include "investigation/investigation_signals.h"
 #include "minigames/frame/forensic/examination_commands.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/forensic/minigame_results_commands.h"
 #include "minigames/frame/forensic/minigame_results_panel.h"
 #include "profile/saving/save_buffer_commands.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 

@@ -1,10 +1,10 @@
 #include "case/definitions/case_component_vo.h"
 
 #include "content/cached_asset_loader.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/names.h"
 #include "frame/file_utils.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/currency/currency_stack.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include "case/case_signals.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/model/case_model_interface.h"
-#include "onboarding/tutorial_status.h"
+#include "profile/tutorial_status.h"
 #include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {

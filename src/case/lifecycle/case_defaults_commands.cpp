@@ -6,8 +6,8 @@
 #include "config/build_info.h"
 #include "config/game_config_database_interface.h"
 #include "content/asset_provider.h"
-#include "economy/currency/currency_stack.h"
 #include "frame/file_utils.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

@@ -7,8 +7,8 @@
 #include "case/progression/case_progression_service.h"
 #include "content/asset_provider.h"
 #include "frame/services/runners.h"
-#include "onboarding/tutorial_status.h"
 #include "profile/profile_signals.h"
+#include "profile/tutorial_status.h"
 
 namespace tarnwick {
 

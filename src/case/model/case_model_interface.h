@@ -2,7 +2,7 @@
 
 #include "case/model/case_counters.h"
 #include "case/model/evidence_model_interfaces.h"
-#include "economy/medal_type.h"
+#include "profile/saved/medal_type.h"
 
 namespace tarnwick {
 

@@ -3,8 +3,8 @@
 #include "case/model/evidence_models.h"
 #include "case/model/model_records.h"
 #include "case/model/story_models.h"
-#include "economy/currency/currency_stack.h"
 #include "frame/helpers/list_search.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

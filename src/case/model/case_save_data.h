@@ -6,8 +6,8 @@
 
 #include "case/model/case_counters.h"
 #include "case/model/evidence_model_interfaces.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/medal_type.h"
+#include "profile/saved/currency_stack.h"
+#include "profile/saved/medal_type.h"
 
 // The records of a case's two progress documents. Defaults are left out, and empty collections are written.
 namespace tarnwick {

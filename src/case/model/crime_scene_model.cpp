@@ -2,8 +2,8 @@
 #include "case/model/evidence_models.h"
 #include "case/model/model_records.h"
 #include "config/gameplay_mode_type_utils.h"
-#include "economy/currency/currency_stack.h"
 #include "frame/helpers/list_search.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 

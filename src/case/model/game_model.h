@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "case/case_enums.h"
-#include "economy/booster_type.h"
 #include "engine/event/event.h"
 #include "engine/reflect/ordered_map.h"
+#include "profile/saved/booster_type.h"
 
 namespace tarnwick {
 

@@ -2,10 +2,10 @@
 
 #include "case/case_signals.h"
 #include "case/model/case_model_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "engine/log.h"
 #include "engine/reflect/fields.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {

@@ -1,5 +1,7 @@
 #include "case/progression/progression_tree.h"
 
+#include <set>
+
 #include "di/injector.h"
 #include "engine/scene/asset.h"
 

@@ -2,10 +2,10 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
-#include "economy/currency/currency_names.h"
-#include "economy/energy/consumables.h"
+#include "case/tasks/consumable_model.h"
 #include "engine/log.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/saved/currency_names.h"
 
 namespace tarnwick {
 

@@ -4,13 +4,13 @@
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
 #include "content/cached_asset_loader.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
-#include "investigation/investigation_signals.h"
+#include "frame/native/rate_this_app_service_interface.h"
+#include "profile/currency_service_interface.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
-#include "social/rate_this_app_service.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -1,5 +1,8 @@
 #include "case/tasks/task_model.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tarnwick::TaskTypeExtensions {
 namespace {
 

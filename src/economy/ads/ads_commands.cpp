@@ -1,11 +1,11 @@
 #include "economy/ads/ads_commands.h"
 
 #include "economy/ads/ads_service.h"
-#include "economy/timers/time_service_interface.h"
 #include "frame/time/time_utils.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
+#include "profile/time_service_interface.h"
 #include "ui_kit/popups/generic_popup_model.h"
 
 namespace tarnwick {

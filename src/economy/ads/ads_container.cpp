@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "economy/ads/ads_service.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/store/store_signals.h"
 #include "engine/animation/animator.h"
@@ -12,8 +10,10 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

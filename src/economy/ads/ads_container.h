@@ -1,8 +1,8 @@
 #pragma once
 
 #include "di/mediator.h"
-#include "economy/economy_signals.h"
 #include "frame/views/mediated_view.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -1,16 +1,20 @@
 #include "economy/ads/ads_service.h"
 
 #include "case/model/game_model.h"
+#include "config/game/common_configs.h"
+#include "config/game_config_database_interface.h"
 #include "economy/ads/mopub_ad_data.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/engine.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/unicode.h"
 #include "frame/helpers/tarnwick_utils.h"
 #include "frame/lifecycle/application_signals.h"
+#include "profile/age_gate_model.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 #include "ui_kit/audio/audio_settings.h"
 #include "ui_kit/input/input_signals.h"
@@ -20,6 +24,23 @@ namespace {
 
 constexpr const char* kFirstBootKey = "firstBoot";
 constexpr float kLargestPhoneInches = 6.5F;
+
+/// How the analytics name the offers of a location.
+struct OfferNames {
+    const char* placement;
+    const char* context;
+    const char* eventPrefix;
+};
+
+OfferNames OfferNamesOf(AdsLocation location) {
+    switch (location) {
+        case AdsLocation::EnergyStore: return {"energy_video_offer", "energy_store", "incentivized.energy."};
+        case AdsLocation::HardCurrencyStore: return {"bucks_video_offer", "iap_store", "incentivized.premiumcurrency."};
+        case AdsLocation::PreGame: return {"booster_video_offer", "pregame", "incentivized.booster."};
+        case AdsLocation::Laboratory: return {"skip_analysis_video_offer", "laboratory", "incentivized.timer."};
+        default: return {"energy_video_offer", "", ""};
+    }
+}
 
 }  // namespace
 
@@ -38,6 +59,40 @@ void AdsService::Init() {
         preferences.SetString(kFirstBootKey, "true");
     }
     _applicationPauseSignal->Add(this, &AdsService::OnApplicationPause);
+    SendQualifiedUser();
+}
+
+void AdsService::SendQualifiedUser() {
+    const auto& config = _gameConfigDatabase->CommonConfig;
+    if (_sentQualifiedUser || !config || !config->MopubAdsEnabled) {
+        return;
+    }
+    const auto& rows = _mopubAdDatabase->SortedEntities;
+    const bool forKids = std::ranges::any_of(rows, [](const std::shared_ptr<Entity>& row) {
+        const auto ad = row->GetComponent<MopubAdData>();
+        return ad && ad->availableForKids;
+    });
+    if (!forKids && !_ageGateModel->IsAboveAgeGate()) {
+        return;
+    }
+    _sentQualifiedUser = true;
+    _analyticsKVXEventSignal->Dispatch("ad_action", {{"creative", "rewarded_video"}, {"type", "qualified_user"}});
+}
+
+void AdsService::ReportOffer(const std::string& moment) {
+    const OfferNames names = OfferNamesOf(_currentLocation);
+    _analyticsKVXEventSignal->Dispatch(
+        "ad_action", {{"creative", "rewarded_video"}, {"placement", names.placement}, {"type", moment}});
+    AnalyticsEventPayload payload{{"context", names.context}};
+    const auto reward = GetRewardDataByLocationId(_currentLocation);
+    if (moment == "reward_received" && reward && !reward->currencyRewards.empty()) {
+        const TransactionItemVO& line = reward->currencyRewards.front();
+        payload.insert_or_assign("total_earned", std::to_string(line.amount));
+        if (_currentLocation == AdsLocation::PreGame) {
+            payload.insert_or_assign("booster_earned", Unicode::ToLower(EnumName(line.currencyType)));
+        }
+    }
+    _analyticsNamedEventSignal->Dispatch(names.eventPrefix + moment, payload);
 }
 
 void AdsService::PreloadAd(AdsLocation location) {
@@ -47,6 +102,7 @@ void AdsService::PreloadAd(AdsLocation location) {
         const bool isTablet = TarnwickUtils::GetDeviceDiagonalSizeInInches() > kLargestPhoneInches;
         _currentUnitId = isTablet ? ad->androidTabletUnitId : ad->androidPhoneUnitId;
     }
+    ReportOffer("trigger_achieved");
 }
 
 std::shared_ptr<MopubAdData> AdsService::GetMopubAdByLocationId(AdsLocation location) const {
@@ -62,6 +118,7 @@ std::shared_ptr<RewardData> AdsService::GetRewardDataByLocationId(AdsLocation lo
 void AdsService::OnVideoLoaded() {
     if (_currentLocation != AdsLocation::None) {
         _adPreloadCompleteSignal->Dispatch(_currentLocation);
+        ReportOffer("offer_extended");
     }
 }
 
@@ -125,6 +182,7 @@ void AdsService::CollectReward() {
             }
         }
     }
+    ReportOffer("reward_received");
     _achievementWatchVideoAdSignal->Dispatch();
     _requestSaveSignal->Dispatch();
     _disableGlobalInputBlockingSignal->Dispatch();

@@ -2,20 +2,24 @@
 
 #include <optional>
 
-#include "economy/economy_signals.h"
 #include "engine/event/promise.h"
 #include "frame/services/base_service.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 
+class AgeGateModel;
 class GameModel;
 class IAudioSettingsService;
 class ICurrencyService;
+class IGameConfigDatabase;
 class MopubAdData;
 class MopubAdDatabase;
 class PlayerModel;
 struct AchievementWatchVideoAdSignal;
+struct AnalyticsKVXEventSignal;
 struct AnalyticsKVXInAppCurrencySignal;
+struct AnalyticsNamedEventSignal;
 struct ApplicationPauseSignal;
 struct DisableGlobalInputBlockingSignal;
 struct RequestSaveSignal;
@@ -26,6 +30,7 @@ public:
     /// The id under which the profile counts a location's views.
     static std::string GetIdByLocation(AdsLocation location);
 
+    /// Marks the first run and reports, once a run, that the player may be offered videos.
     void Init();
 
     bool ShouldShowAds(AdsLocation /*location*/) const { return false; }
@@ -57,6 +62,9 @@ private:
     void SetAudio(AudioSwitches switches);
     void FinishVideo();
     void CollectReward();
+    void SendQualifiedUser();
+    /// Tells both analytics that the offer of the current location reached the moment, such as "trigger_achieved".
+    void ReportOffer(const std::string& moment);
 
     Inject<MopubAdDatabase> _mopubAdDatabase{this};
     Inject<IAudioSettingsService> _audioSettingsService{this};
@@ -67,6 +75,10 @@ private:
     Inject<AddMopubAdErrorPopupSignal> _addMopubAdErrorPopupSignal{this};
     Inject<MopubAdCollectRewardSignal> _mopubAdCollectRewardSignal{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
+    Inject<AnalyticsKVXEventSignal> _analyticsKVXEventSignal{this};
+    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
+    Inject<IGameConfigDatabase> _gameConfigDatabase{this};
+    Inject<AgeGateModel> _ageGateModel{this};
     Inject<AchievementWatchVideoAdSignal> _achievementWatchVideoAdSignal{this};
     Inject<RequestSaveSignal> _requestSaveSignal{this};
     Inject<ApplicationPauseSignal> _applicationPauseSignal{this};
@@ -76,6 +88,7 @@ private:
     std::string _currentUnitId;
     bool _shouldReward = false;
     bool _isVideoPlaying = false;
+    bool _sentQualifiedUser = false;
     /// The player's own settings, while a video silences the game.
     std::optional<AudioSwitches> _audioBeforeVideo;
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/remote/swrve_database.h"
-#include "economy/ads/ads_location.h"
+#include "signals/ads_location.h"
 
 namespace tarnwick {
 

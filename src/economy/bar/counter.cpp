@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/currency/currency_service_interface.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "profile/currency_service_interface.h"
 #include "ui_kit/flow/transition_signals.h"
 
 namespace tarnwick {

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "di/mediator.h"
-#include "economy/economy_signals.h"
 #include "engine/animation/tweens.h"
 #include "engine/event/promise.h"
 #include "frame/views/mediated_view.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -2,10 +2,10 @@
 
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
-#include "minigames/minigames_signals.h"
-#include "screens/settings/settings_popup.h"
 #include "signals/analytics_signals.h"
+#include "signals/minigames_signals.h"
 #include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {

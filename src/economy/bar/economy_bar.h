@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "di/mediator.h"
-#include "economy/economy_signals.h"
 #include "engine/event/promise.h"
 #include "frame/views/mediated_view.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #include "economy/bar/economy_bar_commands.h"
 
 #include "economy/bar/economy_bar_scene.h"
-#include "economy/economy_signals.h"
 #include "engine/scene/world.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -2,13 +2,13 @@
 
 #include "case/model/game_model.h"
 #include "content/asset_cache.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "ui_kit/popups/info_bubble.h"
 
 namespace tarnwick {

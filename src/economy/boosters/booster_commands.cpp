@@ -1,8 +1,8 @@
 #include "economy/boosters/booster_commands.h"
 
 #include "case/model/game_model.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 
 namespace tarnwick {

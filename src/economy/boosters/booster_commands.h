@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/command.h"
-#include "economy/booster_type.h"
+#include "profile/saved/booster_type.h"
 
 namespace tarnwick {
 

@@ -2,13 +2,13 @@
 
 #include "case/model/game_model.h"
 #include "content/asset_cache.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/store/store_signals.h"
-#include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

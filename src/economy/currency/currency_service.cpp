@@ -6,11 +6,11 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "economy/currency/currency_service_interface.h"
 #include "frame/services/base_service.h"
+#include "profile/currency_service_interface.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
 #include "economy/energy/energy_commands.h"
 
 #include "case/model/case_model_interface.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -5,14 +5,14 @@
 
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
-#include "economy/currency/currency_service_interface.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/lifecycle/application_signals.h"
+#include "frame/native/local_notification_service_interface.h"
 #include "frame/services/runners.h"
 #include "frame/time/time_utils.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
-#include "screens/notifications/local_notification_service_interface.h"
 
 namespace tarnwick {
 

@@ -4,12 +4,12 @@
 
 #include "config/game/offer_configs.h"
 #include "config/game_config_database_interface.h"
-#include "economy/timers/time_service_interface.h"
 #include "frame/time/time_utils.h"
+#include "profile/age_gate_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/saved/timer_model.h"
-#include "screens/age_gate/age_gate_model.h"
+#include "profile/time_service_interface.h"
 
 namespace tarnwick {
 namespace {

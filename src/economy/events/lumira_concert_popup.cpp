@@ -1,6 +1,5 @@
 #include "economy/events/lumira_concert_popup.h"
 
-#include "analytics/providers/swrve_provider.h"
 #include "config/game/offer_configs.h"
 #include "config/game_config_database_interface.h"
 #include "economy/events/special_event_model.h"
@@ -10,7 +9,8 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
-#include "screens/settings/leave_app_signals.h"
+#include "signals/analytics_signals.h"
+#include "signals/leave_app_signals.h"
 
 namespace tarnwick {
 
@@ -78,7 +78,7 @@ void LumiraConcertPopupMediator::OnStoreButtonClicked() {
     if (const auto config = _gameConfigDatabase->LumiraConcertConfig) {
         _leaveAppWithUrlSignal->Dispatch(config->VelmiraPromoAndroidURL);
     }
-    _swrveAnalyticsServiceProvider->TrackNamedEvent("Marketing", "LumiraConcert_Clicked_link", SwrvePayload{});
+    _analyticsNamedEventSignal->Dispatch("Marketing.LumiraConcert_Clicked_link", {});
 }
 
 }  // namespace tarnwick

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 class IGameConfigDatabase;
 class SpecialEventsService;
-class SwrveAnalyticsServiceProvider;
+struct AnalyticsNamedEventSignal;
 struct LeaveAppWithUrlSignal;
 struct LumiraConcertTimerStartSignal;
 
@@ -46,7 +46,7 @@ private:
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
     Inject<LumiraConcertTimerStartSignal> _timerStartSignal{this};
     Inject<LeaveAppWithUrlSignal> _leaveAppWithUrlSignal{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
 };
 
 }  // namespace tarnwick

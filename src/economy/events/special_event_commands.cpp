@@ -1,14 +1,14 @@
 #include "economy/events/special_event_commands.h"
 
-#include "analytics/providers/swrve_provider.h"
 #include "config/game/common_configs.h"
 #include "config/game/offer_configs.h"
 #include "config/game_config_database_interface.h"
-#include "economy/currency/currency_service_interface.h"
 #include "economy/events/special_event_model.h"
 #include "economy/events/special_events_service.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
 #include "profile/profile_signals.h"
+#include "signals/analytics_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
@@ -53,8 +53,8 @@ void LumiraConcertShowPopupCommand::Execute() {
         return;
     }
     ShowConcertPopup(*model, *_localizationManager, *_popupManager);
-    _swrveAnalyticsServiceProvider->TrackNamedEvent("Marketing", "LumiraConcert_Popup",
-                                                    {{"context", model->IsStarted() ? "auto" : "manual"}});
+    _analyticsNamedEventSignal->Dispatch("Marketing.LumiraConcert_Popup",
+                                         {{"context", model->IsStarted() ? "auto" : "manual"}});
 }
 
 void LumiraConcertStartTimerCommand::Execute() {
@@ -73,8 +73,8 @@ void LumiraConcertCollectRewardCommand::Execute() {
     Retain();
     _currencyService->Collect(CurrencyType::Energy, config->EnergyReward, true);
     _animationCompleteSignal->AddOnce(this, &LumiraConcertCollectRewardCommand::OnAnimationComplete);
-    _swrveAnalyticsServiceProvider->TrackNamedEvent("Marketing", "LumiraConcert_Reward",
-                                                    {{"energy_reward", std::to_string(config->EnergyReward)}});
+    _analyticsNamedEventSignal->Dispatch("Marketing.LumiraConcert_Reward",
+                                         {{"energy_reward", std::to_string(config->EnergyReward)}});
 }
 
 void LumiraConcertCollectRewardCommand::OnAnimationComplete() {

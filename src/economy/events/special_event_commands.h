@@ -12,7 +12,7 @@ class IGameConfigDatabase;
 class IPopupManager;
 class ISpecialEventModel;
 class SpecialEventsService;
-class SwrveAnalyticsServiceProvider;
+struct AnalyticsNamedEventSignal;
 struct RequestSaveSignal;
 
 /// Shows the concert's popup when the concert may start here and has not yet. Its subclasses name the place.
@@ -64,7 +64,7 @@ private:
     Inject<SpecialEventsService> _specialEventsService{this};
     Inject<IExtendedLocalizationManager> _localizationManager{this};
     Inject<IPopupManager> _popupManager{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
 };
 
 /// Starts the concert's timer once its popup has closed.
@@ -92,7 +92,7 @@ private:
     Inject<IPopupManager> _popupManager{this};
     Inject<RequestSaveSignal> _requestSaveSignal{this};
     Inject<LumiraConcertAnimationCompleteSignal> _animationCompleteSignal{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
 
     std::shared_ptr<ISpecialEventModel> _model;
 };

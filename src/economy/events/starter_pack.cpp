@@ -2,14 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "analytics/providers/kvx_provider.h"
-#include "analytics/providers/swrve_provider.h"
 #include "config/game/offer_configs.h"
 #include "config/game_config_database_interface.h"
 #include "config/static_data/entity.h"
 #include "content/asset_cache.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/events/special_event_model.h"
 #include "economy/events/special_events_service.h"
 #include "economy/events/starter_pack_model.h"
@@ -21,8 +17,11 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/analytics_signals.h"
 
 namespace tarnwick {
 
@@ -158,7 +157,7 @@ void StarterPackMediator::StopCounting() {
 }
 
 void StarterPackMediator::OnRemove() {
-    SendSwrveEvent(_view ? _view->uiType : StarterPackUIType::Banner);
+    SendPopupEvent(_view ? _view->uiType : StarterPackUIType::Banner);
     StopCounting();
     if (_view && _view->BuyButton) {
         _view->BuyButton->OnClick.RemoveAll(this);
@@ -166,24 +165,22 @@ void StarterPackMediator::OnRemove() {
 }
 
 void StarterPackMediator::LogGameAction(const std::string& action) {
-    _kvxAnalyticsServiceProvider->LogGameAction(KVXPayload{
-        {"context", StarterPackModel::kContext == "sagamap" ? "Saga_Map" : "Tablet"},
-        {"player_id", _swrveInfoModel->SwrveID ? Json(*_swrveInfoModel->SwrveID) : Json(nullptr)},
-        {"action", action},
-        {"level", std::to_string(_playerModel->Properties().CurrentLevel)},
+    _analyticsKVXGameActionSignal->Dispatch({
+        .context = StarterPackModel::kContext == "sagamap" ? "Saga_Map" : "Tablet",
+        .action = action,
+        .level = _playerModel->Properties().CurrentLevel,
     });
 }
 
-void StarterPackMediator::SendSwrveEvent(StarterPackUIType type) {
+void StarterPackMediator::SendPopupEvent(StarterPackUIType type) {
     if (type != StarterPackUIType::Popup) {
         return;
     }
-    _swrveAnalyticsServiceProvider->TrackNamedEvent(
-        "UI.StarterPackPopup",
-        SwrvePayload{{"context", StarterPackModel::kContext},
-                     {"type", purchasedSomething ? "purchased" : "dismissed"},
-                     {"case_number", std::to_string(_playerModel->Properties().LastAccessedCaseNumber)},
-                     {"trigger", StarterPackModel::kActivationType}});
+    _analyticsNamedEventSignal->Dispatch(
+        "UI.StarterPackPopup", {{"context", StarterPackModel::kContext},
+                                {"type", purchasedSomething ? "purchased" : "dismissed"},
+                                {"case_number", std::to_string(_playerModel->Properties().LastAccessedCaseNumber)},
+                                {"trigger", StarterPackModel::kActivationType}});
     LogGameAction("popup_dismissed");
 }
 

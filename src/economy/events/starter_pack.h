@@ -18,14 +18,13 @@ class ICurrencyService;
 class IGameConfigDatabase;
 class ISpecialEventModel;
 class InAppPurchaseService;
-class KVXAnalyticsServiceProvider;
-class SwrveAnalyticsServiceProvider;
-class SwrveInfoModel;
 class PlayerModel;
 class SpecialEventsService;
 class Template;
 class Text;
 enum class TransactionType;
+struct AnalyticsKVXGameActionSignal;
+struct AnalyticsNamedEventSignal;
 struct BuyProductSignal;
 struct InAppPurchasePendings;
 struct InAppRewardSignal;
@@ -73,7 +72,7 @@ private:
     void OnInAppRewardSucceeded(int);
     void OnCurrencyUpdate(int amount, TransactionType type, bool giveFeedback);
     void StopCounting();
-    void SendSwrveEvent(StarterPackUIType type);
+    void SendPopupEvent(StarterPackUIType type);
     void LogGameAction(const std::string& action);
 
     InjectView<StarterPackView> _view{this};
@@ -86,9 +85,8 @@ private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
-    Inject<SwrveInfoModel> _swrveInfoModel{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
-    Inject<KVXAnalyticsServiceProvider> _kvxAnalyticsServiceProvider{this};
+    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
+    Inject<AnalyticsKVXGameActionSignal> _analyticsKVXGameActionSignal{this};
 
     std::shared_ptr<Entity> _starterPackIAP;
     std::shared_ptr<ISpecialEventModel> _eventModel;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "economy/economy_signals.h"
 #include "frame/lifecycle/application_signals.h"
 #include "profile/saving/save_buffer.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/input/input_signals.h"
 
 namespace tarnwick {

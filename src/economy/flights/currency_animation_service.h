@@ -4,11 +4,11 @@
 #include <string>
 
 #include "di/inject.h"
-#include "economy/transaction_type.h"
 #include "engine/math/vec.h"
 #include "engine/reflect/ordered_map.h"
 #include "engine/scene/routine.h"
 #include "profile/saved/currency_type.h"
+#include "profile/saved/transaction_type.h"
 
 namespace tarnwick {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "economy/bar/counter.h"
-#include "economy/currency/currency_service_interface.h"
 #include "economy/flights/flight_container.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "profile/currency_service_interface.h"
 
 namespace tarnwick {
 

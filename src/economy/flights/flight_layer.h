@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "di/mediator.h"
-#include "economy/economy_signals.h"
 #include "frame/views/mediated_view.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

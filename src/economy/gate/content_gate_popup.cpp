@@ -1,16 +1,16 @@
 #include "economy/gate/content_gate_popup.h"
 
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
+#include "case/case_signals.h"
 #include "economy/gate/content_gate_model.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "frame/native/local_notification_service_interface.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
-#include "sagamap/sagamap_signals.h"
-#include "screens/notifications/local_notification_service_interface.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 
 namespace tarnwick {
@@ -100,7 +100,12 @@ void ContentGatePopupMediator::OnBuyCaseUnlockButtonClicked() {
         UnlockCase(CaseUnlockType::Waited);
     } else if (cost && _currencyService->CanAfford(*cost)) {
         Pay(*cost);
+        // Told after the unlock, which may remove this mediator with the popup.
+        const auto purchase = _analyticsPurchaseSignal.Shared();
+        const AnalyticsPurchaseData bought{"Case_Speed_up_" + _contentGateModel->CaseId(), CurrencyType::Hard,
+                                           cost->AmountOf(CurrencyType::Hard), 1};
         UnlockCase(CaseUnlockType::Paid);
+        purchase->Dispatch(bought);
     } else {
         _contentGateModel->RequireContentGatePopupUponHardCurrencyStoreClose = true;
         ClosePopup();

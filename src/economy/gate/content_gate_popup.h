@@ -10,6 +10,7 @@ class IContentGateModel;
 class ICurrencyService;
 class ILocalNotificationService;
 struct AnalyticsKVXInAppCurrencySignal;
+struct AnalyticsPurchaseSignal;
 struct UnlockSagaMapCaseNodeSignal;
 
 /// Shows the days left before a gated case opens and the price of opening it now, or that it is ready.
@@ -61,6 +62,7 @@ private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<IContentGateModel> _contentGateModel{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
+    Inject<AnalyticsPurchaseSignal> _analyticsPurchaseSignal{this};
     Inject<ILocalNotificationService> _localNotificationService{this};
 };
 

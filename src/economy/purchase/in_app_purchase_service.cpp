@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "economy/currency/currency_stack.h"
 #include "economy/purchase/in_app_purchase_data.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/text/unicode.h"
 #include "frame/logging/abstract_logger.h"
-#include "screens/age_gate/age_gate_model.h"
+#include "profile/age_gate_model.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

@@ -2,12 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "analytics/providers/kvx_provider.h"
-#include "analytics/providers/swrve_provider.h"
-#include "analytics/screen_analytics.h"
 #include "config/build_info.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/ledger/purchase_ledger.h"
 #include "economy/purchase/in_app_purchase_data.h"
@@ -17,9 +12,11 @@
 #include "engine/text/unicode.h"
 #include "frame/logging/abstract_logger.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 
 namespace tarnwick {
@@ -130,18 +127,20 @@ void InAppRewardCommand::ReportPurchase(const std::string& productSuffix,
     const PlayerProfileProperties& player = _playerModel->Properties();
     const std::string caseKey = fmt::format("Case {:03}", player.LastUnlockedCaseNumber);
     const std::string chapter = fmt::format("Chapter {}", player.LastUnlockedChapterNumber);
-    _swrveAnalyticsServiceProvider->TrackNamedEvent("monetization", productSuffix, {{caseKey, chapter}});
+    _analyticsNamedEventSignal->Dispatch("monetization." + productSuffix, {{caseKey, chapter}});
     _logger->LogDebug("Purchase monetization.{0}: {1} {2}", productSuffix, caseKey, chapter);
 
     _analyticsKVXInAppCurrencySignal->Dispatch(
         {CurrencyType::Hard, amount, CurrencyAcquisitionType::Buy, productSuffix});
     const std::string locale = Unicode::ToUpper(_localizationManager->GetCountryCode());
     const std::string amountPaid = fmt::format("-{}", metadata->localizedPrice);
-    const Json playerId = _swrveInfoModel->SwrveID ? Json(*_swrveInfoModel->SwrveID) : Json();
-    _kvxAnalyticsServiceProvider->LogMoneyAction(
-        playerId, metadata->isoCurrencyCode, locale, amountPaid,
-        Json::Object{{"item_id", productSuffix}, {"item_count", "1"}}, productSuffix, "consumable",
-        _analyticsUIService->GetContextValue(ActivationType::Manual), player.CurrentLevel);
+    _analyticsKVXMoneyActionSignal->Dispatch({
+        .productId = productSuffix,
+        .isoCurrencyCode = metadata->isoCurrencyCode,
+        .locale = locale,
+        .amountPaid = amountPaid,
+        .level = player.CurrentLevel,
+    });
     _logger->LogDebug("Money action: {0} {1} {2} in {3}, level {4}", productSuffix, amountPaid,
                       metadata->isoCurrencyCode, locale, player.CurrentLevel);
 }

@@ -9,10 +9,6 @@
 namespace tarnwick {
 
 class AbstractLogger;
-class AnalyticsUIService;
-class KVXAnalyticsServiceProvider;
-class SwrveAnalyticsServiceProvider;
-class SwrveInfoModel;
 class CurrencyAnimationService;
 class ICurrencyService;
 class IExtendedLocalizationManager;
@@ -20,6 +16,8 @@ class InAppPurchaseService;
 class InAppPurchaseTransactionModel;
 class PlayerModel;
 struct AnalyticsKVXInAppCurrencySignal;
+struct AnalyticsKVXMoneyActionSignal;
+struct AnalyticsNamedEventSignal;
 struct RestorePurchasesSucceededSignal;
 struct SavePlayerProfileFireAndForgetSignal;
 
@@ -87,10 +85,8 @@ private:
     Inject<SavePlayerProfileFireAndForgetSignal> _savePlayerProfileFireAndForgetSignal{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<InAppRewardSucceededSignal> _inAppRewardSucceededSignal{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
-    Inject<SwrveInfoModel> _swrveInfoModel{this};
-    Inject<KVXAnalyticsServiceProvider> _kvxAnalyticsServiceProvider{this};
-    Inject<AnalyticsUIService> _analyticsUIService{this};
+    Inject<AnalyticsNamedEventSignal> _analyticsNamedEventSignal{this};
+    Inject<AnalyticsKVXMoneyActionSignal> _analyticsKVXMoneyActionSignal{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
 };
 

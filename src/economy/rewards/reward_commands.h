@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/command.h"
-#include "economy/economy_signals.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/providers/swrve_provider.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "economy/energy/energy_service_interface.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/store/store_data.h"
@@ -18,8 +14,11 @@
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
-#include "minigames/frame/hints/hint_effects.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 
 namespace tarnwick {
 namespace {
@@ -220,7 +219,7 @@ void EnergyPackElementMediator::OnPurchaseClicked() {
         const auto pack = _view->Pack();
         _analyticsKVXInAppCurrencySignal->Dispatch(
             {cost.currencyType, cost.amount, CurrencyAcquisitionType::Use, pack ? pack->Id : ""});
-        _swrveAnalyticsServiceProvider->Purchase(pack ? pack->packName : "", CurrencyType::Hard, cost.amount, 1);
+        _analyticsPurchaseSignal->Dispatch({pack ? pack->packName : "", CurrencyType::Hard, cost.amount, 1});
     }
 }
 

@@ -23,10 +23,10 @@ class ITimeFormatUtils;
 class PriceData;
 class RewardData;
 class Sprite;
-class SwrveAnalyticsServiceProvider;
 struct CurrencyTransactionSignal;
 struct TransactionItemVO;
 struct AnalyticsKVXInAppCurrencySignal;
+struct AnalyticsPurchaseSignal;
 
 /// The energy store: the wait for the next point of energy, the packs on sale and the consumables owned.
 class EnergyStoreView : public AbstractStoreView {
@@ -126,7 +126,7 @@ private:
     Inject<CurrencyAnimationService> _currencyAnimationModel{this};
     Inject<ICurrencyService> _currencyService{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<AnalyticsPurchaseSignal> _analyticsPurchaseSignal{this};
 
     bool _clicked = false;
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "backend/network/connection_utility.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/events/special_event_model.h"
 #include "economy/events/special_events_service.h"
 #include "economy/flights/currency_animation_service.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "frame/logging/abstract_logger.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

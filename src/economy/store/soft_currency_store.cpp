@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/providers/swrve_provider.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "economy/store/store_data.h"
 #include "engine/animation/tweens.h"
@@ -15,7 +11,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 namespace {
@@ -163,7 +162,7 @@ void SoftCurrencyPackElementMediator::OnPurchaseClicked() {
             {cost.currencyType, cost.amount, CurrencyAcquisitionType::Use, packName});
         _analyticsKVXInAppCurrencySignal->Dispatch(
             {gain.currencyType, gain.amount, CurrencyAcquisitionType::Buy, packName});
-        _swrveAnalyticsServiceProvider->Purchase(packName, CurrencyType::Hard, cost.amount, 1);
+        _analyticsPurchaseSignal->Dispatch({packName, CurrencyType::Hard, cost.amount, 1});
     }
 }
 

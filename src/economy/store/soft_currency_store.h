@@ -17,8 +17,8 @@ class SoftCurrencyPackData;
 class SoftCurrencyPackDatabase;
 class SoftCurrencyPackElementView;
 class Sprite;
-class SwrveAnalyticsServiceProvider;
 struct AnalyticsKVXInAppCurrencySignal;
+struct AnalyticsPurchaseSignal;
 struct CurrencyTransactionSignal;
 
 /// The coin store: a row of coin packs, each with its own picture, and the bucks that pay for them.
@@ -95,7 +95,7 @@ private:
     Inject<ICurrencyService> _currencyService{this};
     Inject<IExtendedLocalizationManager> _localizationManager{this};
     Inject<AnalyticsKVXInAppCurrencySignal> _analyticsKVXInAppCurrencySignal{this};
-    Inject<SwrveAnalyticsServiceProvider> _swrveAnalyticsServiceProvider{this};
+    Inject<AnalyticsPurchaseSignal> _analyticsPurchaseSignal{this};
 
     bool _clicked = false;
 };

@@ -1,7 +1,7 @@
 #include "economy/store/store_data.h"
 
-#include "economy/currency/currency_stack.h"
 #include "engine/reflect/fields.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,5 @@
 #include "economy/store/stores_container.h"
 
-#include "economy/economy_signals.h"
 #include "engine/animation/tweens.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/input/back_button.h"
 
 namespace tarnwick {

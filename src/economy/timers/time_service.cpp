@@ -1,10 +1,10 @@
 #include "economy/timers/time_service.h"
 
-#include "economy/economy_signals.h"
 #include "frame/services/runners.h"
 #include "frame/time/time_utils.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

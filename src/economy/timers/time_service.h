@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/timers/time_service_interface.h"
 #include "frame/services/base_service.h"
+#include "profile/time_service_interface.h"
 
 namespace tarnwick {
 

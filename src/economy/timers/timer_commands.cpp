@@ -3,9 +3,9 @@
 #include "config/build_info.h"
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
-#include "economy/timers/time_service_interface.h"
 #include "frame/lifecycle/application_signals.h"
 #include "profile/player_profile.h"
+#include "profile/time_service_interface.h"
 
 namespace tarnwick {
 namespace {

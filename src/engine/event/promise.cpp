@@ -1,5 +1,7 @@
 #include "engine/event/promise.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 
 namespace tarnwick {

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 

@@ -7,9 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/toggle.h"
-#include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "onboarding/tutorial_status.h"
+#include "profile/tutorial_status.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/input/back_button.h"
 
 namespace tarnwick {

@@ -8,9 +8,9 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "investigation/case_screen/main_menu_section.h"
-#include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "signals/analytics_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

@@ -5,19 +5,19 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/tasks/task_model.h"
-#include "economy/call_to_action_signals.h"
-#include "economy/currency/currency_stack.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "investigation/investigation_signals.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/results/game_results_star.h"
-#include "minigames/minigames_signals.h"
+#include "profile/saved/currency_stack.h"
+#include "signals/call_to_action_signals.h"
+#include "signals/investigation_signals.h"
+#include "signals/minigames_signals.h"
 
 namespace tarnwick {
 

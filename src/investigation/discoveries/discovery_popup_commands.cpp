@@ -1,8 +1,8 @@
 #include "investigation/discoveries/discovery_popup_commands.h"
 
 #include "case/model/evidence_model_interfaces.h"
-#include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"

@@ -1,7 +1,7 @@
 #include "investigation/discoveries/new_case_component_popup.h"
 
 #include "engine/reflect/fields.h"
-#include "investigation/investigation_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/popup_signals.h"
 
 namespace tarnwick {

@@ -2,8 +2,8 @@
 
 #include "case/case_signals.h"
 #include "case/model/case_model_interface.h"
-#include "economy/economy_signals.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/flow/cutscene_service_interface.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

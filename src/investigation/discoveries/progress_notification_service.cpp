@@ -2,11 +2,11 @@
 
 #include "case/case_signals.h"
 #include "case/model/case_model_interface.h"
-#include "economy/economy_signals.h"
 #include "engine/audio/audio.h"
-#include "investigation/investigation_signals.h"
 #include "profile/profile_signals.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

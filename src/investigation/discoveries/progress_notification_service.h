@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "di/inject.h"
-#include "economy/medal_type.h"
 #include "investigation/discoveries/progress_notification_service_interface.h"
+#include "profile/saved/medal_type.h"
 
 namespace tarnwick {
 

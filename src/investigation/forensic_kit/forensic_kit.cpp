@@ -1,7 +1,6 @@
 #include "investigation/forensic_kit/forensic_kit.h"
 
 #include "case/model/case_model_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"
@@ -13,6 +12,7 @@
 #include "investigation/forensic_kit/forensic_kit_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 namespace {

@@ -3,19 +3,19 @@
 #include <fmt/format.h>
 
 #include "case/model/evidence_model_interfaces.h"
-#include "economy/currency/currency_names.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
+#include "profile/saved/currency_names.h"
 #include "profile/saved/timer_model.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

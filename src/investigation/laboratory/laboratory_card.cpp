@@ -7,16 +7,12 @@
 #include "case/tasks/task_model.h"
 #include "economy/ads/ads_service.h"
 #include "economy/ads/mopub_ad_data.h"
-#include "economy/call_to_action_signals.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
-#include "economy/timers/time_service_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "frame/services/runners.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
@@ -24,6 +20,10 @@
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
+#include "signals/call_to_action_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 

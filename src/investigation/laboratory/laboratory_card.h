@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/ads/ads_location.h"
 #include "investigation/case_screen/list_mediators.h"
+#include "signals/ads_location.h"
 
 namespace tarnwick {
 

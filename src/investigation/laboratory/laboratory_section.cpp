@@ -11,9 +11,9 @@
 #include "engine/reflect/fields.h"
 #include "engine/ui/layout/layout_group.h"
 #include "investigation/case_screen/card_list.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 

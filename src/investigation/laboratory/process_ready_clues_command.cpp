@@ -1,7 +1,7 @@
 #include "investigation/laboratory/process_ready_clues_command.h"
 
 #include "case/model/case_model_interface.h"
-#include "economy/timers/time_service_interface.h"
+#include "profile/time_service_interface.h"
 
 namespace tarnwick {
 

@@ -4,11 +4,11 @@
 
 #include "case/model/game_model.h"
 #include "content/cached_asset_loader.h"
-#include "economy/timers/time_service_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/sprite.h"
 #include "frame/file_utils.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
 
 namespace tarnwick {
 

@@ -5,9 +5,6 @@
 #include "case/model/game_model.h"
 #include "case/model/investigation_partner_vo.h"
 #include "content/cached_asset_loader.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/economy_signals.h"
-#include "economy/timers/time_service_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -18,7 +15,10 @@
 #include "investigation/partners/partner_entry.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
+#include "profile/currency_service_interface.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "di/command.h"
-#include "economy/currency/currency_stack.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 

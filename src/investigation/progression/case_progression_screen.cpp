@@ -2,7 +2,6 @@
 
 #include "case/model/case_model_interface.h"
 #include "core/tween/tween_group.h"
-#include "economy/currency/currency_service_interface.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "investigation/progression/progress_texts.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
 #include "ui_kit/input/back_button.h"
 
 namespace tarnwick {

@@ -2,12 +2,12 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_signals.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {

@@ -13,9 +13,9 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/layout_system.h"
 #include "investigation/case_screen/card_list.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_card.h"
 #include "localization/localization_manager_interfaces.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "case/tasks/task_model.h"
 #include "content/asset_cache.h"
-#include "economy/currency/currency_names.h"
-#include "economy/currency/currency_service_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "investigation/tasks/button_skin.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_names.h"
 
 namespace tarnwick {
 

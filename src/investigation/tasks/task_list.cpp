@@ -3,14 +3,14 @@
 #include "case/case_signals.h"
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
-#include "economy/call_to_action_signals.h"
 #include "engine/reflect/fields.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/tasks/task_row.h"
+#include "signals/call_to_action_signals.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 

@@ -3,8 +3,8 @@
 #include "economy/flights/currency_animation_service.h"
 #include "engine/ui/button.h"
 #include "frame/services/runners.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/tasks/task_subject.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
 #include "investigation/tasks/task_row.h"
 
 #include "case/definitions/time_gate_vo.h"
+#include "case/tasks/consumable_model.h"
 #include "content/asset_cache.h"
 #include "content/cached_asset_loader.h"
-#include "economy/energy/consumables.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"

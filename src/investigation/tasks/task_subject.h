@@ -2,7 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/tasks/task_model.h"
-#include "economy/currency/currency_stack.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
 

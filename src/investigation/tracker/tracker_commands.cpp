@@ -4,11 +4,11 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/tasks/task_model.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/tasks/task_list.h"
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/tracker.h"
 #include "profile/player_model.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/flow/cutscene_service_interface.h"
 
 namespace tarnwick {

@@ -5,10 +5,10 @@
 
 #include "case/model/case_model_interface.h"
 #include "investigation/case_screen/card_list.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/traits/trait_popup.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

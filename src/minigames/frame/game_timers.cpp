@@ -1,5 +1,6 @@
 #include "minigames/frame/game_timers.h"
 
+#include "engine/engine.h"
 #include "minigames/frame/game_object_database.h"
 
 namespace tarnwick {

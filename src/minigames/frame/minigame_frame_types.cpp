@@ -28,7 +28,7 @@ namespace tarnwick {
 
 void RegisterMinigameFrameTypes(TypeRegistry& types) {
     types.Add<GameHudView, GameHudAnimationView, GameHudAnimationContainerView, HOGScoreView, UIAbility, Ability>();
-    types.Add<HintsView, HintBar, HintsArrowAnimation, PoolableHintsParticleAnimation>();
+    types.Add<HintsView, HintBar, PoolableHintsParticleAnimation>();
     types.Add<GameTrayView, GameSceneInputFeedbackView>();
     types.Add<GamePenaltyView>();
 }

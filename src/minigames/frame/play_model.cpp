@@ -1,5 +1,6 @@
 #include "minigames/frame/play_model.h"
 
+#include "engine/engine.h"
 #include "engine/platform/random.h"
 #include "minigames/frame/play_signals.h"
 

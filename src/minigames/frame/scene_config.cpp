@@ -1,5 +1,11 @@
 #include "minigames/frame/scene_config.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/reflect/fields.h"
+
 namespace tarnwick {
 
 void GameSceneConfigProperty::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "minigames/frame/touch_dispatcher.h"
 
+#include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"

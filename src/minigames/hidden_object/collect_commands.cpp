@@ -4,7 +4,6 @@
 #include "config/game_config_database_interface.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/canvas.h"
-#include "investigation/investigation_signals.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/play_model.h"
@@ -14,6 +13,7 @@
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
 #include "minigames/hidden_object/tray_items.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/pause_signals.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 

@@ -12,6 +12,8 @@
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/hidden_object/pickup_item_animation.h"
+#include "ui_kit/pools/object_pool.h"
+#include "ui_kit/widgets/hints_arrow_animation.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,11 @@
 #include "minigames/hidden_object/tray_item.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
+#include "engine/engine.h"
+#include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "minigames/frame/pickups/pickup.h"

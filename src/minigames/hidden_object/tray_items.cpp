@@ -3,6 +3,7 @@
 #include "case/model/case_model_interface.h"
 #include "config/game_config_database_interface.h"
 #include "core/scene/authored_search.h"
+#include "engine/reflect/fields.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/text/unicode.h"

@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "config/game_config_database_interface.h"
+#include "engine/engine.h"
 #include "engine/platform/random.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/play_signals.h"

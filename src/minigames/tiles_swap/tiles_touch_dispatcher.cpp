@@ -1,5 +1,6 @@
 #include "minigames/tiles_swap/tiles_touch_dispatcher.h"
 
+#include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box_collider.h"

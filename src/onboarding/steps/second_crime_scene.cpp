@@ -12,7 +12,6 @@
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/forensic_kit/forensic_kit.h"
-#include "investigation/investigation_signals.h"
 #include "investigation/tasks/task_row.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
@@ -20,6 +19,7 @@
 #include "onboarding/onboarding_view.h"
 #include "onboarding/steps/sub_step_log.h"
 #include "signals/analytics_signals.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/pause_signals.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
-#include "onboarding/tutorial_status.h"
+#include "profile/tutorial_status.h"
 #include "sagamap/views/case_node.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 

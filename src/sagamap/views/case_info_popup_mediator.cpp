@@ -2,10 +2,10 @@
 
 #include "case/model/game_model.h"
 #include "content/case_downloads.h"
-#include "economy/economy_signals.h"
 #include "engine/ui/button.h"
+#include "profile/age_gate_model.h"
 #include "sagamap/views/case_node.h"
-#include "screens/age_gate/age_gate_model.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {

@@ -4,7 +4,6 @@
 #include "case/model/game_model.h"
 #include "content/case_downloads.h"
 #include "core/tween/tween_group.h"
-#include "economy/economy_signals.h"
 #include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "engine/reflect/fields.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "profile/player_model.h"
 #include "sagamap/views/map_animations.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 

@@ -1,6 +1,6 @@
 #include "screens/age_gate/age_gate_commands.h"
 
-#include "screens/age_gate/age_gate_model.h"
+#include "profile/age_gate_model.h"
 #include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {

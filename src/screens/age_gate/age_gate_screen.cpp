@@ -3,7 +3,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "screens/age_gate/age_gate_model.h"
+#include "profile/age_gate_model.h"
 #include "ui_kit/flow/flow_signals.h"
 
 namespace tarnwick {

@@ -1,6 +1,7 @@
 #include "screens/landing/landing_commands.h"
 
 #include "content/asset_cache.h"
+#include "engine/engine.h"
 #include "engine/platform/preferences.h"
 #include "frame/lifecycle/application_model.h"
 #include "profile/player_model.h"

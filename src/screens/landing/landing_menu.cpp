@@ -1,13 +1,13 @@
 #include "screens/landing/landing_menu.h"
 
 #include "config/build_info.h"
-#include "economy/call_to_action_signals.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "profile/age_gate_model.h"
 #include "profile/player_model.h"
-#include "screens/age_gate/age_gate_model.h"
+#include "signals/call_to_action_signals.h"
 #include "signals/social_signals.h"
 #include "ui_kit/flow/flow_signals.h"
 

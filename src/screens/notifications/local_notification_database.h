@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/remote/swrve_database.h"
-#include "screens/notifications/local_notification_service_interface.h"
+#include "frame/native/local_notification_service_interface.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "economy/energy/energy_service_interface.h"
-#include "economy/timers/time_service_interface.h"
 #include "engine/engine.h"
 #include "engine/platform/preferences.h"
 #include "frame/lifecycle/application_signals.h"
@@ -12,6 +11,7 @@
 #include "localization/localization_manager_interfaces.h"
 #include "profile/player_model.h"
 #include "profile/saved/timer_model.h"
+#include "profile/time_service_interface.h"
 #include "screens/notifications/notification_service.h"
 
 namespace tarnwick {

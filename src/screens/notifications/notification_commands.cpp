@@ -5,10 +5,10 @@
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
 #include "economy/gate/content_gate_model.h"
+#include "frame/native/local_notification_service_interface.h"
+#include "profile/age_gate_model.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
-#include "screens/age_gate/age_gate_model.h"
-#include "screens/notifications/local_notification_service_interface.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include "frame/lifecycle/application_signals.h"
 #include "localization/localization_manager_interfaces.h"
-#include "screens/settings/leave_app_signals.h"
+#include "signals/leave_app_signals.h"
 #include "ui_kit/popups/generic_popup_model.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"

@@ -10,8 +10,8 @@
 #include "frame/lifecycle/application_signals.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
+#include "profile/age_gate_model.h"
 #include "profile/player_model.h"
-#include "screens/age_gate/age_gate_model.h"
 #include "signals/social_signals.h"
 #include "ui_kit/audio/audio_settings.h"
 

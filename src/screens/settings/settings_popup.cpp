@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "screens/settings/about.h"
-#include "screens/settings/leave_app_signals.h"
 #include "screens/settings/options.h"
+#include "signals/leave_app_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 #include "ui_kit/settings_model.h"
@@ -101,15 +101,6 @@ void SettingsMediator::RemoveListeners() {
 void SettingsMediator::ShowMsgPopup(const std::string& address) {
     _popupManager->ShowNow(MakeMessagePopup(_localizationManager->GetString("ID_TASK_ACTION_VISIT"), address,
                                             {ClosingButton(_localizationManager->GetString("ID_OK"))}));
-}
-
-PopupRequest MakeSettingsPopup() {
-    return MakePopup({
-        .AssetReference = PopupAssetReferences::SettingsPopup,
-        .Id = PopupAssetReferences::SettingsPopup.PopupId,
-        .Unique = true,
-        .AllowCloseWhenClickingOutside = true,
-    });
 }
 
 void RegisterSettingsTypes(TypeRegistry& types) {

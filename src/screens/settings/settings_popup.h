@@ -54,9 +54,6 @@ private:
     std::optional<bool> _prevMultitouchState;
 };
 
-/// The request that opens the settings, for `ShowNow`.
-PopupRequest MakeSettingsPopup();
-
 void RegisterSettingsTypes(TypeRegistry& types);
 
 }  // namespace tarnwick

@@ -1,9 +1,9 @@
 #include "social/achievements/achievement_commands.h"
 
-#include "economy/medal_type.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
+#include "profile/saved/medal_type.h"
 #include "signals/social_signals.h"
 
 namespace tarnwick {

@@ -4,6 +4,7 @@
 
 #include "backend/network/connection_utility.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/platform/social_login.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/observable.h"

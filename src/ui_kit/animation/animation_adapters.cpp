@@ -1,5 +1,7 @@
 #include "ui_kit/animation/animation_adapters.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "core/tween/tween_group.h"

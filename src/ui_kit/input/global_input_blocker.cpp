@@ -1,5 +1,7 @@
 #include "ui_kit/input/global_input_blocker.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/reflect/fields.h"

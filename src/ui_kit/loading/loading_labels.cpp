@@ -1,5 +1,7 @@
 #include "ui_kit/loading/loading_labels.h"
 
+#include <fmt/format.h>
+
 #include "di/injector.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"

@@ -1,6 +1,7 @@
 #include "ui_kit/loading/loading_screen.h"
 
 #include "core/tween/tween_group.h"
+#include "di/injector.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"

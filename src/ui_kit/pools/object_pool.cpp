@@ -62,4 +62,14 @@ void ObjectPool::ReleaseAll() {
     }
 }
 
+void PlaceEffect(SceneObject& effect, const Ref<SceneObject>& container, Vec2 position) {
+    if (container) {
+        effect.SetParent(container, Keep::LocalPlacement);
+    }
+    effect.transform.rotation = 0;
+    effect.transform.scale = {1, 1};
+    effect.transform.SetPosition(position);
+    effect.SetActive(true);
+}
+
 }  // namespace tarnwick

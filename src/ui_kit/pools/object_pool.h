@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/vec.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/scene/component.h"
 
@@ -71,5 +72,8 @@ private:
 
     std::map<PoolType, ObjectPoolEntry> _entries;
 };
+
+/// Shows a pooled effect upright and unscaled at a world position, under the container if there is one.
+void PlaceEffect(SceneObject& effect, const Ref<SceneObject>& container, Vec2 position);
 
 }  // namespace tarnwick

@@ -30,3 +30,16 @@ const AssetReferenceVO MinigameTutorialPopup("MinigameTutorialPopup", "included/
                                              "MinigameTutorialPopup");
 
 }  // namespace tarnwick::PopupAssetReferences
+
+namespace tarnwick {
+
+PopupRequest MakeSettingsPopup() {
+    return MakePopup({
+        .AssetReference = PopupAssetReferences::SettingsPopup,
+        .Id = PopupAssetReferences::SettingsPopup.PopupId,
+        .Unique = true,
+        .AllowCloseWhenClickingOutside = true,
+    });
+}
+
+}  // namespace tarnwick

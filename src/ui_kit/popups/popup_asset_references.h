@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/asset_references.h"
+#include "ui_kit/popups/popup_payload.h"
 
 /// The catalogue of popup templates. A request usually takes its entry's `PopupId` as its id.
 namespace tarnwick::PopupAssetReferences {
@@ -29,3 +30,10 @@ extern const AssetReferenceVO StarterPackPopup;
 extern const AssetReferenceVO MinigameTutorialPopup;
 
 }  // namespace tarnwick::PopupAssetReferences
+
+namespace tarnwick {
+
+/// The request that opens the settings, for `ShowNow`.
+PopupRequest MakeSettingsPopup();
+
+}  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "ui_kit/widgets/button_behaviours.h"
 
+#include <fmt/format.h>
+
 #include "core/tween/tween_group.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"

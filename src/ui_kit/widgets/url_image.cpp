@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform/download.h"
 #include "engine/platform/files.h"
+#include "engine/reflect/fields.h"
 #include "engine/render/picture_file.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"

@@ -1,8 +1,8 @@
 #include "di/injector.h"
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
-#include "economy/economy_signals.h"
 #include "engine/reflect/enum_names.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

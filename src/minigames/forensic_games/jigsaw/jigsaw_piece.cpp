@@ -1,5 +1,7 @@
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"

@@ -5,18 +5,9 @@
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/score/score_model.h"
 #include "ui_kit/input/touch_dispatcher_interface.h"
+#include "ui_kit/pools/object_pool.h"
 
 namespace tarnwick {
-
-void PlaceEffect(SceneObject& effect, const Ref<SceneObject>& container, Vec2 position) {
-    if (container) {
-        effect.SetParent(container, Keep::LocalPlacement);
-    }
-    effect.transform.rotation = 0;
-    effect.transform.scale = {1, 1};
-    effect.transform.SetPosition(position);
-    effect.SetActive(true);
-}
 
 void ShowInputFeedbackAbstractCommand::Execute() {
     const auto instance = _objectPool->GetPooledObject(PoolType::GameSceneInputFeedback);

@@ -10,9 +10,6 @@ class IGameObjectDatabase;
 class IPickupTouchDispatcher;
 class IScoreModel;
 
-/// Shows a pooled effect upright and unscaled at a world position, under the container if there is one.
-void PlaceEffect(SceneObject& effect, const Ref<SceneObject>& container, Vec2 position);
-
 /// Makes the marks ahead of play.
 class CreateGameSceneInputFeedbackPoolCommand : public CreateObjectPoolsCommandBase {
     PoolType Type() const override { return PoolType::GameSceneInputFeedback; }

@@ -1,6 +1,9 @@
 #include "minigames/frame/feedback/input_feedback.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/tweens.h"
+#include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "minigames/frame/play_signals.h"

@@ -1,13 +1,13 @@
 #include "minigames/frame/forensic/examination_commands.h"
 
 #include "case/model/case_model_interface.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "minigames/frame/forensic/forensic_signals.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "profile/saving/save_buffer_commands.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
 
 namespace tarnwick {
 

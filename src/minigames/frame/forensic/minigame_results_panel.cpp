@@ -1,6 +1,5 @@
 #include "minigames/frame/forensic/minigame_results_panel.h"
 
-#include "economy/currency/currency_service_interface.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
@@ -8,11 +7,12 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/forensic/forensic_signals.h"
 #include "minigames/frame/forensic/minigame_results_commands.h"
 #include "minigames/frame/forensic/minigame_text_key.h"
+#include "profile/currency_service_interface.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {

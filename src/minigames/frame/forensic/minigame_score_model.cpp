@@ -65,18 +65,4 @@ void MinigameScoreModel::Resume() {
     }
 }
 
-void StartMinigameHUDCommand::Execute() {
-    _scoreModel->StartEnergyTimer();
-    _scoreModel->StartGameplayTimer();
-}
-
-void StopMinigameScoringCommand::Execute() {
-    _scoreModel->StopEnergyTimer();
-    _scoreModel->StopGameplayTimer();
-}
-
-void NotifyMinigameCompletedCommand::Execute() {
-    _minigameCompletedSignal->Dispatch(_scoreModel.Shared());
-}
-
 }  // namespace tarnwick

@@ -7,7 +7,6 @@
 namespace tarnwick {
 
 class IGameConfigDatabase;
-struct MinigameCompletedSignal;
 struct PauseGameSignal;
 struct ResumeGameSignal;
 
@@ -61,28 +60,6 @@ private:
     Ref<GameTimer> _gameplayTimer;
     Ref<GameTimer> _energyTimer;
     bool _isScoring = false;
-};
-
-/// Starts the clocks when play starts.
-class StartMinigameHUDCommand : public Command {
-    void Execute() override;
-
-    Inject<IMinigameScoreModel> _scoreModel{this};
-};
-
-/// Stops the clocks when the game is won.
-class StopMinigameScoringCommand : public Command {
-    void Execute() override;
-
-    Inject<IMinigameScoreModel> _scoreModel{this};
-};
-
-/// Hands the score to the results.
-class NotifyMinigameCompletedCommand : public Command {
-    void Execute() override;
-
-    Inject<IMinigameScoreModel> _scoreModel{this};
-    Inject<MinigameCompletedSignal> _minigameCompletedSignal{this};
 };
 
 }  // namespace tarnwick

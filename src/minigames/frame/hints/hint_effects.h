@@ -6,16 +6,6 @@
 
 namespace tarnwick {
 
-/// The arrow that bounces above whatever the player should tap.
-class HintsArrowAnimation : public Component, public IPoolable {
-public:
-    /// Becomes the parent's last child, with its tip on the top edge of `reference`.
-    void Init(const Ref<SceneObject>& parent, const SceneObject& reference) const;
-    void Play() const;
-    void Stop() const;
-    void Reset() override { SetActive(false); }
-};
-
 /// The sparkle that flies from the hints panel to a hint's target. Its particles run while it is shown.
 class PoolableHintsParticleAnimation : public Component, public IPoolable {
 public:

@@ -1,13 +1,13 @@
 #include "minigames/frame/launch/pre_game_screen.h"
 
-#include "economy/economy_signals.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/launch/launch_commands.h"
-#include "minigames/minigames_signals.h"
+#include "signals/economy_signals.h"
+#include "signals/minigames_signals.h"
 
 namespace tarnwick {
 

@@ -1,5 +1,7 @@
 #include "minigames/frame/penalty/penalty_view.h"
 
+#include <fmt/format.h>
+
 #include "core/tween/tween_group.h"
 #include "engine/text/text.h"
 #include "localization/localization_manager_interfaces.h"

@@ -1,5 +1,7 @@
 #include "minigames/frame/results/game_results_star.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "minigames/frame/results/results_animation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/animation/animator.h"

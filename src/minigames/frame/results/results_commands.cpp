@@ -6,8 +6,6 @@
 #include "config/game/common_configs.h"
 #include "config/game/play_configs.h"
 #include "config/game_config_database_interface.h"
-#include "economy/currency/currency_service_interface.h"
-#include "economy/currency/currency_stack.h"
 #include "economy/levels/leveling.h"
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
@@ -16,6 +14,8 @@
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/results/results_model.h"
 #include "minigames/frame/score/score_model.h"
+#include "profile/currency_service_interface.h"
+#include "profile/saved/currency_stack.h"
 #include "signals/analytics_signals.h"
 #include "ui_kit/input/touch_dispatcher_interface.h"
 

@@ -1,7 +1,6 @@
 #include "minigames/frame/results/results_element.h"
 
 #include "core/tween/tween_group.h"
-#include "economy/economy_signals.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/animation/tweens.h"
 #include "engine/reflect/fields.h"
@@ -9,6 +8,7 @@
 #include "engine/text/text.h"
 #include "localization/composite_format.h"
 #include "minigames/frame/hud/hud_signals.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {

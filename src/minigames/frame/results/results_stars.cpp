@@ -1,11 +1,11 @@
 #include "minigames/frame/results/results_stars.h"
 
 #include "case/model/case_model_interface.h"
-#include "economy/economy_signals.h"
 #include "engine/animation/tweens.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "minigames/frame/results/results_trails.h"
+#include "signals/economy_signals.h"
 #include "ui_kit/audio/sound_event_names.h"
 
 namespace tarnwick {

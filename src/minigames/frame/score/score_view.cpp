@@ -3,6 +3,8 @@
 #include "case/model/game_model.h"
 #include "config/game_config_database_interface.h"
 #include "engine/animation/tweens.h"
+#include "engine/engine.h"
+#include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
 #include "minigames/frame/play_signals.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "di/signal.h"
-#include "economy/ads/ads_location.h"
-#include "economy/booster_type.h"
-#include "economy/medal_type.h"
-#include "economy/transaction_type.h"
 #include "engine/math/vec.h"
+#include "profile/saved/booster_type.h"
 #include "profile/saved/currency_type.h"
+#include "profile/saved/medal_type.h"
+#include "profile/saved/transaction_type.h"
+#include "signals/ads_location.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "economy/currency/currency_stack.h"
+#include "profile/saved/currency_stack.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "economy/medal_type.h"
+#include "profile/saved/medal_type.h"
 
 #include <fmt/format.h>
 

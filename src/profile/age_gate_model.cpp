@@ -1,4 +1,4 @@
-#include "screens/age_gate/age_gate_model.h"
+#include "profile/age_gate_model.h"
 
 #include <charconv>
 

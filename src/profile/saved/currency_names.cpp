@@ -1,4 +1,4 @@
-#include "economy/currency/currency_names.h"
+#include "profile/saved/currency_names.h"
 
 #include <fmt/format.h>
 

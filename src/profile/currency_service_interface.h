@@ -4,8 +4,8 @@
 #include <string>
 
 #include "di/signal.h"
-#include "economy/transaction_type.h"
 #include "profile/saved/currency_type.h"
+#include "profile/saved/transaction_type.h"
 
 namespace tarnwick {
 
