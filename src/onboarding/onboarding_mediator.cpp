@@ -10,13 +10,13 @@
 #include "di/context.h"
 #include "di/context_view.h"
 #include "di/injector.h"
-#include "engine/reflect/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
 #include "frame/contexts/base_context.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
-#include "frame/views/mediated_view.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/investigation_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/minigames_signals.h"
@@ -32,6 +32,9 @@
 namespace tarnwick {
 
 void OnboardingMediator::PostConstruct() {
+    _overlay = std::make_unique<TutorialOverlay>(_view.Get(), _onboardingModel.Shared(),
+                                                 _extendedLocalizationManager.Shared());
+    _input = std::make_unique<InputHold>();
     _logger->LogInfo("Tutorial Last Step: {0}", EnumName(_playerModel->Properties().LastCompletedTutorialStep));
     const auto& steps = _onboardingModel->Steps;
     const auto last = std::ranges::find(steps, _playerModel->Properties().LastCompletedTutorialStep);
@@ -58,7 +61,7 @@ void OnboardingMediator::OnRemove() {
     _scripts.clear();
     _playerProgressionService->Unlock(PlayerProgressionService::LockId::Onboarding);
     // Gone in mid-step, the tutorial must leave the screen as usable as it found it.
-    RestoreButtons();
+    _input->RestoreButtons();
     RestoreTrackerCloseButtons(true);
     DisableInputBlocker();
 }
@@ -118,7 +121,7 @@ void OnboardingMediator::SubStateProgress() {
         DisableInputBlocker();
         return;
     }
-    ResetIndex();
+    _overlay->ResetCursors();
     script->Progress(script->SubStepOf(_onboardingModel->CurrentSubStep()));
 }
 
@@ -137,7 +140,7 @@ void OnboardingMediator::OnCompletedStep(TutorialSteps step) {
 void OnboardingMediator::FinishTutorial() {
     _isFinished = true;
     AnalyticsDispatcher(4, AnalyticsTutorialSteps::introcutscene);
-    RestoreButtons();
+    _input->RestoreButtons();
     if (_view && _view->Root) {
         _view->Root->Destroy();
     }
@@ -260,21 +263,9 @@ void OnboardingMediator::OnCaseDialogLoadedForHandOver() {
 }
 
 bool OnboardingMediator::HideDialogSkipButton() {
-    // The case's dialog view is another feature's; it is reached through its described fields.
-    for (const Ref<MediatedView>& view : FindComponents<MediatedView>(Inactive::Include)) {
-        const MediatedView& candidate = *view;
-        if (TypeName(typeid(candidate)) != "DialogView") {
-            continue;
-        }
-        Fields fields = Fields::Of(*view);
-        const Field* skip = fields.Find("skipButton");
-        const auto* button = skip ? skip->As<Ref<Button>>() : nullptr;
-        if (button && *button) {
-            (*button)->SetActive(false);
-        }
-        return true;
-    }
-    return false;
+    const ScreenTarget skip = ScreenTargets::Current().Find("Dialog.Skip");
+    skip.SetHeld(true);
+    return static_cast<bool>(skip);
 }
 
 void OnboardingMediator::OnHandOverDialogHidden() {
@@ -297,7 +288,56 @@ void OnboardingMediator::ForceTransitionOut() {
     _loadingScreenModel->MainLoadingTransitionDirection = TransitionDirection::Out;
 }
 
+// Input.
+
+void OnboardingMediator::EnableInputBlocker() {
+    if (IsTutorialRunning()) {
+        _enableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
+    }
+}
+
+void OnboardingMediator::DisableInputBlocker() {
+    _disableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
+}
+
+void OnboardingMediator::DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView) {
+    if (_holdsTrackers && _applicationModel->EnabledOnboarding &&
+        _playerModel->Properties().LastCompletedTutorialStep != TutorialSteps::Completed) {
+        _input->DisableTrackerCloseButtons(trackerView);
+    }
+}
+
+void OnboardingMediator::RestoreTrackerCloseButtons(bool stopHolding) {
+    _input->RestoreTrackerCloseButtons();
+    if (stopHolding) {
+        _holdsTrackers = false;
+        _trackerOpenedSignal->Remove(this, &OnboardingMediator::DisableTrackerCloseButtons);
+    }
+}
+
+void OnboardingMediator::SetCanvasOverlay() {
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) {
+        canvas->SetMode(RenderMode::Overlay);
+        canvas->SortingOrder = 150;
+    }
+}
+
+void OnboardingMediator::SetCanvasCameraSpace() {
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) {
+        canvas->SetMode(RenderMode::Camera);
+        canvas->SetWorldCamera(Camera::Main());
+    }
+}
+
 // Access for the step scripts.
+
+TutorialOverlay& OnboardingMediator::Overlay() const {
+    return *_overlay;
+}
+
+InputHold& OnboardingMediator::Input() const {
+    return *_input;
+}
 
 OnboardingView& OnboardingMediator::View() const {
     return *_view;
@@ -364,14 +404,6 @@ OnboardingStepScript* OnboardingMediator::CurrentScript() {
         }
     }
     return script.get();
-}
-
-void OnboardingMediator::ResetIndex() {
-    _arrowIndex = 0;
-    _spotlightIndex = 0;
-    _dialogIndex = 0;
-    _focusIndex = 0;
-    _keptClear.clear();
 }
 
 void OnboardingMediator::OnNoBackendAuthorization() {

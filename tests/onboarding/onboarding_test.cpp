@@ -205,7 +205,7 @@ TEST_F(OnboardingTest, AResetInMidStepRemovesTheTutorialAndLeavesTheLandingMenuU
     game->WaitFor("MainMenu");
     game->Wait(3);
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Mediator().Input().DeactivateButtons();
     Shared<ReloadLandingMenuSignal>().Dispatch();
     WaitForLandingMenu();
     EXPECT_TRUE(FindObjects("OnboardingContextView").empty());
@@ -240,13 +240,13 @@ TEST_F(OnboardingTest, SwitchedOffControlsComeBackAsTheyWere) {
     const Ref<SceneObject> popupButton = SceneObject::Create("GenericPopupButtonView(Clone)");
     const Ref<Button> kept = popupButton->AddComponent<Button>();
 
-    Mediator().DeactivateButtons();
-    Mediator().DeactivateButtons();
+    Mediator().Input().DeactivateButtons();
+    Mediator().Input().DeactivateButtons();
     EXPECT_TRUE(std::ranges::none_of(buttons, [](const auto& button) { return button->Interactable; }));
     EXPECT_TRUE(std::ranges::none_of(toggles, [](const auto& toggle) { return toggle->Interactable; }));
     EXPECT_TRUE(kept->Interactable) << "a standard popup's button keeps working";
 
-    Mediator().RestoreButtons();
+    Mediator().Input().RestoreButtons();
     EXPECT_FALSE(buttons[0]->Interactable) << "a button that was off before stays off";
     EXPECT_TRUE(
         std::all_of(buttons.begin() + 1, buttons.end(), [](const auto& button) { return button->Interactable; }));
@@ -265,20 +265,20 @@ TEST_F(OnboardingTest, DialogsAreTakenInCallOrderAndAnEmptyEntryHoldsItsPlace) {
     two.Dialog = {DialogOf("ID_TUTORIAL_TABLET"), DialogOf("ID_TUTORIAL_FIND_THE_REST")};
     two.Dialog[0].DialogCharacter = "";
     Configure(two);
-    Mediator().ShowDialog(action());
+    Mediator().Overlay().ShowDialog(action());
     EXPECT_TRUE(view.canvasDialogBubble->BlocksRaycasts);
     EXPECT_FALSE(view.characterImage->Node().IsActiveSelf()) << "no character is shown for an empty name";
     game->RunUntil([&] { return actions == 1; }, 2);
     EXPECT_EQ(actions, 1) << "the action runs once the bubble is in";
     EXPECT_EQ(view.dialogText->GetText(), Mediator().Localization().GetString("ID_TUTORIAL_TABLET"));
 
-    Mediator().ShowDialog(action(), {"7"});
+    Mediator().Overlay().ShowDialog(action(), {"7"});
     EXPECT_THAT(view.dialogText->GetText(), testing::HasSubstr(" 7 "));
     EXPECT_THAT(view.dialogText->GetText(), testing::Not(testing::HasSubstr("{0}")));
     EXPECT_TRUE(view.characterImage->Node().IsActiveSelf());
     EXPECT_EQ(view.characterImage->GetSprite(), Model().Characters.at(std::string(kDefaultDialogCharacter)));
     game->RunUntil([&] { return actions == 2; }, 2);
-    Mediator().ShowDialog(action());
+    Mediator().Overlay().ShowDialog(action());
     EXPECT_EQ(actions, 3) << "past the list, the action runs at once";
 
     OnboardingConfigProperty empty;
@@ -286,8 +286,8 @@ TEST_F(OnboardingTest, DialogsAreTakenInCallOrderAndAnEmptyEntryHoldsItsPlace) {
     Mediator().NextSubState();
     Configure(empty);
     const std::string shown = view.dialogText->GetText();
-    Mediator().ShowDialog(action());
-    Mediator().ShowDialog(action());
+    Mediator().Overlay().ShowDialog(action());
+    Mediator().Overlay().ShowDialog(action());
     EXPECT_EQ(actions, 5);
     EXPECT_EQ(view.dialogText->GetText(), shown) << "the valid entry behind an empty one is never shown";
 }
@@ -303,15 +303,15 @@ TEST_F(OnboardingTest, TheFirstSpotlightMovesOnAfterAnyEntryAndTheSecondOnlyAfte
     settings.Spotlight = {SpotlightProperties{},
                           SpotlightProperties{.SpotLightEnabled = true, .SpotLightOpacity = 0.6F}};
     Configure(settings);
-    Mediator().SecondSpotlight(target, false);
-    Mediator().SecondSpotlight(target, false);
+    Mediator().Overlay().SecondSpotlight(target);
+    Mediator().Overlay().SecondSpotlight(target);
     game->Wait(1);
     EXPECT_EQ(secondAlpha(), 0) << "a second spotlight never opens a disabled entry";
 
-    Mediator().PlaySpotLight(target, false);
+    Mediator().Overlay().PlaySpotLight(target);
     game->Wait(1);
     EXPECT_EQ(view.canvasSpotlight->Alpha, 0) << "the disabled entry opens nothing";
-    Mediator().PlaySpotLight(target, false);
+    Mediator().Overlay().PlaySpotLight(target);
     game->Wait(1);
     EXPECT_EQ(view.canvasSpotlight->Alpha, 1);
     EXPECT_EQ(view.canvasOverlay->Alpha, 1);
@@ -321,7 +321,7 @@ TEST_F(OnboardingTest, TheFirstSpotlightMovesOnAfterAnyEntryAndTheSecondOnlyAfte
 
     int closed = 0;
     const Tracked owner;
-    Mediator().HideSpotLight(Delegate<>(&owner, [&] { ++closed; }));
+    Mediator().Overlay().HideSpotLight(Delegate<>(&owner, [&] { ++closed; }));
     game->Wait(1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(view.canvasOverlay->Alpha, 0);
@@ -329,7 +329,7 @@ TEST_F(OnboardingTest, TheFirstSpotlightMovesOnAfterAnyEntryAndTheSecondOnlyAfte
     // With the spotlight's objects hidden, the overlay clears and the action runs at once.
     view.canvasSpotlight->SetActive(false);
     view.canvasOverlay->Alpha = 1;
-    Mediator().HideSpotLight(Delegate<>(&owner, [&] { ++closed; }));
+    Mediator().Overlay().HideSpotLight(Delegate<>(&owner, [&] { ++closed; }));
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(view.canvasOverlay->Alpha, 0);
 }
@@ -348,8 +348,8 @@ TEST_F(OnboardingTest, SpotlightAndArrowStandOnTheMiddleOfAControlWhosePivotIsAt
     settings.Spotlight = {SpotlightProperties{.SpotLightEnabled = true, .SpotLightOpacity = 0.6F}};
     settings.Arrows = {ArrowProperties{.ArrowEnabled = true}};
     Configure(settings);
-    Mediator().PlaySpotLight(target, false);
-    Mediator().PlayArrowAnimation(target, false);
+    Mediator().Overlay().PlaySpotLight(target);
+    Mediator().Overlay().PlayArrowAnimation(target);
     game->Wait(1);
     EXPECT_LT((view.maskTweenGroupIn->Node().transform.Position() - middle).Length(), 1);
     EXPECT_LT((view.canvasArrow->GetTransform().Position() - middle).Length(), 1);

@@ -12,7 +12,6 @@
 #include "investigation/suspects/suspect_card.h"
 #include "investigation/suspects/suspect_list.h"
 #include "investigation/suspects/suspect_section.h"
-#include "investigation/tasks/task_row.h"
 #include "investigation/traits/trait_list.h"
 #include "investigation/traits/trait_list_element.h"
 #include "localization/localization_manager_interfaces.h"
@@ -86,27 +85,26 @@ void ArrestSuspectIntroductionScript::OnRemove() {
 void ArrestSuspectIntroductionScript::TaskListAccusation() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
+    if (!_task) {
         ReportMissing(Mediator(), "task on the tracker");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    _task->taskActionButton->OnClick.AddOnce(
-        this, &ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    _task.Button()->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
 void ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked() {
     Mediator().AnalyticsDispatcher(31, AnalyticsTutorialSteps::menu2);
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -119,7 +117,7 @@ Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
         co_await NextFrame();
     }
     co_await NextFrame();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _suspect = Card(kCulpritCard);
     _secondSuspect = Card(kInnocentCard);
     SetShown(_suspect->interactButton, false);
@@ -131,7 +129,7 @@ Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
 
 void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
     Mediator().DisableInputBlocker();
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
     ShowDialogThenContinue(
         Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
 }
@@ -139,15 +137,15 @@ void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
 void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut() {
     Mediator().EnableInputBlocker();
     Mediator().AnalyticsDispatcher(32, AnalyticsTutorialSteps::menu2);
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(
         Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransitionOut));
     DisableContinueButton(
         Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     HideContinueContainer(Mediator());
     Mediator().NextSubState();
 }
@@ -156,17 +154,16 @@ void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransit
 
 void ArrestSuspectIntroductionScript::SelectSuspect() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _suspect = Card(kInnocentCard);
     if (!_suspect || !_suspect->expandButton) {
         ReportMissing(Mediator(), "suspect card");
         return;
     }
     SetShown(_suspect->interactButton, false);
-    Mediator().PlaySpotLight(_suspect->Object(), false);
-    Mediator().PlayArrowAnimation(_suspect->expandIcon ? _suspect->expandIcon : _suspect->expandButton->Object(),
-                                  false);
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton));
+    Overlay().PlaySpotLight(_suspect->Object());
+    Overlay().PlayArrowAnimation(_suspect->expandIcon ? _suspect->expandIcon : _suspect->expandButton->Object());
+    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton));
 }
 
 void ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton() {
@@ -179,9 +176,9 @@ void ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton() {
 void ArrestSuspectIntroductionScript::SelectSuspectStartTransitionOut() {
     Mediator().EnableInputBlocker();
     SetShown(_suspect->interactButton, false);
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::HightlightSuspectTraits() {
@@ -190,7 +187,7 @@ void ArrestSuspectIntroductionScript::HightlightSuspectTraits() {
 }
 
 void ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -198,26 +195,26 @@ void ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut() {
 
 void ArrestSuspectIntroductionScript::SuspectDetails() {
     Mediator().AnalyticsDispatcher(33, AnalyticsTutorialSteps::menu2);
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     HighlightCardTraits(_suspect);
     SetHighlight(CaseTraits(), true, true);
     Mediator().DisableInputBlocker();
     ShowDialogThenContinue(Mediator(),
                            Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
 }
 
 void ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut() {
     DisableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Mediator().EnableInputBlocker();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut));
-    Mediator().HideSpotLight();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut));
+    Overlay().HideSpotLight();
 }
 
 void ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut() {
     Mediator().AnalyticsDispatcher(34, AnalyticsTutorialSteps::menu2);
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -225,7 +222,7 @@ void ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut() {
 
 void ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _secondSuspect = Card(kCulpritCard);
     if (!_secondSuspect || !_suspectList || !_suspectList->rightButton) {
         ReportMissing(Mediator(), "next suspect");
@@ -239,9 +236,9 @@ void ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     if (const auto text = Mediator().View().dialogText) {
         text->SetText(Mediator().Localization().GetString(kNextSuspectKey));
     }
-    Mediator().PlaySpotLight(_button->Object(), false);
-    Mediator().PlayArrowAnimation(_button->Object(), false);
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton));
+    Overlay().PlaySpotLight(_button->Object());
+    Overlay().PlayArrowAnimation(_button->Object());
+    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton));
 }
 
 void ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton() {
@@ -254,19 +251,19 @@ void ArrestSuspectIntroductionScript::SelectSecondSuspectStartTransitionOut() {
     Mediator().EnableInputBlocker();
     SetInput(_suspectTraitListElementViews, true);
     _button->Interactable = false;
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     SecondSuspectDetails();
 }
 
 void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().AnalyticsDispatcher(35, AnalyticsTutorialSteps::menu2);
     _suspect = Card(kInnocentCard);
     if (_suspect) {
@@ -277,15 +274,15 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     Mediator().DisableInputBlocker();
     ShowDialogThenContinue(Mediator(),
                            Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
 }
 
 void ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut() {
     DisableContinueButton(Mediator(),
                           Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Mediator().EnableInputBlocker();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut));
-    Mediator().HideSpotLight();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut));
+    Overlay().HideSpotLight();
     Mediator().AnalyticsDispatcher(36, AnalyticsTutorialSteps::menu2);
 }
 
@@ -294,7 +291,7 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut(
     if (_suspect) {
         SetShown(_suspect->interactButton, true);
     }
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -302,16 +299,16 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut(
 
 void ArrestSuspectIntroductionScript::GloabalSuspectView() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _suspect = Card(kCulpritCard);
     if (!_suspect || !_suspect->contractButton) {
         ReportMissing(Mediator(), "suspect card");
         return;
     }
-    Mediator().PlaySpotLight(_suspect->contractButton->Object(), false);
-    Mediator().PlayArrowAnimation(_suspect->contractButton->Object(), false);
-    Mediator().PlayScaleAnimation(_suspect->contractButton->Object());
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveGlobalViewButton));
+    Overlay().PlaySpotLight(_suspect->contractButton->Object());
+    Overlay().PlayArrowAnimation(_suspect->contractButton->Object());
+    Overlay().PlayScaleAnimation(_suspect->contractButton->Object());
+    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveGlobalViewButton));
 }
 
 void ArrestSuspectIntroductionScript::ActiveGlobalViewButton() {
@@ -325,23 +322,23 @@ void ArrestSuspectIntroductionScript::GloabalSuspectViewStartTransitionOut() {
     SetInput(_suspectTraitListElementViews, true);
     Mediator().AnalyticsDispatcher(37, AnalyticsTutorialSteps::menu2);
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 // MakeTheArrest
 
 void ArrestSuspectIntroductionScript::MakeTheArrest() {
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().DisableInputBlocker();
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
     ShowDialogThenContinue(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
 }
 
@@ -349,8 +346,8 @@ void ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut() {
     Mediator().AnalyticsDispatcher(38, AnalyticsTutorialSteps::menu2);
     Mediator().EnableInputBlocker();
     DisableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut() {
@@ -390,8 +387,8 @@ void ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut() {
     SetInput(TraitsOf(_secondSuspect), true);
     SetInput(TraitsOf(_suspect), true);
     SetInput(CaseTraits(), true);
-    Mediator().PlaySpotLight(_suspect->Object(), false);
-    Mediator().SecondSpotlight(_secondSuspect->Object(), false);
+    Overlay().PlaySpotLight(_suspect->Object());
+    Overlay().SecondSpotlight(_secondSuspect->Object());
     Mediator().DisableInputBlocker();
 }
 
@@ -401,8 +398,8 @@ void ArrestSuspectIntroductionScript::Detail() {
             card->expandButton->OnClick.Remove(this, &ArrestSuspectIntroductionScript::Detail);
         }
     }
-    Mediator().HideSpotLight();
-    Mediator().HideSecondSpotLight();
+    Overlay().HideSpotLight();
+    Overlay().HideSecondSpotLight();
 }
 
 void ArrestSuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
@@ -411,11 +408,11 @@ void ArrestSuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum secti
     }
     // Sent off to earn stars: the spotlights would stand over another section, and its controls must work.
     _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
-    Mediator().HideSpotLight();
-    Mediator().HideSecondSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().HideSecondSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog();
+    Input().RestoreButtons();
 }
 
 void ArrestSuspectIntroductionScript::OnCulpritStateChanged() {
@@ -433,10 +430,10 @@ void ArrestSuspectIntroductionScript::AccusationComplete() {
     Mediator().AnalyticsDispatcher(41, AnalyticsTutorialSteps::menu2);
     ForgetCardListeners();
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().HideSecondSpotLight();
+    Overlay().HideSpotLight();
+    Overlay().HideSecondSpotLight();
     Mediator().RestoreTrackerCloseButtons(false);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _caseModel = Mediator().CaseModel();
     if (!_caseModel || _caseModel->StateValue() == CaseComponentState::Completed) {
         Mediator().NextSubState();
@@ -452,16 +449,16 @@ void ArrestSuspectIntroductionScript::WaitForCaseCompleted() {
 
 void ArrestSuspectIntroductionScript::AccusationInnoncent() {
     Mediator().AnalyticsDispatcher(39, AnalyticsTutorialSteps::menu2incorrect);
-    Mediator().HideSpotLight(Action(this, &ArrestSuspectIntroductionScript::AccusationInnocentComplete));
-    Mediator().HideSecondSpotLight();
-    Mediator().DeactivateButtons();
+    Overlay().HideSpotLight(Action(this, &ArrestSuspectIntroductionScript::AccusationInnocentComplete));
+    Overlay().HideSecondSpotLight();
+    Input().DeactivateButtons();
 }
 
 void ArrestSuspectIntroductionScript::AccusationInnocentComplete() {
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextSuspectAccusation));
+    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextSuspectAccusation));
     if (_secondSuspect->contractButton) {
-        Mediator().PlayArrowAnimation(_secondSuspect->contractButton->Object(), false);
-        Mediator().PlaySpotLight(_secondSuspect->contractButton->Object(), false);
+        Overlay().PlayArrowAnimation(_secondSuspect->contractButton->Object());
+        Overlay().PlaySpotLight(_secondSuspect->contractButton->Object());
     }
 }
 
@@ -481,13 +478,13 @@ void ArrestSuspectIntroductionScript::RetryAccusation() {
     if (_secondSuspect->contractButton) {
         _secondSuspect->contractButton->OnClick.Remove(this, &ArrestSuspectIntroductionScript::RetryAccusation);
     }
-    Mediator().DeactivateButtons();
-    Mediator().HideDialog();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
+    Input().DeactivateButtons();
+    Overlay().HideDialog();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
     SetInteractable(_suspect->interactButton, true);
     SetInteractable(_secondSuspect->interactButton, false);
-    Mediator().PlaySpotLight(_suspect->Object(), false);
+    Overlay().PlaySpotLight(_suspect->Object());
     Mediator().DisableInputBlocker();
 }
 

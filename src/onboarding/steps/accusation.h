@@ -6,6 +6,7 @@
 #include "di/inject.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
+#include "onboarding/steps/step_helpers.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,6 @@ class SuspectListView;
 class SuspectSectionView;
 class SuspectTraitListElementView;
 class SuspectView;
-class TaskListElementView;
 enum class MainMenuSectionEnum;
 
 /// The last step inside the first case: the suspects and the culprit's traits, a look at each suspect's details,
@@ -93,7 +93,7 @@ private:
 
     Inject<GameModel> _gameModel{this};
 
-    Ref<TaskListElementView> _task;
+    TrackerTask _task;
     Ref<SuspectSectionView> _accusationAnimation;
     Ref<SuspectListView> _suspectList;
     Ref<SuspectView> _suspect;

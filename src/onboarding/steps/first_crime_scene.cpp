@@ -9,13 +9,11 @@
 #include "investigation/investigation_signals.h"
 #include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
-#include "minigames/frame/hud/game_hud.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/minigames_signals.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
-#include "onboarding/steps/held_controls.h"
 #include "onboarding/steps/step_helpers.h"
 #include "onboarding/steps/sub_step_log.h"
 #include "signals/analytics_signals.h"
@@ -82,8 +80,8 @@ void FirstCrimeSceneScript::StartHOGScene() {
 }
 
 void FirstCrimeSceneScript::HideTimer() {
-    if (const auto hud = FindComponent<GameHudView>()) {
-        hud->HideTimer();
+    if (const ScreenTarget timer = ScreenTargets::Current().Find("Hud.Timer")) {
+        timer.Object->SetActive(false);
     }
 }
 
@@ -102,24 +100,21 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
         co_return;
     }
     playModel->ActivePickupAddedSignal.Add(this, &FirstCrimeSceneScript::NewActivePickup);
-    _masks = FindComponents<OnboardingMask>();
-    for (const Ref<OnboardingMask>& mask : _masks) {
-        mask->Show();
-    }
+    ScreenTargets::Current().SetHeld("Scene.Clutter", true);
     co_await NextFrame();
 
     _pauseGameSignal->Dispatch();
     ListenForNewPickups(true);
     _game.DeactivateHOGEnvironment();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _pickup = _game.TakeScriptedPickup(kFirstItem);
     _game.DimTrayExcept(_pickup);
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
-                          {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
+                         {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Mediator().PlaySpotLight(picture, true);
-    Mediator().PlayArrowAnimation(picture, true);
-    Mediator().PlayScaleAnimation(picture);
+    Overlay().PlaySpotLight(picture);
+    Overlay().PlayArrowAnimation(picture);
+    Overlay().PlayScaleAnimation(picture);
 }
 
 void FirstCrimeSceneScript::NewActivePickup() {
@@ -141,25 +136,21 @@ void FirstCrimeSceneScript::ActiveFirstItem() {
 }
 
 void FirstCrimeSceneScript::RemoveArrowOnClick() {
-    Mediator().StopArrowAnimation();
+    Overlay().StopArrowAnimation();
 }
 
 void FirstCrimeSceneScript::FirstItemStartTransitionOut() {
     Mediator().AnalyticsDispatcher(7, AnalyticsTutorialSteps::hog1);
     _pauseGameSignal->Dispatch();
-    for (const Ref<OnboardingMask>& mask : _masks) {
-        if (mask) {
-            mask->Hide();
-        }
-    }
-    Mediator().HideSpotLight();
-    Mediator().StopScaleAnimation();
+    ScreenTargets::Current().SetHeld("Scene.Clutter", false);
+    Overlay().HideSpotLight();
+    Overlay().StopScaleAnimation();
     _pickup = {};
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::FirstItemCompleteTransitionOut));
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::FirstItemCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::FirstItemCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _resumeGameSignal->Dispatch();
     ListenForNewPickups(false);
     Mediator().EnableInputBlocker();
@@ -171,7 +162,7 @@ void FirstCrimeSceneScript::FirstItemCompleteTransitionOut() {
 void FirstCrimeSceneScript::GiveYouAHint() {
     ListenForNewPickups(true);
     _pauseGameSignal->Dispatch();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     if (const auto hintAnimation = _game.PlayUserHintAnimation()) {
         hintAnimation->AddOnce(this, &FirstCrimeSceneScript::GiveYouAHintStartTransitionOut);
     }
@@ -179,18 +170,18 @@ void FirstCrimeSceneScript::GiveYouAHint() {
     if (const auto hints = _game.HintsModel()) {
         hints->SetUserHintPickup(_pickup);
     }
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::OnShowDialogueHint));
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::OnShowDialogueHint));
 }
 
 void FirstCrimeSceneScript::OnShowDialogueHint() {
-    _hintsButton = held_controls::HintsButton();
-    held_controls::ResumeHints();
+    const ScreenTarget hint = ScreenTargets::Current().Find("Hud.Hint");
+    _hintsButton = hint ? hint.Object->GetComponent<Button>() : Ref<Button>();
+    hint.SetHeld(false);
     if (_hintsButton) {
-        _hintsButton->Interactable = true;
         _hintsButton->OnClick.AddOnce(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
         // The game's HUD is drawn through the game's camera, as the room is.
-        Mediator().PlayArrowAnimation(_hintsButton->Object(), true);
-        Mediator().PlaySpotLight(_hintsButton->Object(), true);
+        Overlay().PlayArrowAnimation(_hintsButton->Object());
+        Overlay().PlaySpotLight(_hintsButton->Object());
     }
     Mediator().DisableInputBlocker();
 }
@@ -205,9 +196,9 @@ void FirstCrimeSceneScript::GiveYouAHintStartTransitionOut() {
         _hintsButton->OnClick.Remove(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
     }
     _game.SetFailEnabled(false);
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut() {
@@ -226,7 +217,7 @@ void FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut() {
 
 void FirstCrimeSceneScript::OnCompleteGiveYouAHint() {
     Mediator().AnalyticsDispatcher(9, AnalyticsTutorialSteps::hog1);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     ListenForNewPickups(false);
     _game.SetFailEnabled(true);
     Mediator().NextSubState();
@@ -242,16 +233,16 @@ void FirstCrimeSceneScript::PinchIn() {
         return;
     }
     _pinchPlayed = true;
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _game.SetFailEnabled(false);
     _pickup = _game.TakeScriptedPickup(kSmallItem);
     if (_pickup) {
         _pickup->Deactivate();
     }
     _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchInDialogTransitionInComplete),
-                          {_game.ItemName(_pickup)});
-    Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchInDialogTransitionInComplete),
+                         {_game.ItemName(_pickup)});
+    Overlay().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup));
 }
 
 void FirstCrimeSceneScript::PinchInDialogTransitionInComplete() {
@@ -260,9 +251,9 @@ void FirstCrimeSceneScript::PinchInDialogTransitionInComplete() {
 }
 
 void FirstCrimeSceneScript::PinchInStartTransitionOut() {
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::PinchInCompleteTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().StopPinch();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::PinchInCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopPinch();
 }
 
 void FirstCrimeSceneScript::PinchInCompleteTransitionOut() {
@@ -278,10 +269,10 @@ void FirstCrimeSceneScript::PinchInCompleteTransitionOut() {
 void FirstCrimeSceneScript::ClickOnTheThirdItem() {
     _game.SetTouchesEnabled(false);
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Mediator().PlaySpotLight(picture, true);
-    Mediator().PlayArrowAnimation(picture, true);
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::ActivateThirdItem), {_game.ItemName(_pickup)});
-    Mediator().PlayScaleAnimation(picture);
+    Overlay().PlaySpotLight(picture);
+    Overlay().PlayArrowAnimation(picture);
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::ActivateThirdItem), {_game.ItemName(_pickup)});
+    Overlay().PlayScaleAnimation(picture);
 }
 
 void FirstCrimeSceneScript::ActivateThirdItem() {
@@ -299,22 +290,22 @@ void FirstCrimeSceneScript::ActivateThirdItem() {
 void FirstCrimeSceneScript::ClickOnTheThirdItemStartTransitionOut() {
     _game.SetTouchesEnabled(false);
     _pauseGameSignal->Dispatch();
-    Mediator().DeactivateButtons();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut));
+    Input().DeactivateButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut() {
-    Mediator().StopScaleAnimation();
-    Mediator().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().StopArrowAnimation();
     PinchOut();
 }
 
 void FirstCrimeSceneScript::PinchOut() {
     _pickup = {};
     _game.PlacePinchAt({});
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchOutDialogTransitionInComplete));
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchOutDialogTransitionInComplete));
 }
 
 void FirstCrimeSceneScript::PinchOutDialogTransitionInComplete() {
@@ -323,8 +314,8 @@ void FirstCrimeSceneScript::PinchOutDialogTransitionInComplete() {
 }
 
 void FirstCrimeSceneScript::PinchOutStartTransitionOut() {
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::PinchOutCompleteTransitionOut));
-    Mediator().StopPinch();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::PinchOutCompleteTransitionOut));
+    Overlay().StopPinch();
 }
 
 void FirstCrimeSceneScript::PinchOutCompleteTransitionOut() {
@@ -340,14 +331,14 @@ void FirstCrimeSceneScript::OnCompletePinch() {
         playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
     }
     ListenForNewPickups(false);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 // FindAllItemLeft: the tray lights up, and the player finds the rest of the items as in any game.
 
 void FirstCrimeSceneScript::FindAllItemLeft() {
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _game.SetFailEnabled(false);
     ListenForNewPickups(true);
     const auto playModel = _game.PlayModel();
@@ -367,7 +358,7 @@ void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
     ShowDialogThenContinue(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut),
                            {_game.ItemsLeft()});
     if (const auto character = Mediator().View().characterImage) {
-        Mediator().PlaySpotLight(character->Object(), true);
+        Overlay().PlaySpotLight(character->Object());
     }
     _game.HighlightFilledTraySlots();
 }
@@ -375,17 +366,17 @@ void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
 void FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut() {
     Mediator().AnalyticsDispatcher(10, AnalyticsTutorialSteps::hog1);
     DisableContinueButton(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut() {
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     // The glow showed what was left while the dialog spoke; kept on, it would draw the tray again every frame.
     _game.StopTrayHighlight();
     _game.ReleaseGame();
-    held_controls::ShowDialogSkipButton();
+    ScreenTargets::Current().SetHeld("Dialog.Skip", false);
     ListenForNewPickups(false);
     _startMainMenuSignal->AddOnce(this, &FirstCrimeSceneScript::OnCompleteHOG);
     _economyBar.Hold();
@@ -406,9 +397,9 @@ void FirstCrimeSceneScript::ListenForNewPickups(bool listen) {
     }
     OnboardingMediator& mediator = Mediator();
     if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
     } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
     }
 }
 

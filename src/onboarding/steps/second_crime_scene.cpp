@@ -13,7 +13,6 @@
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/forensic_kit/forensic_kit.h"
 #include "investigation/investigation_signals.h"
-#include "investigation/tasks/task_row.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "onboarding/onboarding_mediator.h"
@@ -33,17 +32,17 @@ constexpr int kSecondCrimeScene = 1;
 constexpr std::size_t kZoomedItem = 0;
 
 /// Points at a task's button and lets only that button be pressed.
-void PointAtTask(OnboardingMediator& mediator, const Ref<TaskListElementView>& task) {
-    mediator.DeactivateButtons();
-    mediator.PlaySpotLight(task->Object(), false);
-    mediator.PlayArrowAnimation(task->taskActionButton->Object(), false);
-    mediator.PlayScaleAnimation(task->taskActionButton->Object());
+void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task) {
+    mediator.Input().DeactivateButtons();
+    mediator.Overlay().PlaySpotLight(task.row.Object);
+    mediator.Overlay().PlayArrowAnimation(task.action.Object);
+    mediator.Overlay().PlayScaleAnimation(task.action.Object);
 }
 
 void StopPointing(OnboardingMediator& mediator) {
-    mediator.HideSpotLight();
-    mediator.StopArrowAnimation();
-    mediator.StopScaleAnimation();
+    mediator.Overlay().HideSpotLight();
+    mediator.Overlay().StopArrowAnimation();
+    mediator.Overlay().StopScaleAnimation();
 }
 
 }  // namespace
@@ -90,14 +89,13 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
 
 void SelectCrimeSceneIntroductionScript::TaskListCrimeScene() {
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
+    if (!_task) {
         ReportMissing(Mediator(), "task on the tracker");
         return;
     }
     PointAtTask(Mediator(), _task);
-    _task->taskActionButton->OnClick.AddOnce(this,
-                                             &SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    _task.Button()->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
@@ -105,7 +103,7 @@ void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked() {
     Mediator().AnalyticsDispatcher(21, AnalyticsTutorialSteps::menu1);
     Mediator().EnableInputBlocker();
     StopPointing(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -137,12 +135,12 @@ void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
         ReportMissing(Mediator(), "card of the second crime scene");
         return;
     }
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     const Ref<Button>& play = _crimeSceneElement->playButton;
     play->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked);
-    Mediator().PlaySpotLight(_crimeSceneElement->Object(), false);
-    Mediator().PlayArrowAnimation(play->Object(), false);
-    Mediator().PlayScaleAnimation(play->Object());
+    Overlay().PlaySpotLight(_crimeSceneElement->Object());
+    Overlay().PlayArrowAnimation(play->Object());
+    Overlay().PlayScaleAnimation(play->Object());
     play->Interactable = true;
     Mediator().DisableInputBlocker();
 }
@@ -150,7 +148,7 @@ void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
 void SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked() {
     Mediator().AnalyticsDispatcher(22, AnalyticsTutorialSteps::menu1);
     StopPointing(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _sceneReadySignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeScene);
     _analyticsGameStartedSignal->Dispatch();
 }
@@ -182,7 +180,7 @@ void SelectCrimeSceneIntroductionScript::PrepareSecondHOG() {
     _pauseGameSignal->Dispatch();
     _game.InitilizeHOGBindings();
     _game.DeactivateHOGEnvironment();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().NextSubState();
 }
 
@@ -194,7 +192,7 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
         return;
     }
     ListenForNewPickups(true);
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _game.SetFailEnabled(false);
     _pickup = _game.TakeScriptedPickup(kZoomedItem);
     if (!_pickup) {
@@ -204,9 +202,9 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
     }
     _pickup->Deactivate();
     _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
-    Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
-                          {_game.ItemName(_pickup)});
-    Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
+    Overlay().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
+                         {_game.ItemName(_pickup)});
+    Overlay().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup));
 }
 
 void SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete() {
@@ -216,9 +214,9 @@ void SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInCompl
 }
 
 void SelectCrimeSceneIntroductionScript::PinchInSecondHOGStartTransitionOut() {
-    Mediator().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().StopPinch();
+    Overlay().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopPinch();
 }
 
 void SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut() {
@@ -234,11 +232,11 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut()
 void SelectCrimeSceneIntroductionScript::PrepareToClickOnZoomItem() {
     _game.SetTouchesEnabled(true);
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Mediator().PlaySpotLight(picture, true);
-    Mediator().PlayArrowAnimation(picture, true);
-    Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::ActivateZoomItem),
-                          {_game.ItemName(_pickup)});
-    Mediator().PlayScaleAnimation(picture);
+    Overlay().PlaySpotLight(picture);
+    Overlay().PlayArrowAnimation(picture);
+    Overlay().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::ActivateZoomItem),
+                         {_game.ItemName(_pickup)});
+    Overlay().PlayScaleAnimation(picture);
 }
 
 void SelectCrimeSceneIntroductionScript::ActivateZoomItem() {
@@ -254,23 +252,23 @@ void SelectCrimeSceneIntroductionScript::ActivateZoomItem() {
 
 void SelectCrimeSceneIntroductionScript::ClickOnZoomItemSecondHOGStartTransitionOut() {
     _pauseGameSignal->Dispatch();
-    Mediator().DeactivateButtons();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(
+    Input().DeactivateButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut));
 }
 
 void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut() {
-    Mediator().StopScaleAnimation();
-    Mediator().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().StopArrowAnimation();
     PinchOutSecondHOG();
 }
 
 void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
     _pickup = {};
     _game.PlacePinchAt({});
-    Mediator().ShowDialog(
+    Overlay().ShowDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
 }
 
@@ -281,8 +279,8 @@ void SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComp
 }
 
 void SelectCrimeSceneIntroductionScript::PinchOutStartSecondHOGTransitionOut() {
-    Mediator().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut));
-    Mediator().StopPinch();
+    Overlay().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut));
+    Overlay().StopPinch();
 }
 
 void SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut() {
@@ -295,15 +293,15 @@ void SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut(
 
 void SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch() {
     ListenForNewPickups(false);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     ListenForNewPickups(true);
     if (const auto character = Mediator().View().characterImage) {
-        Mediator().PlaySpotLight(character->Object(), true);
+        Overlay().PlaySpotLight(character->Object());
     }
     ShowDialogThenContinue(
         Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom),
@@ -314,14 +312,14 @@ void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom() {
     DisableContinueButton(
         Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom));
 }
 
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom() {
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _game.ReleaseGame();
     ListenForNewPickups(false);
     _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
@@ -335,9 +333,9 @@ void SelectCrimeSceneIntroductionScript::ListenForNewPickups(bool listen) {
     }
     OnboardingMediator& mediator = Mediator();
     if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
     } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
     }
 }
 
@@ -375,13 +373,13 @@ void ForensicKitIntroductionScript::OnRemove() {
 
 void ForensicKitIntroductionScript::TaskListForensicKit() {
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
+    if (!_task) {
         ReportMissing(Mediator(), "task on the tracker");
         return;
     }
     PointAtTask(Mediator(), _task);
-    _task->taskActionButton->OnClick.AddOnce(this, &ForensicKitIntroductionScript::GoToForensicKitButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    _task.Button()->OnClick.AddOnce(this, &ForensicKitIntroductionScript::GoToForensicKitButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
@@ -389,7 +387,7 @@ void ForensicKitIntroductionScript::GoToForensicKitButtonClicked() {
     Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
     Mediator().EnableInputBlocker();
     StopPointing(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -411,7 +409,7 @@ void ForensicKitIntroductionScript::OnSectionChanged(MainMenuSectionEnum section
 
 Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Ref<ForensicKitListView> list;
     while (!(list = FindComponent<ForensicKitListView>())) {
         co_await NextFrame();
@@ -422,15 +420,15 @@ Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
             list->ForensicKitListLayoutGroup->Node().Children().front()->GetComponent<ForensicKitListElementView>();
     }
     if (!_forensicKitElement || !_forensicKitElement->analysisButton) {
-        Mediator().RestoreButtons();
+        Input().RestoreButtons();
         ReportMissing(Mediator(), "card in the forensic kit");
         co_return;
     }
     const Ref<Button>& examine = _forensicKitElement->analysisButton;
-    Mediator().PlaySpotLight(_forensicKitElement->Object(), false);
-    Mediator().PlayArrowAnimation(examine->Object(), false);
-    Mediator().PlayScaleAnimation(examine->Object());
-    Mediator().ShowDialog();
+    Overlay().PlaySpotLight(_forensicKitElement->Object());
+    Overlay().PlayArrowAnimation(examine->Object());
+    Overlay().PlayScaleAnimation(examine->Object());
+    Overlay().ShowDialog();
     examine->Interactable = true;
     if ((_forensicClue = _forensicKitElement->Data().As<IForensicsClueModel>())) {
         _forensicClue->State.Register(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
@@ -443,9 +441,9 @@ void ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked() {
     Mediator().EnableInputBlocker();
     Mediator().AnalyticsDispatcher(28, AnalyticsTutorialSteps::menu2);
     StopPointing(Mediator());
-    Mediator().HideDialog();
+    Overlay().HideDialog();
     // Restored exactly, the case screen's buttons would otherwise stay off after the examination.
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 

@@ -13,8 +13,6 @@
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "investigation/suspects/suspect_card.h"
-#include "investigation/tasks/task_list.h"
-#include "investigation/tasks/task_row.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/steps/first_crime_scene.h"
@@ -78,11 +76,11 @@ void TabletIntroductionScript::Tablet() {
             dynamic_cast<FirstCrimeSceneScript*>(Mediator().Script(TutorialSteps::HOGSceneIntroduction))) {
         firstScene->ReleaseEconomyBar();
     }
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     if (const auto character = Mediator().View().characterImage) {
-        Mediator().PlaySpotLight(character->Object(), false);
+        Overlay().PlaySpotLight(character->Object());
     }
-    Mediator().ShowDialog(Action(this, &TabletIntroductionScript::ActiveFirstTaskButton));
+    Overlay().ShowDialog(Action(this, &TabletIntroductionScript::ActiveFirstTaskButton));
 }
 
 void TabletIntroductionScript::ActiveFirstTaskButton() {
@@ -94,49 +92,49 @@ void TabletIntroductionScript::TabletStartTransitionOut() {
     Mediator().EnableInputBlocker();
     Mediator().AnalyticsDispatcher(14, AnalyticsTutorialSteps::menu1);
     DisableContinueButton(Mediator(), Action(this, &TabletIntroductionScript::TabletStartTransitionOut));
-    Mediator().HideDialog(Action(this, &TabletIntroductionScript::TabletCompleteTransitionOut));
-    Mediator().HideSpotLight();
+    Overlay().HideDialog(Action(this, &TabletIntroductionScript::TabletCompleteTransitionOut));
+    Overlay().HideSpotLight();
 }
 
 void TabletIntroductionScript::TabletCompleteTransitionOut() {
     Mediator().DisableInputBlocker();
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 void TabletIntroductionScript::TaskListIntroduction() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
+    if (!_task) {
         ReportMissing(Mediator(), "task on the tracker");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    Mediator().ShowDialog(Action(this, &TabletIntroductionScript::ActiveButtonAnalyze));
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    Overlay().ShowDialog(Action(this, &TabletIntroductionScript::ActiveButtonAnalyze));
 }
 
 void TabletIntroductionScript::ActiveButtonAnalyze() {
     _selectLaboratoryClueSignal->AddOnce(this, &TabletIntroductionScript::TaskListIntroductionStartTransitionOut);
-    if (_task && _task->taskActionButton) {
-        _task->taskActionButton->Interactable = true;
+    if (_task) {
+        _task.Button()->Interactable = true;
     }
     Mediator().DisableInputBlocker();
 }
 
 void TabletIntroductionScript::TaskListIntroductionStartTransitionOut() {
     Mediator().EnableInputBlocker();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(Action(this, &TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut));
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(Action(this, &TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut));
 }
 
 void TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().DisableInputBlocker();
     Mediator().NextSubState();
 }
@@ -158,7 +156,7 @@ void TabletIntroductionScript::ClickOnAnalyzeButton(MainMenuSectionEnum section)
     Mediator().AnalyticsDispatcher(15, AnalyticsTutorialSteps::menu1);
     Mediator().EnableInputBlocker();
     _gameModel->ActiveMainMenuSectionChanged.Remove(this, &TabletIntroductionScript::ClickOnAnalyzeButton);
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().StartRoutine(OnAnalyzeButton());
 }
 
@@ -181,9 +179,9 @@ Routine TabletIntroductionScript::OnAnalyzeButton() {
     _laboratoryListElementView->ShowBuyoutPopup = false;
     _analyzeButton = _laboratoryListElementView->analysisButton;
     _labClueModel = _laboratoryListElementView->Data().As<ILaboratoryClueModel>();
-    Mediator().PlaySpotLight(_laboratoryListElementView->Object(), false);
-    Mediator().PlayArrowAnimation(_analyzeButton->Object(), false);
-    Mediator().PlayScaleAnimation(_analyzeButton->Object());
+    Overlay().PlaySpotLight(_laboratoryListElementView->Object());
+    Overlay().PlayArrowAnimation(_analyzeButton->Object());
+    Overlay().PlayScaleAnimation(_analyzeButton->Object());
     if (_laboratoryListElementView->instantText) {
         _analyzeTextCanvasGroup = GroupOf(_laboratoryListElementView->instantText->Object());
     }
@@ -204,9 +202,9 @@ void TabletIntroductionScript::AnalyzeButtonClicked() {
     Mediator().AnalyticsDispatcher(16, AnalyticsTutorialSteps::menu1);
     // While it runs, nothing on the card may skip the analysis.
     SetCardPartsAlpha(0, 0, 0);
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
     _labClueModel->State.Register(this, &TabletIntroductionScript::ClickOnFinishAnalyze);
 }
 
@@ -217,9 +215,9 @@ void TabletIntroductionScript::ClickOnFinishAnalyze() {
     SetCardPartsAlpha(1, 0, 1);
     if (_analyzeButton) {
         _analyzeButton->Interactable = true;
-        Mediator().PlaySpotLight(_laboratoryListElementView->Object(), false);
-        Mediator().PlayArrowAnimation(_analyzeButton->Object(), false);
-        Mediator().PlayScaleAnimation(_analyzeButton->Object());
+        Overlay().PlaySpotLight(_laboratoryListElementView->Object());
+        Overlay().PlayArrowAnimation(_analyzeButton->Object());
+        Overlay().PlayScaleAnimation(_analyzeButton->Object());
     }
 }
 
@@ -229,10 +227,10 @@ void TabletIntroductionScript::FinishAnalyzeClicked() {
     Mediator().AnalyticsDispatcher(17, AnalyticsTutorialSteps::menu1);
     SetCardPartsAlpha(1, 1, 1);
     RemoveCardGroups();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -281,30 +279,29 @@ void SuspectIntroductionScript::Progress(SuspectIntroductionState subStep) {
 
 Routine SuspectIntroductionScript::TaskListTalkToSuspect() {
     Mediator().EnableInputBlocker();
-    while (!FindComponent<TaskListView>()) {
-        co_await NextFrame();
-    }
+    ScreenTarget row;
+    co_await ForTarget("Tracker.FirstTask", row);
     co_await NextFrame();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
+    if (!_task) {
         ReportMissing(Mediator(), "task on the tracker");
         co_return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    _task->taskActionButton->OnClick.AddOnce(this, &SuspectIntroductionScript::GoToSuspectSelectorButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    _task.Button()->OnClick.AddOnce(this, &SuspectIntroductionScript::GoToSuspectSelectorButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
 void SuspectIntroductionScript::GoToSuspectSelectorButtonClicked() {
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -331,11 +328,11 @@ void SuspectIntroductionScript::SuspectScreen() {
         ReportMissing(Mediator(), "suspect card");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_suspect->suspectImage ? _suspect->suspectImage->Object() : _suspect->Object(), false);
-    Mediator().PlayArrowAnimation(_suspect->interactButton->Object(), false);
-    Mediator().PlayScaleAnimation(_suspect->interactButton->Object());
-    Mediator().ShowDialog(Action(this, &SuspectIntroductionScript::ActiveTalkSuspectButton));
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_suspect->suspectImage ? _suspect->suspectImage->Object() : _suspect->Object());
+    Overlay().PlayArrowAnimation(_suspect->interactButton->Object());
+    Overlay().PlayScaleAnimation(_suspect->interactButton->Object());
+    Overlay().ShowDialog(Action(this, &SuspectIntroductionScript::ActiveTalkSuspectButton));
 }
 
 void SuspectIntroductionScript::ActiveTalkSuspectButton() {
@@ -346,14 +343,14 @@ void SuspectIntroductionScript::ActiveTalkSuspectButton() {
 
 void SuspectIntroductionScript::SuspectScreenTransitionOut() {
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideDialog(Action(this, &SuspectIntroductionScript::TalkToSuspectCompleted));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().HideDialog(Action(this, &SuspectIntroductionScript::TalkToSuspectCompleted));
 }
 
 void SuspectIntroductionScript::TalkToSuspectCompleted() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 

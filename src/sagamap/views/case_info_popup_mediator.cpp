@@ -4,6 +4,7 @@
 #include "content/case_downloads.h"
 #include "economy/economy_signals.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "sagamap/views/case_node.h"
 #include "screens/age_gate/age_gate_model.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
@@ -21,6 +22,7 @@ CaseInfoPopupState FailureState(bool noSpace) {
 
 void SagaMapCaseInfoPopupMediator::OnRegister() {
     _view->PlayButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnPlayClicked);
+    ScreenTargets::Current().Register("CaseInfo.Play", _view->PlayButton->Object());
     _view->DownloadButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnDownloadClicked);
     _view->DownloadFailedButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnDownloadClicked);
     _view->ComingSoonButton->OnClick.Add(this, [this] { _showComingSoonPopupSignal->Dispatch(); });
