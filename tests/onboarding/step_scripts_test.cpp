@@ -368,6 +368,12 @@ Rect DialogBounds(const OnboardingView& view) {
     return bounds;
 }
 
+/// Whether the dialog's paper or its portrait, which stands beside the paper's top, covers a part of the screen.
+bool DialogCovers(const OnboardingView& view, const Rect& shown) {
+    return view.rectBackground->transform.WorldBounds().Overlaps(shown) ||
+           (view.rectCharacter->IsActiveInHierarchy() && view.rectCharacter->transform.WorldBounds().Overlaps(shown));
+}
+
 TEST_F(StepScriptsTest, TheDialogLeavesInViewWhatItsSpotlightAndArrowShowAtEveryShape) {
     for (const char* window : {"1280x720", "2048x1536", "2400x1080"}) {
         SCOPED_TRACE(window);
@@ -443,7 +449,8 @@ TEST_F(StepScriptsTest, OnAPhoneThePinchHintStandsOnTheSmallItemAndTheDialogsLea
 
 class SuspectCardDialogTest : public StepScriptsTest, public testing::WithParamInterface<const char*> {};
 
-// One game for each shape: the card's dialog leaves the Talk button that its arrow points at in view.
+// One game for each shape: the card's dialog leaves the Talk button that its arrow points at in view, beside its
+// portrait if there is no room above or below it.
 TEST_P(SuspectCardDialogTest, LeavesItsTalkButtonInView) {
     StartAtLandingMenu();
     Shared<ApplicationModel>().EnabledOnboarding = true;
@@ -457,7 +464,7 @@ TEST_P(SuspectCardDialogTest, LeavesItsTalkButtonInView) {
     const auto& view = FindComponent<OnboardingMediator>(Inactive::Include)->View();
     const auto talk = FindObjects("SuspectCard/**/text=Talk");
     ASSERT_FALSE(talk.empty());
-    EXPECT_FALSE(DialogBounds(view).Overlaps(talk.front()->transform.WorldBounds()));
+    EXPECT_FALSE(DialogCovers(view, talk.front()->transform.WorldBounds()));
     Play("tap SuspectCard/**/text=Talk\n");
 }
 

@@ -145,6 +145,9 @@ void SuspectListMediator::ShowPage() {
         _view->PagePosition(_view->viewType == SuspectViewType::Detail ? _suspectIndex : 0);
     _view->RefreshView();
     UpdateButtonsInteraction();
+    for (std::size_t index = 0; index < _view->SuspectListElementViews.size(); ++index) {
+        _view->SuspectListElementViews[index]->RegisterTargets("Suspects.Card" + std::to_string(index));
+    }
     // An accusation goes on within this frame, and aims its flights at the card's new place.
     LayoutSystem::Rebuild(*strip);
 }

@@ -40,6 +40,17 @@ Ref<CanvasGroup> GroupOf(const Ref<TweenGroup>& group) {
     return group ? group->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
 }
 
+/// Where an object and the parts of it that show lie on the screen: a marker's pointer may stand beyond its rectangle.
+Rect ShownRectOf(const SceneObject& object) {
+    Rect shown = ScreenRectOf(object);
+    for (const Ref<SceneObject>& part : object.Children()) {
+        if (part->IsActiveInHierarchy()) {
+            shown = shown.Union(ShownRectOf(*part));
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 TutorialOverlay::TutorialOverlay(Ref<OnboardingView> view, std::shared_ptr<OnboardingModel> model,
@@ -58,6 +69,7 @@ void TutorialOverlay::ResetCursors() {
     _dialogIndex = 0;
     _focusIndex = 0;
     _keptClear.clear();
+    _named.clear();
 }
 
 void TutorialOverlay::ShowOverlay(float opacity) const {
@@ -105,6 +117,96 @@ Rect TutorialOverlay::WorldToCanvas(const Rect& world) const {
 
 Rect TutorialOverlay::CanvasBounds(const SceneObject& target) const {
     return ScreenToCanvas(ScreenRectOf(target));
+}
+
+std::optional<Rect> TutorialOverlay::CanvasBounds(const std::vector<Ref<SceneObject>>& targets) const {
+    std::optional<Rect> bounds;
+    for (const Ref<SceneObject>& target : targets) {
+        if (!target) {
+            continue;
+        }
+        Rect shown = CanvasBounds(*target);
+        // A control that pulses is lit as it is at the top of its pulse, whatever its size now.
+        if (const Vec2 now = target->transform.scale; target == _pulsed && now.x > 0 && now.y > 0) {
+            const Vec2 half = shown.Size() / 2;
+            const Vec2 top{half.x / now.x * _pulse.x, half.y / now.y * _pulse.y};
+            shown = {shown.Center() - top, shown.Center() + top};
+        }
+        bounds = bounds ? bounds->Union(shown) : shown;
+    }
+    return bounds;
+}
+
+Rect TutorialOverlay::CanvasToWorld(const Rect& area) const {
+    return Rect::Around(_view->Root->transform.LocalToWorld().MapCorners(area));
+}
+
+bool TutorialOverlay::LightsOwnPart(const std::vector<Ref<SceneObject>>& targets) const {
+    return std::ranges::any_of(targets, [&](const Ref<SceneObject>& target) {
+        for (Ref<SceneObject> part = target; part; part = part->Parent()) {
+            if (part == _view->Root || part == _view->Object()) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+TutorialOverlay::Layout TutorialOverlay::CurrentLayout() const {
+    Layout layout;
+    for (const auto& [spotlight, targets] :
+         {std::pair{&_spotlight, &_lit}, std::pair{&_secondSpotlight, &_secondLit}}) {
+        if (!spotlight->IsOpen() || LightsOwnPart(*targets)) {
+            continue;
+        }
+        layout.lit.push_back(CanvasToScreen(WorldToCanvas(spotlight->Hole())));
+        for (const Ref<SceneObject>& target : *targets) {
+            if (target) {
+                layout.litTargets.push_back(ScreenRectOf(*target));
+            }
+        }
+    }
+    if (const auto tip = ArrowTip()) {
+        layout.arrowTip = CanvasToScreen(Rect{*tip, *tip}).Center();
+    }
+    // Where the bubble comes to rest: its position is that at the end of its way in.
+    const Ref<SceneObject> bubble = FirstTweenTarget(_view->dialogbubbleTweenGroupIn);
+    if (_dialogShown && bubble && bubble->Parent()) {
+        Vec2 rest = bubble->transform.LocalPosition();
+        if (const auto* in = FirstTween(_view->dialogbubbleTweenGroupIn)) {
+            rest = {in->ToVector3.x, in->ToVector3.y};
+        }
+        for (const Rect& part : BubbleParts()) {
+            const Rect placed{part.min + rest, part.max + rest};
+            const Rect world = Rect::Around(bubble->Parent()->transform.LocalToWorld().MapCorners(placed));
+            layout.bubble.push_back(CanvasToScreen(WorldToCanvas(world)));
+        }
+    }
+    for (const Ref<SceneObject>& named : _named) {
+        if (named && named->IsActiveInHierarchy()) {
+            layout.named.push_back(ShownRectOf(*named));
+        }
+    }
+    return layout;
+}
+
+bool TutorialOverlay::IsSettled() const {
+    const OnboardingView& view = *_view;
+    for (const Ref<TweenGroup>& group :
+         {view.maskTweenGroupIn, view.maskTweenGroupOut, view.secondMaskTweenGroupIn, view.secondMaskTweenGroupOut}) {
+        if (group && group->IsPlaying()) {
+            return false;
+        }
+    }
+    return !_arrowCoroutine.IsRunning() &&
+           std::ranges::none_of(_lightsToPlace, [](const RoutineHandle& light) { return light.IsRunning(); });
+}
+
+void TutorialOverlay::KeepDialogOff(const Ref<SceneObject>& named) {
+    if (named && named->IsActiveInHierarchy()) {
+        _named.push_back(named);
+        KeepDialogClearOf(ScreenToCanvas(ShownRectOf(*named)), Shown::Named);
+    }
 }
 
 Vec2 TutorialOverlay::GetUIPosition(Vec2 world) const {
@@ -195,41 +297,63 @@ void TutorialOverlay::ForgetShown(Shown by) {
     std::erase_if(_keptClear, [by](const KeptArea& kept) { return kept.by == by; });
 }
 
+std::vector<Rect> TutorialOverlay::BubbleParts() const {
+    const OnboardingView& view = *_view;
+    const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
+    std::vector<Rect> parts;
+    if (!bubble) {
+        return parts;
+    }
+    // Its paper, and the portrait that stands above it.
+    for (const Ref<SceneObject>& part : {view.rectBackground, view.rectCharacter}) {
+        if (!part || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        std::optional<Rect> covered;
+        for (const Vec2 corner : part->transform.WorldCorners()) {
+            if (const auto local = bubble->transform.ToLocal(corner)) {
+                covered = covered ? covered->Union({*local, *local}) : Rect{*local, *local};
+            }
+        }
+        if (covered) {
+            parts.push_back(*covered);
+        }
+    }
+    return parts;
+}
+
 void TutorialOverlay::PlaceDialog() {
     OnboardingView& view = *_view;
     const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
     if (!_dialogShown || !bubble || !view.Root) {
         return;
     }
-    // How far the bubble reaches around its position: its paper, and the portrait that stands above it.
-    std::optional<Rect> reach;
-    for (const Ref<SceneObject>& part : {view.rectBackground, view.rectCharacter}) {
-        if (!part || !part->IsActiveInHierarchy()) {
-            continue;
-        }
-        for (const Vec2 corner : part->transform.WorldCorners()) {
-            if (const auto local = bubble->transform.ToLocal(corner)) {
-                reach = reach ? reach->Union({*local, *local}) : Rect{*local, *local};
-            }
-        }
-    }
-    if (!reach) {
+    const std::vector<Rect> parts = BubbleParts();
+    if (parts.empty()) {
         return;
     }
-    constexpr float kGap = 24;
+    Rect reachRect = parts.front();
+    for (const Rect& part : parts) {
+        reachRect = reachRect.Union(part);
+    }
+    const Rect* reach = &reachRect;
+    constexpr float kGap = 8;
     const float half = view.Root->transform.Size().y / 2;
     const float lowest = -half + kGap - reach->min.y;
     const float highest = half - kGap - reach->max.y;
-    // What the dialog would hide at a height: any of the control that an arrow points at rules the height out,
-    // and of the rest, the less the better.
+    // What the dialog would hide at a height: any of the control that an arrow points at, or of what its text
+    // names, rules the height out, and of the rest, the less the better.
     const auto hidden = [&](float y) {
-        const Rect at{{_dialogPosition.x + reach->min.x - kGap, y + reach->min.y - kGap},
-                      {_dialogPosition.x + reach->max.x + kGap, y + reach->max.y + kGap}};
         float covered = 0;
-        for (const KeptArea& kept : _keptClear) {
-            const Rect cut = kept.area.Intersection(at);
-            if (!cut.IsEmpty()) {
-                covered += cut.Width() * cut.Height() * (kept.by == Shown::Arrow ? 1000 : 1);
+        for (const Rect& part : parts) {
+            const Rect at{{_dialogPosition.x + part.min.x - kGap, y + part.min.y - kGap},
+                          {_dialogPosition.x + part.max.x + kGap, y + part.max.y + kGap}};
+            for (const KeptArea& kept : _keptClear) {
+                const Rect cut = kept.area.Intersection(at);
+                if (!cut.IsEmpty()) {
+                    covered +=
+                        cut.Width() * cut.Height() * (kept.by == Shown::Arrow || kept.by == Shown::Named ? 1000 : 1);
+                }
             }
         }
         return covered;
@@ -266,8 +390,12 @@ void TutorialOverlay::PlaceDialog() {
         return;
     }
     const float startX = in->FromVector3.x;
+    const bool unmoved = in->ToVector3.y == placed;
     in->ToVector3 = {_dialogPosition.x, placed, 0};
     if (view.dialogbubbleTweenGroupIn->IsPlaying()) {
+        if (unmoved) {
+            return;
+        }
         // On its way in, it goes on from where it is to the new height.
         view.dialogbubbleTweenGroupIn->CancelAll(false);
         in->FromVector3 = {bubble->transform.LocalPosition().x, placed, 0};

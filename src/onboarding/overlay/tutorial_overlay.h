@@ -40,11 +40,14 @@ public:
 
     void ShowDialog(Delegate<> action = {}, std::vector<std::string> args = {});
     void HideDialog(Delegate<> action = {});
-    /// Keeps the dialog off a target that its text names, such as the score that it speaks of.
+    /// Keeps the sub-step's dialogs off a part of the screen that their text names or speaks of, as it keeps them
+    /// off the control that an arrow points at.
     void KeepDialogOff(const Ref<SceneObject>& named);
     void PlayArrowAnimation(const Ref<SceneObject>& target);
     void StopArrowAnimation();
     void PlaySpotLight(const Ref<SceneObject>& target, Delegate<> action = {});
+    /// One hole over several targets, such as a portrait and the button beneath it.
+    void PlaySpotLight(std::vector<Ref<SceneObject>> targets, Delegate<> action = {});
     void HideSpotLight(Delegate<> action = {});
     void SecondSpotlight(const Ref<SceneObject>& target);
     void HideSecondSpotLight(Delegate<> action = {});
@@ -64,15 +67,19 @@ public:
 
     /// What the overlay shows, in screen pixels, for a check of its layout.
     struct Layout {
+        /// The open holes, and what they are to show.
         std::vector<Rect> lit;
+        std::vector<Rect> litTargets;
         /// The point of the arrow, if one shows.
         std::optional<Vec2> arrowTip;
-        /// The bubble's paper and portrait, if it is in.
-        std::optional<Rect> bubble;
+        /// The bubble's paper and portrait where they come to rest; none while it is out.
+        std::vector<Rect> bubble;
         /// What its text names.
         std::vector<Rect> named;
     };
     Layout CurrentLayout() const;
+    /// No light is opening or closing, and no light or arrow is still to show.
+    bool IsSettled() const;
 
 private:
     /// What shows a part of the canvas that the dialog keeps clear of.
@@ -88,15 +95,30 @@ private:
     void DialogCompleteOut();
     /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
     void PlaceDialog();
+    /// What the bubble covers, around its position.
+    std::vector<Rect> BubbleParts() const;
     /// Where an object shows on the tutorial's canvas, in the canvas's space.
     Rect CanvasBounds(const SceneObject& target) const;
+    /// Where the targets that are still there show together; empty when none is.
+    std::optional<Rect> CanvasBounds(const std::vector<Ref<SceneObject>>& targets) const;
+    /// Where the arrow's point stands once it has come to rest, in the canvas's space.
+    std::optional<Vec2> ArrowTip() const;
     /// A rectangle of the screen in the canvas's space.
     Rect ScreenToCanvas(const Rect& screen) const;
     Rect CanvasToScreen(const Rect& canvas) const;
     /// A rectangle of the world of the tutorial's canvas in the canvas's space.
     Rect WorldToCanvas(const Rect& world) const;
+    Rect CanvasToWorld(const Rect& area) const;
     Routine ArrowAimation(Ref<SceneObject> target);
-    Routine Spotlight(Ref<SceneObject> target, Delegate<> action);
+    /// Stands the arrow on the edge of what it points at, and keeps the dialog clear of both.
+    void PlaceArrow(const Rect& shown);
+    /// Keeps the lights and the arrow on their targets while those move, as a card does while it opens.
+    void Follow();
+    /// A light on the partner who speaks, or on the whole screen, shows no part of the screens beneath, and moves
+    /// with the overlay.
+    bool LightsOwnPart(const std::vector<Ref<SceneObject>>& targets) const;
+    Routine Following();
+    Routine Spotlight(std::vector<Ref<SceneObject>> targets, Delegate<> action);
     Routine SecondSpotlightRoutine(Ref<SceneObject> target);
     Routine StopPinchanimation();
     void OnScaleCompleteUpTween();
@@ -122,6 +144,19 @@ private:
     RoutineHandle _pinchRoutine;
     bool _pinchIn = false;
     Ref<SceneObject> _arrowTarget;
+    float _arrowTurn = 0;
+    RoutineHandle _following;
+    /// The lights started and not yet placed, which wait for the end of the frame.
+    std::vector<RoutineHandle> _lightsToPlace;
+    Ref<SceneObject> _pulsed;
+    Vec2 _pulse{1, 1};
+    /// Where the lights and the arrow were last placed, on the canvas.
+    Rect _litShown;
+    Rect _secondShown;
+    Rect _arrowShown;
+    std::vector<Ref<SceneObject>> _lit;
+    std::vector<Ref<SceneObject>> _secondLit;
+    std::vector<Ref<SceneObject>> _named;
 };
 
 }  // namespace tarnwick

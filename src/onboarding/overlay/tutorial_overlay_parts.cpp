@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "core/tween/tween_group.h"
 #include "engine/platform/input.h"
@@ -11,6 +13,13 @@
 #include "onboarding/overlay/tutorial_overlay.h"
 
 namespace tarnwick {
+
+namespace {
+
+/// How far the arrow's bounce takes it from where it stands, on the tutorial's canvas.
+constexpr float kArrowBounce = 40;
+
+}  // namespace
 
 // Arrows.
 
@@ -26,32 +35,98 @@ Routine TutorialOverlay::ArrowAimation(Ref<SceneObject> target) {
     if (!arrow || !arrow->ArrowEnabled || !target) {
         co_return;
     }
+    _arrowIndex += 1;
+    _arrowTarget = target;
+    _arrowTurn = arrow->ArrowRotationZ;
+    PlaceArrow(CanvasBounds(std::vector{target}).value_or(Rect{}));
+    SetAlpha(_view->canvasArrow, 1);
+    if (_view->hintsArrowAnimation) {
+        _view->hintsArrowAnimation->Play();
+    }
+    Follow();
+}
+
+void TutorialOverlay::PlaceArrow(const Rect& shown) {
     OnboardingView& view = *_view;
-    const Rect shown = CanvasBounds(*target);
+    _arrowShown = shown;
+    // The graphic points down before it turns.
+    const float turn = _arrowTurn * std::numbers::pi_v<float> / 180;
+    const Vec2 pointing{std::sin(turn), -std::cos(turn)};
     if (view.canvasArrow) {
         view.canvasArrow->GetTransform().SetPosition(view.Root->transform.ToWorld(shown.Center()));
     }
     if (view.hintsArrowAnimation) {
+        // Its point is where it stands: on the target's edge on the side that it comes from, just inside, whatever
+        // the target's size.
+        constexpr float kInside = 0.8F;
+        const Vec2 half = shown.Size() / 2;
+        float reach = std::numeric_limits<float>::max();
+        if (std::abs(pointing.x) > 1e-3F) {
+            reach = std::min(reach, half.x / std::abs(pointing.x));
+        }
+        if (std::abs(pointing.y) > 1e-3F) {
+            reach = std::min(reach, half.y / std::abs(pointing.y));
+        }
         Transform& graphic = view.hintsArrowAnimation->GetTransform();
-        graphic.SetLocalPosition({arrow->ArrowOffsetX, arrow->ArrowOffsetY});
-        graphic.rotation = arrow->ArrowRotationZ;
+        graphic.SetLocalPosition(pointing * (-reach * kInside));
+        graphic.rotation = _arrowTurn;
     }
-    SetAlpha(view.canvasArrow, 1);
-    if (view.hintsArrowAnimation) {
-        view.hintsArrowAnimation->Play();
-    }
-    _arrowIndex += 1;
-    _arrowTarget = target;
-    // The dialog leaves in view both the control and the arrow, whose bounce reaches further than it stands.
+    // The dialog leaves in view both the control and the arrow, whose bounce takes it along the way it points.
     Rect kept = shown;
     if (view.hintsArrowAnimation) {
+        const Vec2 bounce = pointing * kArrowBounce;
         for (const auto& part : view.hintsArrowAnimation->Node().ChildNodes()) {
             const Rect drawn = CanvasBounds(*part);
-            constexpr float kBounce = 60;
-            kept = kept.Union({drawn.min - Vec2{kBounce, kBounce}, drawn.max + Vec2{kBounce, kBounce}});
+            kept = kept.Union(drawn)
+                       .Union({drawn.min - bounce, drawn.max - bounce})
+                       .Union({drawn.min + bounce, drawn.max + bounce});
         }
     }
+    ForgetShown(Shown::Arrow);
     KeepDialogClearOf(kept, Shown::Arrow);
+}
+
+void TutorialOverlay::Follow() {
+    if (!_following.IsRunning()) {
+        _following = StartRoutine(Following());
+    }
+}
+
+Routine TutorialOverlay::Following() {
+    // A move of less than this, on the canvas, is left alone.
+    constexpr float kMoved = 2;
+    const auto moved = [](const Rect& now, const Rect& before) {
+        return (now.min - before.min).Length() > kMoved || (now.max - before.max).Length() > kMoved;
+    };
+    while (_spotlight.IsOpen() || _secondSpotlight.IsOpen() || _arrowTarget) {
+        co_await NextFrame();
+        if (const auto shown = CanvasBounds(_lit);
+            shown && _spotlight.IsOpen() && !LightsOwnPart(_lit) && moved(*shown, _litShown)) {
+            _litShown = *shown;
+            _spotlight.Fit(CanvasToWorld(*shown));
+            ForgetShown(Shown::Spotlight);
+            KeepDialogClearOf(WorldToCanvas(_spotlight.Hole()).Union(*shown), Shown::Spotlight);
+        }
+        if (const auto shown = CanvasBounds(_secondLit);
+            shown && _secondSpotlight.IsOpen() && !LightsOwnPart(_secondLit) && moved(*shown, _secondShown)) {
+            _secondShown = *shown;
+            _secondSpotlight.Fit(CanvasToWorld(*shown));
+            ForgetShown(Shown::SecondSpotlight);
+            KeepDialogClearOf(WorldToCanvas(_secondSpotlight.Hole()).Union(*shown), Shown::SecondSpotlight);
+        }
+        if (_arrowTarget && !_arrowCoroutine.IsRunning()) {
+            if (const auto shown = CanvasBounds(std::vector{_arrowTarget}); shown && moved(*shown, _arrowShown)) {
+                PlaceArrow(*shown);
+            }
+        }
+    }
+}
+
+std::optional<Vec2> TutorialOverlay::ArrowTip() const {
+    if (!_arrowTarget || !_view->hintsArrowAnimation || !_view->canvasArrow || _view->canvasArrow->Alpha <= 0) {
+        return std::nullopt;
+    }
+    return _view->Root->transform.ToLocal(_view->hintsArrowAnimation->GetTransform().Position());
 }
 
 void TutorialOverlay::StopArrowAnimation() {
@@ -67,10 +142,15 @@ void TutorialOverlay::StopArrowAnimation() {
 // Spotlights: the first moves its cursor on after any entry, the second only after one that lights something.
 
 void TutorialOverlay::PlaySpotLight(const Ref<SceneObject>& target, Delegate<> action) {
-    StartRoutine(Spotlight(target, std::move(action)));
+    PlaySpotLight(std::vector{target}, std::move(action));
 }
 
-Routine TutorialOverlay::Spotlight(Ref<SceneObject> target, Delegate<> action) {
+void TutorialOverlay::PlaySpotLight(std::vector<Ref<SceneObject>> targets, Delegate<> action) {
+    std::erase_if(_lightsToPlace, [](const RoutineHandle& light) { return !light.IsRunning(); });
+    _lightsToPlace.push_back(StartRoutine(Spotlight(std::move(targets), std::move(action))));
+}
+
+Routine TutorialOverlay::Spotlight(std::vector<Ref<SceneObject>> targets, Delegate<> action) {
     co_await EndOfFrame();
     _spotlight.Settle();
     const auto* settings = _model->CurrentSettings();
@@ -79,11 +159,14 @@ Routine TutorialOverlay::Spotlight(Ref<SceneObject> target, Delegate<> action) {
         co_return;
     }
     _spotlightIndex += 1;
-    if (spot->SpotLightEnabled && target) {
-        const Rect shown = CanvasBounds(*target);
+    const std::optional<Rect> shown = CanvasBounds(targets);
+    if (spot->SpotLightEnabled && shown) {
         ShowOverlay(spot->SpotLightOpacity);
-        _spotlight.Open(_view->Root->transform.ToWorld(shown.Center()), *spot, action);
-        KeepDialogClearOf(WorldToCanvas(_spotlight.Hole()).Union(shown), Shown::Spotlight);
+        _lit = std::move(targets);
+        _litShown = *shown;
+        _spotlight.Open(CanvasToWorld(*shown), *spot, action);
+        KeepDialogClearOf(WorldToCanvas(_spotlight.Hole()).Union(*shown), Shown::Spotlight);
+        Follow();
     } else if (spot->OverlayEnabled) {
         ShowOverlay(spot->SpotLightOpacity);
     }
@@ -91,11 +174,13 @@ Routine TutorialOverlay::Spotlight(Ref<SceneObject> target, Delegate<> action) {
 
 void TutorialOverlay::HideSpotLight(Delegate<> action) {
     ForgetShown(Shown::Spotlight);
+    _lit.clear();
     _spotlight.Close(action);
 }
 
 void TutorialOverlay::SecondSpotlight(const Ref<SceneObject>& target) {
-    StartRoutine(SecondSpotlightRoutine(target));
+    std::erase_if(_lightsToPlace, [](const RoutineHandle& light) { return !light.IsRunning(); });
+    _lightsToPlace.push_back(StartRoutine(SecondSpotlightRoutine(target)));
 }
 
 Routine TutorialOverlay::SecondSpotlightRoutine(Ref<SceneObject> target) {
@@ -111,12 +196,16 @@ Routine TutorialOverlay::SecondSpotlightRoutine(Ref<SceneObject> target) {
         co_return;
     }
     const Rect shown = CanvasBounds(*target);
-    _secondSpotlight.Open(_view->Root->transform.ToWorld(shown.Center()), *spot, {});
+    _secondLit = {target};
+    _secondShown = shown;
+    _secondSpotlight.Open(CanvasToWorld(shown), *spot, {});
     KeepDialogClearOf(WorldToCanvas(_secondSpotlight.Hole()).Union(shown), Shown::SecondSpotlight);
+    Follow();
 }
 
 void TutorialOverlay::HideSecondSpotLight(Delegate<> action) {
     ForgetShown(Shown::SecondSpotlight);
+    _secondLit.clear();
     _secondSpotlight.Close(action);
 }
 
@@ -131,6 +220,8 @@ void TutorialOverlay::PlayScaleAnimation(const Ref<SceneObject>& target) {
         down->tweenParameter.empty()) {
         return;
     }
+    _pulsed = target;
+    _pulse = {focus->FocusScaleX, focus->FocusScaleY};
     for (const Ref<TweenGroup>& group : {up, down}) {
         group->tweenParameter.front()->target = target;
         if (auto* tween = FirstTween(group)) {
@@ -163,6 +254,7 @@ void TutorialOverlay::OnScaleCompleteDownTween() {
 }
 
 void TutorialOverlay::StopScaleAnimation() {
+    _pulsed = {};
     const Ref<TweenGroup> up = _view->scaleUpTweenGroup;
     const Ref<TweenGroup> down = _view->scaleDownTweenGroup;
     if (!up || !down) {

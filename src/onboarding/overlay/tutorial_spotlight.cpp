@@ -1,5 +1,7 @@
 #include "onboarding/overlay/tutorial_spotlight.h"
 
+#include <algorithm>
+
 #include "core/tween/tween_group.h"
 #include "engine/render/canvas_group.h"
 #include "engine/scene/scene_object.h"
@@ -20,22 +22,20 @@ void TutorialSpotlight::Settle() const {
     }
 }
 
-void TutorialSpotlight::Open(Vec2 middle, const SpotlightProperties& spot, const Delegate<>& action) {
+void TutorialSpotlight::Open(const Rect& area, const SpotlightProperties& spot, const Delegate<>& action) {
     const Ref<SceneObject> mask = Mask();
     if (!mask) {
         return;
     }
-    mask->transform.SetPosition(middle);
-    _scale = {spot.SpotLightScaleX, spot.SpotLightScaleY};
+    _configured = {spot.SpotLightScaleX, spot.SpotLightScaleY};
+    Fit(area);
     if (auto* opening = FirstTween(_in)) {
         mask->transform.scale = {opening->FromVector3.x, opening->FromVector3.y};
         // The hole appears at its size at once; the fades of the groups keep their authored timing.
         opening->duration = 0.001F;
-        opening->ToVector3 = {_scale.x, _scale.y, 1};
     }
     if (auto* closing = FirstTween(_out)) {
         closing->duration = 0.001F;
-        closing->FromVector3 = {_scale.x, _scale.y, 1};
     }
     if (action) {
         _in->OnTweenComplete.Add(action);
@@ -43,6 +43,29 @@ void TutorialSpotlight::Open(Vec2 middle, const SpotlightProperties& spot, const
     }
     _open = true;
     _in->PlayGroup();
+}
+
+void TutorialSpotlight::Fit(const Rect& area) {
+    const Ref<SceneObject> mask = Mask();
+    if (!mask) {
+        return;
+    }
+    mask->transform.SetPosition(area.Center());
+    // A hole of the configured scale, or one that spans the whole of what it shows.
+    _scale = _configured;
+    const Rect unit = Hole(Vec2{1, 1});
+    if (unit.Width() > 0 && unit.Height() > 0) {
+        _scale = {std::max(_scale.x, area.Width() / unit.Width()), std::max(_scale.y, area.Height() / unit.Height())};
+    }
+    if (auto* opening = FirstTween(_in)) {
+        opening->ToVector3 = {_scale.x, _scale.y, 1};
+    }
+    if (auto* closing = FirstTween(_out)) {
+        closing->FromVector3 = {_scale.x, _scale.y, 1};
+    }
+    if (_open && !_in->IsPlaying()) {
+        mask->transform.scale = _scale;
+    }
 }
 
 void TutorialSpotlight::Close(const Delegate<>& action) {
@@ -79,13 +102,17 @@ void TutorialSpotlight::CompleteOut() {
 }
 
 Rect TutorialSpotlight::Hole() const {
+    return _open ? Hole(_scale) : Rect{};
+}
+
+Rect TutorialSpotlight::Hole(Vec2 scale) const {
     const Ref<SceneObject> mask = Mask();
-    if (!_open || !mask) {
+    if (!mask) {
         return {};
     }
-    // The mask at its open scale around its middle, in its parent's space and then the world's.
+    // The mask at that scale around its middle, in its parent's space and then the world's.
     const Vec2 middle = mask->transform.LocalPosition();
-    const Vec2 half = mask->transform.Size() * _scale / 2;
+    const Vec2 half = mask->transform.Size() * scale / 2;
     const Rect local{middle - half, middle + half};
     const Ref<SceneObject> parent = mask->Parent();
     return parent ? Rect::Around(parent->transform.LocalToWorld().MapCorners(local)) : local;

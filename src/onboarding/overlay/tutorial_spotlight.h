@@ -24,9 +24,11 @@ public:
 
     /// Ends a running opening or closing before a new opening: a closing one finishes closing, with its listeners.
     void Settle() const;
-    /// Opens the hole at its configured scale around `middle`, a point of the world of the overlay's canvas, and
-    /// runs `action` once it is open.
-    void Open(Vec2 middle, const SpotlightProperties& spot, const Delegate<>& action);
+    /// Opens the hole around `area`, a rectangle of the world of the overlay's canvas, at its configured scale or
+    /// larger, so that it shows the whole of the area; runs `action` once it is open.
+    void Open(const Rect& area, const SpotlightProperties& spot, const Delegate<>& action);
+    /// Moves and sizes the hole to an area that has moved or changed its size, as a card does while it opens.
+    void Fit(const Rect& area);
     /// Closes the hole, then runs `action`; at once where the overlay is not shown.
     void Close(const Delegate<>& action);
     /// Where the hole lies once open, in the world of the overlay's canvas; empty while it is closed.
@@ -35,12 +37,14 @@ public:
 
 private:
     Ref<SceneObject> Mask() const;
+    Rect Hole(Vec2 scale) const;
     void CompleteOut();
 
     Ref<TweenGroup> _in;
     Ref<TweenGroup> _out;
     Ref<CanvasGroup> _shown;
     Delegate<> _closed;
+    Vec2 _configured{1, 1};
     Vec2 _scale{1, 1};
     bool _open = false;
 };

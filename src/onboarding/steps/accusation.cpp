@@ -32,6 +32,11 @@ constexpr const char* kHighlightState = "Anim_Highlight_Trait";
 /// The text that stands in the bubble while it comes in to point at the next suspect.
 constexpr const char* kNextSuspectKey = "CASE1_DIALOGUE_ONBOARDING14";
 
+/// A part of a suspect's card, by the card's place in the list.
+Ref<SceneObject> CardTarget(int index, std::string_view part = {}) {
+    return ScreenTargets::Current().Find("Suspects.Card" + std::to_string(index) + std::string(part)).Object;
+}
+
 void SetShown(const Ref<Button>& button, bool shown) {
     if (button) {
         button->SetActive(shown);
@@ -161,8 +166,8 @@ void ArrestSuspectIntroductionScript::SelectSuspect() {
         return;
     }
     SetShown(_suspect->interactButton, false);
-    Overlay().PlaySpotLight(_suspect->Object());
-    Overlay().PlayArrowAnimation(_suspect->expandIcon ? _suspect->expandIcon : _suspect->expandButton->Object());
+    Overlay().PlaySpotLight(CardTarget(kInnocentCard));
+    Overlay().PlayArrowAnimation(CardTarget(kInnocentCard, ".Lens"));
     Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton));
 }
 
@@ -199,6 +204,8 @@ void ArrestSuspectIntroductionScript::SuspectDetails() {
     HighlightCardTraits(_suspect);
     SetHighlight(CaseTraits(), true, true);
     Mediator().DisableInputBlocker();
+    // The dialog speaks of the culprit's traits, which it leaves in view.
+    Overlay().KeepDialogOff(ScreenTargets::Current().Find("Suspects.CulpritTraits").Object);
     ShowDialogThenContinue(Mediator(),
                            Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Overlay().PlaySpotLight(Mediator().View().Object());
@@ -272,6 +279,7 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     HighlightCardTraits(_secondSuspect);
     SetHighlight(CaseTraits(), true, true);
     Mediator().DisableInputBlocker();
+    Overlay().KeepDialogOff(ScreenTargets::Current().Find("Suspects.CulpritTraits").Object);
     ShowDialogThenContinue(Mediator(),
                            Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Overlay().PlaySpotLight(Mediator().View().Object());
@@ -387,8 +395,8 @@ void ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut() {
     SetInput(TraitsOf(_secondSuspect), true);
     SetInput(TraitsOf(_suspect), true);
     SetInput(CaseTraits(), true);
-    Overlay().PlaySpotLight(_suspect->Object());
-    Overlay().SecondSpotlight(_secondSuspect->Object());
+    Overlay().PlaySpotLight(_suspect->suspectPictureTransform);
+    Overlay().SecondSpotlight(_secondSuspect->suspectPictureTransform);
     Mediator().DisableInputBlocker();
 }
 
@@ -484,7 +492,7 @@ void ArrestSuspectIntroductionScript::RetryAccusation() {
     Overlay().StopArrowAnimation();
     SetInteractable(_suspect->interactButton, true);
     SetInteractable(_secondSuspect->interactButton, false);
-    Overlay().PlaySpotLight(_suspect->Object());
+    Overlay().PlaySpotLight(_suspect->suspectPictureTransform);
     Mediator().DisableInputBlocker();
 }
 

@@ -109,6 +109,8 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
     Input().DeactivateButtons();
     _pickup = _game.TakeScriptedPickup(kFirstItem);
     _game.DimTrayExcept(_pickup);
+    // The dialog counts what there is to find, and leaves the score that finding it earns in view.
+    Overlay().KeepDialogOff(ScreenTargets::Current().Find("Hud.Score").Object);
     Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
                          {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);

@@ -168,6 +168,8 @@ Routine EnterCase2Script::PrepareShowCaseInfo() {
     if (_showSagaMapCaseInfoPopupSignal) {
         _showSagaMapCaseInfoPopupSignal->AddOnce(this, &EnterCase2Script::OnShowCaseInfo);
     }
+    // The map's own pointer stands over the new case, which the dialog tells the player to tap.
+    Overlay().KeepDialogOff(ScreenTargets::Current().Find("Map.Indicator").Object);
     Overlay().ShowDialog();
 }
 

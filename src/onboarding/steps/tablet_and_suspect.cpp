@@ -12,7 +12,6 @@
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
-#include "investigation/suspects/suspect_card.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/steps/first_crime_scene.h"
@@ -323,21 +322,26 @@ void SuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
 
 void SuspectIntroductionScript::SuspectScreen() {
     Mediator().EnableInputBlocker();
-    _suspect = FindComponent<SuspectView>();
-    if (!_suspect || !_suspect->interactButton) {
+    const ScreenTargets& targets = ScreenTargets::Current();
+    _talk = targets.Find("Suspects.Card0.Talk");
+    const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>();
+    if (!talk) {
         ReportMissing(Mediator(), "suspect card");
         return;
     }
     Input().DeactivateButtons();
-    Overlay().PlaySpotLight(_suspect->suspectImage ? _suspect->suspectImage->Object() : _suspect->Object());
-    Overlay().PlayArrowAnimation(_suspect->interactButton->Object());
-    Overlay().PlayScaleAnimation(_suspect->interactButton->Object());
+    // The portrait that the dialog speaks of, and the button that it names.
+    Overlay().PlaySpotLight(std::vector{targets.Find("Suspects.Card0").Object, _talk.Object});
+    Overlay().PlayArrowAnimation(_talk.Object);
+    Overlay().PlayScaleAnimation(_talk.Object);
     Overlay().ShowDialog(Action(this, &SuspectIntroductionScript::ActiveTalkSuspectButton));
 }
 
 void SuspectIntroductionScript::ActiveTalkSuspectButton() {
-    _suspect->interactButton->OnClick.AddOnce(this, &SuspectIntroductionScript::SuspectScreenTransitionOut);
-    _suspect->interactButton->Interactable = true;
+    if (const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>()) {
+        talk->OnClick.AddOnce(this, &SuspectIntroductionScript::SuspectScreenTransitionOut);
+    }
+    _talk.SetHeld(false);
     Mediator().DisableInputBlocker();
 }
 

@@ -12,7 +12,6 @@ class CanvasGroup;
 class GameModel;
 class ILaboratoryClueModel;
 class LaboratoryListElementView;
-class SuspectView;
 enum class MainMenuSectionEnum;
 struct SelectLaboratoryClueSignal;
 
@@ -87,7 +86,7 @@ private:
     Inject<GameModel> _gameModel{this};
 
     TrackerTask _task;
-    Ref<SuspectView> _suspect;
+    ScreenTarget _talk;
 };
 
 }  // namespace tarnwick
