@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/layout_system.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/investigation_signals.h"
 #include "investigation/suspects/suspect_card.h"
@@ -98,6 +99,7 @@ void SuspectListMediator::PostConstruct() {
 }
 
 void SuspectListMediator::OnRegister() {
+    ScreenTargets::Current().Register("Suspects.List", _view->Object());
     RefreshOnDiscovery(_caseModel->SuspectStateChangedSignal);
     _setSuspectViewStateSignal->Add(this, &SuspectListMediator::OnSetViewType);
     _selectTaskSignal->Add(this, &SuspectListMediator::OnSelectTask);

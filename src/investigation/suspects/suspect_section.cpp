@@ -63,6 +63,7 @@ Routine SuspectSectionView::AnimateTrial(bool isGuilty, std::shared_ptr<ISuspect
 
 void SuspectSectionMediator::OnRegister() {
     MainMenuSectionMediator::OnRegister();
+    ScreenTargets::Current().Register("Suspects.Section", _view->Object());
     ScreenTargets::Current().Register("Suspects.CulpritTraits", _view->suspectTraitListView->Object());
     _suspectAccusationCompleteSignal->Add(this, &SuspectSectionMediator::PlaySuspectTrialSequence);
 }

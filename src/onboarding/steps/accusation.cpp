@@ -117,9 +117,17 @@ void ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked
 
 Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
     Mediator().EnableInputBlocker();
-    while (!(_accusationAnimation = FindComponent<SuspectSectionView>()) ||
-           !(_suspectList = FindComponent<SuspectListView>()) || !Card(kCulpritCard)) {
-        co_await NextFrame();
+    ScreenTarget section;
+    ScreenTarget list;
+    ScreenTarget culprit;
+    co_await ForTarget("Suspects.Section", section);
+    co_await ForTarget("Suspects.List", list);
+    co_await ForTarget("Suspects.Card" + std::to_string(kCulpritCard), culprit);
+    _accusationAnimation = section ? section.Object->GetComponent<SuspectSectionView>() : nullptr;
+    _suspectList = list ? list.Object->GetComponent<SuspectListView>() : nullptr;
+    if (!_accusationAnimation || !_suspectList || !Card(kCulpritCard)) {
+        ReportMissing(Mediator(), "suspects side by side");
+        co_return;
     }
     co_await NextFrame();
     Input().DeactivateButtons();

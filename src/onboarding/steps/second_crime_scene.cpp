@@ -126,7 +126,8 @@ void SelectCrimeSceneIntroductionScript::OnSectionChanged(MainMenuSectionEnum se
 
 void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
     Mediator().EnableInputBlocker();
-    const auto section = FindComponent<CrimeScenesSectionView>();
+    const ScreenTarget shown = ScreenTargets::Current().Find("CrimeScenes.Section");
+    const auto section = shown ? shown.Object->GetComponent<CrimeScenesSectionView>() : nullptr;
     if (section && section->gridLayoutGroup && section->gridLayoutGroup->Node().ChildCount() > kSecondCrimeScene) {
         _crimeSceneElement =
             section->gridLayoutGroup->Node().Children()[kSecondCrimeScene]->GetComponent<CrimeSceneElementView>();
@@ -410,10 +411,9 @@ void ForensicKitIntroductionScript::OnSectionChanged(MainMenuSectionEnum section
 Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
     Mediator().EnableInputBlocker();
     Input().DeactivateButtons();
-    Ref<ForensicKitListView> list;
-    while (!(list = FindComponent<ForensicKitListView>())) {
-        co_await NextFrame();
-    }
+    ScreenTarget shown;
+    co_await ForTarget("ForensicKit.List", shown);
+    const Ref<ForensicKitListView> list = shown ? shown.Object->GetComponent<ForensicKitListView>() : nullptr;
     co_await NextFrame();
     if (list && list->ForensicKitListLayoutGroup && list->ForensicKitListLayoutGroup->Node().ChildCount() > 0) {
         _forensicKitElement =

@@ -160,10 +160,9 @@ void TabletIntroductionScript::ClickOnAnalyzeButton(MainMenuSectionEnum section)
 }
 
 Routine TabletIntroductionScript::OnAnalyzeButton() {
-    Ref<LaboratoryListView> list;
-    while (!(list = FindComponent<LaboratoryListView>())) {
-        co_await NextFrame();
-    }
+    ScreenTarget shown;
+    co_await ForTarget("Laboratory.List", shown);
+    const Ref<LaboratoryListView> list = shown ? shown.Object->GetComponent<LaboratoryListView>() : nullptr;
     co_await NextFrame();
     if (!list || !list->laboratoryListLayoutGroup || list->laboratoryListLayoutGroup->Node().ChildCount() == 0) {
         ReportMissing(Mediator(), "laboratory card");
