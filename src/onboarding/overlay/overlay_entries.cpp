@@ -2,6 +2,8 @@
 
 #include "core/tween/tween_group.h"
 #include "engine/render/canvas_group.h"
+#include "engine/scene/scene_object.h"
+#include "frame/views/screen_targets.h"
 
 namespace tarnwick {
 
@@ -26,6 +28,16 @@ void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
     if (group) {
         group->Alpha = alpha;
     }
+}
+
+Rect ShownRectOf(const SceneObject& object) {
+    Rect shown = ScreenRectOf(object);
+    for (const Ref<SceneObject>& part : object.Children()) {
+        if (part->IsActiveInHierarchy()) {
+            shown = shown.Union(ShownRectOf(*part));
+        }
+    }
+    return shown;
 }
 
 }  // namespace tarnwick

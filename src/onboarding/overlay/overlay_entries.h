@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/event/ref.h"
+#include "engine/math/rect.h"
 
 namespace tarnwick {
 
@@ -25,5 +26,7 @@ TweenData* FirstTween(const Ref<TweenGroup>& group);
 /// What that tween moves: its target, or else the group's own object.
 Ref<SceneObject> FirstTweenTarget(const Ref<TweenGroup>& group);
 void SetAlpha(const Ref<CanvasGroup>& group, float alpha);
+/// Where an object and the parts of it that show lie on the screen: a marker's pointer may stand beyond its rectangle.
+Rect ShownRectOf(const SceneObject& object);
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/event/delegate.h"
@@ -42,7 +43,7 @@ public:
     void HideDialog(Delegate<> action = {});
     /// Keeps the sub-step's dialogs off a part of the screen that their text names or speaks of, as it keeps them
     /// off the control that an arrow points at.
-    void KeepDialogOff(const Ref<SceneObject>& named);
+    void KeepDialogOff(std::string_view name);
     void PlayArrowAnimation(const Ref<SceneObject>& target);
     void StopArrowAnimation();
     void PlaySpotLight(const Ref<SceneObject>& target, Delegate<> action = {});

@@ -34,6 +34,12 @@ protected:
     void Progress(ArrestSuspectIntroductionState subStep) override;
 
 private:
+    // The suspects by their place in the list: the culprit is second, the innocent first.
+    static constexpr int kCulpritCard = 1;
+    static constexpr int kInnocentCard = 0;
+
+    static void SetShown(const Ref<Button>& button, bool shown);
+
     using TraitElements = std::vector<Ref<SuspectTraitListElementView>>;
 
     void TaskListAccusation();

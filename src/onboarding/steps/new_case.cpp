@@ -51,7 +51,7 @@ void UnlockNewCaseScript::TaskListUnlockNewCase() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
     if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker");
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
     Input().DeactivateButtons();
@@ -169,7 +169,7 @@ Routine EnterCase2Script::PrepareShowCaseInfo() {
         _showSagaMapCaseInfoPopupSignal->AddOnce(this, &EnterCase2Script::OnShowCaseInfo);
     }
     // The map's own pointer stands over the new case, which the dialog tells the player to tap.
-    Overlay().KeepDialogOff(ScreenTargets::Current().Find("Map.Indicator").Object);
+    Overlay().KeepDialogOff("Map.Indicator");
     Overlay().ShowDialog();
 }
 

@@ -31,20 +31,6 @@ constexpr int kSecondCrimeScene = 1;
 /// The zoom sub-steps point at the first item that the scripted game names.
 constexpr std::size_t kZoomedItem = 0;
 
-/// Points at a task's button and lets only that button be pressed.
-void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task) {
-    mediator.Input().DeactivateButtons();
-    mediator.Overlay().PlaySpotLight(task.row.Object);
-    mediator.Overlay().PlayArrowAnimation(task.action.Object);
-    mediator.Overlay().PlayScaleAnimation(task.action.Object);
-}
-
-void StopPointing(OnboardingMediator& mediator) {
-    mediator.Overlay().HideSpotLight();
-    mediator.Overlay().StopArrowAnimation();
-    mediator.Overlay().StopScaleAnimation();
-}
-
 }  // namespace
 
 // Step 4: the second crime scene.
@@ -90,7 +76,7 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
 void SelectCrimeSceneIntroductionScript::TaskListCrimeScene() {
     _task = FirstTask();
     if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker");
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
     PointAtTask(Mediator(), _task);
@@ -338,124 +324,6 @@ void SelectCrimeSceneIntroductionScript::ListenForNewPickups(bool listen) {
     } else {
         playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
     }
-}
-
-// Step 5: the forensic kit.
-
-void ForensicKitIntroductionScript::Enter() {
-    Mediator().NextSubState();
-}
-
-void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subStep) {
-    if (subStep == ForensicKitIntroductionState::None) {
-        return;
-    }
-    LogSubStep(Mediator(), "ForensicKitProgress", subStep);
-    switch (subStep) {
-        case ForensicKitIntroductionState::TaskListForensicKit:
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
-                                            .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
-                                           Action(this, &ForensicKitIntroductionScript::TaskListForensicKit));
-            break;
-        case ForensicKitIntroductionState::ClickOnForensicKitElement: GoToForensicKit(); break;
-        case ForensicKitIntroductionState::ExamineForensicKitElement:
-            Mediator().StartRoutine(ExamineForensicClueCoroutine());
-            break;
-        case ForensicKitIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
-        case ForensicKitIntroductionState::None: break;
-    }
-}
-
-void ForensicKitIntroductionScript::OnRemove() {
-    if (_forensicClue) {
-        _forensicClue->State.Unregister(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
-    }
-}
-
-void ForensicKitIntroductionScript::TaskListForensicKit() {
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker");
-        return;
-    }
-    PointAtTask(Mediator(), _task);
-    _task.Button()->OnClick.AddOnce(this, &ForensicKitIntroductionScript::GoToForensicKitButtonClicked);
-    _task.Button()->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ForensicKitIntroductionScript::GoToForensicKitButtonClicked() {
-    Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
-    Mediator().EnableInputBlocker();
-    StopPointing(Mediator());
-    Input().RestoreButtons();
-    Mediator().NextSubState();
-}
-
-void ForensicKitIntroductionScript::GoToForensicKit() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::ForensicKit) {
-        Mediator().StartRoutine(ClickOnForensicKitElement());
-        return;
-    }
-    Mediator().DisableInputBlocker();
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &ForensicKitIntroductionScript::OnSectionChanged);
-}
-
-void ForensicKitIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::ForensicKit) {
-        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ForensicKitIntroductionScript::OnSectionChanged);
-        Mediator().StartRoutine(ClickOnForensicKitElement());
-    }
-}
-
-Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
-    Mediator().EnableInputBlocker();
-    Input().DeactivateButtons();
-    ScreenTarget shown;
-    co_await ForTarget("ForensicKit.List", shown);
-    const Ref<ForensicKitListView> list = shown ? shown.Object->GetComponent<ForensicKitListView>() : nullptr;
-    co_await NextFrame();
-    if (list && list->ForensicKitListLayoutGroup && list->ForensicKitListLayoutGroup->Node().ChildCount() > 0) {
-        _forensicKitElement =
-            list->ForensicKitListLayoutGroup->Node().Children().front()->GetComponent<ForensicKitListElementView>();
-    }
-    if (!_forensicKitElement || !_forensicKitElement->analysisButton) {
-        Input().RestoreButtons();
-        ReportMissing(Mediator(), "card in the forensic kit");
-        co_return;
-    }
-    const Ref<Button>& examine = _forensicKitElement->analysisButton;
-    Overlay().PlaySpotLight(_forensicKitElement->Object());
-    Overlay().PlayArrowAnimation(examine->Object());
-    Overlay().PlayScaleAnimation(examine->Object());
-    Overlay().ShowDialog();
-    examine->Interactable = true;
-    if ((_forensicClue = _forensicKitElement->Data().As<IForensicsClueModel>())) {
-        _forensicClue->State.Register(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
-    }
-    Mediator().DisableInputBlocker();
-}
-
-void ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked() {
-    _forensicClue->State.Unregister(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
-    Mediator().EnableInputBlocker();
-    Mediator().AnalyticsDispatcher(28, AnalyticsTutorialSteps::menu2);
-    StopPointing(Mediator());
-    Overlay().HideDialog();
-    // Restored exactly, the case screen's buttons would otherwise stay off after the examination.
-    Input().RestoreButtons();
-    Mediator().NextSubState();
-}
-
-Routine ForensicKitIntroductionScript::ExamineForensicClueCoroutine() {
-    co_await Seconds(0.3F);
-    Mediator().DisableInputBlocker();
-    _hideDialogViewCompletedSignal->AddOnce(this, &ForensicKitIntroductionScript::OnCompleteMinigame);
-}
-
-void ForensicKitIntroductionScript::OnCompleteMinigame() {
-    Mediator().DisableInputBlocker();
-    Mediator().NextSubState();
 }
 
 }  // namespace tarnwick

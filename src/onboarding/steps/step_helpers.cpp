@@ -19,7 +19,11 @@ Wait ForTarget(std::string name, ScreenTarget& found) {
             return true;
         }
         found = {};
-        return Engine::Time().realTime >= end;
+        if (Engine::Time().realTime < end) {
+            return false;
+        }
+        Log::Error("No screen has shown the tutorial's target \"{}\" within {} seconds", name, kTargetWaitSeconds);
+        return true;
     });
 }
 
@@ -92,6 +96,19 @@ Ref<Button> TrackerTask::Button() const {
 TrackerTask FirstTask() {
     const ScreenTargets& targets = ScreenTargets::Current();
     return {targets.Find("Tracker.FirstTask"), targets.Find("Tracker.FirstTask.Action")};
+}
+
+void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task) {
+    mediator.Input().DeactivateButtons();
+    mediator.Overlay().PlaySpotLight(task.row.Object);
+    mediator.Overlay().PlayArrowAnimation(task.action.Object);
+    mediator.Overlay().PlayScaleAnimation(task.action.Object);
+}
+
+void StopPointing(OnboardingMediator& mediator) {
+    mediator.Overlay().HideSpotLight();
+    mediator.Overlay().StopArrowAnimation();
+    mediator.Overlay().StopScaleAnimation();
 }
 
 void ReportMissing(OnboardingMediator& mediator, std::string_view what) {

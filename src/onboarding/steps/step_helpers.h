@@ -18,8 +18,8 @@ class OnboardingMediator;
 /// How long the tutorial waits for a screen to register a target that it needs, in seconds.
 constexpr float kTargetWaitSeconds = 10;
 
-/// Waits until a screen shows the target of that name, and puts it in `found`; leaves it empty once
-/// `kTargetWaitSeconds` have passed without one.
+/// Waits until a screen shows the target of that name, and puts it in `found`; leaves it empty, and logs an error that
+/// names it, once `kTargetWaitSeconds` have passed without one.
 Wait ForTarget(std::string name, ScreenTarget& found);
 
 /// The economy bar's buttons, switched off while the player is to stay in a game, and put back as they were.
@@ -53,6 +53,9 @@ void HideContinueContainer(OnboardingMediator& mediator);
 
 /// The tracker's top task; empty while the tracker shows none.
 TrackerTask FirstTask();
+/// Points at a task's button and lets only that button be pressed.
+void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task);
+void StopPointing(OnboardingMediator& mediator);
 
 /// A target that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);

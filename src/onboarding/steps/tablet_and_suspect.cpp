@@ -106,7 +106,7 @@ void TabletIntroductionScript::TaskListIntroduction() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
     if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker");
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
     Input().DeactivateButtons();
@@ -282,7 +282,7 @@ Routine SuspectIntroductionScript::TaskListTalkToSuspect() {
     co_await NextFrame();
     _task = FirstTask();
     if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker");
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         co_return;
     }
     Input().DeactivateButtons();
@@ -325,7 +325,7 @@ void SuspectIntroductionScript::SuspectScreen() {
     _talk = targets.Find("Suspects.Card0.Talk");
     const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>();
     if (!talk) {
-        ReportMissing(Mediator(), "suspect card");
+        ReportMissing(Mediator(), "suspect card (Suspects.Card0.Talk)");
         return;
     }
     Input().DeactivateButtons();
