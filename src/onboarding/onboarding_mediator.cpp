@@ -10,13 +10,14 @@
 #include "di/context.h"
 #include "di/context_view.h"
 #include "di/injector.h"
-#include "engine/reflect/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
 #include "frame/contexts/base_context.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/views/mediated_view.h"
+#include "frame/views/screen_targets.h"
 #include "localization/localization_manager_interfaces.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_view.h"
@@ -32,6 +33,9 @@
 namespace tarnwick {
 
 void OnboardingMediator::PostConstruct() {
+    _overlay = std::make_unique<TutorialOverlay>(_view.Get(), _onboardingModel.Shared(),
+                                                 _extendedLocalizationManager.Shared());
+    _input = std::make_unique<InputHold>();
     _logger->LogInfo("Tutorial Last Step: {0}", EnumName(_playerModel->Properties().LastCompletedTutorialStep));
     const auto& steps = _onboardingModel->Steps;
     const auto last = std::ranges::find(steps, _playerModel->Properties().LastCompletedTutorialStep);
@@ -58,7 +62,7 @@ void OnboardingMediator::OnRemove() {
     _scripts.clear();
     _playerProgressionService->Unlock(PlayerProgressionService::LockId::Onboarding);
     // Gone in mid-step, the tutorial must leave the screen as usable as it found it.
-    RestoreButtons();
+    _input->RestoreButtons();
     RestoreTrackerCloseButtons(true);
     DisableInputBlocker();
 }
@@ -118,7 +122,7 @@ void OnboardingMediator::SubStateProgress() {
         DisableInputBlocker();
         return;
     }
-    ResetIndex();
+    _overlay->ResetCursors();
     script->Progress(script->SubStepOf(_onboardingModel->CurrentSubStep()));
 }
 
@@ -137,7 +141,7 @@ void OnboardingMediator::OnCompletedStep(TutorialSteps step) {
 void OnboardingMediator::FinishTutorial() {
     _isFinished = true;
     AnalyticsDispatcher(4, AnalyticsTutorialSteps::introcutscene);
-    RestoreButtons();
+    _input->RestoreButtons();
     if (_view && _view->Root) {
         _view->Root->Destroy();
     }
@@ -165,139 +169,56 @@ bool OnboardingMediator::IsTutorialRunning() const {
     return _applicationModel->EnabledOnboarding && !_playerModel->Properties().IsTutorialCompleted();
 }
 
-// The start-condition wait.
+// Input.
 
-void OnboardingMediator::AwaitStartCondition(StartConditionWait wait, Delegate<> onReady) {
-    _startConditionWait = wait;
-    _onStartConditionReady = std::move(onReady);
-    _cutSceneModel.reset();
-    if (CaseModel()) {
-        CheckStartCondition();
-    } else {
-        _caseDialogLoaded->AddOnce(this, &OnboardingMediator::CheckStartCondition);
+void OnboardingMediator::EnableInputBlocker() {
+    if (IsTutorialRunning()) {
+        _enableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
     }
 }
 
-void OnboardingMediator::CheckStartCondition() {
-    _caseDialogLoaded->Remove(this, &OnboardingMediator::CheckStartCondition);
-    const auto caseModel = CaseModel();
-    const auto* settings = _onboardingModel->CurrentSettings();
-    if (!caseModel || !settings || !settings->StartCondition) {
-        return;
-    }
-    const auto cutscenes = caseModel->GetCutsceneModels(true);
-    const auto cutscene = std::ranges::find_if(
-        cutscenes, [&](const auto& model) { return model && model->ScriptID() == *settings->StartCondition; });
-    if (cutscene == cutscenes.end()) {
-        return;
-    }
-    if ((*cutscene)->StateValue() == CaseComponentState::Completed) {
-        EnableInputBlocker();
-        ListenForReady();
-        return;
-    }
-    if (const auto& point = _startConditionWait.beforeCutscene) {
-        AnalyticsDispatcher(point->index, point->step);
-    }
-    DisableInputBlocker();
-    _cutSceneModel = *cutscene;
-    _hideDialogViewCompletedSignal->Add(this, &OnboardingMediator::OnStartConditionDialogHidden);
+void OnboardingMediator::DisableInputBlocker() {
+    _disableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
 }
 
-void OnboardingMediator::OnStartConditionDialogHidden() {
-    if (_startConditionWait.untilCutsceneCompleted &&
-        (!_cutSceneModel || _cutSceneModel->StateValue() != CaseComponentState::Completed)) {
-        return;
-    }
-    EnableInputBlocker();
-    _hideDialogViewCompletedSignal->Remove(this, &OnboardingMediator::OnStartConditionDialogHidden);
-    if (const auto& point = _startConditionWait.afterCutscene) {
-        AnalyticsDispatcher(point->index, point->step);
-    }
-    Save();
-    ListenForReady();
-}
-
-void OnboardingMediator::ListenForReady() {
-    switch (_startConditionWait.ready) {
-        case StartConditionReady::NewTasksShown:
-            _newTasksAnimationCompleteSignal->AddOnce(this, &OnboardingMediator::OnStartConditionReady);
-            break;
-        case StartConditionReady::NewTaskCreated:
-            _trackerNewTaskCreatedSignal->AddOnce(this, &OnboardingMediator::OnStartConditionReady);
-            break;
-        case StartConditionReady::DialogHidden: OnStartConditionReady(); break;
+void OnboardingMediator::DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView) {
+    if (_holdsTrackers && _applicationModel->EnabledOnboarding &&
+        _playerModel->Properties().LastCompletedTutorialStep != TutorialSteps::Completed) {
+        _input->DisableTrackerCloseButtons(trackerView);
     }
 }
 
-void OnboardingMediator::OnStartConditionReady() {
-    _cutSceneModel.reset();
-    const Delegate<> ready = std::exchange(_onStartConditionReady, {});
-    ready();
-}
-
-// The hand-over from the opening cutscene to the first crime scene.
-
-void OnboardingMediator::PrepareStartHOGScene(Delegate<> onDialogHidden) {
-    _onHandOverDialogHidden = std::move(onDialogHidden);
-    _caseDialogLoaded->AddOnce(this, &OnboardingMediator::OnCaseDialogLoadedForHandOver);
-}
-
-void OnboardingMediator::OnCaseDialogLoadedForHandOver() {
-    _fetchedCaseModel = Fetch<ICaseModel>();
-    if (!HideDialogSkipButton()) {
-        _logger->LogError("The case's dialog view is missing: the tutorial cannot hand over to its first scene");
-        DisableInputBlocker();
-        return;
-    }
-    _hideDialogViewSignal->AddOnce(this, &OnboardingMediator::OnHandOverDialogHidden);
-    if (const auto hidden = Fetch<DialogHiddenSignal>()) {
-        hidden->AddOnce(this, &OnboardingMediator::ForceTransitionIn);
-    }
-    if (const auto launch = Fetch<LaunchCrimeSceneWithoutPartnerSelectorSignal>()) {
-        launch->AddOnce(this, &OnboardingMediator::ForceTransitionOut);
+void OnboardingMediator::RestoreTrackerCloseButtons(bool stopHolding) {
+    _input->RestoreTrackerCloseButtons();
+    if (stopHolding) {
+        _holdsTrackers = false;
+        _trackerOpenedSignal->Remove(this, &OnboardingMediator::DisableTrackerCloseButtons);
     }
 }
 
-bool OnboardingMediator::HideDialogSkipButton() {
-    // The case's dialog view is another feature's; it is reached through its described fields.
-    for (const Ref<MediatedView>& view : FindComponents<MediatedView>(Inactive::Include)) {
-        const MediatedView& candidate = *view;
-        if (TypeName(typeid(candidate)) != "DialogView") {
-            continue;
-        }
-        Fields fields = Fields::Of(*view);
-        const Field* skip = fields.Find("skipButton");
-        const auto* button = skip ? skip->As<Ref<Button>>() : nullptr;
-        if (button && *button) {
-            (*button)->SetActive(false);
-        }
-        return true;
+void OnboardingMediator::SetCanvasOverlay() {
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) {
+        canvas->SetMode(RenderMode::Overlay);
+        canvas->SortingOrder = 150;
     }
-    return false;
 }
 
-void OnboardingMediator::OnHandOverDialogHidden() {
-    const Delegate<> handOver = std::exchange(_onHandOverDialogHidden, {});
-    handOver();
-}
-
-void OnboardingMediator::ForceTransitionIn() {
-    if (const auto hidden = Fetch<DialogHiddenSignal>()) {
-        hidden->Remove(this, &OnboardingMediator::ForceTransitionIn);
+void OnboardingMediator::SetCanvasCameraSpace() {
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) {
+        canvas->SetMode(RenderMode::Camera);
+        canvas->SetWorldCamera(Camera::Main());
     }
-    _loadingScreenModel->MainLoadingTransitionDirection = TransitionDirection::In;
-}
-
-void OnboardingMediator::ForceTransitionOut() {
-    AnalyticsDispatcher(5, AnalyticsTutorialSteps::introcutscene);
-    if (const auto launch = Fetch<LaunchCrimeSceneWithoutPartnerSelectorSignal>()) {
-        launch->Remove(this, &OnboardingMediator::ForceTransitionOut);
-    }
-    _loadingScreenModel->MainLoadingTransitionDirection = TransitionDirection::Out;
 }
 
 // Access for the step scripts.
+
+TutorialOverlay& OnboardingMediator::Overlay() const {
+    return *_overlay;
+}
+
+InputHold& OnboardingMediator::Input() const {
+    return *_input;
+}
 
 OnboardingView& OnboardingMediator::View() const {
     return *_view;
@@ -364,14 +285,6 @@ OnboardingStepScript* OnboardingMediator::CurrentScript() {
         }
     }
     return script.get();
-}
-
-void OnboardingMediator::ResetIndex() {
-    _arrowIndex = 0;
-    _spotlightIndex = 0;
-    _dialogIndex = 0;
-    _focusIndex = 0;
-    _keptClear.clear();
 }
 
 void OnboardingMediator::OnNoBackendAuthorization() {

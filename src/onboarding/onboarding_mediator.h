@@ -10,10 +10,9 @@
 #include "di/injector.h"
 #include "di/mediator.h"
 #include "engine/event/delegate.h"
-#include "engine/math/rect.h"
-#include "engine/math/vec.h"
-#include "engine/scene/routine.h"
+#include "onboarding/input_hold.h"
 #include "onboarding/onboarding_step_script.h"
+#include "onboarding/overlay/tutorial_overlay.h"
 #include "signals/onboarding_funnel.h"
 
 namespace tarnwick {
@@ -21,23 +20,15 @@ namespace tarnwick {
 class AbstractLogger;
 class ApplicationModel;
 class Context;
-class Button;
 class ICaseModel;
 class ICutsceneModel;
 class IExtendedLocalizationManager;
 struct LoadingScreenModel;
 class OnboardingModel;
 class OnboardingView;
-class Pickup;
 class PlayerModel;
 class PlayerProgressionService;
-class ScrollRectBase;
-class Selectable;
-class Toggle;
-class TweenGroup;
-struct SpotlightProperties;
 class TrackerView;
-struct Touch;
 struct AnalyticsOnboardingSignal;
 struct CaseDialogLoaded;
 struct DisableGlobalInputBlockingSignal;
@@ -78,15 +69,12 @@ struct StartConditionWait {
     std::optional<FunnelPoint> afterCutscene;
 };
 
-/// The first-time tutorial: a machine of configured steps and sub-steps, and the overlay operations that the steps'
-/// scripts use to speak, point and hold the other controls.
+/// The first-time tutorial: a machine of configured steps and sub-steps. Its steps' scripts speak and point through
+/// its overlay, and keep the rest of the screens from the player through its input hold.
 ///
 /// It saves the last completed step, and starts again at the beginning of the step after it.
 class OnboardingMediator : public Mediator {
 public:
-    /// How far two fingers must move apart or together in a frame for a pinch to count, in screen pixels.
-    static constexpr float pinchSize = 3;
-
     void PostConstruct() override;
     void OnRegister() override;
     void OnRemove() override;
@@ -108,44 +96,18 @@ public:
     void ForceTransitionIn();
     void ForceTransitionOut();
 
-    // The overlay.
-    void ShowDialog(Delegate<> action = {}, std::vector<std::string> args = {});
-    void HideDialog(Delegate<> action = {});
-    void PlayArrowAnimation(const Ref<SceneObject>& target, bool local);
-    void StopArrowAnimation();
-    void PlaySpotLight(const Ref<SceneObject>& target, bool isLocal, Delegate<> action = {});
-    void HideSpotLight(Delegate<> action = {});
-    void SecondSpotlight(const Ref<SceneObject>& target, bool isLocal, Delegate<> action = {});
-    void HideSecondSpotLight(Delegate<> action = {});
-    void PlayScaleAnimation(const Ref<SceneObject>& target);
-    void StopScaleAnimation();
-    /// Moves the pinch hint to a position on the tutorial canvas, from its centre, before it shows; the dialog keeps
-    /// clear of where its fingertips move.
-    void PlacePinch(Vec2 position);
-    /// Shows the pinch hint in one direction, looping until `StopPinch`.
-    void ShowPinch(bool pinchIn);
-    void StopPinch();
-    void OnCompletePinchAnimation(const std::string& key);
-    /// The change of distance between two touches this frame; positive when they move apart.
-    static float OnPinch(const Touch& touchZero, const Touch& touchOne);
-    /// The position on the tutorial canvas, from its centre, of a point of the game world.
-    Vec2 GetUIPosition(Vec2 world) const;
-
     // Input.
     void EnableInputBlocker();
     void DisableInputBlocker();
-    void DeactivateButtons();
-    void DeactivateToggles();
-    void RestoreButtons();
     void DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView);
     /// Gives the held tracker its close buttons and info bubbles back; with `stopHolding`, stops holding trackers.
     void RestoreTrackerCloseButtons(bool stopHolding);
-    Ref<Pickup> GetActivePickupByName(const std::string& name);
-    void DeactivateNewPickup(const Ref<Pickup>& item);
     void SetCanvasOverlay();
     void SetCanvasCameraSpace();
 
     // For the step scripts.
+    TutorialOverlay& Overlay() const;
+    InputHold& Input() const;
     OnboardingView& View() const;
     /// Silent in the tutorial's context.
     AbstractLogger& Logger() const;
@@ -172,38 +134,12 @@ private:
     bool HideDialogSkipButton();
     void OnHandOverDialogHidden();
     OnboardingStepScript* CurrentScript();
-    void ResetIndex();
     void OnStartConditionDialogHidden();
     void OnStartConditionReady();
     void CheckStartCondition();
     void OnCaseDialogLoadedForHandOver();
     void OnNoBackendAuthorization();
     void FinishTutorial();
-    void DialogCompleteIn();
-    void DialogCompleteOut();
-    /// What shows a part of the canvas that the dialog keeps clear of.
-    enum class Shown { Spotlight, SecondSpotlight, Arrow, Pinch };
-    /// Keeps the dialog off an area of the tutorial's canvas that a spotlight shows, or the pinch hint, or an arrow,
-    /// which shows what is to be pressed and so is never covered while another height would do.
-    void KeepDialogClearOf(const Rect& area, Shown by);
-    /// Lets later dialogs of the sub-step cover what has stopped being shown.
-    void ForgetShown(Shown by);
-    /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
-    void PlaceDialog();
-    /// Where an object lies on the tutorial's canvas; `isLocal` when the main camera sees it.
-    Rect CanvasBounds(const SceneObject& target, bool isLocal) const;
-    void OpenMask(const Ref<TweenGroup>& in, const Ref<TweenGroup>& out, const SpotlightProperties& spot,
-                  const Ref<SceneObject>& target, bool isLocal);
-    void SpotLightCompleteIn();
-    void SpotLightCompleteOut();
-    void SecondSpotLightCompleteIn();
-    void SecondSpotLightCompleteOut();
-    Routine ArrowAimation(Ref<SceneObject> target, bool local);
-    Routine Spotlight(Ref<SceneObject> target, bool isLocal, Delegate<> action);
-    Routine SecondSpotlightRoutine(Ref<SceneObject> target, bool isLocal, Delegate<> action);
-    Routine StopPinchanimation();
-    void OnScaleCompleteUpTween();
-    void OnScaleCompleteDownTween();
 
     InjectView<OnboardingView> _view{this};
     Inject<AbstractLogger> _logger{this};
@@ -236,35 +172,8 @@ private:
     Delegate<> _onStartConditionReady;
     Delegate<> _onHandOverDialogHidden;
 
-    int _arrowIndex = 0;
-    int _spotlightIndex = 0;
-    int _dialogIndex = 0;
-    int _focusIndex = 0;
-    /// What the running sub-step's spotlights and arrows show, on the tutorial's canvas.
-    struct KeptArea {
-        Rect area;
-        Shown by = Shown::Spotlight;
-    };
-    std::vector<KeptArea> _keptClear;
-    /// The configured place of the dialog shown last.
-    Vec2 _dialogPosition;
-    bool _dialogShown = false;
-    RoutineHandle _arrowCoroutine;
-    RoutineHandle _pinchRoutine;
-    bool _pinchIn = false;
-
-    struct SelectableState {
-        Ref<Selectable> control;
-        bool interactable = true;
-    };
-    struct ScrollState {
-        Ref<ScrollRectBase> scroll;
-        bool enabled = true;
-    };
-    std::vector<SelectableState> _buttons;
-    std::vector<ScrollState> _scrolRect;
-    std::vector<SelectableState> _toggles;
-    Ref<TrackerView> _trackerView;
+    std::unique_ptr<TutorialOverlay> _overlay;
+    std::unique_ptr<InputHold> _input;
     bool _holdsTrackers = true;
     bool _isFinished = false;
 };

@@ -11,7 +11,9 @@
 
 namespace tarnwick {
 
+class InputHold;
 class OnboardingMediator;
+class TutorialOverlay;
 
 /// The script of one tutorial step: what each of its sub-steps shows, and which action of the player ends it.
 ///
@@ -34,6 +36,8 @@ public:
 
 protected:
     OnboardingMediator& Mediator() const { return *_mediator; }
+    TutorialOverlay& Overlay() const;
+    InputHold& Input() const;
 
 private:
     Ref<OnboardingMediator> _mediator;

@@ -7,6 +7,8 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
+#include "minigames/frame/hints/hint_effects.h"
 #include "ui_kit/animation/animation_adapter.h"
 #include "ui_kit/widgets/hints_arrow_animation.h"
 
@@ -63,6 +65,8 @@ void OnboardingPinchAnimation::Run(const std::string& key, bool instant) {
 void OnboardingMask::OnCreated() {
     _image = GetComponent<Image>();
     Hide();
+    ScreenTargets::Current().Register("Scene.Clutter", {},
+                                      Delegate<bool>(this, [this](bool held) { held ? Show() : Hide(); }));
 }
 
 void OnboardingMask::Show() {

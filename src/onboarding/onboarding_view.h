@@ -42,7 +42,8 @@ private:
     Ref<IAnimationAdapter> _adapter;
 };
 
-/// A darkening laid over a scene's clutter while the first item is pointed out. Hidden until shown.
+/// A darkening laid over a scene's clutter while the first item is pointed out. Hidden until shown, by holding its
+/// target "Scene.Clutter".
 class OnboardingMask : public Component {
 public:
     void Show();

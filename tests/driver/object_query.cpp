@@ -135,16 +135,6 @@ std::vector<Ref<SceneObject>> FindObjects(const std::string& name) {
     return ordinal <= found.size() ? std::vector{found[ordinal - 1]} : std::vector<Ref<SceneObject>>();
 }
 
-Rect ScreenRectOf(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
-    auto corners = object.transform.WorldCorners();
-    for (Vec2& corner : corners) {
-        corner = WorldToScreen(corner, camera);
-    }
-    return Rect::Around(corners);
-}
-
 std::vector<std::string> TextsOf(const SceneObject& object) {
     std::vector<std::string> texts;
     for (const Ref<Text>& text : object.GetComponentsInChildren<Text>()) {

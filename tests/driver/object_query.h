@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "frame/views/screen_targets.h"
 
 namespace tarnwick {
 
 /// The active objects that a script's NAME stands for, in the order of the tree. docs/testing.md gives the forms.
 std::vector<Ref<SceneObject>> FindObjects(const std::string& name);
-
-/// In screen pixels from the bottom left.
-Rect ScreenRectOf(const SceneObject& object);
 
 /// What the active texts on and under an object say, without their markup.
 std::vector<std::string> TextsOf(const SceneObject& object);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/fields.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "signals/analytics_signals.h"
 #include "signals/minigames_signals.h"
 #include "ui_kit/animation/animation_adapter.h"
@@ -70,6 +71,7 @@ void EconomyBarMediator::OnRegister() {
         _view->Init();
     }
     _view->settingsButton->OnClick.Add(this, &EconomyBarMediator::OnSettingsButtonClicked);
+    ScreenTargets::Current().Register("EconomyBar", _view->Object());
     _setEconomyBarVisibleSignal->Add(this, &EconomyBarMediator::OnSetEconomyBarVisible);
     _setEconomyBarButtonsInteractivitySignal->Add(
         this, [this](bool interactable) { _view->settingsButton->Interactable = interactable; });

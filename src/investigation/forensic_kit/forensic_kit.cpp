@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
 #include "investigation/tasks/task_button.h"
@@ -126,6 +127,7 @@ Vec2 ForensicKitListView::WindowSize() const {
 }
 
 void ForensicKitListMediator::OnRegister() {
+    ScreenTargets::Current().Register("ForensicKit.List", Object());
     RefreshOnDiscovery(_caseModel->ForensicsClueStateChangedSignal);
 }
 

@@ -10,6 +10,7 @@
 #include "config/game_config_database_interface.h"
 #include "engine/reflect/fields.h"
 #include "engine/ui/layout/layout_group.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_signals.h"
@@ -33,6 +34,7 @@ void LaboratoryListView::RefreshView() {
 }
 
 void LaboratoryListMediator::OnRegister() {
+    ScreenTargets::Current().Register("Laboratory.List", Object());
     RefreshOnDiscovery(_caseModel->LaboratoryClueStateChangedSignal);
 }
 

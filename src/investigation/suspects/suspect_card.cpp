@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_element.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/suspects/accusation_stamp.h"
 #include "investigation/suspects/suspect_profile.h"
@@ -146,6 +147,15 @@ void SuspectView::RefreshAccusation() {
         case AccusationState::Guilty: return AccusationStampView->ResetToGuiltyState();
         case AccusationState::Innocent: return AccusationStampView->ResetToInnocentState();
     }
+}
+
+void SuspectView::RegisterTargets(const std::string& name) const {
+    ScreenTargets& targets = ScreenTargets::Current();
+    targets.Register(name, suspectPictureTransform);
+    targets.Register(name + ".Open", expandButton->Object());
+    targets.Register(name + ".Lens", expandIcon);
+    targets.Register(name + ".Close", contractButton->Object());
+    targets.Register(name + ".Talk", interactButton->Object());
 }
 
 void SuspectView::Highlight() {

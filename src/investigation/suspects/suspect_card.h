@@ -64,6 +64,8 @@ public:
 
     void Highlight();
     void StopHighlight();
+    /// Lets the tutorial point at the card's picture and buttons, under `name` and names that begin with it.
+    void RegisterTargets(const std::string& name) const;
     bool IsHighlightAnimationPlaying() const;
 
 private:

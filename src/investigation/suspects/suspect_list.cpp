@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/layout_system.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/suspects/suspect_card.h"
 #include "localization/localization_manager_interfaces.h"
@@ -98,6 +99,7 @@ void SuspectListMediator::PostConstruct() {
 }
 
 void SuspectListMediator::OnRegister() {
+    ScreenTargets::Current().Register("Suspects.List", _view->Object());
     RefreshOnDiscovery(_caseModel->SuspectStateChangedSignal);
     _setSuspectViewStateSignal->Add(this, &SuspectListMediator::OnSetViewType);
     _selectTaskSignal->Add(this, &SuspectListMediator::OnSelectTask);
@@ -145,6 +147,9 @@ void SuspectListMediator::ShowPage() {
         _view->PagePosition(_view->viewType == SuspectViewType::Detail ? _suspectIndex : 0);
     _view->RefreshView();
     UpdateButtonsInteraction();
+    for (std::size_t index = 0; index < _view->SuspectListElementViews.size(); ++index) {
+        _view->SuspectListElementViews[index]->RegisterTargets("Suspects.Card" + std::to_string(index));
+    }
     // An accusation goes on within this frame, and aims its flights at the card's new place.
     LayoutSystem::Rebuild(*strip);
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/main_menu_background.h"
 #include "investigation/suspects/accusation_stamp.h"
 #include "investigation/suspects/suspect_card.h"
@@ -62,6 +63,8 @@ Routine SuspectSectionView::AnimateTrial(bool isGuilty, std::shared_ptr<ISuspect
 
 void SuspectSectionMediator::OnRegister() {
     MainMenuSectionMediator::OnRegister();
+    ScreenTargets::Current().Register("Suspects.Section", _view->Object());
+    ScreenTargets::Current().Register("Suspects.CulpritTraits", _view->suspectTraitListView->Object());
     _suspectAccusationCompleteSignal->Add(this, &SuspectSectionMediator::PlaySuspectTrialSequence);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout_group.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/tasks/task_row.h"
 #include "signals/call_to_action_signals.h"
 #include "signals/investigation_signals.h"
@@ -75,7 +76,10 @@ void TaskListMediator::OnActiveTasksChanged() {
 
 void TaskListMediator::PointAtFirstTask() {
     if (!_view->TaskListElementViews.empty()) {
-        _callToActionStartSignal->Dispatch(_view->TaskListElementViews.front()->taskActionButton->Object());
+        const Ref<TaskListElementView>& first = _view->TaskListElementViews.front();
+        ScreenTargets::Current().Register("Tracker.FirstTask", first->Object());
+        ScreenTargets::Current().Register("Tracker.FirstTask.Action", first->taskActionButton->Object());
+        _callToActionStartSignal->Dispatch(first->taskActionButton->Object());
     }
 }
 

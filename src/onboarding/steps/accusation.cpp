@@ -12,7 +12,6 @@
 #include "investigation/suspects/suspect_card.h"
 #include "investigation/suspects/suspect_list.h"
 #include "investigation/suspects/suspect_section.h"
-#include "investigation/tasks/task_row.h"
 #include "investigation/traits/trait_list.h"
 #include "investigation/traits/trait_list_element.h"
 #include "localization/localization_manager_interfaces.h"
@@ -25,24 +24,12 @@ namespace tarnwick {
 
 namespace {
 
-// The suspects by their place in the list: the culprit is second, the innocent first.
-constexpr int kCulpritCard = 1;
-constexpr int kInnocentCard = 0;
-
-constexpr const char* kHighlightState = "Anim_Highlight_Trait";
 /// The text that stands in the bubble while it comes in to point at the next suspect.
 constexpr const char* kNextSuspectKey = "CASE1_DIALOGUE_ONBOARDING14";
 
-void SetShown(const Ref<Button>& button, bool shown) {
-    if (button) {
-        button->SetActive(shown);
-    }
-}
-
-void SetInteractable(const Ref<Button>& button, bool interactable) {
-    if (button) {
-        button->Interactable = interactable;
-    }
+/// A part of a suspect's card, by the card's place in the list.
+Ref<SceneObject> CardTarget(int index, std::string_view part = {}) {
+    return ScreenTargets::Current().Find("Suspects.Card" + std::to_string(index) + std::string(part)).Object;
 }
 
 }  // namespace
@@ -86,27 +73,26 @@ void ArrestSuspectIntroductionScript::OnRemove() {
 void ArrestSuspectIntroductionScript::TaskListAccusation() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
-        ReportMissing(Mediator(), "task on the tracker");
+    if (!_task) {
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    _task->taskActionButton->OnClick.AddOnce(
-        this, &ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    _task.Button()->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
 void ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked() {
     Mediator().AnalyticsDispatcher(31, AnalyticsTutorialSteps::menu2);
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -114,12 +100,20 @@ void ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked
 
 Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
     Mediator().EnableInputBlocker();
-    while (!(_accusationAnimation = FindComponent<SuspectSectionView>()) ||
-           !(_suspectList = FindComponent<SuspectListView>()) || !Card(kCulpritCard)) {
-        co_await NextFrame();
+    ScreenTarget section;
+    ScreenTarget list;
+    ScreenTarget culprit;
+    co_await ForTarget("Suspects.Section", section);
+    co_await ForTarget("Suspects.List", list);
+    co_await ForTarget("Suspects.Card" + std::to_string(kCulpritCard), culprit);
+    _accusationAnimation = section ? section.Object->GetComponent<SuspectSectionView>() : nullptr;
+    _suspectList = list ? list.Object->GetComponent<SuspectListView>() : nullptr;
+    if (!_accusationAnimation || !_suspectList || !Card(kCulpritCard)) {
+        ReportMissing(Mediator(), "suspects side by side");
+        co_return;
     }
     co_await NextFrame();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _suspect = Card(kCulpritCard);
     _secondSuspect = Card(kInnocentCard);
     SetShown(_suspect->interactButton, false);
@@ -131,7 +125,7 @@ Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
 
 void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
     Mediator().DisableInputBlocker();
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
     ShowDialogThenContinue(
         Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
 }
@@ -139,15 +133,15 @@ void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
 void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut() {
     Mediator().EnableInputBlocker();
     Mediator().AnalyticsDispatcher(32, AnalyticsTutorialSteps::menu2);
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(
         Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransitionOut));
     DisableContinueButton(
         Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     HideContinueContainer(Mediator());
     Mediator().NextSubState();
 }
@@ -156,17 +150,16 @@ void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransit
 
 void ArrestSuspectIntroductionScript::SelectSuspect() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _suspect = Card(kInnocentCard);
     if (!_suspect || !_suspect->expandButton) {
         ReportMissing(Mediator(), "suspect card");
         return;
     }
     SetShown(_suspect->interactButton, false);
-    Mediator().PlaySpotLight(_suspect->Object(), false);
-    Mediator().PlayArrowAnimation(_suspect->expandIcon ? _suspect->expandIcon : _suspect->expandButton->Object(),
-                                  false);
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton));
+    Overlay().PlaySpotLight(CardTarget(kInnocentCard));
+    Overlay().PlayArrowAnimation(CardTarget(kInnocentCard, ".Lens"));
+    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton));
 }
 
 void ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton() {
@@ -179,9 +172,9 @@ void ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton() {
 void ArrestSuspectIntroductionScript::SelectSuspectStartTransitionOut() {
     Mediator().EnableInputBlocker();
     SetShown(_suspect->interactButton, false);
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::HightlightSuspectTraits() {
@@ -190,7 +183,7 @@ void ArrestSuspectIntroductionScript::HightlightSuspectTraits() {
 }
 
 void ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -198,26 +191,28 @@ void ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut() {
 
 void ArrestSuspectIntroductionScript::SuspectDetails() {
     Mediator().AnalyticsDispatcher(33, AnalyticsTutorialSteps::menu2);
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     HighlightCardTraits(_suspect);
     SetHighlight(CaseTraits(), true, true);
     Mediator().DisableInputBlocker();
+    // The dialog speaks of the culprit's traits, which it leaves in view.
+    Overlay().KeepDialogOff("Suspects.CulpritTraits");
     ShowDialogThenContinue(Mediator(),
                            Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
 }
 
 void ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut() {
     DisableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
     Mediator().EnableInputBlocker();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut));
-    Mediator().HideSpotLight();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut));
+    Overlay().HideSpotLight();
 }
 
 void ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut() {
     Mediator().AnalyticsDispatcher(34, AnalyticsTutorialSteps::menu2);
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -225,7 +220,7 @@ void ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut() {
 
 void ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _secondSuspect = Card(kCulpritCard);
     if (!_secondSuspect || !_suspectList || !_suspectList->rightButton) {
         ReportMissing(Mediator(), "next suspect");
@@ -239,9 +234,9 @@ void ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     if (const auto text = Mediator().View().dialogText) {
         text->SetText(Mediator().Localization().GetString(kNextSuspectKey));
     }
-    Mediator().PlaySpotLight(_button->Object(), false);
-    Mediator().PlayArrowAnimation(_button->Object(), false);
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton));
+    Overlay().PlaySpotLight(_button->Object());
+    Overlay().PlayArrowAnimation(_button->Object());
+    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton));
 }
 
 void ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton() {
@@ -254,19 +249,19 @@ void ArrestSuspectIntroductionScript::SelectSecondSuspectStartTransitionOut() {
     Mediator().EnableInputBlocker();
     SetInput(_suspectTraitListElementViews, true);
     _button->Interactable = false;
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut));
 }
 
 void ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     SecondSuspectDetails();
 }
 
 void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().AnalyticsDispatcher(35, AnalyticsTutorialSteps::menu2);
     _suspect = Card(kInnocentCard);
     if (_suspect) {
@@ -275,17 +270,18 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
     HighlightCardTraits(_secondSuspect);
     SetHighlight(CaseTraits(), true, true);
     Mediator().DisableInputBlocker();
+    Overlay().KeepDialogOff("Suspects.CulpritTraits");
     ShowDialogThenContinue(Mediator(),
                            Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
+    Overlay().PlaySpotLight(Mediator().View().Object());
 }
 
 void ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut() {
     DisableContinueButton(Mediator(),
                           Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
     Mediator().EnableInputBlocker();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut));
-    Mediator().HideSpotLight();
+    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut));
+    Overlay().HideSpotLight();
     Mediator().AnalyticsDispatcher(36, AnalyticsTutorialSteps::menu2);
 }
 
@@ -294,278 +290,14 @@ void ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut(
     if (_suspect) {
         SetShown(_suspect->interactButton, true);
     }
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
-// GloabalSuspectView: back to the suspects side by side.
-
-void ArrestSuspectIntroductionScript::GloabalSuspectView() {
-    Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
-    _suspect = Card(kCulpritCard);
-    if (!_suspect || !_suspect->contractButton) {
-        ReportMissing(Mediator(), "suspect card");
-        return;
+void ArrestSuspectIntroductionScript::SetShown(const Ref<Button>& button, bool shown) {
+    if (button) {
+        button->SetActive(shown);
     }
-    Mediator().PlaySpotLight(_suspect->contractButton->Object(), false);
-    Mediator().PlayArrowAnimation(_suspect->contractButton->Object(), false);
-    Mediator().PlayScaleAnimation(_suspect->contractButton->Object());
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveGlobalViewButton));
-}
-
-void ArrestSuspectIntroductionScript::ActiveGlobalViewButton() {
-    _suspect->contractButton->OnClick.AddOnce(this,
-                                              &ArrestSuspectIntroductionScript::GloabalSuspectViewStartTransitionOut);
-    _suspect->contractButton->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ArrestSuspectIntroductionScript::GloabalSuspectViewStartTransitionOut() {
-    SetInput(_suspectTraitListElementViews, true);
-    Mediator().AnalyticsDispatcher(37, AnalyticsTutorialSteps::menu2);
-    Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut));
-}
-
-void ArrestSuspectIntroductionScript::GloabalSuspectViewCompleteTransitionOut() {
-    Mediator().RestoreButtons();
-    Mediator().NextSubState();
-}
-
-// MakeTheArrest
-
-void ArrestSuspectIntroductionScript::MakeTheArrest() {
-    Mediator().DeactivateButtons();
-    Mediator().DisableInputBlocker();
-    Mediator().PlaySpotLight(Mediator().View().Object(), false);
-    ShowDialogThenContinue(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
-}
-
-void ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut() {
-    Mediator().AnalyticsDispatcher(38, AnalyticsTutorialSteps::menu2);
-    Mediator().EnableInputBlocker();
-    DisableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestStartTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(Action(this, &ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut));
-}
-
-void ArrestSuspectIntroductionScript::MakeTheArrestCompleteTransitionOut() {
-    HideContinueContainer(Mediator());
-    SetInteractable(Mediator().View().continueButton, false);
-    if (_accusationAnimation) {
-        _accusationAnimation->ShowAccusation();
-    }
-    _suspect = Card(kCulpritCard);
-    _secondSuspect = Card(kInnocentCard);
-    if (!_suspect || !_secondSuspect || !_suspect->interactButton || !_secondSuspect->interactButton) {
-        ReportMissing(Mediator(), "suspect card");
-        return;
-    }
-    _culprit = _suspect->Data().As<ISuspectModel>();
-    SetShown(_suspect->interactButton, true);
-    SetInteractable(_suspect->interactButton, true);
-    SetInteractable(_suspect->expandButton, true);
-    if (_suspect->expandButton) {
-        _suspect->expandButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::Detail);
-    }
-    // The arrest is the culprit's accusation going through, not the press: too few stars refuse it, and the
-    // player may then leave to earn more and accuse again from a card made anew.
-    if (_culprit) {
-        _culprit->State.Register(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
-    }
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
-
-    SetShown(_secondSuspect->interactButton, true);
-    _secondSuspect->interactButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::AccusationInnoncent);
-    if (_secondSuspect->expandButton) {
-        _secondSuspect->expandButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::Detail);
-    }
-    SetInteractable(_secondSuspect->interactButton, true);
-    SetInteractable(_secondSuspect->expandButton, true);
-
-    SetInput(TraitsOf(_secondSuspect), true);
-    SetInput(TraitsOf(_suspect), true);
-    SetInput(CaseTraits(), true);
-    Mediator().PlaySpotLight(_suspect->Object(), false);
-    Mediator().SecondSpotlight(_secondSuspect->Object(), false);
-    Mediator().DisableInputBlocker();
-}
-
-void ArrestSuspectIntroductionScript::Detail() {
-    for (const Ref<SuspectView>& card : {_suspect, _secondSuspect}) {
-        if (card && card->expandButton) {
-            card->expandButton->OnClick.Remove(this, &ArrestSuspectIntroductionScript::Detail);
-        }
-    }
-    Mediator().HideSpotLight();
-    Mediator().HideSecondSpotLight();
-}
-
-void ArrestSuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::Suspects) {
-        return;
-    }
-    // Sent off to earn stars: the spotlights would stand over another section, and its controls must work.
-    _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
-    Mediator().HideSpotLight();
-    Mediator().HideSecondSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog();
-    Mediator().RestoreButtons();
-}
-
-void ArrestSuspectIntroductionScript::OnCulpritStateChanged() {
-    if (_culprit->StateValue() == CaseComponentState::Completed) {
-        _culprit->State.Unregister(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
-        AccusationComplete();
-    }
-}
-
-void ArrestSuspectIntroductionScript::AccusationComplete() {
-    for (const Ref<SuspectView>& card : {_suspect, _secondSuspect}) {
-        SetHighlight(TraitsOf(card), false, false);
-    }
-    SetHighlight(CaseTraits(), true, false);
-    Mediator().AnalyticsDispatcher(41, AnalyticsTutorialSteps::menu2);
-    ForgetCardListeners();
-    Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().HideSecondSpotLight();
-    Mediator().RestoreTrackerCloseButtons(false);
-    Mediator().RestoreButtons();
-    _caseModel = Mediator().CaseModel();
-    if (!_caseModel || _caseModel->StateValue() == CaseComponentState::Completed) {
-        Mediator().NextSubState();
-        return;
-    }
-    _caseModel->State.Register(this, &ArrestSuspectIntroductionScript::WaitForCaseCompleted);
-}
-
-void ArrestSuspectIntroductionScript::WaitForCaseCompleted() {
-    _caseModel->State.Unregister(this, &ArrestSuspectIntroductionScript::WaitForCaseCompleted);
-    Mediator().NextSubState();
-}
-
-void ArrestSuspectIntroductionScript::AccusationInnoncent() {
-    Mediator().AnalyticsDispatcher(39, AnalyticsTutorialSteps::menu2incorrect);
-    Mediator().HideSpotLight(Action(this, &ArrestSuspectIntroductionScript::AccusationInnocentComplete));
-    Mediator().HideSecondSpotLight();
-    Mediator().DeactivateButtons();
-}
-
-void ArrestSuspectIntroductionScript::AccusationInnocentComplete() {
-    Mediator().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextSuspectAccusation));
-    if (_secondSuspect->contractButton) {
-        Mediator().PlayArrowAnimation(_secondSuspect->contractButton->Object(), false);
-        Mediator().PlaySpotLight(_secondSuspect->contractButton->Object(), false);
-    }
-}
-
-void ArrestSuspectIntroductionScript::ActiveNextSuspectAccusation() {
-    // An accusation made from the overview leaves no card open to close, so there is nothing to go back from.
-    if (!_secondSuspect->contractButton || !_secondSuspect->contractButton->Node().IsActiveInHierarchy()) {
-        RetryAccusation();
-        return;
-    }
-    _secondSuspect->contractButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::RetryAccusation);
-    _secondSuspect->contractButton->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ArrestSuspectIntroductionScript::RetryAccusation() {
-    Mediator().AnalyticsDispatcher(40, AnalyticsTutorialSteps::menu2incorrect);
-    if (_secondSuspect->contractButton) {
-        _secondSuspect->contractButton->OnClick.Remove(this, &ArrestSuspectIntroductionScript::RetryAccusation);
-    }
-    Mediator().DeactivateButtons();
-    Mediator().HideDialog();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    SetInteractable(_suspect->interactButton, true);
-    SetInteractable(_secondSuspect->interactButton, false);
-    Mediator().PlaySpotLight(_suspect->Object(), false);
-    Mediator().DisableInputBlocker();
-}
-
-Ref<SuspectView> ArrestSuspectIntroductionScript::Card(int index) const {
-    if (!_suspectList || !_suspectList->suspectListLayoutGroup) {
-        return {};
-    }
-    int position = 0;
-    for (const Ref<SceneObject>& child : _suspectList->suspectListLayoutGroup->Node().Children()) {
-        if (const auto card = child->GetComponent<SuspectView>()) {
-            if (position++ == index) {
-                return card;
-            }
-        }
-    }
-    return {};
-}
-
-ArrestSuspectIntroductionScript::TraitElements ArrestSuspectIntroductionScript::CaseTraits() const {
-    if (!_accusationAnimation || !_accusationAnimation->suspectTraitListView) {
-        return {};
-    }
-    return _accusationAnimation->suspectTraitListView->SuspectTraitListElementViews;
-}
-
-ArrestSuspectIntroductionScript::TraitElements ArrestSuspectIntroductionScript::TraitsOf(const Ref<SuspectView>& card) {
-    if (!card || !card->suspectTraitListView) {
-        return {};
-    }
-    return card->suspectTraitListView->SuspectTraitListElementViews;
-}
-
-void ArrestSuspectIntroductionScript::SetInput(const TraitElements& traits, bool enabled) {
-    for (const Ref<SuspectTraitListElementView>& trait : traits) {
-        if (trait && trait->CastedData()) {
-            trait->EnableInput = enabled;
-        }
-    }
-}
-
-void ArrestSuspectIntroductionScript::SetHighlight(const TraitElements& traits, bool isCulpritTrait, bool on) {
-    for (const Ref<SuspectTraitListElementView>& trait : traits) {
-        if (!trait || !trait->CastedData()) {
-            continue;
-        }
-        const Ref<SceneObject> holder = isCulpritTrait ? trait->Node().Find("Highlight") : trait->Object();
-        const auto animator = holder ? holder->GetComponent<Animator>() : Ref<Animator>();
-        if (!animator) {
-            continue;
-        }
-        animator->SetBool("Stop", !on);
-        if (on) {
-            animator->Play(kHighlightState, 0);
-        }
-    }
-}
-
-void ArrestSuspectIntroductionScript::HighlightCardTraits(const Ref<SuspectView>& card) {
-    _suspectTraitListElementViews = TraitsOf(card);
-    SetInput(_suspectTraitListElementViews, false);
-    SetHighlight(_suspectTraitListElementViews, false, true);
-}
-
-void ArrestSuspectIntroductionScript::ForgetCardListeners() {
-    for (const Ref<SuspectView>& card : {_suspect, _secondSuspect}) {
-        if (!card) {
-            continue;
-        }
-        for (const Ref<Button>& button : {card->interactButton, card->expandButton, card->contractButton}) {
-            if (button) {
-                button->OnClick.RemoveAll(this);
-            }
-        }
-    }
-    if (_culprit) {
-        _culprit->State.Unregister(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
-    }
-    _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
 }
 
 }  // namespace tarnwick

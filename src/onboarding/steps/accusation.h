@@ -6,6 +6,7 @@
 #include "di/inject.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
+#include "onboarding/steps/step_helpers.h"
 
 namespace tarnwick {
 
@@ -17,7 +18,6 @@ class SuspectListView;
 class SuspectSectionView;
 class SuspectTraitListElementView;
 class SuspectView;
-class TaskListElementView;
 enum class MainMenuSectionEnum;
 
 /// The last step inside the first case: the suspects and the culprit's traits, a look at each suspect's details,
@@ -34,6 +34,12 @@ protected:
     void Progress(ArrestSuspectIntroductionState subStep) override;
 
 private:
+    // The suspects by their place in the list: the culprit is second, the innocent first.
+    static constexpr int kCulpritCard = 1;
+    static constexpr int kInnocentCard = 0;
+
+    static void SetShown(const Ref<Button>& button, bool shown);
+
     using TraitElements = std::vector<Ref<SuspectTraitListElementView>>;
 
     void TaskListAccusation();
@@ -93,7 +99,7 @@ private:
 
     Inject<GameModel> _gameModel{this};
 
-    Ref<TaskListElementView> _task;
+    TrackerTask _task;
     Ref<SuspectSectionView> _accusationAnimation;
     Ref<SuspectListView> _suspectList;
     Ref<SuspectView> _suspect;

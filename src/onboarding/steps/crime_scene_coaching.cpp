@@ -12,6 +12,7 @@
 #include "engine/render/canvas_group.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
@@ -24,7 +25,6 @@
 #include "minigames/hidden_object/tray_items.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
-#include "onboarding/steps/held_controls.h"
 #include "ui_kit/input/touch_dispatcher_interface.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 #include "ui_kit/zoom/zoomable_scroll_rect.h"
@@ -56,8 +56,8 @@ void CrimeSceneCoaching::InitilizeHOGBindings() {
 }
 
 void CrimeSceneCoaching::DeactivateHOGEnvironment() {
-    held_controls::SetInactivityHintsAllowed(false);
-    held_controls::SetPenaltyEnabled(false);
+    ScreenTargets::Current().SetHeld("Hud.IdleHints", true);
+    ScreenTargets::Current().SetHeld("Hud.Penalty", true);
     if (_zoomService) {
         _zoomService->SetZoomEnabled(false);
     }
@@ -80,8 +80,8 @@ void CrimeSceneCoaching::ReleaseGame() {
         _zoomService->SetZoomEnabled(true);
     }
     SetFailEnabled(true);
-    held_controls::SetPenaltyEnabled(true);
-    held_controls::SetInactivityHintsAllowed(true);
+    ScreenTargets::Current().SetHeld("Hud.Penalty", false);
+    ScreenTargets::Current().SetHeld("Hud.IdleHints", false);
     if (_playModel) {
         for (const Ref<Pickup>& pickup : _playModel->ActivePool()) {
             if (pickup) {
@@ -95,7 +95,7 @@ Ref<Pickup> CrimeSceneCoaching::TakeScriptedPickup(std::size_t index) {
     if (!_playModel || index >= _playModel->ActiveOverrides.size()) {
         return {};
     }
-    return _mediator.GetActivePickupByName(_playModel->ActiveOverrides[index]);
+    return InputHold::GetActivePickupByName(*_playModel, _playModel->ActiveOverrides[index]);
 }
 
 std::string CrimeSceneCoaching::ItemName(const Ref<Pickup>& pickup) const {
@@ -194,21 +194,22 @@ void CrimeSceneCoaching::Present(const Ref<Pickup>& pickup) {
 }
 
 void CrimeSceneCoaching::PlacePinchAt(const Ref<SceneObject>& target) {
-    _mediator.PlacePinch(target ? _mediator.GetUIPosition(target->transform.WorldBounds().Center()) : Vec2{});
+    _mediator.Overlay().PlacePinch(target ? _mediator.Overlay().GetUIPosition(target->transform.WorldBounds().Center())
+                                          : Vec2{});
 }
 
 void CrimeSceneCoaching::ShowPinchAt(bool pinchIn, const Ref<SceneObject>& target) {
     PlacePinchAt(target);
-    _mediator.ShowPinch(pinchIn);
+    _mediator.Overlay().ShowPinch(pinchIn);
 }
 
 Routine WaitForPinch(bool pinchIn, Action onPinched) {
-    const float size = OnboardingMediator::pinchSize;
+    const float size = TutorialOverlay::pinchSize;
     float delta = 0;
     while (pinchIn ? delta < size : delta > -size) {
         const Input& input = Engine::Get<Input>();
         if (input.TouchCount() == 2) {
-            delta = OnboardingMediator::OnPinch(input.GetTouch(0), input.GetTouch(1));
+            delta = TutorialOverlay::OnPinch(input.GetTouch(0), input.GetTouch(1));
         }
         co_await NextFrame();
     }

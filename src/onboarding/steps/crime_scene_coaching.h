@@ -98,7 +98,7 @@ private:
 };
 
 /// A pinch of two fingers, as a routine waits for it: each frame with exactly two touches down measures how far
-/// they moved apart, and the wait ends in the first frame in which that reaches `OnboardingMediator::pinchSize`
+/// they moved apart, and the wait ends in the first frame in which that reaches `TutorialOverlay::pinchSize`
 /// (zooming out: -`pinchSize`). A slow pinch never counts.
 Routine WaitForPinch(bool pinchIn, Action onPinched);
 

@@ -8,12 +8,10 @@
 #include "frame/native/device_info.h"
 #include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
-#include "minigames/frame/hud/game_hud.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
-#include "onboarding/steps/held_controls.h"
 #include "onboarding/steps/step_helpers.h"
 #include "onboarding/steps/sub_step_log.h"
 #include "signals/analytics_signals.h"
@@ -32,7 +30,6 @@ constexpr int kItemsLeftForClosingDialog = 5;
 // The items that a scripted first game names, by their place in its overrides.
 constexpr std::size_t kFirstItem = 0;
 constexpr std::size_t kHintedItem = 1;
-constexpr std::size_t kSmallItem = 2;
 
 }  // namespace
 
@@ -82,8 +79,8 @@ void FirstCrimeSceneScript::StartHOGScene() {
 }
 
 void FirstCrimeSceneScript::HideTimer() {
-    if (const auto hud = FindComponent<GameHudView>()) {
-        hud->HideTimer();
+    if (const ScreenTarget timer = ScreenTargets::Current().Find("Hud.Timer")) {
+        timer.Object->SetActive(false);
     }
 }
 
@@ -102,24 +99,23 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
         co_return;
     }
     playModel->ActivePickupAddedSignal.Add(this, &FirstCrimeSceneScript::NewActivePickup);
-    _masks = FindComponents<OnboardingMask>();
-    for (const Ref<OnboardingMask>& mask : _masks) {
-        mask->Show();
-    }
+    ScreenTargets::Current().SetHeld("Scene.Clutter", true);
     co_await NextFrame();
 
     _pauseGameSignal->Dispatch();
     ListenForNewPickups(true);
     _game.DeactivateHOGEnvironment();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _pickup = _game.TakeScriptedPickup(kFirstItem);
     _game.DimTrayExcept(_pickup);
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
-                          {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
+    // The dialog counts what there is to find, and leaves the score that finding it earns in view.
+    Overlay().KeepDialogOff("Hud.Score");
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
+                         {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Mediator().PlaySpotLight(picture, true);
-    Mediator().PlayArrowAnimation(picture, true);
-    Mediator().PlayScaleAnimation(picture);
+    Overlay().PlaySpotLight(picture);
+    Overlay().PlayArrowAnimation(picture);
+    Overlay().PlayScaleAnimation(picture);
 }
 
 void FirstCrimeSceneScript::NewActivePickup() {
@@ -141,25 +137,21 @@ void FirstCrimeSceneScript::ActiveFirstItem() {
 }
 
 void FirstCrimeSceneScript::RemoveArrowOnClick() {
-    Mediator().StopArrowAnimation();
+    Overlay().StopArrowAnimation();
 }
 
 void FirstCrimeSceneScript::FirstItemStartTransitionOut() {
     Mediator().AnalyticsDispatcher(7, AnalyticsTutorialSteps::hog1);
     _pauseGameSignal->Dispatch();
-    for (const Ref<OnboardingMask>& mask : _masks) {
-        if (mask) {
-            mask->Hide();
-        }
-    }
-    Mediator().HideSpotLight();
-    Mediator().StopScaleAnimation();
+    ScreenTargets::Current().SetHeld("Scene.Clutter", false);
+    Overlay().HideSpotLight();
+    Overlay().StopScaleAnimation();
     _pickup = {};
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::FirstItemCompleteTransitionOut));
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::FirstItemCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::FirstItemCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _resumeGameSignal->Dispatch();
     ListenForNewPickups(false);
     Mediator().EnableInputBlocker();
@@ -171,7 +163,7 @@ void FirstCrimeSceneScript::FirstItemCompleteTransitionOut() {
 void FirstCrimeSceneScript::GiveYouAHint() {
     ListenForNewPickups(true);
     _pauseGameSignal->Dispatch();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     if (const auto hintAnimation = _game.PlayUserHintAnimation()) {
         hintAnimation->AddOnce(this, &FirstCrimeSceneScript::GiveYouAHintStartTransitionOut);
     }
@@ -179,18 +171,18 @@ void FirstCrimeSceneScript::GiveYouAHint() {
     if (const auto hints = _game.HintsModel()) {
         hints->SetUserHintPickup(_pickup);
     }
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::OnShowDialogueHint));
+    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::OnShowDialogueHint));
 }
 
 void FirstCrimeSceneScript::OnShowDialogueHint() {
-    _hintsButton = held_controls::HintsButton();
-    held_controls::ResumeHints();
+    const ScreenTarget hint = ScreenTargets::Current().Find("Hud.Hint");
+    _hintsButton = hint ? hint.Object->GetComponent<Button>() : Ref<Button>();
+    hint.SetHeld(false);
     if (_hintsButton) {
-        _hintsButton->Interactable = true;
         _hintsButton->OnClick.AddOnce(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
         // The game's HUD is drawn through the game's camera, as the room is.
-        Mediator().PlayArrowAnimation(_hintsButton->Object(), true);
-        Mediator().PlaySpotLight(_hintsButton->Object(), true);
+        Overlay().PlayArrowAnimation(_hintsButton->Object());
+        Overlay().PlaySpotLight(_hintsButton->Object());
     }
     Mediator().DisableInputBlocker();
 }
@@ -205,9 +197,9 @@ void FirstCrimeSceneScript::GiveYouAHintStartTransitionOut() {
         _hintsButton->OnClick.Remove(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
     }
     _game.SetFailEnabled(false);
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut() {
@@ -226,128 +218,16 @@ void FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut() {
 
 void FirstCrimeSceneScript::OnCompleteGiveYouAHint() {
     Mediator().AnalyticsDispatcher(9, AnalyticsTutorialSteps::hog1);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     ListenForNewPickups(false);
     _game.SetFailEnabled(true);
-    Mediator().NextSubState();
-}
-
-// Pinch: zoom in on the small third item, tap it, and zoom out again. A large screen needs no zoom and skips it.
-
-void FirstCrimeSceneScript::PinchIn() {
-    ListenForNewPickups(true);
-    _pauseGameSignal->Dispatch();
-    if (!DeviceDetectionHelper::IsZoomAvailable()) {
-        OnCompletePinch();
-        return;
-    }
-    _pinchPlayed = true;
-    Mediator().DeactivateButtons();
-    _game.SetFailEnabled(false);
-    _pickup = _game.TakeScriptedPickup(kSmallItem);
-    if (_pickup) {
-        _pickup->Deactivate();
-    }
-    _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchInDialogTransitionInComplete),
-                          {_game.ItemName(_pickup)});
-    Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
-}
-
-void FirstCrimeSceneScript::PinchInDialogTransitionInComplete() {
-    _game.ShowPinchAt(true, CrimeSceneCoaching::PictureOf(_pickup));
-    Mediator().StartRoutine(WaitForPinch(true, Action(this, &FirstCrimeSceneScript::PinchInStartTransitionOut)));
-}
-
-void FirstCrimeSceneScript::PinchInStartTransitionOut() {
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::PinchInCompleteTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().StopPinch();
-}
-
-void FirstCrimeSceneScript::PinchInCompleteTransitionOut() {
-    const auto zoom = _game.ZoomService();
-    if (!zoom) {
-        ClickOnTheThirdItem();
-        return;
-    }
-    zoom->ZoomAt(CrimeSceneCoaching::ScreenPositionOf(CrimeSceneCoaching::PictureOf(_pickup)))
-        .Then(this, &FirstCrimeSceneScript::ClickOnTheThirdItem);
-}
-
-void FirstCrimeSceneScript::ClickOnTheThirdItem() {
-    _game.SetTouchesEnabled(false);
-    const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Mediator().PlaySpotLight(picture, true);
-    Mediator().PlayArrowAnimation(picture, true);
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::ActivateThirdItem), {_game.ItemName(_pickup)});
-    Mediator().PlayScaleAnimation(picture);
-}
-
-void FirstCrimeSceneScript::ActivateThirdItem() {
-    _resumeGameSignal->Dispatch();
-    if (const auto collected = _game.PickupCollected()) {
-        collected->AddOnce(this, &FirstCrimeSceneScript::ClickOnTheThirdItemStartTransitionOut);
-    }
-    CrimeSceneCoaching::Present(_pickup);
-    if (_pickup) {
-        _pickup->Activate();
-    }
-    _game.SetTouchesEnabled(true);
-}
-
-void FirstCrimeSceneScript::ClickOnTheThirdItemStartTransitionOut() {
-    _game.SetTouchesEnabled(false);
-    _pauseGameSignal->Dispatch();
-    Mediator().DeactivateButtons();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut));
-}
-
-void FirstCrimeSceneScript::ClickOnTheThirdItemCompleteTransitionOut() {
-    Mediator().StopScaleAnimation();
-    Mediator().StopArrowAnimation();
-    PinchOut();
-}
-
-void FirstCrimeSceneScript::PinchOut() {
-    _pickup = {};
-    _game.PlacePinchAt({});
-    Mediator().ShowDialog(Action(this, &FirstCrimeSceneScript::PinchOutDialogTransitionInComplete));
-}
-
-void FirstCrimeSceneScript::PinchOutDialogTransitionInComplete() {
-    _game.ShowPinchAt(false, {});
-    Mediator().StartRoutine(WaitForPinch(false, Action(this, &FirstCrimeSceneScript::PinchOutStartTransitionOut)));
-}
-
-void FirstCrimeSceneScript::PinchOutStartTransitionOut() {
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::PinchOutCompleteTransitionOut));
-    Mediator().StopPinch();
-}
-
-void FirstCrimeSceneScript::PinchOutCompleteTransitionOut() {
-    if (const auto zoom = _game.ZoomService()) {
-        zoom->ResetZoom().Then(this, &FirstCrimeSceneScript::OnCompletePinch);
-    } else {
-        OnCompletePinch();
-    }
-}
-
-void FirstCrimeSceneScript::OnCompletePinch() {
-    if (const auto playModel = _game.PlayModel()) {
-        playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
-    }
-    ListenForNewPickups(false);
-    Mediator().RestoreButtons();
     Mediator().NextSubState();
 }
 
 // FindAllItemLeft: the tray lights up, and the player finds the rest of the items as in any game.
 
 void FirstCrimeSceneScript::FindAllItemLeft() {
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _game.SetFailEnabled(false);
     ListenForNewPickups(true);
     const auto playModel = _game.PlayModel();
@@ -367,7 +247,7 @@ void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
     ShowDialogThenContinue(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut),
                            {_game.ItemsLeft()});
     if (const auto character = Mediator().View().characterImage) {
-        Mediator().PlaySpotLight(character->Object(), true);
+        Overlay().PlaySpotLight(character->Object());
     }
     _game.HighlightFilledTraySlots();
 }
@@ -375,17 +255,17 @@ void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
 void FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut() {
     Mediator().AnalyticsDispatcher(10, AnalyticsTutorialSteps::hog1);
     DisableContinueButton(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(Action(this, &FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut));
 }
 
 void FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut() {
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     // The glow showed what was left while the dialog spoke; kept on, it would draw the tray again every frame.
     _game.StopTrayHighlight();
     _game.ReleaseGame();
-    held_controls::ShowDialogSkipButton();
+    ScreenTargets::Current().SetHeld("Dialog.Skip", false);
     ListenForNewPickups(false);
     _startMainMenuSignal->AddOnce(this, &FirstCrimeSceneScript::OnCompleteHOG);
     _economyBar.Hold();
@@ -406,9 +286,9 @@ void FirstCrimeSceneScript::ListenForNewPickups(bool listen) {
     }
     OnboardingMediator& mediator = Mediator();
     if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
     } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
     }
 }
 

@@ -10,7 +10,6 @@ namespace tarnwick {
 
 class Button;
 class ICaseModel;
-class OnboardingMask;
 struct AnalyticsGameStartedSignal;
 struct PauseGameSignal;
 struct ResumeGameSignal;
@@ -89,7 +88,6 @@ private:
     CrimeSceneCoaching _game{Mediator()};
     Ref<Pickup> _pickup;
     Ref<Button> _hintsButton;
-    std::vector<Ref<OnboardingMask>> _masks;
     /// Off from the end of the coaching until the tablet is introduced.
     HeldEconomyBar _economyBar;
     /// The pinch was taught, not skipped: the game then stays paused until the closing dialog.

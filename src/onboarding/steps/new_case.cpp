@@ -6,25 +6,15 @@
 #include "case/model/game_model.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "investigation/tasks/task_row.h"
 #include "onboarding/onboarding_mediator.h"
-#include "onboarding/steps/held_controls.h"
 #include "onboarding/steps/step_helpers.h"
 #include "onboarding/steps/sub_step_log.h"
 #include "profile/player_model.h"
 #include "sagamap/sagamap_signals.h"
-#include "sagamap/views/case_node.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
-
-namespace {
-
-/// How long the Play button of the case info popup may take to appear: a few seconds, at 30 frames a second.
-constexpr int kFramesToWaitForPopup = 150;
-
-}  // namespace
 
 // Step 7: the unlock of the next case.
 
@@ -60,29 +50,29 @@ void UnlockNewCaseScript::OnRemove() {
 void UnlockNewCaseScript::TaskListUnlockNewCase() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
-        ReportMissing(Mediator(), "task on the tracker");
+    if (!_task) {
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    Mediator().ShowDialog(Action(this, &UnlockNewCaseScript::ActiveButtonUnlockNewCase));
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    Overlay().ShowDialog(Action(this, &UnlockNewCaseScript::ActiveButtonUnlockNewCase));
 }
 
 void UnlockNewCaseScript::ActiveButtonUnlockNewCase() {
-    _task->taskActionButton->OnClick.AddOnce(this, &UnlockNewCaseScript::TaskListUnlockNewCaseStartTransitionOut);
-    _task->taskActionButton->Interactable = true;
+    _task.Button()->OnClick.AddOnce(this, &UnlockNewCaseScript::TaskListUnlockNewCaseStartTransitionOut);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
 void UnlockNewCaseScript::TaskListUnlockNewCaseStartTransitionOut() {
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideDialog(Action(this, &UnlockNewCaseScript::TaskListUnlockNewCaseCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().HideDialog(Action(this, &UnlockNewCaseScript::TaskListUnlockNewCaseCompleteTransitionOut));
     // The press only starts the unlock, which comes once the stars have flown, and never when they are short. Saved
     // before it, the step would send every later launch to a map that waits for a case that is still locked.
     _caseModel = Mediator().CaseModel();
@@ -95,7 +85,7 @@ void UnlockNewCaseScript::TaskListUnlockNewCaseStartTransitionOut() {
 
 void UnlockNewCaseScript::TaskListUnlockNewCaseCompleteTransitionOut() {
     Mediator().RestoreTrackerCloseButtons(true);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     if (!_completed) {
         // Too few stars: the player is free to earn more, and the next press of the task unlocks the case.
         Mediator().DisableInputBlocker();
@@ -141,7 +131,7 @@ void EnterCase2Script::WaitForCaseUnlockComplete() {
     Mediator().RestoreTrackerCloseButtons(false);
     Mediator().DisableInputBlocker();
     _sagaMapCaseNodeAnimationCompleteSignal->AddOnce(this, &EnterCase2Script::OnCaseUnlockAnimComplete);
-    Mediator().ShowDialog();
+    Overlay().ShowDialog();
 }
 
 void EnterCase2Script::OnCaseUnlockAnimComplete(const std::string& caseId) {
@@ -156,32 +146,31 @@ void EnterCase2Script::OnCaseUnlockAnimComplete(const std::string& caseId) {
 }
 
 Routine EnterCase2Script::PrepareShowCaseInfo() {
-    Mediator().HideDialog();
+    Overlay().HideDialog();
     // The map greets a player with its popups, such as a gift for the closed case: they go first, by the player's hand.
     co_await NextFrame();
     while (_popupManager->PopupsCount().GetValue() > 0 || !_popupManager->IsQueueEmpty()) {
         co_await NextFrame();
     }
     Mediator().EnableInputBlocker();
-    Ref<SagaMapCaseNodeView> node;
-    for (const Ref<SagaMapCaseNodeView>& candidate : FindComponents<SagaMapCaseNodeView>()) {
-        if (candidate->CaseId == _caseId) {
-            node = candidate;
-        }
-    }
-    if (!node || !node->CaseUnlockedButton) {
+    ScreenTarget node;
+    co_await ForTarget("Map.Case." + _caseId, node);
+    const ScreenTarget open = ScreenTargets::Current().Find("Map.Case." + _caseId + ".Open");
+    if (!node || !open) {
         ReportMissing(Mediator(), "node of the unlocked case");
         co_return;
     }
-    Mediator().PlaySpotLight(node->Object(), false);
-    Mediator().DeactivateButtons();
-    node->CaseUnlockedButton->Interactable = true;
+    Overlay().PlaySpotLight(node.Object);
+    Input().DeactivateButtons();
+    open.SetHeld(false);
     Mediator().DisableInputBlocker();
     _showSagaMapCaseInfoPopupSignal = Mediator().Fetch<ShowSagaMapCaseInfoPopupSignal>();
     if (_showSagaMapCaseInfoPopupSignal) {
         _showSagaMapCaseInfoPopupSignal->AddOnce(this, &EnterCase2Script::OnShowCaseInfo);
     }
-    Mediator().ShowDialog();
+    // The map's own pointer stands over the new case, which the dialog tells the player to tap.
+    Overlay().KeepDialogOff("Map.Indicator");
+    Overlay().ShowDialog();
 }
 
 void EnterCase2Script::OnShowCaseInfo() {
@@ -192,31 +181,29 @@ void EnterCase2Script::OnShowCaseInfo() {
 void EnterCase2Script::PrepareEnterCase2() {
     Mediator().AnalyticsDispatcher(45, AnalyticsTutorialSteps::selectcase2);
     // The map's "tap the case" would stand beside the open popup: the sub-step says its own line instead.
-    Mediator().HideDialog();
-    Mediator().HideSpotLight(Action(this, [this] { Mediator().StartRoutine(PointAtPlay()); }));
+    Overlay().HideDialog();
+    Overlay().HideSpotLight(Action(this, [this] { Mediator().StartRoutine(PointAtPlay()); }));
 }
 
 Routine EnterCase2Script::PointAtPlay() {
     // The popup is requested, not yet open: it comes in the frames after the node's press.
-    Ref<Button> play;
-    for (int frame = 0; frame < kFramesToWaitForPopup && !(play = held_controls::CaseInfoPlayButton()); ++frame) {
-        co_await NextFrame();
-    }
+    ScreenTarget play;
+    co_await ForTarget("CaseInfo.Play", play);
     if (!play) {
-        Mediator().RestoreButtons();
+        Input().RestoreButtons();
         ReportMissing(Mediator(), "case info popup");
         co_return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlayArrowAnimation(play->Object(), false);
-    Mediator().ShowDialog();
-    play->Interactable = true;
+    Input().DeactivateButtons();
+    Overlay().PlayArrowAnimation(play.Object);
+    Overlay().ShowDialog();
+    play.SetHeld(false);
     _startCaseSignal->AddOnce(this, &EnterCase2Script::OnCliskStartCase);
     Mediator().DisableInputBlocker();
 }
 
 void EnterCase2Script::OnCliskStartCase() {
-    Mediator().StopArrowAnimation();
+    Overlay().StopArrowAnimation();
     Mediator().AnalyticsDispatcher(46, AnalyticsTutorialSteps::loadcase2);
     if (_zoomService) {
         _zoomService->SetZoomEnabled(true);

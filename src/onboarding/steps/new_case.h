@@ -6,6 +6,7 @@
 #include "di/inject.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
+#include "onboarding/steps/step_helpers.h"
 
 namespace tarnwick {
 
@@ -15,7 +16,6 @@ class ICaseModel;
 class IZoomService;
 class PlayerModel;
 class SagaMapCaseNodeView;
-class TaskListElementView;
 struct SagaMapCaseNodeAnimationCompleteSignal;
 struct ShowSagaMapCaseInfoPopupSignal;
 struct StartCaseSignal;
@@ -39,7 +39,7 @@ private:
     void TaskListUnlockNewCaseCompleteTransitionOut();
     void OnNextCaseUnlocked();
 
-    Ref<TaskListElementView> _task;
+    TrackerTask _task;
     std::shared_ptr<ICaseModel> _caseModel;
     /// The step is completed, so it is not left to the dialog's exit to release input.
     bool _completed = false;

@@ -32,20 +32,6 @@ constexpr int kSecondCrimeScene = 1;
 /// The zoom sub-steps point at the first item that the scripted game names.
 constexpr std::size_t kZoomedItem = 0;
 
-/// Points at a task's button and lets only that button be pressed.
-void PointAtTask(OnboardingMediator& mediator, const Ref<TaskListElementView>& task) {
-    mediator.DeactivateButtons();
-    mediator.PlaySpotLight(task->Object(), false);
-    mediator.PlayArrowAnimation(task->taskActionButton->Object(), false);
-    mediator.PlayScaleAnimation(task->taskActionButton->Object());
-}
-
-void StopPointing(OnboardingMediator& mediator) {
-    mediator.HideSpotLight();
-    mediator.StopArrowAnimation();
-    mediator.StopScaleAnimation();
-}
-
 }  // namespace
 
 // Step 4: the second crime scene.
@@ -90,14 +76,13 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
 
 void SelectCrimeSceneIntroductionScript::TaskListCrimeScene() {
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
-        ReportMissing(Mediator(), "task on the tracker");
+    if (!_task) {
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
     PointAtTask(Mediator(), _task);
-    _task->taskActionButton->OnClick.AddOnce(this,
-                                             &SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    _task.Button()->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
@@ -105,7 +90,7 @@ void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked() {
     Mediator().AnalyticsDispatcher(21, AnalyticsTutorialSteps::menu1);
     Mediator().EnableInputBlocker();
     StopPointing(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -128,7 +113,8 @@ void SelectCrimeSceneIntroductionScript::OnSectionChanged(MainMenuSectionEnum se
 
 void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
     Mediator().EnableInputBlocker();
-    const auto section = FindComponent<CrimeScenesSectionView>();
+    const ScreenTarget shown = ScreenTargets::Current().Find("CrimeScenes.Section");
+    const auto section = shown ? shown.Object->GetComponent<CrimeScenesSectionView>() : nullptr;
     if (section && section->gridLayoutGroup && section->gridLayoutGroup->Node().ChildCount() > kSecondCrimeScene) {
         _crimeSceneElement =
             section->gridLayoutGroup->Node().Children()[kSecondCrimeScene]->GetComponent<CrimeSceneElementView>();
@@ -137,12 +123,12 @@ void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
         ReportMissing(Mediator(), "card of the second crime scene");
         return;
     }
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     const Ref<Button>& play = _crimeSceneElement->playButton;
     play->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked);
-    Mediator().PlaySpotLight(_crimeSceneElement->Object(), false);
-    Mediator().PlayArrowAnimation(play->Object(), false);
-    Mediator().PlayScaleAnimation(play->Object());
+    Overlay().PlaySpotLight(_crimeSceneElement->Object());
+    Overlay().PlayArrowAnimation(play->Object());
+    Overlay().PlayScaleAnimation(play->Object());
     play->Interactable = true;
     Mediator().DisableInputBlocker();
 }
@@ -150,7 +136,7 @@ void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
 void SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked() {
     Mediator().AnalyticsDispatcher(22, AnalyticsTutorialSteps::menu1);
     StopPointing(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _sceneReadySignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeScene);
     _analyticsGameStartedSignal->Dispatch();
 }
@@ -182,7 +168,7 @@ void SelectCrimeSceneIntroductionScript::PrepareSecondHOG() {
     _pauseGameSignal->Dispatch();
     _game.InitilizeHOGBindings();
     _game.DeactivateHOGEnvironment();
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().NextSubState();
 }
 
@@ -194,7 +180,7 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
         return;
     }
     ListenForNewPickups(true);
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     _game.SetFailEnabled(false);
     _pickup = _game.TakeScriptedPickup(kZoomedItem);
     if (!_pickup) {
@@ -204,9 +190,9 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
     }
     _pickup->Deactivate();
     _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
-    Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
-                          {_game.ItemName(_pickup)});
-    Mediator().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup), true);
+    Overlay().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
+                         {_game.ItemName(_pickup)});
+    Overlay().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup));
 }
 
 void SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete() {
@@ -216,9 +202,9 @@ void SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInCompl
 }
 
 void SelectCrimeSceneIntroductionScript::PinchInSecondHOGStartTransitionOut() {
-    Mediator().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut));
-    Mediator().HideSpotLight();
-    Mediator().StopPinch();
+    Overlay().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut));
+    Overlay().HideSpotLight();
+    Overlay().StopPinch();
 }
 
 void SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut() {
@@ -234,11 +220,11 @@ void SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut()
 void SelectCrimeSceneIntroductionScript::PrepareToClickOnZoomItem() {
     _game.SetTouchesEnabled(true);
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Mediator().PlaySpotLight(picture, true);
-    Mediator().PlayArrowAnimation(picture, true);
-    Mediator().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::ActivateZoomItem),
-                          {_game.ItemName(_pickup)});
-    Mediator().PlayScaleAnimation(picture);
+    Overlay().PlaySpotLight(picture);
+    Overlay().PlayArrowAnimation(picture);
+    Overlay().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::ActivateZoomItem),
+                         {_game.ItemName(_pickup)});
+    Overlay().PlayScaleAnimation(picture);
 }
 
 void SelectCrimeSceneIntroductionScript::ActivateZoomItem() {
@@ -254,23 +240,23 @@ void SelectCrimeSceneIntroductionScript::ActivateZoomItem() {
 
 void SelectCrimeSceneIntroductionScript::ClickOnZoomItemSecondHOGStartTransitionOut() {
     _pauseGameSignal->Dispatch();
-    Mediator().DeactivateButtons();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().HideDialog(
+    Input().DeactivateButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().HideDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut));
 }
 
 void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut() {
-    Mediator().StopScaleAnimation();
-    Mediator().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().StopArrowAnimation();
     PinchOutSecondHOG();
 }
 
 void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
     _pickup = {};
     _game.PlacePinchAt({});
-    Mediator().ShowDialog(
+    Overlay().ShowDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
 }
 
@@ -281,8 +267,8 @@ void SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComp
 }
 
 void SelectCrimeSceneIntroductionScript::PinchOutStartSecondHOGTransitionOut() {
-    Mediator().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut));
-    Mediator().StopPinch();
+    Overlay().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut));
+    Overlay().StopPinch();
 }
 
 void SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut() {
@@ -295,15 +281,15 @@ void SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut(
 
 void SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch() {
     ListenForNewPickups(false);
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     ListenForNewPickups(true);
     if (const auto character = Mediator().View().characterImage) {
-        Mediator().PlaySpotLight(character->Object(), true);
+        Overlay().PlaySpotLight(character->Object());
     }
     ShowDialogThenContinue(
         Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom),
@@ -314,14 +300,14 @@ void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom() {
     DisableContinueButton(
         Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(
         Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom));
 }
 
 void SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom() {
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     _game.ReleaseGame();
     ListenForNewPickups(false);
     _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
@@ -335,129 +321,10 @@ void SelectCrimeSceneIntroductionScript::ListenForNewPickups(bool listen) {
     }
     OnboardingMediator& mediator = Mediator();
     if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
     } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator, &OnboardingMediator::DeactivateNewPickup);
+        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
     }
-}
-
-// Step 5: the forensic kit.
-
-void ForensicKitIntroductionScript::Enter() {
-    Mediator().NextSubState();
-}
-
-void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subStep) {
-    if (subStep == ForensicKitIntroductionState::None) {
-        return;
-    }
-    LogSubStep(Mediator(), "ForensicKitProgress", subStep);
-    switch (subStep) {
-        case ForensicKitIntroductionState::TaskListForensicKit:
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
-                                            .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
-                                           Action(this, &ForensicKitIntroductionScript::TaskListForensicKit));
-            break;
-        case ForensicKitIntroductionState::ClickOnForensicKitElement: GoToForensicKit(); break;
-        case ForensicKitIntroductionState::ExamineForensicKitElement:
-            Mediator().StartRoutine(ExamineForensicClueCoroutine());
-            break;
-        case ForensicKitIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
-        case ForensicKitIntroductionState::None: break;
-    }
-}
-
-void ForensicKitIntroductionScript::OnRemove() {
-    if (_forensicClue) {
-        _forensicClue->State.Unregister(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
-    }
-}
-
-void ForensicKitIntroductionScript::TaskListForensicKit() {
-    _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
-        ReportMissing(Mediator(), "task on the tracker");
-        return;
-    }
-    PointAtTask(Mediator(), _task);
-    _task->taskActionButton->OnClick.AddOnce(this, &ForensicKitIntroductionScript::GoToForensicKitButtonClicked);
-    _task->taskActionButton->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ForensicKitIntroductionScript::GoToForensicKitButtonClicked() {
-    Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
-    Mediator().EnableInputBlocker();
-    StopPointing(Mediator());
-    Mediator().RestoreButtons();
-    Mediator().NextSubState();
-}
-
-void ForensicKitIntroductionScript::GoToForensicKit() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::ForensicKit) {
-        Mediator().StartRoutine(ClickOnForensicKitElement());
-        return;
-    }
-    Mediator().DisableInputBlocker();
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &ForensicKitIntroductionScript::OnSectionChanged);
-}
-
-void ForensicKitIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::ForensicKit) {
-        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ForensicKitIntroductionScript::OnSectionChanged);
-        Mediator().StartRoutine(ClickOnForensicKitElement());
-    }
-}
-
-Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
-    Mediator().EnableInputBlocker();
-    Mediator().DeactivateButtons();
-    Ref<ForensicKitListView> list;
-    while (!(list = FindComponent<ForensicKitListView>())) {
-        co_await NextFrame();
-    }
-    co_await NextFrame();
-    if (list && list->ForensicKitListLayoutGroup && list->ForensicKitListLayoutGroup->Node().ChildCount() > 0) {
-        _forensicKitElement =
-            list->ForensicKitListLayoutGroup->Node().Children().front()->GetComponent<ForensicKitListElementView>();
-    }
-    if (!_forensicKitElement || !_forensicKitElement->analysisButton) {
-        Mediator().RestoreButtons();
-        ReportMissing(Mediator(), "card in the forensic kit");
-        co_return;
-    }
-    const Ref<Button>& examine = _forensicKitElement->analysisButton;
-    Mediator().PlaySpotLight(_forensicKitElement->Object(), false);
-    Mediator().PlayArrowAnimation(examine->Object(), false);
-    Mediator().PlayScaleAnimation(examine->Object());
-    Mediator().ShowDialog();
-    examine->Interactable = true;
-    if ((_forensicClue = _forensicKitElement->Data().As<IForensicsClueModel>())) {
-        _forensicClue->State.Register(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
-    }
-    Mediator().DisableInputBlocker();
-}
-
-void ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked() {
-    _forensicClue->State.Unregister(this, &ForensicKitIntroductionScript::PlayForensicKitMinigameButtonClicked);
-    Mediator().EnableInputBlocker();
-    Mediator().AnalyticsDispatcher(28, AnalyticsTutorialSteps::menu2);
-    StopPointing(Mediator());
-    Mediator().HideDialog();
-    // Restored exactly, the case screen's buttons would otherwise stay off after the examination.
-    Mediator().RestoreButtons();
-    Mediator().NextSubState();
-}
-
-Routine ForensicKitIntroductionScript::ExamineForensicClueCoroutine() {
-    co_await Seconds(0.3F);
-    Mediator().DisableInputBlocker();
-    _hideDialogViewCompletedSignal->AddOnce(this, &ForensicKitIntroductionScript::OnCompleteMinigame);
-}
-
-void ForensicKitIntroductionScript::OnCompleteMinigame() {
-    Mediator().DisableInputBlocker();
-    Mediator().NextSubState();
 }
 
 }  // namespace tarnwick

@@ -11,7 +11,6 @@ class CrimeSceneElementView;
 class ForensicKitListElementView;
 class GameModel;
 class IForensicsClueModel;
-class TaskListElementView;
 enum class MainMenuSectionEnum;
 struct AnalyticsGameStartedSignal;
 struct HideDialogViewCompletedSignal;
@@ -73,7 +72,7 @@ private:
     Inject<AnalyticsGameStartedSignal> _analyticsGameStartedSignal{this};
 
     CrimeSceneCoaching _game{Mediator()};
-    Ref<TaskListElementView> _task;
+    TrackerTask _task;
     Ref<CrimeSceneElementView> _crimeSceneElement;
     Ref<Pickup> _pickup;
     /// Off while the second game is played.
@@ -105,7 +104,7 @@ private:
     Inject<GameModel> _gameModel{this};
     Inject<HideDialogViewCompletedSignal> _hideDialogViewCompletedSignal{this};
 
-    Ref<TaskListElementView> _task;
+    TrackerTask _task;
     Ref<ForensicKitListElementView> _forensicKitElement;
     std::shared_ptr<IForensicsClueModel> _forensicClue;
 };

@@ -1,28 +1,41 @@
 #include "onboarding/steps/step_helpers.h"
 
-#include "economy/bar/economy_bar.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/canvas_group.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout/layout_group.h"
-#include "investigation/tasks/task_list.h"
-#include "investigation/tasks/task_row.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 
 namespace tarnwick {
 
+Wait ForTarget(std::string name, ScreenTarget& found) {
+    const double end = Engine::Time().realTime + kTargetWaitSeconds;
+    return Until([name = std::move(name), &found, end] {
+        found = ScreenTargets::Current().Find(name);
+        // A popup kept for later is no target while it is hidden.
+        const bool shown = found && (!found.Object || found.Object->IsActiveInHierarchy());
+        if (shown) {
+            return true;
+        }
+        found = {};
+        if (Engine::Time().realTime < end) {
+            return false;
+        }
+        Log::Error("No screen has shown the tutorial's target \"{}\" within {} seconds", name, kTargetWaitSeconds);
+        return true;
+    });
+}
+
 void HeldEconomyBar::Hold() {
-    const auto bar = FindComponent<EconomyBarView>();
+    const ScreenTarget bar = ScreenTargets::Current().Find("EconomyBar");
     if (!bar) {
         return;
     }
-    for (const Ref<Button>& button : bar->buttons) {
-        if (button) {
-            _buttons.emplace_back(button, button->Interactable);
-            button->Interactable = false;
-        }
+    // Those that show, as a player sees them.
+    for (const Ref<Button>& button : bar.Object->GetComponentsInChildren<Button>()) {
+        _buttons.emplace_back(button, button->Interactable);
+        button->Interactable = false;
     }
 }
 
@@ -52,8 +65,8 @@ void EnableContinueButton(OnboardingMediator& mediator, const Action& action) {
 }
 
 void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContinue, std::vector<std::string> args) {
-    mediator.ShowDialog(Action(&mediator, [&mediator, onContinue] { EnableContinueButton(mediator, onContinue); }),
-                        std::move(args));
+    mediator.Overlay().ShowDialog(
+        Action(&mediator, [&mediator, onContinue] { EnableContinueButton(mediator, onContinue); }), std::move(args));
 }
 
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action) {
@@ -76,17 +89,26 @@ void HideContinueContainer(OnboardingMediator& mediator) {
     }
 }
 
-Ref<TaskListElementView> FirstTask() {
-    const auto list = FindComponent<TaskListView>();
-    if (!list || !list->taskListLayoutGroup) {
-        return {};
-    }
-    for (const Ref<SceneObject>& row : list->taskListLayoutGroup->Node().Children()) {
-        if (const auto task = row->GetComponent<TaskListElementView>()) {
-            return task;
-        }
-    }
-    return {};
+Ref<Button> TrackerTask::Button() const {
+    return action ? action.Object->GetComponent<tarnwick::Button>() : Ref<tarnwick::Button>();
+}
+
+TrackerTask FirstTask() {
+    const ScreenTargets& targets = ScreenTargets::Current();
+    return {targets.Find("Tracker.FirstTask"), targets.Find("Tracker.FirstTask.Action")};
+}
+
+void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task) {
+    mediator.Input().DeactivateButtons();
+    mediator.Overlay().PlaySpotLight(task.row.Object);
+    mediator.Overlay().PlayArrowAnimation(task.action.Object);
+    mediator.Overlay().PlayScaleAnimation(task.action.Object);
+}
+
+void StopPointing(OnboardingMediator& mediator) {
+    mediator.Overlay().HideSpotLight();
+    mediator.Overlay().StopArrowAnimation();
+    mediator.Overlay().StopScaleAnimation();
 }
 
 void ReportMissing(OnboardingMediator& mediator, std::string_view what) {

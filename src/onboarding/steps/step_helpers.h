@@ -7,12 +7,20 @@
 
 #include "engine/event/delegate.h"
 #include "engine/event/ref.h"
+#include "engine/scene/routine.h"
+#include "frame/views/screen_targets.h"
 
 namespace tarnwick {
 
 class Button;
 class OnboardingMediator;
-class TaskListElementView;
+
+/// How long the tutorial waits for a screen to register a target that it needs, in seconds.
+constexpr float kTargetWaitSeconds = 10;
+
+/// Waits until a screen shows the target of that name, and puts it in `found`; leaves it empty, and logs an error that
+/// names it, once `kTargetWaitSeconds` have passed without one.
+Wait ForTarget(std::string name, ScreenTarget& found);
 
 /// The economy bar's buttons, switched off while the player is to stay in a game, and put back as they were.
 class HeldEconomyBar {
@@ -24,6 +32,16 @@ private:
     std::vector<std::pair<Ref<Button>, bool>> _buttons;
 };
 
+/// The tracker's top task, as its list registers it: its row, and the button that acts on it.
+struct TrackerTask {
+    ScreenTarget row;
+    ScreenTarget action;
+
+    /// The action's button; empty while there is no task.
+    Ref<Button> Button() const;
+    explicit operator bool() const { return row && Button(); }
+};
+
 /// A tap anywhere, or on the overlay's continue button, runs `action`.
 void EnableContinueButton(OnboardingMediator& mediator, const Action& action);
 /// Shows the running sub-step's next dialog, and offers to go on only once it is in: a tap while it still slides
@@ -33,10 +51,13 @@ void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContin
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action);
 void HideContinueContainer(OnboardingMediator& mediator);
 
-/// The top row of the tracker's task list; empty while the list is not there.
-Ref<TaskListElementView> FirstTask();
+/// The tracker's top task; empty while the tracker shows none.
+TrackerTask FirstTask();
+/// Points at a task's button and lets only that button be pressed.
+void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task);
+void StopPointing(OnboardingMediator& mediator);
 
-/// A view that the script needs is not there: the step cannot go on, so the player is at least given input back.
+/// A target that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);
 
 }  // namespace tarnwick

@@ -12,9 +12,6 @@
 #include "investigation/laboratory/laboratory_card.h"
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
-#include "investigation/suspects/suspect_card.h"
-#include "investigation/tasks/task_list.h"
-#include "investigation/tasks/task_row.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/steps/first_crime_scene.h"
@@ -78,11 +75,11 @@ void TabletIntroductionScript::Tablet() {
             dynamic_cast<FirstCrimeSceneScript*>(Mediator().Script(TutorialSteps::HOGSceneIntroduction))) {
         firstScene->ReleaseEconomyBar();
     }
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     if (const auto character = Mediator().View().characterImage) {
-        Mediator().PlaySpotLight(character->Object(), false);
+        Overlay().PlaySpotLight(character->Object());
     }
-    Mediator().ShowDialog(Action(this, &TabletIntroductionScript::ActiveFirstTaskButton));
+    Overlay().ShowDialog(Action(this, &TabletIntroductionScript::ActiveFirstTaskButton));
 }
 
 void TabletIntroductionScript::ActiveFirstTaskButton() {
@@ -94,49 +91,49 @@ void TabletIntroductionScript::TabletStartTransitionOut() {
     Mediator().EnableInputBlocker();
     Mediator().AnalyticsDispatcher(14, AnalyticsTutorialSteps::menu1);
     DisableContinueButton(Mediator(), Action(this, &TabletIntroductionScript::TabletStartTransitionOut));
-    Mediator().HideDialog(Action(this, &TabletIntroductionScript::TabletCompleteTransitionOut));
-    Mediator().HideSpotLight();
+    Overlay().HideDialog(Action(this, &TabletIntroductionScript::TabletCompleteTransitionOut));
+    Overlay().HideSpotLight();
 }
 
 void TabletIntroductionScript::TabletCompleteTransitionOut() {
     Mediator().DisableInputBlocker();
     HideContinueContainer(Mediator());
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 void TabletIntroductionScript::TaskListIntroduction() {
     Mediator().EnableInputBlocker();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
-        ReportMissing(Mediator(), "task on the tracker");
+    if (!_task) {
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    Mediator().ShowDialog(Action(this, &TabletIntroductionScript::ActiveButtonAnalyze));
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    Overlay().ShowDialog(Action(this, &TabletIntroductionScript::ActiveButtonAnalyze));
 }
 
 void TabletIntroductionScript::ActiveButtonAnalyze() {
     _selectLaboratoryClueSignal->AddOnce(this, &TabletIntroductionScript::TaskListIntroductionStartTransitionOut);
-    if (_task && _task->taskActionButton) {
-        _task->taskActionButton->Interactable = true;
+    if (_task) {
+        _task.Button()->Interactable = true;
     }
     Mediator().DisableInputBlocker();
 }
 
 void TabletIntroductionScript::TaskListIntroductionStartTransitionOut() {
     Mediator().EnableInputBlocker();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideSpotLight();
-    Mediator().HideDialog(Action(this, &TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut));
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().HideSpotLight();
+    Overlay().HideDialog(Action(this, &TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut));
 }
 
 void TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().DisableInputBlocker();
     Mediator().NextSubState();
 }
@@ -158,15 +155,14 @@ void TabletIntroductionScript::ClickOnAnalyzeButton(MainMenuSectionEnum section)
     Mediator().AnalyticsDispatcher(15, AnalyticsTutorialSteps::menu1);
     Mediator().EnableInputBlocker();
     _gameModel->ActiveMainMenuSectionChanged.Remove(this, &TabletIntroductionScript::ClickOnAnalyzeButton);
-    Mediator().DeactivateButtons();
+    Input().DeactivateButtons();
     Mediator().StartRoutine(OnAnalyzeButton());
 }
 
 Routine TabletIntroductionScript::OnAnalyzeButton() {
-    Ref<LaboratoryListView> list;
-    while (!(list = FindComponent<LaboratoryListView>())) {
-        co_await NextFrame();
-    }
+    ScreenTarget shown;
+    co_await ForTarget("Laboratory.List", shown);
+    const Ref<LaboratoryListView> list = shown ? shown.Object->GetComponent<LaboratoryListView>() : nullptr;
     co_await NextFrame();
     if (!list || !list->laboratoryListLayoutGroup || list->laboratoryListLayoutGroup->Node().ChildCount() == 0) {
         ReportMissing(Mediator(), "laboratory card");
@@ -181,9 +177,9 @@ Routine TabletIntroductionScript::OnAnalyzeButton() {
     _laboratoryListElementView->ShowBuyoutPopup = false;
     _analyzeButton = _laboratoryListElementView->analysisButton;
     _labClueModel = _laboratoryListElementView->Data().As<ILaboratoryClueModel>();
-    Mediator().PlaySpotLight(_laboratoryListElementView->Object(), false);
-    Mediator().PlayArrowAnimation(_analyzeButton->Object(), false);
-    Mediator().PlayScaleAnimation(_analyzeButton->Object());
+    Overlay().PlaySpotLight(_laboratoryListElementView->Object());
+    Overlay().PlayArrowAnimation(_analyzeButton->Object());
+    Overlay().PlayScaleAnimation(_analyzeButton->Object());
     if (_laboratoryListElementView->instantText) {
         _analyzeTextCanvasGroup = GroupOf(_laboratoryListElementView->instantText->Object());
     }
@@ -204,9 +200,9 @@ void TabletIntroductionScript::AnalyzeButtonClicked() {
     Mediator().AnalyticsDispatcher(16, AnalyticsTutorialSteps::menu1);
     // While it runs, nothing on the card may skip the analysis.
     SetCardPartsAlpha(0, 0, 0);
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
     _labClueModel->State.Register(this, &TabletIntroductionScript::ClickOnFinishAnalyze);
 }
 
@@ -217,9 +213,9 @@ void TabletIntroductionScript::ClickOnFinishAnalyze() {
     SetCardPartsAlpha(1, 0, 1);
     if (_analyzeButton) {
         _analyzeButton->Interactable = true;
-        Mediator().PlaySpotLight(_laboratoryListElementView->Object(), false);
-        Mediator().PlayArrowAnimation(_analyzeButton->Object(), false);
-        Mediator().PlayScaleAnimation(_analyzeButton->Object());
+        Overlay().PlaySpotLight(_laboratoryListElementView->Object());
+        Overlay().PlayArrowAnimation(_analyzeButton->Object());
+        Overlay().PlayScaleAnimation(_analyzeButton->Object());
     }
 }
 
@@ -229,10 +225,10 @@ void TabletIntroductionScript::FinishAnalyzeClicked() {
     Mediator().AnalyticsDispatcher(17, AnalyticsTutorialSteps::menu1);
     SetCardPartsAlpha(1, 1, 1);
     RemoveCardGroups();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -281,30 +277,29 @@ void SuspectIntroductionScript::Progress(SuspectIntroductionState subStep) {
 
 Routine SuspectIntroductionScript::TaskListTalkToSuspect() {
     Mediator().EnableInputBlocker();
-    while (!FindComponent<TaskListView>()) {
-        co_await NextFrame();
-    }
+    ScreenTarget row;
+    co_await ForTarget("Tracker.FirstTask", row);
     co_await NextFrame();
     _task = FirstTask();
-    if (!_task || !_task->taskActionButton) {
-        ReportMissing(Mediator(), "task on the tracker");
+    if (!_task) {
+        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
         co_return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_task->Object(), false);
-    Mediator().PlayArrowAnimation(_task->taskActionButton->Object(), false);
-    Mediator().PlayScaleAnimation(_task->taskActionButton->Object());
-    _task->taskActionButton->OnClick.AddOnce(this, &SuspectIntroductionScript::GoToSuspectSelectorButtonClicked);
-    _task->taskActionButton->Interactable = true;
+    Input().DeactivateButtons();
+    Overlay().PlaySpotLight(_task.row.Object);
+    Overlay().PlayArrowAnimation(_task.action.Object);
+    Overlay().PlayScaleAnimation(_task.action.Object);
+    _task.Button()->OnClick.AddOnce(this, &SuspectIntroductionScript::GoToSuspectSelectorButtonClicked);
+    _task.Button()->Interactable = true;
     Mediator().DisableInputBlocker();
 }
 
 void SuspectIntroductionScript::GoToSuspectSelectorButtonClicked() {
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().RestoreButtons();
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
@@ -326,34 +321,39 @@ void SuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
 
 void SuspectIntroductionScript::SuspectScreen() {
     Mediator().EnableInputBlocker();
-    _suspect = FindComponent<SuspectView>();
-    if (!_suspect || !_suspect->interactButton) {
-        ReportMissing(Mediator(), "suspect card");
+    const ScreenTargets& targets = ScreenTargets::Current();
+    _talk = targets.Find("Suspects.Card0.Talk");
+    const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>();
+    if (!talk) {
+        ReportMissing(Mediator(), "suspect card (Suspects.Card0.Talk)");
         return;
     }
-    Mediator().DeactivateButtons();
-    Mediator().PlaySpotLight(_suspect->suspectImage ? _suspect->suspectImage->Object() : _suspect->Object(), false);
-    Mediator().PlayArrowAnimation(_suspect->interactButton->Object(), false);
-    Mediator().PlayScaleAnimation(_suspect->interactButton->Object());
-    Mediator().ShowDialog(Action(this, &SuspectIntroductionScript::ActiveTalkSuspectButton));
+    Input().DeactivateButtons();
+    // The portrait that the dialog speaks of, and the button that it names.
+    Overlay().PlaySpotLight(std::vector{targets.Find("Suspects.Card0").Object, _talk.Object});
+    Overlay().PlayArrowAnimation(_talk.Object);
+    Overlay().PlayScaleAnimation(_talk.Object);
+    Overlay().ShowDialog(Action(this, &SuspectIntroductionScript::ActiveTalkSuspectButton));
 }
 
 void SuspectIntroductionScript::ActiveTalkSuspectButton() {
-    _suspect->interactButton->OnClick.AddOnce(this, &SuspectIntroductionScript::SuspectScreenTransitionOut);
-    _suspect->interactButton->Interactable = true;
+    if (const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>()) {
+        talk->OnClick.AddOnce(this, &SuspectIntroductionScript::SuspectScreenTransitionOut);
+    }
+    _talk.SetHeld(false);
     Mediator().DisableInputBlocker();
 }
 
 void SuspectIntroductionScript::SuspectScreenTransitionOut() {
     Mediator().EnableInputBlocker();
-    Mediator().HideSpotLight();
-    Mediator().StopArrowAnimation();
-    Mediator().StopScaleAnimation();
-    Mediator().HideDialog(Action(this, &SuspectIntroductionScript::TalkToSuspectCompleted));
+    Overlay().HideSpotLight();
+    Overlay().StopArrowAnimation();
+    Overlay().StopScaleAnimation();
+    Overlay().HideDialog(Action(this, &SuspectIntroductionScript::TalkToSuspectCompleted));
 }
 
 void SuspectIntroductionScript::TalkToSuspectCompleted() {
-    Mediator().RestoreButtons();
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 

@@ -3,6 +3,7 @@
 #include "di/inject.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
+#include "onboarding/steps/step_helpers.h"
 
 namespace tarnwick {
 
@@ -11,8 +12,6 @@ class CanvasGroup;
 class GameModel;
 class ILaboratoryClueModel;
 class LaboratoryListElementView;
-class SuspectView;
-class TaskListElementView;
 enum class MainMenuSectionEnum;
 struct SelectLaboratoryClueSignal;
 
@@ -53,7 +52,7 @@ private:
     Inject<GameModel> _gameModel{this};
     Inject<SelectLaboratoryClueSignal> _selectLaboratoryClueSignal{this};
 
-    Ref<TaskListElementView> _task;
+    TrackerTask _task;
     Ref<LaboratoryListElementView> _laboratoryListElementView;
     Ref<Button> _analyzeButton;
     std::shared_ptr<ILaboratoryClueModel> _labClueModel;
@@ -86,8 +85,8 @@ private:
 
     Inject<GameModel> _gameModel{this};
 
-    Ref<TaskListElementView> _task;
-    Ref<SuspectView> _suspect;
+    TrackerTask _task;
+    ScreenTarget _talk;
 };
 
 }  // namespace tarnwick

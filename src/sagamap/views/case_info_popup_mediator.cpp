@@ -3,6 +3,7 @@
 #include "case/model/game_model.h"
 #include "content/case_downloads.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "profile/age_gate_model.h"
 #include "sagamap/views/case_node.h"
 #include "signals/economy_signals.h"
@@ -21,6 +22,7 @@ CaseInfoPopupState FailureState(bool noSpace) {
 
 void SagaMapCaseInfoPopupMediator::OnRegister() {
     _view->PlayButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnPlayClicked);
+    ScreenTargets::Current().Register("CaseInfo.Play", _view->PlayButton->Object());
     _view->DownloadButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnDownloadClicked);
     _view->DownloadFailedButton->OnClick.Add(this, &SagaMapCaseInfoPopupMediator::OnDownloadClicked);
     _view->ComingSoonButton->OnClick.Add(this, [this] { _showComingSoonPopupSignal->Dispatch(); });

@@ -9,6 +9,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "profile/player_model.h"
 #include "sagamap/views/map_animations.h"
 #include "signals/economy_signals.h"
@@ -110,6 +111,8 @@ void SagaMapCaseNodeView::PlayAnimation(const Ref<TweenGroup>& animation, const 
 }
 
 void SagaMapCaseNodeMediator::OnRegister() {
+    ScreenTargets::Current().Register("Map.Case." + _view->CaseId, _view->Object());
+    ScreenTargets::Current().Register("Map.Case." + _view->CaseId + ".Open", _view->CaseUnlockedButton->Object());
     _initSagaMapCaseNodesSignal->Add(this, &SagaMapCaseNodeMediator::OnInitSagaMapCaseNodes);
     _playCaseNodeBounceAnimationSignal->AddOnce(ForOwnCase([this] { _view->PlayBounceAnimation(); }));
     _hideSagaMapCaseNodeSignal->Add(ForOwnCase([this] { _view->PlayHideAnimation(); }));

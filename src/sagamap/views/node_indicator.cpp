@@ -1,6 +1,7 @@
 #include "sagamap/views/node_indicator.h"
 
 #include "engine/reflect/fields.h"
+#include "frame/views/screen_targets.h"
 #include "sagamap/views/case_node.h"
 #include "sagamap/views/map_animations.h"
 
@@ -43,6 +44,7 @@ void SagaMapCaseNodeIndicatorView::FinishHiding() {
 
 void SagaMapCaseNodeIndicatorMediator::OnRegister() {
     _view->Container->SetActive(false);
+    ScreenTargets::Current().Register("Map.Indicator", _view->Container);
     _showSignal->Add(this, &SagaMapCaseNodeIndicatorMediator::OnShow);
     _hideSignal->Add(this, &SagaMapCaseNodeIndicatorMediator::OnHide);
     _view->ShowCompletedSignal.Add(this, [this] { _shownSignal->Dispatch(); });

@@ -6,6 +6,7 @@
 #include "case/dialogs/script_manager.h"
 #include "engine/ui/button.h"
 #include "frame/logging/abstract_logger.h"
+#include "frame/views/screen_targets.h"
 #include "signals/analytics_signals.h"
 
 namespace tarnwick {
@@ -26,6 +27,8 @@ void DialogMediator::OnRegister() {
     _view->continueButton->OnClick.Add(this, &DialogMediator::OnContinueButtonClicked);
     _view->fullScreenContinueButton->OnClick.Add(this, &DialogMediator::OnContinueButtonClicked);
     _view->skipButton->OnClick.Add(this, &DialogMediator::OnSkipButtonClicked);
+    ScreenTargets::Current().Register("Dialog.Skip", _view->skipButton->Object(),
+                                      Delegate<bool>(this, [this](bool held) { _view->skipButton->SetActive(!held); }));
     OnReset();
 }
 

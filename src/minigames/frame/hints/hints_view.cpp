@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
@@ -89,6 +90,14 @@ void HintsMediator::OnRegister() {
     _hintsModel->HintAddedSignal.Add(this, [this] { _view->RechargeBar(_hintsModel->RechargeSeconds); });
 
     _view->HintsButton->OnClick.Add(this, &HintsMediator::OnButtonPressed);
+    // Given back while the game is paused for a dialog, the button works at once.
+    ScreenTargets::Current().Register("Hud.Hint", _view->HintsButton->Object(), Delegate<bool>(this, [this](bool held) {
+                                          if (!held) {
+                                              OnResume();
+                                          }
+                                      }));
+    ScreenTargets::Current().Register("Hud.IdleHints", {},
+                                      Delegate<bool>(this, [this](bool held) { InactivityHintsAllowed = !held; }));
     _view->HintsInitializedSignal.AddOnce(this, &HintsMediator::OnHintsInitialized);
     _view->HintsBarAddedSignal.Add(this, [this] { _confirmPendingHintAdditionSignal->Dispatch(); });
     _view->HintsBarRemovedSignal.Add(this, [this] {

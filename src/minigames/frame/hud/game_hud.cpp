@@ -2,6 +2,7 @@
 
 #include "core/tween/tween_group.h"
 #include "engine/text/text.h"
+#include "frame/views/screen_targets.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/hud/hud_signals.h"
 #include "minigames/frame/play_model.h"
@@ -34,6 +35,7 @@ void GameHudView::Hide() const {
 
 void GameHudMediator::OnRegister() {
     _setGameHudVisibilitySignal->Add(this, [this](bool visible) { visible ? _view->Show() : _view->Hide(); });
+    ScreenTargets::Current().Register("Hud.Timer", _view->TimerText->Object());
     _playModel->State.Register(this, &GameHudMediator::OnPlayStateChanged);
     _pauseGameSignal->Add(this, [this] { SetPaused(true); });
     _resumeGameSignal->Add(this, [this] { SetPaused(false); });

@@ -4,6 +4,7 @@
 
 #include "core/tween/tween_group.h"
 #include "engine/text/text.h"
+#include "frame/views/screen_targets.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/game_timers.h"
 #include "minigames/frame/penalty/penalty_model.h"
@@ -34,6 +35,8 @@ void GamePenaltyMediator::OnRegister() {
     _pickupTouchSucceededSignal->Add(this, [this] { _model->HandleTouchSucceeded(); });
     _resumeGameSignal->Add(this, &GamePenaltyMediator::OnResume);
     _endSignal->AddOnce(this, [this] { PenaltyEnabled = false; });
+    ScreenTargets::Current().Register("Hud.Penalty", {},
+                                      Delegate<bool>(this, [this](bool held) { PenaltyEnabled = !held; }));
 
     _view->Timer = _model->PenaltyTimer;
     _view->Title->SetText(_localizationManager->GetString("ID_HOG_SPAMTEXT"));

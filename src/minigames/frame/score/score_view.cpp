@@ -7,6 +7,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
+#include "frame/views/screen_targets.h"
 #include "minigames/frame/play_signals.h"
 #include "minigames/frame/score/score_model.h"
 #include "ui_kit/pause_signals.h"
@@ -53,6 +54,7 @@ void HOGScoreView::UpdateMultiplierCountdown(int level, float drained) const {
 }
 
 void HOGScoreMediator::OnRegister() {
+    ScreenTargets::Current().Register("Hud.Score", _view->Object());
     _scoreModel->ScoreUpdatedSignal.Add(this, [this] { _view->UpdateScore(_scoreModel->Score); });
     _scoreModel->ScoreMultiplierCountdownUpdatedSignal.Add(this, &HOGScoreMediator::ShowCountdown);
     _pauseGameSignal->Add(this, [this] { _isRunning = false; });

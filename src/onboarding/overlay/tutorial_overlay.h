@@ -1,0 +1,163 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/event/delegate.h"
+#include "engine/event/ref.h"
+#include "engine/math/rect.h"
+#include "engine/math/vec.h"
+#include "engine/scene/routine.h"
+#include "onboarding/overlay/tutorial_spotlight.h"
+
+namespace tarnwick {
+
+class IExtendedLocalizationManager;
+class OnboardingModel;
+class OnboardingView;
+class SceneObject;
+struct Touch;
+
+/// The tutorial's overlay: the dialog bubble, the two spotlights in the grey overlay, the arrow, the focus pulse
+/// and the pinch hint. Each call takes the next entry of the running sub-step's list of its kind: the n-th
+/// `ShowDialog` of a sub-step shows its n-th dialog.
+///
+/// Parts stand on the middle of what their target shows of itself, wherever its pivot lies, and the bubble keeps
+/// its configured place unless that would cover what is lit, pointed at or named: it then takes the nearest height
+/// that covers least, and never the control an arrow points at while another height would do.
+class TutorialOverlay : public Tracked {
+public:
+    /// How far two fingers must move apart or together in a frame for a pinch to count, in screen pixels.
+    static constexpr float pinchSize = 3;
+
+    TutorialOverlay(Ref<OnboardingView> view, std::shared_ptr<OnboardingModel> model,
+                    std::shared_ptr<IExtendedLocalizationManager> localization);
+
+    /// Every sub-step starts at the first entry of each list, and with nothing shown to keep clear of.
+    void ResetCursors();
+
+    void ShowDialog(Delegate<> action = {}, std::vector<std::string> args = {});
+    void HideDialog(Delegate<> action = {});
+    /// Keeps the sub-step's dialogs off a part of the screen that their text names or speaks of, as it keeps them
+    /// off the control that an arrow points at.
+    void KeepDialogOff(std::string_view name);
+    void PlayArrowAnimation(const Ref<SceneObject>& target);
+    void StopArrowAnimation();
+    void PlaySpotLight(const Ref<SceneObject>& target, Delegate<> action = {});
+    /// One hole over several targets, such as a portrait and the button beneath it.
+    void PlaySpotLight(std::vector<Ref<SceneObject>> targets, Delegate<> action = {});
+    void HideSpotLight(Delegate<> action = {});
+    void SecondSpotlight(const Ref<SceneObject>& target);
+    void HideSecondSpotLight(Delegate<> action = {});
+    void PlayScaleAnimation(const Ref<SceneObject>& target);
+    void StopScaleAnimation();
+    /// Moves the pinch hint to a position on the tutorial canvas, from its centre, before it shows; the dialog keeps
+    /// clear of where its fingertips move.
+    void PlacePinch(Vec2 position);
+    /// Shows the pinch hint in one direction, looping until `StopPinch`.
+    void ShowPinch(bool pinchIn);
+    void StopPinch();
+    void OnCompletePinchAnimation(const std::string& key);
+    /// The change of distance between two touches this frame; positive when they move apart.
+    static float OnPinch(const Touch& touchZero, const Touch& touchOne);
+    /// The position on the tutorial canvas, from its centre, of a point of the game world.
+    Vec2 GetUIPosition(Vec2 world) const;
+
+    /// What the overlay shows, in screen pixels, for a check of its layout.
+    struct Layout {
+        /// The open holes, and what they are to show.
+        std::vector<Rect> lit;
+        std::vector<Rect> litTargets;
+        /// The point of the arrow, if one shows.
+        std::optional<Vec2> arrowTip;
+        /// The bubble's paper and portrait where they come to rest; none while it is out.
+        std::vector<Rect> bubble;
+        /// What its text names.
+        std::vector<Rect> named;
+    };
+    Layout CurrentLayout() const;
+    /// No light is opening or closing, and no light or arrow is still to show.
+    bool IsSettled() const;
+
+private:
+    /// What shows a part of the canvas that the dialog keeps clear of.
+    enum class Shown { Spotlight, SecondSpotlight, Arrow, Pinch, Named };
+    struct KeptArea {
+        Rect area;
+        Shown by = Shown::Spotlight;
+    };
+
+    void KeepDialogClearOf(const Rect& area, Shown by);
+    void ForgetShown(Shown by);
+    void DialogCompleteIn();
+    void DialogCompleteOut();
+    /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
+    void PlaceDialog();
+    /// What the bubble covers, around its position.
+    std::vector<Rect> BubbleParts() const;
+    /// Where an object shows on the tutorial's canvas, in the canvas's space.
+    Rect CanvasBounds(const SceneObject& target) const;
+    /// Where the targets that are still there show together; empty when none is.
+    std::optional<Rect> CanvasBounds(const std::vector<Ref<SceneObject>>& targets) const;
+    /// Where the arrow's point stands once it has come to rest, in the canvas's space.
+    std::optional<Vec2> ArrowTip() const;
+    /// A rectangle of the screen in the canvas's space.
+    Rect ScreenToCanvas(const Rect& screen) const;
+    Rect CanvasToScreen(const Rect& canvas) const;
+    /// A rectangle of the world of the tutorial's canvas in the canvas's space.
+    Rect WorldToCanvas(const Rect& world) const;
+    Rect CanvasToWorld(const Rect& area) const;
+    Routine ArrowAimation(Ref<SceneObject> target);
+    /// Stands the arrow on the edge of what it points at, and keeps the dialog clear of both.
+    void PlaceArrow(const Rect& shown);
+    /// Keeps the lights and the arrow on their targets while those move, as a card does while it opens.
+    void Follow();
+    /// A light on the partner who speaks, or on the whole screen, shows no part of the screens beneath, and moves
+    /// with the overlay.
+    bool LightsOwnPart(const std::vector<Ref<SceneObject>>& targets) const;
+    Routine Following();
+    Routine Spotlight(std::vector<Ref<SceneObject>> targets, Delegate<> action);
+    Routine SecondSpotlightRoutine(Ref<SceneObject> target);
+    Routine StopPinchanimation();
+    void OnScaleCompleteUpTween();
+    void OnScaleCompleteDownTween();
+    void ShowOverlay(float opacity) const;
+
+    Ref<OnboardingView> _view;
+    std::shared_ptr<OnboardingModel> _model;
+    std::shared_ptr<IExtendedLocalizationManager> _localization;
+    TutorialSpotlight _spotlight;
+    TutorialSpotlight _secondSpotlight;
+
+    int _arrowIndex = 0;
+    int _spotlightIndex = 0;
+    int _dialogIndex = 0;
+    int _focusIndex = 0;
+    /// What the running sub-step's spotlights and arrows show, on the tutorial's canvas.
+    std::vector<KeptArea> _keptClear;
+    /// The configured place of the dialog shown last.
+    Vec2 _dialogPosition;
+    bool _dialogShown = false;
+    RoutineHandle _arrowCoroutine;
+    RoutineHandle _pinchRoutine;
+    bool _pinchIn = false;
+    Ref<SceneObject> _arrowTarget;
+    float _arrowTurn = 0;
+    RoutineHandle _following;
+    /// The lights started and not yet placed, which wait for the end of the frame.
+    std::vector<RoutineHandle> _lightsToPlace;
+    Ref<SceneObject> _pulsed;
+    Vec2 _pulse{1, 1};
+    /// Where the lights and the arrow were last placed, on the canvas.
+    Rect _litShown;
+    Rect _secondShown;
+    Rect _arrowShown;
+    std::vector<Ref<SceneObject>> _lit;
+    std::vector<Ref<SceneObject>> _secondLit;
+    std::vector<Ref<SceneObject>> _named;
+};
+
+}  // namespace tarnwick
