@@ -3,6 +3,7 @@
 #include "content/library/content_manager.h"
 #include "content/library/storage/data_readers.h"
 #include "engine/platform/files.h"
+#include "engine/scene/bundle.h"
 #include "frame/file_utils.h"
 #include "loopback/loopback_server.h"
 #include "support/bundle_file.h"
@@ -119,6 +120,11 @@ TEST_F(StorageTest, EachRefusalHasItsCode) {
                   "/bundle/x] does not exist");
     ExpectFailure(storage.LoadAsset<std::string>(StorageId::resource, kBundle, "x"), ErrorCode::WWW,
                   "Failed to load from resources");
+    // The data folder's reader, which checks a bundle that takes a shipped one's place, knows its compressions too.
+    const FileSystemAssetBundleReader dataFolderReader(false, std::pair(dataFolder.Path(), Bundle::StreamingFolder()));
+    ExpectFailure(dataFolderReader.Load(std::string(kFileProtocol) + file.string(),
+                                        {.BundleCompressionType = static_cast<AssetBundleCompressionType>(7)}),
+                  ErrorCode::Other, "Unknown AssetBundleCompressionType=[");
 }
 
 TEST_F(StorageTest, AFileIsReadAsTheTypeAskedFor) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 
@@ -33,7 +35,8 @@ Download::Download(const std::string& url, HttpHeaders headers, std::optional<st
     } else {
         HttpRequest request{
             .url = url, .headers = std::move(headers), .requestTimeout = Engine::Get<DownloadTimeLimit>().value};
-        request.maxResponseBytes = mostBytes.value_or(request.maxResponseBytes);
+        // A declared size may only lower the client's own limit: it comes from a manifest on the server.
+        request.maxResponseBytes = std::min(mostBytes.value_or(request.maxResponseBytes), request.maxResponseBytes);
         _transfer = Engine::Get<HttpClient>().Send(std::move(request));
     }
 }

@@ -39,6 +39,8 @@ Archive::Archive(std::filesystem::path path, std::uint32_t crc) : _path(std::mov
     if (crc != 0 && crc != CrcOf(_path)) {
         throw AssetError(fmt::format("{}: the checksum does not match", _path.string()));
     }
+    std::error_code ignored;
+    _fileSize = std::filesystem::file_size(_path, ignored);
     zip_stat_t entry;
     for (zip_uint64_t index = 0; zip_stat_index(_zip.get(), index, 0, &entry) == 0; ++index) {
         _entries.emplace(entry.name);
@@ -54,11 +56,13 @@ std::string Archive::Read(const std::string& entry) const {
         throw std::runtime_error(zip_strerror(_zip.get()));
     }
     // Read straight into place, as large as the directory says, but never larger than the entry's stored bytes could
-    // grow to: deflate makes a byte into 1032 at the most, and the directory is anybody's to write. The read that
-    // comes back empty is what makes the library compare the entry's checksum.
+    // grow to: deflate makes a byte into 1032 at the most, and the directory is anybody's to write, the stored size
+    // too, which the file itself bounds. The read that comes back empty is what makes the library compare the entry's
+    // checksum.
     constexpr zip_uint64_t kMostGrowth = 1032;
     const zip_uint64_t declared = (stat.valid & ZIP_STAT_SIZE) != 0 ? stat.size : 0;
-    const zip_uint64_t stored = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? stat.comp_size : 0;
+    const zip_uint64_t stored =
+        (stat.valid & ZIP_STAT_COMP_SIZE) != 0 ? std::min<zip_uint64_t>(stat.comp_size, _fileSize) : 0;
     std::string bytes(stored > declared / kMostGrowth ? declared : stored * kMostGrowth, '\0');
     std::size_t filled = 0;
     while (true) {

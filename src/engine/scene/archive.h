@@ -34,6 +34,8 @@ private:
     std::unique_ptr<zip, void (*)(zip*)> _zip;
     std::set<std::string, std::less<>> _entries;
     std::uint64_t _fingerprint = 0;
+    /// The size of the file when it was opened, which no entry's stored bytes can pass.
+    std::uintmax_t _fileSize = 0;
     mutable std::mutex _mutex;
 };
 

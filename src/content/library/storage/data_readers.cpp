@@ -94,6 +94,9 @@ BundleTask FileSystemAssetBundleReader::Load(std::string url, LoadOptions option
     if (_forceUseLoadFromCacheOrDownload || compression == lzma) {
         return LoadFromCacheOrDownload(std::move(url), options.Hash);
     }
+    if (compression != uncompressed && compression != lz4) {
+        return FailedTask<Value>({fmt::format("Unknown AssetBundleCompressionType=[{0}]", EnumName(compression))});
+    }
     if (_replacesShipped) {
         const std::filesystem::path file = WithoutProtocol(url);
         const auto& [folder, shippedFolder] = *_replacesShipped;
@@ -115,10 +118,7 @@ BundleTask FileSystemAssetBundleReader::Load(std::string url, LoadOptions option
             return bundle;
         });
     }
-    if (compression == uncompressed || compression == lz4) {
-        return LoadFromFile(std::move(url), options.Hash);
-    }
-    return FailedTask<Value>({fmt::format("Unknown AssetBundleCompressionType=[{0}]", EnumName(compression))});
+    return LoadFromFile(std::move(url), options.Hash);
 }
 
 BundleTask FileSystemAssetBundleReader::LoadFromCacheOrDownload(std::string url, AssetHash hash) {
