@@ -122,7 +122,7 @@ void OnboardingMediator::SubStateProgress() {
         DisableInputBlocker();
         return;
     }
-    _overlay->ResetCursors();
+    _overlay->ResetIndex();
     script->Progress(script->SubStepOf(_onboardingModel->CurrentSubStep()));
 }
 

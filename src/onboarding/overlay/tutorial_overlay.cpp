@@ -40,7 +40,7 @@ TutorialOverlay::TutorialOverlay(Ref<OnboardingView> view, std::shared_ptr<Onboa
       _secondSpotlight(_view->secondMaskTweenGroupIn, _view->secondMaskTweenGroupOut,
                        GroupOf(_view->secondMaskTweenGroupOut)) {}
 
-void TutorialOverlay::ResetCursors() {
+void TutorialOverlay::ResetIndex() {
     _arrowIndex = 0;
     _spotlightIndex = 0;
     _dialogIndex = 0;

@@ -37,7 +37,7 @@ public:
                     std::shared_ptr<IExtendedLocalizationManager> localization);
 
     /// Every sub-step starts at the first entry of each list, and with nothing shown to keep clear of.
-    void ResetCursors();
+    void ResetIndex();
 
     void ShowDialog(Delegate<> action = {}, std::vector<std::string> args = {});
     void HideDialog(Delegate<> action = {});
