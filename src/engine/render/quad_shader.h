@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <compare>
+#include <vector>
 
 namespace tarnwick {
 
@@ -26,6 +27,9 @@ public:
 
         auto operator<=>(const Features&) const = default;
     };
+    /// Every set of features that a batch may be drawn with: mipmaps only where a picture is sampled, and a
+    /// silhouette always tinted.
+    static std::vector<Features> EveryFeatures();
 
     /// Loads the program from the cache where it can, and keeps it there once compiled.
     QuadShader(Features features, const ProgramCache& cache);
