@@ -254,6 +254,11 @@ void Batcher::PrepareProgram() {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     PointAtCorners();
     glFlush();
+    if (_unprepared.empty()) {
+        // The compiler's working memory, megabytes of it, is freed once the driver has finished.
+        glFinish();
+        GiveBackFreedMemory();
+    }
 }
 
 const QuadShader& Batcher::ShaderFor(const QuadShader::Features& features) {

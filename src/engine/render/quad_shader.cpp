@@ -132,7 +132,8 @@ std::vector<QuadShader::Features> QuadShader::EveryFeatures() {
             for (const bool silhouette : {false, true}) {
                 for (const bool holed : {false, true}) {
                     for (const bool tinted : {false, true}) {
-                        if ((mipmapped && !textured) || (silhouette && !tinted)) {
+                        if ((mipmapped && !textured) || (silhouette && !tinted) ||
+                            (holed && (mipmapped || silhouette))) {
                             continue;
                         }
                         every.push_back({.mipmapped = mipmapped,

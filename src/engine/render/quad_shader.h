@@ -27,8 +27,10 @@ public:
 
         auto operator<=>(const Features&) const = default;
     };
-    /// Every set of features that a batch may be drawn with: mipmaps only where a picture is sampled, and a
-    /// silhouette always tinted.
+    /// Every set of features that the game's pictures are drawn with: mipmaps only where a picture is sampled, a
+    /// silhouette always tinted, and holes cut only through pictures drawn at about their size, without a silhouette.
+    /// Each program that a driver without a graphics processor has compiled holds a megabyte or two, so none is
+    /// compiled ahead that no screen draws with; one that a screen does is compiled when first needed.
     static std::vector<Features> EveryFeatures();
 
     /// Loads the program from the cache where it can, and keeps it there once compiled.
