@@ -212,30 +212,48 @@ void Batcher::SetUpDriver() {
     glFlush();
 }
 
+std::vector<Batcher::Sample> Batcher::Samples() {
+    // Pictures of their own are seldom a power of two wide, and pages of the atlas always are, which the driver tells
+    // apart; the copies of still pictures and of the screen are sampled texel for texel.
+    std::vector<Sample> samples;
+    for (const QuadShader::Features& features : QuadShader::EveryFeatures()) {
+        const GLenum filter = features.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        samples.push_back({features, 3, filter});
+        if (features.textured) {
+            samples.push_back({features, 2, filter});
+        }
+        if (features == QuadShader::Features{.tinted = false}) {
+            samples.push_back({features, 3, GL_NEAREST});
+        }
+    }
+    return samples;
+}
+
 void Batcher::PrepareProgram() {
     if (_setUp || _unprepared.empty()) {
         return;
     }
-    const QuadShader::Features features = _unprepared.back();
-    const QuadShader& shader = ShaderFor(features);
+    const Sample sample = _unprepared.back();
+    const QuadShader& shader = ShaderFor(sample.features);
     _unprepared.pop_back();
     // Sampled as the pictures that want these features are, so that the driver makes what drawing them needs.
-    const Color32 clear{};
+    const std::vector<Color32> clear(static_cast<std::size_t>(sample.side * sample.side));
     const GlTexture holes;
-    StorePicture(holes, 1, 1, &clear);
+    StorePicture(holes, 3, 3, clear.data());
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
     glBindTexture(GL_TEXTURE_2D, holes.Name());
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
-    const GlTexture picture;
-    StorePicture(picture, 1, 1, &clear);
-    if (features.mipmapped) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    }
     const GlTexture target;
     StorePicture(target, 1, 1, nullptr);
     const GlFramebuffer framebuffer;
     Attach(framebuffer, target);
-    glBindTexture(GL_TEXTURE_2D, picture.Name());
+    const GlTexture picture;
+    StorePicture(picture, sample.side, sample.side, clear.data());
+    if (sample.filter == GL_LINEAR_MIPMAP_LINEAR) {
+        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(sample.filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sample.filter == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
     // Triangles of no size draw no pixel, but the driver readies the program for them as for any other.
     const GlBuffer buffer;
     glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
