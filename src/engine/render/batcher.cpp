@@ -213,15 +213,12 @@ void Batcher::SetUpDriver() {
 }
 
 std::vector<Batcher::Sample> Batcher::Samples() {
-    // Pictures of their own are seldom a power of two wide, and pages of the atlas always are, which the driver tells
-    // apart; the copies of still pictures and of the screen are sampled texel for texel.
+    // Pictures are seldom a power of two wide, which the driver tells apart, and the copies of still pictures and of
+    // the screen are sampled texel for texel. Each way of drawing readied costs memory, so pictures on a page of the
+    // atlas, which is a power of two wide, are left to the frames that first draw them.
     std::vector<Sample> samples;
     for (const QuadShader::Features& features : QuadShader::EveryFeatures()) {
-        const GLenum filter = features.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
-        samples.push_back({features, 3, filter});
-        if (features.textured) {
-            samples.push_back({features, 2, filter});
-        }
+        samples.push_back({features, 3, features.mipmapped ? GLenum{GL_LINEAR_MIPMAP_LINEAR} : GLenum{GL_LINEAR}});
         if (features == QuadShader::Features{.tinted = false}) {
             samples.push_back({features, 3, GL_NEAREST});
         }
