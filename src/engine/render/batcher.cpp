@@ -212,45 +212,30 @@ void Batcher::SetUpDriver() {
     glFlush();
 }
 
-std::vector<Batcher::Sample> Batcher::Samples() {
-    // Pictures are seldom a power of two wide, which the driver tells apart, and the copies of still pictures and of
-    // the screen are sampled texel for texel. Each way of drawing readied costs memory, so pictures on a page of the
-    // atlas, which is a power of two wide, are left to the frames that first draw them.
-    std::vector<Sample> samples;
-    for (const QuadShader::Features& features : QuadShader::EveryFeatures()) {
-        samples.push_back({features, 3, features.mipmapped ? GLenum{GL_LINEAR_MIPMAP_LINEAR} : GLenum{GL_LINEAR}});
-        if (features == QuadShader::Features{.tinted = false}) {
-            samples.push_back({features, 3, GL_NEAREST});
-        }
-    }
-    return samples;
-}
-
 void Batcher::PrepareProgram() {
     if (_setUp || _unprepared.empty()) {
         return;
     }
-    const Sample sample = _unprepared.back();
-    const QuadShader& shader = ShaderFor(sample.features);
+    const QuadShader::Features features = _unprepared.back();
+    const QuadShader& shader = ShaderFor(features);
     _unprepared.pop_back();
     // Sampled as the pictures that want these features are, so that the driver makes what drawing them needs.
-    const std::vector<Color32> clear(static_cast<std::size_t>(sample.side * sample.side));
+    const Color32 clear{};
     const GlTexture holes;
-    StorePicture(holes, 3, 3, clear.data());
+    StorePicture(holes, 1, 1, &clear);
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
     glBindTexture(GL_TEXTURE_2D, holes.Name());
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
+    const GlTexture picture;
+    StorePicture(picture, 1, 1, &clear);
+    if (features.mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
     const GlTexture target;
     StorePicture(target, 1, 1, nullptr);
     const GlFramebuffer framebuffer;
     Attach(framebuffer, target);
-    const GlTexture picture;
-    StorePicture(picture, sample.side, sample.side, clear.data());
-    if (sample.filter == GL_LINEAR_MIPMAP_LINEAR) {
-        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(sample.filter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sample.filter == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, picture.Name());
     // Triangles of no size draw no pixel, but the driver readies the program for them as for any other.
     const GlBuffer buffer;
     glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());

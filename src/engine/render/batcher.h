@@ -47,9 +47,8 @@ public:
     /// Once a frame, whether or not it draws anything.
     void DecodeAhead() { _textures.DecodeAhead(); }
     /// Once a frame, whether or not it draws anything. After the first picture, each frame has one more of the programs
-    /// that drawing may want compiled, or drawn with pictures sampled another way, once out of sight, into the window
-    /// and into a picture, blended and not, so that no later frame waits for the driver's compiler. The splash's
-    /// seconds cover them all.
+    /// that drawing may want compiled, and drawn with once out of sight, into the window and into a picture, blended
+    /// and not, so that no later frame waits for the driver's compiler. The splash's seconds cover them all.
     void PrepareProgram();
     /// Whether every program has been compiled and drawn with.
     bool HasPreparedPrograms() const { return _unprepared.empty(); }
@@ -163,16 +162,7 @@ private:
     TextureResidency _textures;
     ProgramCache _programs{ProgramCache::DefaultFolder()};
     std::map<QuadShader::Features, QuadShader> _shaders;
-    /// A program, and how the pictures that it draws are sampled.
-    struct Sample {
-        QuadShader::Features features;
-        /// Of the picture, in texels.
-        int side = 1;
-        GLenum filter = GL_LINEAR;
-    };
-    static std::vector<Sample> Samples();
-    /// One for each frame while the splash shows.
-    std::vector<Sample> _unprepared = Samples();
+    std::vector<QuadShader::Features> _unprepared = QuadShader::EveryFeatures();
     int _compiledLate = 0;
     GlBuffer _vertices;
     /// The last list's quads as triangles, kept for its memory.
