@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
 #include "frame/contexts/common_startup.h"
+#include "load.h"
 #include "measure.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "support/engine_test.h"
@@ -371,9 +372,18 @@ void Trips() {
 
 }  // namespace
 
-Figures Run(const std::string& name) {
-    const std::string command =
-        fmt::format("'{}' --run {}", std::filesystem::canonical("/proc/self/exe").string(), name);
+Figures Run(const std::string& name, const Place& place) {
+    const TemporaryFolder caches;
+    std::string environment;
+    if (place.onDisplay) {
+        environment += " SDL_VIDEODRIVER=x11";
+    }
+    if (place.coldCaches) {
+        environment += fmt::format(" XDG_CACHE_HOME='{0}' MESA_SHADER_CACHE_DIR='{0}'", caches.Path().string());
+    }
+    const std::string command = fmt::format(
+        "env{} '{}' --run {} --size {}x{}", environment, std::filesystem::canonical("/proc/self/exe").string(), name,
+        place.width > 0 ? place.width : load::kWidth, place.height > 0 ? place.height : load::kHeight);
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr) {
         throw std::runtime_error("Cannot start " + command);

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "bare_loop.h"
@@ -33,8 +35,11 @@ using measure::Measure;
 constexpr int kIdleFrameRate = 30;
 constexpr int kStartupRuns = 3;
 
-WindowOptions BenchWindow() {
-    return {.title = "Tarnwick benchmark", .width = load::kWidth, .height = load::kHeight};
+/// A window on a display is measured at this size, where showing each frame costs most.
+constexpr game_runs::Place kLargeWindow{.onDisplay = true, .width = 2560, .height = 1600};
+
+WindowOptions BenchWindow(int width = load::kWidth, int height = load::kHeight) {
+    return {.title = "Tarnwick benchmark", .width = width, .height = height};
 }
 
 /// Includes the rasterising that the frame leaves to the driver's threads.
@@ -77,8 +82,8 @@ std::vector<Ref<Wanderer>> BuildScene() {
     return wanderers;
 }
 
-double BareFrame() {
-    BareLoop loop(BenchWindow());
+double BareFrame(const WindowOptions& window = BenchWindow()) {
+    BareLoop loop(window);
     return MeasureFrame([&] { loop.RunFrame(); });
 }
 
@@ -196,6 +201,33 @@ void Report(std::string_view name, double seconds, double bareSeconds) {
     std::fflush(stdout);
 }
 
+/// Processor seconds for each second, as a share of one core.
+void ReportShare(std::string_view name, double share) {
+    fmt::print("{} {:.4f}\n", name, share);
+    std::fflush(stdout);
+}
+
+/// The worst frame, and the landing menu and the map left alone, in a real window on the display: showing a frame
+/// there costs far more than offscreen.
+void MeasureOnDisplay() {
+    const game_runs::Place window{.onDisplay = true};
+    const double bareFrame = game_runs::Run("bare_frame", window).at("seconds");
+    Report("worst_frame_window", game_runs::Run("crime_scene", window).at("worst_frame"), bareFrame);
+    for (const char* run : {"landing_idle", "map_idle"}) {
+        ReportShare(fmt::format("{}_window", run), game_runs::Run(run, kLargeWindow).at("seconds_per_second"));
+    }
+}
+
+/// `--size WIDTHxHEIGHT`, as `game_runs::Run` gives it.
+WindowOptions WindowOf(std::string_view size) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(std::string(size).c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        throw std::invalid_argument("A run's size is WIDTHxHEIGHT, not " + std::string(size));
+    }
+    return BenchWindow(width, height);
+}
+
 void ReportMemory(std::string_view name, double bytes, double bareBytes) {
     constexpr double kMebibyte = 1 << 20;
     fmt::print("{} {:.4f}\n", name, bytes / bareBytes);
@@ -209,8 +241,19 @@ void ReportMemory(std::string_view name, double bytes, double bareBytes) {
 int main(int argc, char** argv) try {
     using namespace tarnwick;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (argc == 3 && std::string_view(argv[1]) == "--run") {
-        return game_runs::RunHere(argv[2], BenchWindow());
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 4 && arguments[0] == "--run" && arguments[2] == "--size") {
+        const WindowOptions window = WindowOf(arguments[3]);
+        if (arguments[1] == "bare_frame") {
+            fmt::print("seconds {}\n", BareFrame(window));
+            return EXIT_SUCCESS;
+        }
+        return game_runs::RunHere(std::string(arguments[1]), window);
+    }
+    const bool onDisplay = arguments.size() == 1 && arguments[0] == "--on-display";
+    if (!arguments.empty() && !onDisplay) {
+        fmt::print(stderr, "Usage: tarnwick-bench [--on-display]\n");
+        return EXIT_FAILURE;
     }
     const auto [firstFrame, emptyWindow] = MeasureStarts(ShowFirstFrame, ShowEmptyWindow);
     Report("first_frame", firstFrame, emptyWindow);
@@ -230,6 +273,7 @@ int main(int argc, char** argv) try {
     const game_runs::Figures scene = game_runs::Run("crime_scene");
     Report("crime_scene_frame", scene.at("frame"), bareFrame);
     Report("worst_frame", scene.at("worst_frame"), bareFrame);
+    Report("worst_frame_cold", game_runs::Run("crime_scene", {.coldCaches = true}).at("worst_frame"), bareFrame);
     Report("spot_difference_frame", game_runs::Run("spot_difference").at("frame"), bareFrame);
     Report("tiles_swap_frame", game_runs::Run("tiles_swap").at("frame"), bareFrame);
     // Processor time for each second of play, against the bare loop's for a second at the same frame rate.
@@ -240,6 +284,9 @@ int main(int argc, char** argv) try {
     ReportMemory("memory", scene.at("resident"), Least("empty_window", "resident", kRounds));
     const game_runs::Figures trips = game_runs::Run("trips");
     ReportMemory("memory_growth", trips.at("resident_after_50"), trips.at("resident_after_5"));
+    if (onDisplay) {
+        MeasureOnDisplay();
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarnwick-bench: {}\n", error.what());

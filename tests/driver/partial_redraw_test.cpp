@@ -196,6 +196,17 @@ TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWh
     WatchLandingMenuAndMapDrag();
 }
 
+TEST_F(KeptWindowRedrawTest, EveryProgramIsReadiedWhileTheSplashShowsSoThatNoFrameCompilesOne) {
+    // The landing menu comes after the splash.
+    EXPECT_TRUE(Engine::Get<Renderer>().HasPreparedPrograms());
+    // Plain colour, tints, silhouettes, holes and mipmaps, and a copy of the still room.
+    Play(
+        "include steps/reach_first_crime_scene.play\ntap SceneCard/**/Play\ninclude steps/start_game.play\n"
+        "wait 0.5\nfind glove\nwait 0.6\ntap-if Popups/Shown/**/Buttons/*\nfind\ntap Hints/Hint\nwait 1\nmiss 1\n"
+        "wait 2");
+    EXPECT_EQ(Engine::Get<Renderer>().ProgramsCompiledLate(), 0);
+}
+
 /// A window on an X server, which keeps its picture only because of the way it shows each frame.
 class DisplayWindowRedrawTest : private VirtualDisplay, public PartialRedrawTest {
 protected:

@@ -194,7 +194,7 @@ void Batcher::SetUpDriver() {
     glFlush();
     // The program of opaque pictures and of the kept picture's copy; others are compiled when first needed.
     const QuadShader::Features plain{.tinted = false};
-    const QuadShader& shader = _shaders.try_emplace(plain, plain, _programs).first->second;
+    const QuadShader& shader = ShaderFor(plain);
     // Drawn as most pictures are, blended into the window, but clear, so that the window's picture stays as it was.
     const GlTexture picture;
     const Color32 clear{};
@@ -210,6 +210,61 @@ void Batcher::SetUpDriver() {
     glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
     glFlush();
+}
+
+void Batcher::PrepareProgram() {
+    if (_setUp || _unprepared.empty()) {
+        return;
+    }
+    const QuadShader::Features features = _unprepared.back();
+    const QuadShader& shader = ShaderFor(features);
+    _unprepared.pop_back();
+    // Sampled as the pictures that want these features are, so that the driver makes what drawing them needs.
+    const Color32 clear{};
+    const GlTexture holes;
+    StorePicture(holes, 1, 1, &clear);
+    glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
+    glBindTexture(GL_TEXTURE_2D, holes.Name());
+    glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
+    const GlTexture picture;
+    StorePicture(picture, 1, 1, &clear);
+    if (features.mipmapped) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    const GlTexture target;
+    StorePicture(target, 1, 1, nullptr);
+    const GlFramebuffer framebuffer;
+    Attach(framebuffer, target);
+    glBindTexture(GL_TEXTURE_2D, picture.Name());
+    // Triangles of no size draw no pixel, but the driver readies the program for them as for any other.
+    const GlBuffer buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
+    const std::array<Vertex, kCornersPerQuad> corners{};
+    UploadTriangles(corners);
+    PointAtCorners();
+    for (const GLuint drawnInto : {framebuffer.Name(), GLuint{0}}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+        glViewport(0, 0, 1, 1);
+        shader.Use(1, 1);
+        for (const bool blended : {true, false}) {
+            (blended ? glEnable : glDisable)(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    PointAtCorners();
+    glFlush();
+    if (_unprepared.empty()) {
+        // The compiler's working memory, megabytes of it, is freed once the driver has finished.
+        glFinish();
+        GiveBackFreedMemory();
+    }
+}
+
+const QuadShader& Batcher::ShaderFor(const QuadShader::Features& features) {
+    const auto [found, isNew] = _shaders.try_emplace(features, features, _programs);
+    _compiledLate += isNew && _unprepared.empty() ? 1 : 0;
+    return found->second;
 }
 
 bool Batcher::BeginBesideSetUp(const DrawList& list) {
@@ -359,8 +414,7 @@ void Batcher::ShowRetained(const Retained& retained) {
     glViewport(0, 0, retained.width, retained.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    _shaders.try_emplace(QuadShader::Features{.tinted = false}, QuadShader::Features{.tinted = false}, _programs)
-        .first->second.Use(retained.width, retained.height);
+    ShaderFor({.tinted = false}).Use(retained.width, retained.height);
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     glBindTexture(GL_TEXTURE_2D, retained.texture.Name());
 
@@ -666,8 +720,7 @@ void Batcher::DrawRun(const DrawList& list, const Run& run) {
     } else if (run.look.features.textured) {
         _textures.Bind(*run.batches.front());
     }
-    _shaders.try_emplace(run.look.features, run.look.features, _programs)
-        .first->second.Use(list.Width(), list.Height());
+    ShaderFor(run.look.features).Use(list.Width(), list.Height());
 
     (run.look.hidesBeneath ? glDisable : glEnable)(GL_BLEND);
 

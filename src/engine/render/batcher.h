@@ -46,6 +46,14 @@ public:
     double RedrawnShare() const { return _redrawnShare; }
     /// Once a frame, whether or not it draws anything.
     void DecodeAhead() { _textures.DecodeAhead(); }
+    /// Once a frame, whether or not it draws anything. After the first picture, each frame has one more of the programs
+    /// that drawing may want compiled, and drawn with once out of sight, into the window and into a picture, blended
+    /// and not, so that no later frame waits for the driver's compiler. The splash's seconds cover them all.
+    void PrepareProgram();
+    /// Whether every program has been compiled and drawn with.
+    bool HasPreparedPrograms() const { return _unprepared.empty(); }
+    /// How many programs drawing has had to compile since they were all prepared.
+    int ProgramsCompiledLate() const { return _compiledLate; }
 
 private:
     /// The screen as the last list left it.
@@ -149,10 +157,13 @@ private:
     void DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
                    bool hidesBeneath);
     void DrawRun(const DrawList& list, const Run& run);
+    const QuadShader& ShaderFor(const QuadShader::Features& features);
 
     TextureResidency _textures;
     ProgramCache _programs{ProgramCache::DefaultFolder()};
     std::map<QuadShader::Features, QuadShader> _shaders;
+    std::vector<QuadShader::Features> _unprepared = QuadShader::EveryFeatures();
+    int _compiledLate = 0;
     GlBuffer _vertices;
     /// The last list's quads as triangles, kept for its memory.
     std::vector<DrawList::Vertex> _triangles;

@@ -1,5 +1,9 @@
 #include "engine/render/particle_emitter.h"
 
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/reflect/fields.h"
 
@@ -29,6 +33,7 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields.Add("EndColor", EndColor);
     fields.Add("EndScale", EndScale);
     fields.Add("Trails", Trails);
+    fields.Add("StepRate", StepRate);
     fields.Method("Play", this, &ParticleEmitter::Play);
     fields.Method("Stop", this, &ParticleEmitter::Stop);
 }
@@ -73,7 +78,14 @@ void ParticleEmitter::OnDisabled() {
 }
 
 void ParticleEmitter::OnUpdate() {
-    const float delta = Engine::Time().delta;
+    _unshownTime += Engine::Time().delta;
+    if (StepRate > 0) {
+        const auto step = static_cast<std::int64_t>(std::floor(Engine::Time().time * StepRate));
+        if (std::exchange(_shownStep, step) == step) {
+            return;
+        }
+    }
+    const float delta = std::exchange(_unshownTime, 0.0F);
     for (Particle& particle : _particles) {
         if (particle.age == 0) {
             // An emitter is often put in place just after it starts.

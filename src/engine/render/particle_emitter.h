@@ -31,6 +31,9 @@ public:
     float EndScale = 1;
     /// Particles stay behind when the emitter moves.
     bool Trails = true;
+    /// How many times a second the particles move and fade, where slow ones may change less often than the frames
+    /// without the eye telling; 0 for every frame. Emitters of one rate change on the same frames.
+    float StepRate = 0;
 
     ParticleEmitter() { RaycastTarget = false; }
 
@@ -72,6 +75,9 @@ private:
     bool _isEmitting = false;
     float _elapsed = 0;
     float _owed = 0;
+    /// Seconds since the particles last changed, and the step of the engine's clock in which they did.
+    float _unshownTime = 0;
+    std::int64_t _shownStep = -1;
 };
 
 }  // namespace tarnwick

@@ -125,6 +125,30 @@ QuadShader::QuadShader(Features features, const ProgramCache& cache) : _program(
     _pixelSize = glGetUniformLocation(_program, "pixelSize");
 }
 
+std::vector<QuadShader::Features> QuadShader::EveryFeatures() {
+    std::vector<Features> every;
+    for (const bool textured : {true, false}) {
+        for (const bool mipmapped : {false, true}) {
+            for (const bool silhouette : {false, true}) {
+                for (const bool holed : {false, true}) {
+                    for (const bool tinted : {false, true}) {
+                        if ((mipmapped && !textured) || (silhouette && !tinted) ||
+                            (holed && (mipmapped || silhouette))) {
+                            continue;
+                        }
+                        every.push_back({.mipmapped = mipmapped,
+                                         .silhouette = silhouette,
+                                         .holed = holed,
+                                         .tinted = tinted,
+                                         .textured = textured});
+                    }
+                }
+            }
+        }
+    }
+    return every;
+}
+
 QuadShader::~QuadShader() {
     glDeleteProgram(_program);
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <compare>
+#include <vector>
 
 namespace tarnwick {
 
@@ -26,6 +27,11 @@ public:
 
         auto operator<=>(const Features&) const = default;
     };
+    /// Every set of features that the game's pictures are drawn with: mipmaps only where a picture is sampled, a
+    /// silhouette always tinted, and holes cut only through pictures drawn at about their size, without a silhouette.
+    /// Each program that a driver without a graphics processor has compiled holds a megabyte or two, so none is
+    /// compiled ahead that no screen draws with; one that a screen does is compiled when first needed.
+    static std::vector<Features> EveryFeatures();
 
     /// Loads the program from the cache where it can, and keeps it there once compiled.
     QuadShader(Features features, const ProgramCache& cache);

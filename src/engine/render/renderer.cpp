@@ -65,6 +65,14 @@ double Renderer::RedrawnShare() const {
     return _batcher ? _batcher->RedrawnShare() : 1;
 }
 
+bool Renderer::HasPreparedPrograms() const {
+    return _batcher && _batcher->HasPreparedPrograms();
+}
+
+int Renderer::ProgramsCompiledLate() const {
+    return _batcher ? _batcher->ProgramsCompiledLate() : 0;
+}
+
 void Renderer::Adopt(std::unique_ptr<Window> window) {
     _window = std::move(window);
     _batcher = std::make_unique<Batcher>();
@@ -72,6 +80,7 @@ void Renderer::Adopt(std::unique_ptr<Window> window) {
 
 void Renderer::Present() {
     _batcher->DecodeAhead();
+    _batcher->PrepareProgram();
     Compose(_next);
     if (_next == _shown) {
         return;

@@ -23,6 +23,10 @@ public:
     Window& OpenWindow(const WindowOptions& options);
     /// Has the next frame drawn, and drawn whole, even if it is unchanged, as after the window was uncovered.
     void Invalidate();
+    /// Whether the window's drawing has readied every program that it may want, which its first frames do.
+    bool HasPreparedPrograms() const;
+    /// How many programs the window's drawing has compiled since then, each of which held up a frame.
+    int ProgramsCompiledLate() const;
     /// How many frames the window has been given.
     int FramesShown() const { return _framesShown; }
 

@@ -102,6 +102,12 @@ int StoreMipmaps(Pixels level) {
 
 }  // namespace
 
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void StorePicture(const GlTexture& texture, int width, int height, const Color32* texels) {
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
@@ -198,9 +204,7 @@ void TextureResidency::DecodeAhead() {
     // A picture's decoded pixels, megabytes of them, are freed once stored, and the allocator keeps such memory for
     // itself unless told otherwise.
     if (_storedInFrame && *_storedInFrame < Engine::Time().frameCount) {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
+        GiveBackFreedMemory();
         _storedInFrame.reset();
     }
     LetGoOfUnseenAhead();

@@ -19,6 +19,9 @@ namespace tarnwick {
 /// for a texture that is about to be drawn into.
 void StorePicture(const GlTexture& texture, int width, int height, const Color32* texels);
 
+/// Gives the system back memory that was freed, which the allocator otherwise keeps for itself.
+void GiveBackFreedMemory();
+
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
 /// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
 /// once they are long out of sight. A picture that a list draws wholly hidden, as a screen built behind a loading

@@ -106,5 +106,33 @@ TEST_F(CanvasTest, StoppedEmitterPlaysUntilItsLastParticleDies) {
     EXPECT_FALSE(emitter->IsPlaying());
 }
 
+TEST_F(CanvasTest, EmitterWithAStepRateChangesOnlyThatOftenAndKeepsItsParticlesInTime) {
+    const Ref<SceneObject> object = SceneObject::Create("Emitter", canvas->Object());
+    object->transform = {.anchorMin = {}, .anchorMax = {}};
+    object->transform.SetOffsets({}, {64, 64});
+    const Ref<ParticleEmitter> emitter = object->AddComponent<ParticleEmitter>();
+    emitter->StepRate = 10;
+    RunFor(0.5F);
+    const auto drawn = [&] {
+        DrawList list;
+        list.Reset(64, 64);
+        emitter->Draw(list);
+        return list;
+    };
+    DrawList last = drawn();
+    int changes = 0;
+    for (int frame = 0; frame < std::lround(1 / kFrame); ++frame) {
+        Step();
+        DrawList now = drawn();
+        changes += now == last ? 0 : 1;
+        last = std::move(now);
+    }
+    EXPECT_NEAR(changes, 10, 1);
+    // Its particles live no longer for it.
+    emitter->Stop();
+    RunFor(emitter->LifetimeRange.y + 0.15F);
+    EXPECT_FALSE(emitter->IsPlaying());
+}
+
 }  // namespace
 }  // namespace tarnwick
