@@ -102,7 +102,7 @@ std::string ConsoleDrawer::ShortLabel(std::string_view prefix, std::string_view 
 
 std::string ConsoleDrawer::Clipped(std::string_view text) {
     const std::string_view kept = Unicode::Prefix(text, kLongestText);
-    return kept.size() < text.size() ? std::string(kept) + "…" : std::string(text);
+    return kept.size() < text.size() ? std::string(kept) + "..." : std::string(text);
 }
 
 void ConsoleDrawer::Draw(IConsole& console, const gui::Skin& style) {

@@ -40,7 +40,8 @@ public:
     static void Draw(IConsole& console, const gui::Skin& style);
     /// The label of an event that shows only its first line, "> help".
     static std::string ShortLabel(std::string_view prefix, std::string_view message);
-    /// The text as the console draws it: cut after `kLongestText` characters, and then ending in "…".
+    /// The text as the console draws it: cut after `kLongestText` characters, and then ending in "...", for the
+    /// console's font has no ellipsis.
     static std::string Clipped(std::string_view text);
 };
 

@@ -256,8 +256,8 @@ TEST_F(ConsoleWindowTest, LinesOfTwentyThousandCharactersAreDrawnClipped) {
     // Cut between characters, never inside one.
     const std::string label = ConsoleDrawer::ShortLabel(">", line);
     EXPECT_TRUE(label.starts_with("> é.é.")) << label.substr(0, 20);
-    EXPECT_TRUE(label.ends_with("é.…")) << label.substr(label.size() - 20);
-    EXPECT_EQ(Unicode::CodePointCount(label), ConsoleDrawer::kLongestText + 1);
+    EXPECT_TRUE(label.ends_with("é....")) << label.substr(label.size() - 20);
+    EXPECT_EQ(Unicode::CodePointCount(label), ConsoleDrawer::kLongestText + 3);
     EXPECT_EQ(ConsoleDrawer::Clipped("short"), "short");
 }
 
