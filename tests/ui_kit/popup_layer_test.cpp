@@ -196,6 +196,17 @@ TEST_F(PopupLayerTest, ALeaveAppWarningThatWasClosedDoesNotCloseALaterPopup) {
     EXPECT_TRUE(later.IsPending());
 }
 
+TEST_F(PopupLayerTest, BringingTheGameBackWhileTheShownAddressClosesLetsItCloseOnce) {
+    Shared<LeaveAppWithUrlSignal>().Dispatch("https://tarnwick.example");
+    game->Tap("text=OK");
+    game->ExpectText("CommonViews", "https://tarnwick.example");
+    // Back from the address, the game closes the popup that showed it, which is already closing.
+    game->Tap(kClose);
+    game->SetPaused(true);
+    game->SetPaused(false);
+    WaitForLandingMenu();
+}
+
 TEST_F(PopupLayerTest, TheSettingsSwitchMultitouchOffWhileTheyAreOpen) {
     Engine::Get<Input>().MultiTouchEnabled = true;
     Popups().ShowNow(MakeSettingsPopup());
