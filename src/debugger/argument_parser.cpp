@@ -5,23 +5,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/extensions/string_extensions.h"
 #include "engine/math/vec.h"
+#include "engine/text/unicode.h"
 
 namespace tarnwick::debugger {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == text.npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 /// The whole text, white space around it allowed, must be the number.
 template <class T>
 bool ReadNumber(std::string_view text, T& value) {
-    text = Trimmed(text);
+    text = StringExtensions::Trim(text);
     if (text.starts_with('+')) {
         text.remove_prefix(1);
     }
@@ -30,18 +24,6 @@ bool ReadNumber(std::string_view text, T& value) {
     }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
-}
-
-std::vector<std::string_view> SplitCommas(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const auto end = text.find(',', start);
-        parts.push_back(text.substr(start, end == text.npos ? text.npos : end - start));
-        if (end == text.npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
 }
 
 template <class T>
@@ -181,17 +163,14 @@ T ArgumentParser::ConvertValue(const std::optional<std::string>& text) {
     if constexpr (std::is_same_v<T, std::string>) {
         return *text;
     } else if constexpr (std::is_same_v<T, bool>) {
-        std::string word(Trimmed(*text));
-        for (char& c : word) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
+        const std::string word = Unicode::ToLower(StringExtensions::Trim(*text));
         if (word == "true" || word == "false") {
             return word == "true";
         }
         _parseError += fmt::format("\nArgument '{}' could not be parsed as 'bool' (true or false).", *text);
         return false;
     } else if constexpr (kAxes<T> > 0) {
-        const auto parts = SplitCommas(*text);
+        const auto parts = StringExtensions::Split(*text, ",");
         if (parts.size() != kAxes<T>) {
             _parseError += fmt::format(
                 "\nArgument '{}' could not be parsed as '{}' because it has an invalid amount of parameters", *text,
@@ -235,10 +214,7 @@ TARNWICK_ARGUMENT_TYPE(Vec4)
 #undef TARNWICK_ARGUMENT_TYPE
 
 Color ColorConverter::HexToRGB(std::string_view color) {
-    std::string upper(color);
-    for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    std::string upper = Unicode::ToUpper(color);
     upper.resize(std::max<std::size_t>(upper.size(), 6), '0');
     const auto channel = [&](std::size_t first) {
         return static_cast<float>(16 * HexDigit(upper[first]) + HexDigit(upper[first + 1])) / 255.0F;

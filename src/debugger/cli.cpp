@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "core/extensions/string_extensions.h"
 #include "debugger/cli_declarations.h"
 #include "debugger/console.h"
 #include "debugger/debugger_logging.h"
 #include "engine/engine.h"
 #include "engine/reflect/ordered_map.h"
+#include "engine/text/unicode.h"
 
 namespace tarnwick::debugger {
 namespace {
@@ -33,37 +35,6 @@ struct Registry {
 
 Registry& TheRegistry() {
     return Engine::Get<Registry>();
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const auto end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == text.npos ? text.npos : end - start));
-        if (end == text.npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
-std::string Replace(std::string_view text, std::string_view what, std::string_view with) {
-    std::string result;
-    for (std::size_t start = 0;;) {
-        const auto found = text.find(what, start);
-        result += text.substr(start, found == text.npos ? text.npos : found - start);
-        if (found == text.npos) {
-            return result;
-        }
-        result += with;
-        start = found + what.size();
-    }
 }
 
 }  // namespace
@@ -92,7 +63,7 @@ void CLI::RegisterCommand(std::string_view command, CommandDelegate function, st
         return;
     }
     Registry& registry = TheRegistry();
-    std::string name = Lower(command);
+    std::string name = Unicode::ToLower(command);
     CommandInfo info{name, std::string(help), std::move(function), objRef};
     if (CommandInfo* known = registry.commands.Find(name)) {
         DebuggerLogging::LogWarn(_kLoggerName,
@@ -116,7 +87,7 @@ void CLI::UnregisterCommand(std::string_view command) {
         return;
     }
     Registry& registry = TheRegistry();
-    const std::string name = Lower(command);
+    const std::string name = Unicode::ToLower(command);
     if (const CommandInfo* known = registry.commands.Find(name)) {
         registry.Forget(known->ObjRef, name);
         registry.commands.erase(name);
@@ -152,7 +123,7 @@ void CLI::ExecuteInternal(std::string_view part) {
         return;
     }
     std::vector<std::string> argv = SplitWords(part);
-    argv[0] = Lower(argv[0]);
+    argv[0] = Unicode::ToLower(argv[0]);
     DebuggerLogging::LogCmdIn(_kLoggerName, part);
     const CommandInfo* info = TheRegistry().commands.Find(argv[0]);
     if (!info) {
@@ -161,14 +132,14 @@ void CLI::ExecuteInternal(std::string_view part) {
     }
     if (argv.size() >= 2 && argv[1] == "help") {
         DebuggerLogging::LogInfo(_kLoggerName, fmt::format("Help for '{}' command \n\n\t{}\n", info->Command,
-                                                           Replace(info->Help, "\n", "\n\t")));
+                                                           StringExtensions::ReplaceAll(info->Help, "\n", "\n\t")));
         return;
     }
     // A copy: the command may unregister itself.
     const CommandDelegate function = info->Function;
     const std::string output = function ? function(argv) : std::string();
     if (!output.empty()) {
-        for (const std::string& line : Split(output, '\n')) {
+        for (const std::string& line : StringExtensions::Split(output, "\n")) {
             DebuggerLogging::LogCmdOut(_kLoggerName, line);
         }
     }
@@ -202,17 +173,17 @@ std::vector<std::string> CLI::Commands() {
 }
 
 const CLI::CommandInfo* CLI::Find(std::string_view command) {
-    return TheRegistry().commands.Find(Lower(command));
+    return TheRegistry().commands.Find(Unicode::ToLower(command));
 }
 
 std::vector<std::string> CLI::SplitCommands(std::string_view line) {
-    std::vector<std::string> parts = Split(line, ';');
+    std::vector<std::string> parts = StringExtensions::Split(line, ";");
     std::erase_if(parts, [](const std::string& part) { return part.empty(); });
     return parts;
 }
 
 std::vector<std::string> CLI::SplitWords(std::string_view command) {
-    return Split(command, ' ');
+    return StringExtensions::Split(command, " ");
 }
 
 Completion CompleteCommand(const std::vector<std::string>& commands, std::string_view input) {

@@ -8,6 +8,7 @@
 #include "debugger/debugger_logging.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
+#include "engine/text/unicode.h"
 
 namespace tarnwick::debugger {
 namespace {
@@ -19,12 +20,6 @@ struct ModuleRegistry {
 
 ModuleRegistry& TheRegistry() {
     return Engine::Get<ModuleRegistry>();
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 void Report(const std::string& message) {
@@ -77,7 +72,7 @@ void ModuleManager::RegisterModules(std::string_view /*codeModuleName*/) {
 }
 
 void ModuleManager::LoadModule(std::string_view name) {
-    const std::string lower = Lower(name);
+    const std::string lower = Unicode::ToLower(name);
     if (const std::shared_ptr<Module> module = Find(std::string_view(lower))) {
         LoadModule(module);
     } else {
@@ -145,7 +140,7 @@ std::shared_ptr<Module> ModuleManager::Find(std::string_view name) {
 }
 
 std::string ModuleManager::GetModuleName(const ModuleClass& moduleClass) {
-    return moduleClass.name ? *moduleClass.name : Lower(moduleClass.className);
+    return moduleClass.name ? *moduleClass.name : Unicode::ToLower(moduleClass.className);
 }
 
 std::string ModuleManager::GetModuleName(TypeId type) {

@@ -113,6 +113,24 @@ TEST_F(FrameRateLogTest, WritesAHeaderSamplesAndScenesAndKeepsTheLastFileAsOld) 
               "Time\tFlags\tDevice: A/B C\n\t\tSample rate: 0.5s\n1\t60.00\n2\t60.00\nLoad: Blank\n");
 }
 
+TEST_F(FrameRateLogTest, SamplesMeasureRealTimeThroughFramesLongerThanTheGameIsShown) {
+    CLI::Execute("module.load fpslog");
+    Tracked listener;
+    std::vector<float> samples;
+    fps->Sample().Add(&listener, [&](float sample) { samples.push_back(sample); });
+    for (const float seconds : {0.125F, 0.125F, 0.125F, 0.25F, 0.5F}) {
+        engine->Step(seconds);
+    }
+    ASSERT_EQ(samples.size(), 2U);
+    EXPECT_FLOAT_EQ(samples[0], 6.4F);
+    EXPECT_FLOAT_EQ(samples[1], 2);
+    engine->Step(0.7F);
+    ASSERT_EQ(samples.size(), 3U);
+    EXPECT_NEAR(samples[2], 1.43F, 0.005F);
+    CLI::Execute("fpslog.flush");
+    EXPECT_THAT(Read(LogPath()), testing::EndsWith("\n1\t6.40\n2\t2.00\n3\t1.43\n"));
+}
+
 TEST_F(FrameRateLogTest, ALogThatCannotBeOpenedWritesNothingButTheSamplesStillCount) {
     std::filesystem::create_directories(LogPath() / "in the way");
     CLI::Execute("module.load fpslog");

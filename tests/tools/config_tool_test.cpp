@@ -132,6 +132,101 @@ TEST_F(ConfigToolTest, DeleteTakesOnlyAPlainNameAndRemovesWhatTheWriterMade) {
     EXPECT_FALSE(reader.Delete("Ferry"));
 }
 
+TEST_F(ConfigToolTest, DeleteChecksFirstAndLeavesAllButTheConfigurationsThatTheWriterMade) {
+    GameConfigWriter(paths).Write(Config("Ferry", GameConfigPropertyType::Int, "12"));
+    // Static data and the configurations whose value objects are written by hand lie beside the written ones.
+    const GameConfigPaths shipped(TARNWICK_SOURCE_DIR);
+    for (const char* name : {"static_data+base.json", "DustingData+base.json", "Common.json"}) {
+        fs::copy_file(shipped.GameConfigOutputFolder / name, paths.GameConfigOutputFolder / name);
+    }
+    Files::Write(paths.GameConfigOutputFolder / "Torn.json", R"({"Id": "Torn", )");
+    Files::Write(paths.ClassOutputFolder / "torn_vo.h", "");
+    const GameConfigReader reader(paths);
+    const auto before = Files();
+    const struct {
+        const char* name;
+        const char* problem;
+    } refusals[] = {
+        {"static_data+base", "static_data+base.json is no configuration"},
+        {"DustingData+base", "DustingData+base.json is no configuration"},
+        {"Common", "no value object"},
+        {"Torn", "Torn.json cannot be read"},
+        {"Nowhere", "there is no document"},
+        {"../Ferry", "is no configuration name"},
+    };
+    for (const auto& [name, problem] : refusals) {
+        EXPECT_THAT(reader.DeletionProblem(name), testing::HasSubstr(problem)) << name;
+        EXPECT_FALSE(reader.Delete(name)) << name;
+    }
+    EXPECT_EQ(Files(), before);
+
+    EXPECT_EQ(reader.DeletionProblem("Ferry"), "");
+    EXPECT_TRUE(reader.Delete("Ferry"));
+    EXPECT_FALSE(fs::exists(paths.ClassOutputFolder / "ferry_vo.h"));
+}
+
+TEST_F(ConfigToolTest, IdsThatAreNoIdentifiersAreRefusedAndNothingIsWritten) {
+    using enum GameConfigPropertyType;
+    const auto withProperty = [](std::string id) {
+        GameConfig config = Config("Boat", Int, "1");
+        config.ConfigProperties[0].Id = std::move(id);
+        return config;
+    };
+    const struct {
+        GameConfig config;
+        const char* problem;
+    } rows[] = {
+        {Config(R"(X { }; int injected = system("echo pwned"); struct Y)", Int, "1"), "the id \"X { };"},
+        {Config("Tide/Table", Int, "1"), "the id \"Tide/Table\""},
+        {Config("..", Int, "1"), "the id \"..\""},
+        {Config("9Lives", Int, "1"), "the id \"9Lives\""},
+        {Config("Tide Table", Int, "1"), "the id \"Tide Table\""},
+        {Config("", Int, "1"), "the id \"\""},
+        {withProperty("Speed = 1; int injected"), "the property id \"Speed = 1; int injected\""},
+        {withProperty("2nd"), "the property id \"2nd\""},
+        {withProperty("top-speed"), "the property id \"top-speed\""},
+        {withProperty(""), "the property id \"\""},
+    };
+    for (auto [config, problem] : rows) {
+        GameConfigValidator validator(&config);
+        EXPECT_FALSE(validator.Validate()) << problem;
+        EXPECT_THAT(validator.Problem(), testing::HasSubstr(problem));
+        EXPECT_THROW(GameConfigWriter(paths).Write(config), std::invalid_argument) << problem;
+    }
+    EXPECT_THAT(Files(), testing::ElementsAre(fs::path("assets"), "assets/config", "assets/config/included",
+                                              "assets/config/included/staticdata_assets"));
+
+    GameConfig underscored = withProperty("high_water");
+    EXPECT_TRUE(GameConfigValidator(&underscored).Validate());
+}
+
+TEST_F(ConfigToolTest, AFileThatCannotBeReadIsNamedAndTheOthersAreStillListedAndRead) {
+    GameConfigWriter(paths).Write(Config("Ferry", GameConfigPropertyType::Int, "12"));
+    const fs::path torn = paths.GameConfigOutputFolder / "Torn.json";
+    const fs::path misshapen = paths.GameConfigOutputFolder / "nested" / "Misshapen.json";
+    Files::Write(torn, R"({"Id": "Torn", )");
+    fs::create_directories(misshapen.parent_path());
+    Files::Write(misshapen, R"({"Id": "Misshapen", "ConfigProperties": {"Speed": 1}})");
+    const GameConfigReader reader(paths);
+
+    std::vector<GameConfigReader::UnreadableFile> unreadable;
+    EXPECT_THAT(reader.FindGameConfigNames(&unreadable), testing::ElementsAre("Ferry", "Misshapen"));
+    ASSERT_EQ(unreadable.size(), 1U);
+    EXPECT_EQ(unreadable[0].File, torn);
+    EXPECT_THAT(unreadable[0].Problem, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(reader.FindGameConfigNames(), testing::ElementsAre("Ferry", "Misshapen"));
+
+    for (const auto& [name, file] : {std::pair{"Torn", torn}, {"Misshapen", misshapen}}) {
+        try {
+            reader.Load(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(file.string() + ": ")) << name;
+        }
+    }
+    EXPECT_TRUE(reader.Load("Ferry"));
+}
+
 TEST_F(ConfigToolTest, SettingsStartFromTheirDefaultsAndKeepWhatWasSaved) {
     GameConfigSettings settings(paths);
     settings.Load();

@@ -1,3 +1,4 @@
+#include "ui_kit/popups/popup_layer.h"
 #include "driver/object_query.h"
 #include "engine/platform/input.h"
 #include "engine/render/image.h"
@@ -116,6 +117,38 @@ TEST_F(PopupLayerTest, ClosingACoveredPopupLeavesTheTopOneAsItIs) {
     ExpectOnTop("Above");
 }
 
+TEST_F(PopupLayerTest, APopupAskedToCloseWhileAPopupMovesClosesOnceTheMoveHasEnded) {
+    const std::string& generic = PopupAssetReferences::GenericPopup.AssetID();
+    const auto moving = [] { return FindObjects("Popups")[0]->GetComponent<PopupManagerView>()->PlayingPromise(); };
+    const auto opened = [](const std::string& title) {
+        return [title] { return !FindObjects("Popups/Shown/**/text=" + title).empty(); };
+    };
+
+    // Asked twice while it comes in: it closes once, and the second request does not reach the popup after it.
+    const Promise<> first = Popups().ShowNow(Message("First"));
+    game->WaitUntil(opened("First"), "the first popup");
+    ASSERT_TRUE(moving());
+    Shared<ClosePopupWithAssetIDSignal>().Dispatch(generic);
+    Shared<ClosePopupWithAssetIDSignal>().Dispatch(generic);
+    WaitFor(first);
+    const Promise<> second = Popups().ShowNow(Message("Second"));
+    ExpectOnTop("Second");
+    game->Wait(1);
+    EXPECT_TRUE(second.IsPending());
+
+    // Asked while another popup comes in over it.
+    const Promise<> third = Popups().ShowNow(Message("Third"));
+    game->WaitUntil(opened("Third"), "the third popup");
+    ASSERT_TRUE(moving());
+    const Ref<SceneObject> covered = FindObjects("Popups/Covered/GenericPopup")[0];
+    Shared<ClosePopupWithGameObjectSignal>().Dispatch(covered);
+    WaitFor(second);
+    ExpectOnTop("Third");
+    game->Tap(kClose);
+    WaitFor(third);
+    WaitForLandingMenu();
+}
+
 TEST_F(PopupLayerTest, InputStaysBlockedFromOneQueuedPopupUntilTheNextHasOpened) {
     Popups().QueuePopup(Message("First"));
     Popups().QueuePopup(Message("Second"));
@@ -176,6 +209,17 @@ TEST_F(PopupLayerTest, ALeaveAppWarningThatWasClosedDoesNotCloseALaterPopup) {
     game->SetPaused(false);
     game->Wait(1);
     EXPECT_TRUE(later.IsPending());
+}
+
+TEST_F(PopupLayerTest, BringingTheGameBackWhileTheShownAddressClosesLetsItCloseOnce) {
+    Shared<LeaveAppWithUrlSignal>().Dispatch("https://tarnwick.example");
+    game->Tap("text=OK");
+    game->ExpectText("CommonViews", "https://tarnwick.example");
+    // Back from the address, the game closes the popup that showed it, which is already closing.
+    game->Tap(kClose);
+    game->SetPaused(true);
+    game->SetPaused(false);
+    WaitForLandingMenu();
 }
 
 TEST_F(PopupLayerTest, TheSettingsSwitchMultitouchOffWhileTheyAreOpen) {

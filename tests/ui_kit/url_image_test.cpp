@@ -64,6 +64,7 @@ TEST_F(URLImageTest, AFirstLoadKeepsACopyThatTheNextLoadShows) {
     ASSERT_TRUE(Loads(kRed));
     EXPECT_EQ(Label(), "not cached");
     EXPECT_TRUE(std::filesystem::exists(URLImage::GetCachedFilePath(url, false)));
+    EXPECT_EQ(image->GetSprite()->Name(), "Cached" + std::to_string(URLImage::StringHash(url)));
 
     image->SetURL("");
     EXPECT_FALSE(image->GetSprite());
@@ -72,6 +73,7 @@ TEST_F(URLImageTest, AFirstLoadKeepsACopyThatTheNextLoadShows) {
     image->SetURL(url);
     ASSERT_TRUE(Loads(kRed));
     EXPECT_EQ(Label(), "cached");
+    EXPECT_EQ(image->GetSprite()->Name(), URLImage::FileName(url));
     EXPECT_EQ(server.Requests("/red.png"), 1);
     EXPECT_EQ(image->GetColor().a, 1);
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -52,9 +54,10 @@ void GameConfigSettings::Save() const {
                                   _paths.EditorOutputFolder);
 }
 
-std::string GameConfigHelper::LoadText(std::string_view filename, const fs::path& path, std::string_view extension) {
+std::optional<fs::path> GameConfigHelper::FindFile(std::string_view filename, const fs::path& path,
+                                                   std::string_view extension) {
     if (filename.empty() || path.empty() || extension.empty() || !fs::is_directory(path)) {
-        return {};
+        return std::nullopt;
     }
     const std::string wanted = std::string(filename) + std::string(extension);
     std::vector<fs::path> found;
@@ -64,11 +67,18 @@ std::string GameConfigHelper::LoadText(std::string_view filename, const fs::path
         }
     }
     if (found.empty()) {
-        return {};
+        return std::nullopt;
     }
     // The folders are walked in no set order, so the first is taken by path.
-    std::ranges::sort(found);
-    std::ifstream file(found.front());
+    return std::ranges::min(found);
+}
+
+std::string GameConfigHelper::LoadText(std::string_view filename, const fs::path& path, std::string_view extension) {
+    const std::optional<fs::path> found = FindFile(filename, path, extension);
+    if (!found) {
+        return {};
+    }
+    std::ifstream file(*found);
     // The lines are joined again with their breaks, which a comment needs to end.
     std::string text;
     for (std::string line; std::getline(file, line);) {
@@ -82,21 +92,39 @@ std::string GameConfigHelper::LoadJson(std::string_view filename, const fs::path
     return LoadText(filename, path, kJson);
 }
 
+std::runtime_error GameConfigHelper::Undecodable(std::string_view filename, const fs::path& path,
+                                                 std::string_view why) {
+    const std::optional<fs::path> file = FindFile(filename, path, kJson);
+    return std::runtime_error(fmt::format("{}: {}", file ? file->string() : std::string(filename), why));
+}
+
 GameConfigReader::GameConfigReader(const GameConfigPaths& paths) : _paths(paths), _gameConfigSettings(paths) {
     _gameConfigSettings.Load();
 }
 
-std::vector<std::string> GameConfigReader::FindGameConfigNames() const {
+std::vector<std::string> GameConfigReader::FindGameConfigNames(std::vector<UnreadableFile>* unreadable) const {
     std::vector<std::string> names;
     if (!fs::is_directory(_paths.GameConfigOutputFolder)) {
         return names;
     }
     for (const auto& entry : fs::recursive_directory_iterator(_paths.GameConfigOutputFolder)) {
-        if (entry.is_regular_file() && entry.path().extension() == kJson && IsConfigDocument(entry.path())) {
-            names.push_back(entry.path().stem().string());
+        if (!entry.is_regular_file() || entry.path().extension() != kJson) {
+            continue;
+        }
+        try {
+            if (IsConfigDocument(entry.path())) {
+                names.push_back(entry.path().stem().string());
+            }
+        } catch (const std::exception& error) {
+            if (unreadable) {
+                unreadable->push_back({entry.path(), error.what()});
+            }
         }
     }
     std::ranges::sort(names);
+    if (unreadable) {
+        std::ranges::sort(*unreadable, {}, &UnreadableFile::File);
+    }
     return names;
 }
 
@@ -104,18 +132,52 @@ std::shared_ptr<GameConfig> GameConfigReader::Load(std::string_view configName) 
     return GameConfigHelper::LoadFileAs<GameConfig>(configName, _paths.GameConfigOutputFolder);
 }
 
-bool GameConfigReader::Delete(std::string_view configName) const {
+std::string GameConfigReader::DeletionProblem(std::string_view configName) const {
     if (!IsPlainFileName(configName)) {
+        return fmt::format("\"{}\" is no configuration name", configName);
+    }
+    const fs::path document = DocumentPath(configName);
+    if (!fs::is_regular_file(document)) {
+        return fmt::format("there is no document {}", document.string());
+    }
+    try {
+        if (!IsConfigDocument(document)) {
+            return fmt::format("{} is no configuration", document.string());
+        }
+    } catch (const std::exception& error) {
+        return fmt::format("{} cannot be read: {}", document.string(), error.what());
+    }
+    if (const fs::path valueObject = ValueObjectPath(configName); !fs::is_regular_file(valueObject)) {
+        return fmt::format("there is no value object {}, so the configuration was not written by this tool",
+                           valueObject.string());
+    }
+    return {};
+}
+
+bool GameConfigReader::Delete(std::string_view configName) const {
+    if (!DeletionProblem(configName).empty()) {
         return false;
     }
-    const bool documentRemoved = fs::remove(_paths.GameConfigOutputFolder / (std::string(configName) + ".json"));
-    const bool classRemoved = fs::remove(_paths.ClassOutputFolder / GameConfigWriter::ClassFileName(configName));
-    return classRemoved && documentRemoved;
+    return fs::remove(DocumentPath(configName)) && fs::remove(ValueObjectPath(configName));
+}
+
+fs::path GameConfigReader::DocumentPath(std::string_view configName) const {
+    return _paths.GameConfigOutputFolder / (std::string(configName) + std::string(kJson));
+}
+
+fs::path GameConfigReader::ValueObjectPath(std::string_view configName) const {
+    return _paths.ClassOutputFolder / GameConfigWriter::ClassFileName(configName);
 }
 
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool IsIdentifier(std::string_view name) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    const auto isLetterOrDigit = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); };
+    return !name.empty() && isLetter(name.front()) && std::ranges::all_of(name.substr(1), isLetterOrDigit);
 }
 
 }  // namespace tarnwick::tools

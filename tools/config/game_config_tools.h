@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,15 +61,33 @@ private:
 /// Finds and reads the tool's text files.
 namespace GameConfigHelper {
 
-/// The first file named `filename` + `extension` in the folder or below it; empty when an argument is empty or there
-/// is no such file.
+/// The first file named `filename` + `extension` in the folder or below it, by path; none when an argument is empty or
+/// there is no such file.
+std::optional<std::filesystem::path> FindFile(std::string_view filename, const std::filesystem::path& path,
+                                              std::string_view extension);
+/// The text of the file that `FindFile` finds; empty without one.
 std::string LoadText(std::string_view filename, const std::filesystem::path& path, std::string_view extension);
 std::string LoadJson(std::string_view filename, const std::filesystem::path& path);
-/// The JSON file decoded as a T; null when there is no such file. Malformed JSON throws.
+/// The error of a JSON file that could not be decoded, naming the file.
+std::runtime_error Undecodable(std::string_view filename, const std::filesystem::path& path, std::string_view why);
+/// The JSON file decoded as a T; null when there is no such file. Malformed JSON, or JSON that holds no T, throws,
+/// naming the file.
 template <class T>
 std::shared_ptr<T> LoadFileAs(std::string_view filename, const std::filesystem::path& path) {
     const std::string text = LoadJson(filename, path);
-    return text.empty() ? nullptr : TarnwickJsonAdapter().JsonDecode<std::shared_ptr<T>>(text);
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<T> decoded;
+    try {
+        decoded = TarnwickJsonAdapter().JsonDecode<std::shared_ptr<T>>(text);
+    } catch (const std::exception& error) {
+        throw Undecodable(filename, path, error.what());
+    }
+    if (!decoded) {
+        throw Undecodable(filename, path, "its content does not have the form that it should");
+    }
+    return decoded;
 }
 
 }  // namespace GameConfigHelper
@@ -78,15 +97,28 @@ class GameConfigReader {
 public:
     explicit GameConfigReader(const GameConfigPaths& paths);
 
-    /// The names of the configuration documents; other JSON files beside them, such as tables, are left out.
-    std::vector<std::string> FindGameConfigNames() const;
+    /// A file among the configurations that could not be read, and why.
+    struct UnreadableFile {
+        std::filesystem::path File;
+        std::string Problem;
+    };
+
+    /// The names of the configuration documents; other JSON files beside them, such as tables, are left out. So is a
+    /// file that cannot be read, which goes into `unreadable` when it is given.
+    std::vector<std::string> FindGameConfigNames(std::vector<UnreadableFile>* unreadable = nullptr) const;
     std::shared_ptr<GameConfig> Load(std::string_view configName) const;
-    /// Removes the document and the value object that the writer made for it. A name that is not a plain file name is
-    /// refused, so that nothing outside the configurations can go. False without a value object, else whether the
-    /// document existed.
+    /// Why `Delete` would remove nothing: the name is no plain file name, there is no configuration document of that
+    /// name, or the writer made no value object for it, as for the configurations whose value objects are written by
+    /// hand. Empty when it can go.
+    std::string DeletionProblem(std::string_view configName) const;
+    /// Removes the document and the value object that the writer made for it, or nothing when there is a
+    /// `DeletionProblem`. Answers whether both went.
     bool Delete(std::string_view configName) const;
 
 private:
+    std::filesystem::path DocumentPath(std::string_view configName) const;
+    std::filesystem::path ValueObjectPath(std::string_view configName) const;
+
     GameConfigPaths _paths;
     GameConfigSettings _gameConfigSettings;
 };
@@ -142,6 +174,8 @@ class GameConfigWriter {
 public:
     explicit GameConfigWriter(const GameConfigPaths& paths);
 
+    /// Writes the value object, then the document. An id or property id that is no identifier throws before anything
+    /// is written, for the ids become names in C++ and in the files' names.
     void Write(const GameConfig& gameConfig);
     static void WriteToFile(std::string_view input, std::string_view filename, std::string_view extension,
                             const std::filesystem::path& outputFolderPath);
@@ -160,5 +194,8 @@ private:
 
 /// Whether a name can stand for one file in a folder: not empty, no separator, no "." or "..", no NUL.
 bool IsPlainFileName(std::string_view name);
+/// Whether a name can stand for a class or a member in the written C++: an ASCII letter or an underscore, then only
+/// letters, digits and underscores.
+bool IsIdentifier(std::string_view name);
 
 }  // namespace tarnwick::tools

@@ -48,13 +48,20 @@ bool GameConfigValidator::Validate() {
         _problem = "there is no configuration";
         return false;
     }
-    _configIdValid = !_config->Id.empty() && _config->Id.find('_') == std::string::npos;
+    _configIdValid = IsIdentifier(_config->Id) && _config->Id.find('_') == std::string::npos;
     if (!_configIdValid) {
-        _problem = fmt::format("the id \"{}\" is empty or holds an underscore", _config->Id);
+        _problem = fmt::format("the id \"{}\" must be letters and digits, and begin with a letter", _config->Id);
     }
     _configPropertiesValid = true;
     _configOverridesValid = true;
     for (GameConfigProperty& property : _config->ConfigProperties) {
+        if (!IsIdentifier(property.Id)) {
+            _configPropertiesValid = false;
+            _problem = fmt::format(
+                "the property id \"{}\" must be letters, digits and underscores, and not begin with a digit",
+                property.Id);
+            break;
+        }
         if (!Converts(property.Value, property.Type)) {
             _configPropertiesValid = false;
             _problem = fmt::format("the property \"{}\" has the value \"{}\", which is no {}", property.Id,

@@ -100,6 +100,15 @@ GameConfigWriter::GameConfigWriter(const GameConfigPaths& paths) : _paths(paths)
 }
 
 void GameConfigWriter::Write(const GameConfig& gameConfig) {
+    const auto refuse = [](std::string_view what, const std::string& id) {
+        if (!IsIdentifier(id)) {
+            throw std::invalid_argument(fmt::format("the {} \"{}\" cannot be written: it is no identifier", what, id));
+        }
+    };
+    refuse("id", gameConfig.Id);
+    for (const GameConfigProperty& property : gameConfig.ConfigProperties) {
+        refuse("property id", property.Id);
+    }
     _gameConfig = gameConfig;
     CreateClass();
     CreateJson();

@@ -24,21 +24,39 @@ bool Judge(const std::string& name, GameConfig* config) {
     return false;
 }
 
+/// Tells of each file that could not be read; answers whether there were none.
+bool Tell(const std::vector<GameConfigReader::UnreadableFile>& unreadable) {
+    for (const auto& [file, problem] : unreadable) {
+        std::cerr << file.string() << ": " << problem << '\n';
+    }
+    return unreadable.empty();
+}
+
 int List(const GameConfigPaths& paths) {
-    for (const std::string& name : GameConfigReader(paths).FindGameConfigNames()) {
+    std::vector<GameConfigReader::UnreadableFile> unreadable;
+    for (const std::string& name : GameConfigReader(paths).FindGameConfigNames(&unreadable)) {
         std::cout << name << '\n';
     }
-    return 0;
+    return Tell(unreadable) ? 0 : 1;
 }
 
 int Validate(const GameConfigPaths& paths, std::vector<std::string> names) {
     const GameConfigReader reader(paths);
-    if (names.empty()) {
-        names = reader.FindGameConfigNames();
-    }
     bool valid = true;
+    if (names.empty()) {
+        std::vector<GameConfigReader::UnreadableFile> unreadable;
+        names = reader.FindGameConfigNames(&unreadable);
+        valid = Tell(unreadable);
+    }
     for (const std::string& name : names) {
-        const auto config = reader.Load(name);
+        std::shared_ptr<GameConfig> config;
+        try {
+            config = reader.Load(name);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            valid = false;
+            continue;
+        }
         if (!config) {
             std::cerr << name << ": there is no such configuration\n";
         }
@@ -64,12 +82,13 @@ int Write(const GameConfigPaths& paths, const fs::path& source) {
 }
 
 int Delete(const GameConfigPaths& paths, const std::string& name) {
-    if (!IsPlainFileName(name)) {
-        std::cerr << '"' << name << "\" is no configuration name\n";
+    const GameConfigReader reader(paths);
+    if (const std::string problem = reader.DeletionProblem(name); !problem.empty()) {
+        std::cerr << name << ": " << problem << "; nothing was deleted\n";
         return 1;
     }
-    if (!GameConfigReader(paths).Delete(name)) {
-        std::cerr << name << ": its document or its value object was missing\n";
+    if (!reader.Delete(name)) {
+        std::cerr << name << ": its document or its value object could not be deleted\n";
         return 1;
     }
     return 0;

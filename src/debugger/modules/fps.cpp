@@ -10,6 +10,7 @@ void FPS::OnLoad() {
     _sampleTime = 0;
     _sampleFrames = 0;
     _frameCount = 0;
+    _clock.Restart();
     CommandPanel::RegisterButton("fps/gui", "fps.gui");
     CommandPanel::RegisterButton("fps/graph", "fps.graph");
 }
@@ -20,13 +21,13 @@ void FPS::OnUnload() {
 }
 
 void FPS::Update() {
-    CountFrame(Engine::Time().unscaledDelta);
+    CountFrame(_clock.NextFrame());
 }
 
-void FPS::CountFrame(float unscaledDelta) {
+void FPS::CountFrame(float seconds) {
     ++_frameCount;
     ++_sampleFrames;
-    _sampleTime += unscaledDelta;
+    _sampleTime += seconds;
     if (_sampleTime >= kSampleInterval) {
         _fps = static_cast<float>(_sampleFrames) / _sampleTime;
         _sampleTime = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "debugger/module.h"
+#include "debugger/real_frame_clock.h"
 #include "engine/event/event.h"
 
 namespace tarnwick::debugger {
@@ -23,8 +24,8 @@ public:
     void OnLoad() override;
     void OnUnload() override;
     void Update() override;
-    /// One frame that took `unscaledDelta` seconds of real time.
-    void CountFrame(float unscaledDelta);
+    /// One frame that took that many seconds of real time.
+    void CountFrame(float seconds);
 
 private:
     Event<float> _sample;
@@ -32,6 +33,7 @@ private:
     float _sampleTime = 0;
     int _sampleFrames = 0;
     int _frameCount = 0;
+    RealFrameClock _clock;
 };
 
 }  // namespace tarnwick::debugger

@@ -7,6 +7,7 @@
 #include "debugger/cli.h"
 #include "debugger/console.h"
 #include "engine/engine.h"
+#include "engine/text/unicode.h"
 
 namespace tarnwick::debugger {
 
@@ -96,7 +97,12 @@ std::string CommandLineDrawer::Draw(ICommandLine& commandLine, std::string input
 
 std::string ConsoleDrawer::ShortLabel(std::string_view prefix, std::string_view message) {
     // The engine's log marks up its lines for consoles that show colours and bold type; the type's colour stands in.
-    return fmt::format("{} {}", prefix, gui::WithoutMarkup(message));
+    return Clipped(fmt::format("{} {}", prefix, gui::WithoutMarkup(message)));
+}
+
+std::string ConsoleDrawer::Clipped(std::string_view text) {
+    const std::string_view kept = Unicode::Prefix(text, kLongestText);
+    return kept.size() < text.size() ? std::string(kept) + "..." : std::string(text);
 }
 
 void ConsoleDrawer::Draw(IConsole& console, const gui::Skin& style) {
@@ -122,7 +128,7 @@ void ConsoleDrawer::Draw(IConsole& console, const gui::Skin& style) {
             gui::NameLastItem(label);
             clicked = gui::WasLastClicked();
             gui::Indent(kStackTraceIndent);
-            gui::Label(event->StackTrace(), tint, style.wordWrap);
+            gui::Label(Clipped(event->StackTrace()), tint, style.wordWrap);
             clicked = clicked || gui::WasLastClicked();
             gui::Unindent(kStackTraceIndent);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,16 @@ public:
 /// Draws a console's events, oldest first, in the colour of their type. Ctrl+L empties it.
 class ConsoleDrawer {
 public:
+    /// The most characters of a text that the console draws. A character takes four vertices, and a window's vertices
+    /// are counted in 16 bits, so a longer text is cut.
+    static constexpr std::size_t kLongestText = 2000;
+
     static void Draw(IConsole& console, const gui::Skin& style);
     /// The label of an event that shows only its first line, "> help".
     static std::string ShortLabel(std::string_view prefix, std::string_view message);
+    /// The text as the console draws it: cut after `kLongestText` characters, and then ending in "...", for the
+    /// console's font has no ellipsis.
+    static std::string Clipped(std::string_view text);
 };
 
 }  // namespace tarnwick::debugger

@@ -54,7 +54,7 @@ void GUIButtons::OnStart() {
 }
 
 void GUIButtons::OnUpdate() {
-    if (RunOpeningGesture(_multiTouch, _touchInputConsumed, _touchTime)) {
+    if (RunOpeningGesture(_multiTouch, _frameClock.NextFrame(), _touchInputConsumed, _touchTime)) {
         SetVisible(!_visible);
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "debugger/command_panel.h"
+#include "debugger/real_frame_clock.h"
 #include "debugger/windows/shared_gui.h"
 
 namespace tarnwick::debugger {
@@ -42,6 +43,7 @@ private:
     bool _multiTouch = false;
     bool _touchInputConsumed = false;
     float _touchTime = 0;
+    RealFrameClock _frameClock;
     std::unique_ptr<LocalCommandLine> _commandLine;
     CommandPanel::Group* _group = nullptr;
     /// The tree's root when `_group` was chosen: a new tree makes the choice void.

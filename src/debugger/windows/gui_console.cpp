@@ -104,7 +104,7 @@ void GUIConsole::OnStart() {
 }
 
 void GUIConsole::OnUpdate() {
-    if (RunOpeningGesture(_multiTouch, _touchInputConsumed, _touchTime)) {
+    if (RunOpeningGesture(_multiTouch, _frameClock.NextFrame(), _touchInputConsumed, _touchTime)) {
         SetVisible(!_visible);
     }
 }

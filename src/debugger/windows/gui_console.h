@@ -5,6 +5,7 @@
 
 #include "debugger/console.h"
 #include "debugger/console_window.h"
+#include "debugger/real_frame_clock.h"
 #include "debugger/windows/shared_gui.h"
 
 namespace tarnwick::debugger {
@@ -66,6 +67,7 @@ private:
     bool _wrapContent = true;
     bool _touchInputConsumed = false;
     float _touchTime = 0;
+    RealFrameClock _frameClock;
     /// The owner changed `_input` since the last frame.
     bool _inputReplaced = false;
     std::shared_ptr<IConsole> _console;

@@ -1,7 +1,6 @@
 #include "debugger/windows/inspector_windows.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "engine/imgui/imgui_layer.h"
 #include "engine/reflect/fields.h"
 #include "engine/scene/world.h"
+#include "engine/text/unicode.h"
 
 namespace tarnwick::debugger {
 namespace {
@@ -26,10 +26,9 @@ struct InspectorState {
 
 /// As a reader sorts names: letter case counts only between names that are otherwise the same.
 bool ReadsBefore(std::string_view a, std::string_view b) {
-    const auto folded = [](unsigned char c) { return std::tolower(c); };
-    const bool before = std::ranges::lexicographical_compare(a, b, {}, folded, folded);
-    const bool after = std::ranges::lexicographical_compare(b, a, {}, folded, folded);
-    return before || (!after && a < b);
+    const std::string foldedA = Unicode::ToLower(a);
+    const std::string foldedB = Unicode::ToLower(b);
+    return foldedA != foldedB ? foldedA < foldedB : a < b;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ Corners GUIInput::TouchedCorners(std::span<const Touch> touches, Vec2 screen) {
     return corners;
 }
 
-bool RunOpeningGesture(bool multiTouch, bool& touchInputConsumed, float& touchTime) {
+bool RunOpeningGesture(bool multiTouch, float realSeconds, bool& touchInputConsumed, float& touchTime) {
     const Input& input = Engine::Get<Input>();
     if (multiTouch) {
         if (touchInputConsumed) {
@@ -82,7 +82,7 @@ bool RunOpeningGesture(bool multiTouch, bool& touchInputConsumed, float& touchTi
         return false;
     }
     constexpr float kHoldSeconds = 2;
-    touchTime += Engine::Time().unscaledDelta;
+    touchTime += realSeconds;
     if (touchTime <= kHoldSeconds) {
         return false;
     }

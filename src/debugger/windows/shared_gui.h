@@ -39,9 +39,10 @@ public:
     static Corners TouchedCorners(std::span<const Touch> touches, Vec2 screen);
 };
 
-/// The gesture that opens and closes the console and the button window, once a frame: a hold of more than two seconds
-/// at the bottom right, or with `multiTouch` a touch in each of the four corners at once. Answers whether it fired.
-bool RunOpeningGesture(bool multiTouch, bool& touchInputConsumed, float& touchTime);
+/// The gesture that opens and closes the console and the button window, once a frame that took `realSeconds`: a hold
+/// of more than two seconds of real time at the bottom right, or with `multiTouch` a touch in each of the four corners
+/// at once. Answers whether it fired.
+bool RunOpeningGesture(bool multiTouch, float realSeconds, bool& touchInputConsumed, float& touchTime);
 
 /// Where the button window and the console go on a screen of this size: the buttons in a band at the top of a
 /// portrait screen, else in a column at the right; the console takes the rest.

@@ -69,7 +69,9 @@ private:
 
     void Render(const std::shared_ptr<Template>& prefab, const PopupRequest& payload);
     void OnLoadFailed(const PopupRequest& payload, const Error& error);
+    /// Waits for a playing animation first.
     void ClosePopup(OpenPopup popup);
+    bool IsOpen(const OpenPopup& popup) const;
     void OnPopupOutAnimationCompleted(const OpenPopup& popup);
     void Remove(const OpenPopup& popup);
     void MoveCurrentToPreloaded();

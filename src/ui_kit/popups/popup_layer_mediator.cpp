@@ -113,8 +113,13 @@ void PopupManagerMediator::OnLoadFailed(const PopupRequest& payload, const Error
 }
 
 void PopupManagerMediator::ClosePopup(OpenPopup popup) {
-    if (_view->PlayingPromise()) {
-        _logger->LogError("Trying to close a popup while a popup animation is playing !");
+    // The request waits for the animation, and is dropped if the popup has gone by then.
+    if (const auto playing = _view->PlayingPromise()) {
+        playing->Then(this, [this, popup = std::move(popup)] {
+            if (IsOpen(popup)) {
+                ClosePopup(popup);
+            }
+        });
         return;
     }
     // The closing animation would take the popup on top away in place of a covered one.
@@ -126,6 +131,10 @@ void PopupManagerMediator::ClosePopup(OpenPopup popup) {
     _view->PlayOutAnimation(!HasCoveredPopups()).Then(this, [this, popup = std::move(popup)] {
         OnPopupOutAnimationCompleted(popup);
     });
+}
+
+bool PopupManagerMediator::IsOpen(const OpenPopup& popup) const {
+    return std::ranges::any_of(_openPopups, [&](const OpenPopup& open) { return open.root == popup.root; });
 }
 
 void PopupManagerMediator::OnPopupOutAnimationCompleted(const OpenPopup& popup) {

@@ -120,7 +120,9 @@ void URLImage::CacheTexture(const Pixels& pixels, const std::string& url, bool) 
 
 void URLImage::SetFromTexture2D(const std::shared_ptr<Texture>& texture) {
     if (texture) {
-        SetSprite(std::make_shared<Sprite>(texture));
+        auto sprite = std::make_shared<Sprite>(texture);
+        sprite->SetName(FileName(_url));
+        SetSprite(std::move(sprite));
         SetColor({1, 1, 1, 1});
     } else {
         SetSprite(nullptr);

@@ -33,6 +33,7 @@ public:
     /// Turns the address into that of the copy, when there is one and copies are used.
     bool SetWithCachePath(std::string& url) const;
     static void CacheTexture(const Pixels& pixels, const std::string& url, bool needsBackup);
+    /// Shows the picture, in a sprite named after the current address's copy, or none.
     void SetFromTexture2D(const std::shared_ptr<Texture>& texture);
 
     bool allowCaching = true;

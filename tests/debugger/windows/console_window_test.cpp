@@ -7,6 +7,7 @@
 #include "debugger/windows/console_drawers.h"
 #include "debugger/windows/gui_buttons.h"
 #include "engine/imgui/gui.h"
+#include "engine/text/unicode.h"
 #include "windows_fixture.h"
 
 namespace tarnwick::debugger {
@@ -234,6 +235,30 @@ TEST_F(ConsoleWindowTest, AWheelOrADragLeavesTheLatestLineAndADragPressesNoButto
 
     Tap({button->x + 10, button->y + button->height / 2});
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(ConsoleWindowTest, LinesOfTwentyThousandCharactersAreDrawnClipped) {
+    std::string line;
+    for (int pair = 0; pair < 10000; ++pair) {
+        line += "é.";
+    }
+    IConsole& events = *console->Console();
+    events.Log(line);
+    events.Log(std::make_shared<ConsoleEvent>(line, line, ConsoleEventType::Error));
+    events.Events().back()->SetShowStackTrace(true);
+    console->Show();
+    console->SetInput(line);
+    for (const bool wrap : {false, true}) {
+        console->SetWrapContent(wrap);
+        Step(2);
+    }
+
+    // Cut between characters, never inside one.
+    const std::string label = ConsoleDrawer::ShortLabel(">", line);
+    EXPECT_TRUE(label.starts_with("> é.é.")) << label.substr(0, 20);
+    EXPECT_TRUE(label.ends_with("é....")) << label.substr(label.size() - 20);
+    EXPECT_EQ(Unicode::CodePointCount(label), ConsoleDrawer::kLongestText + 3);
+    EXPECT_EQ(ConsoleDrawer::Clipped("short"), "short");
 }
 
 TEST_F(ConsoleWindowTest, AGoneConsoleTakesItsCommandsAndClearButtonWithIt) {

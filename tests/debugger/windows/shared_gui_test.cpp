@@ -166,6 +166,19 @@ TEST_F(SharedGUITest, AHoldAtTheBottomRightOpensBothWindowsOnlyAfterTwoSeconds) 
     EXPECT_FALSE(buttons->visible());
 }
 
+TEST_F(SharedGUITest, TheHoldCountsRealTimeThroughFramesLongerThanTheGameIsShown) {
+    AddDebugger<GUIConsole, GUIButtons>();
+    const auto console = object->GetComponent<GUIConsole>();
+    Engine::Get<Input>().FingerDown(Input::kMouse, {Engine::Display().size.x - 5, 5});
+    engine->Step(0.7F);
+    engine->Step(0.7F);
+    EXPECT_FALSE(console->visible());
+    // The game sees a third of a second of each; the hold has lasted over two seconds.
+    engine->Step(0.7F);
+    engine->Step(0.7F);
+    EXPECT_TRUE(console->visible());
+}
+
 TEST_F(SharedGUITest, FourCornerModeTogglesOnceForEachTimeAllFourCornersAreHeld) {
     AddDebugger<>();
     bool consumed = false;
@@ -177,18 +190,18 @@ TEST_F(SharedGUITest, FourCornerModeTogglesOnceForEachTimeAllFourCornersAreHeld)
         input.FingerDown(finger, corners[finger]);
     }
     Step();
-    EXPECT_FALSE(RunOpeningGesture(true, consumed, time));  // three corners
+    EXPECT_FALSE(RunOpeningGesture(true, kFrame, consumed, time));  // three corners
     input.FingerDown(3, corners[3]);
     Step();
-    EXPECT_TRUE(RunOpeningGesture(true, consumed, time));
+    EXPECT_TRUE(RunOpeningGesture(true, kFrame, consumed, time));
     Step();
-    EXPECT_FALSE(RunOpeningGesture(true, consumed, time));  // still held
+    EXPECT_FALSE(RunOpeningGesture(true, kFrame, consumed, time));  // still held
     input.FingerUp(3, corners[3]);
     Step();
-    EXPECT_FALSE(RunOpeningGesture(true, consumed, time));  // re-armed
+    EXPECT_FALSE(RunOpeningGesture(true, kFrame, consumed, time));  // re-armed
     input.FingerDown(3, corners[3]);
     Step();
-    EXPECT_TRUE(RunOpeningGesture(true, consumed, time));
+    EXPECT_TRUE(RunOpeningGesture(true, kFrame, consumed, time));
 }
 
 }  // namespace
