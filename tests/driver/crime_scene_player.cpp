@@ -80,6 +80,15 @@ Ref<Pickup> NextInTray(const std::string& name) {
     return nullptr;
 }
 
+/// Whether a game drawn at random has yet to put the pickup of this name into the tray, which shows only a few at a
+/// time. A scripted game brings its objects in an order of its own, so there the driver waits.
+bool IsStillToCome(const std::string& name) {
+    const auto play = Injector::CrossContext().TryGet<IPlayModel>();
+    const auto named = [&](const Ref<Pickup>& pickup) { return pickup->Name() == name; };
+    return play && play->ActiveOverrides.empty() &&
+           (std::ranges::any_of(play->InitialPool, named) || std::ranges::any_of(play->Clues, named));
+}
+
 }  // namespace
 
 std::optional<Vec2> PointOnPickup(const Ref<Pickup>& pickup) {
@@ -95,6 +104,16 @@ Vec2 PointOnNextHiddenObject() {
 }
 
 Ref<Pickup> FindHiddenObject(GameDriver& game, const std::string& name) {
+    // Which objects the tray shows first is drawn at random; as a player would, find others until this one comes.
+    while (!name.empty() && IsStillToCome(name)) {
+        const Ref<Pickup> other = FindHiddenObject(game);
+        if (other->Name() == name) {
+            return other;
+        }
+        if (other->IsClue()) {
+            game.Tap("Popups/Shown/**/Buttons/*");
+        }
+    }
     // A tap counts where its finger lifts, and by then a pickup on the move, as in the room's opening zoom, may have
     // left that point.
     RestWatch rest;

@@ -77,6 +77,7 @@ TEST_F(DriverTest, WhatAPlayerCouldNotDoFailsWithTheReason) {
                                                          {"tap Nothing", "no active object"},
                                                          {"expect-text Play 15", "Play for 150"},
                                                          {"expect-blocked Play", "can be pressed"},
+                                                         {"expect-off-screen Peeping", "is on the screen"},
                                                          {"expect-count Cover* 1", "there are 2"},
                                                          {"expect-quit", "the game to quit"},
                                                          {"tap-away Locked", "can no longer be pressed"},

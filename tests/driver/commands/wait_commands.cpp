@@ -15,6 +15,17 @@ void ExpectBlocked(GameDriver& game, const ScriptStep& step) {
     }
 }
 
+void ExpectOffScreen(GameDriver& game, const ScriptStep& step) {
+    const std::string& name = step.Word(0);
+    game.WaitFor(name);
+    const Rect screen{{}, Engine::Display().size};
+    if (std::ranges::any_of(FindObjects(name), [&](const Ref<SceneObject>& object) {
+            return !ScreenRectOf(*object).Intersection(screen).IsEmpty();
+        })) {
+        throw DriveError(name + " is on the screen");
+    }
+}
+
 void ExpectCount(GameDriver& game, const ScriptStep& step) {
     const auto count = [&] { return FindObjects(step.Word(0)).size(); };
     if (!game.RunUntil([&] { return static_cast<double>(count()) == step.Number(1); }, game.Timeout)) {
@@ -41,6 +52,7 @@ void AddWaitCommands(CommandTable& commands) {
     commands.Add("expect-count NAME COUNT", ExpectCount);
     commands.Add("expect-toggle NAME STATE", ExpectToggle);
     commands.Add("expect-blocked NAME", ExpectBlocked);
+    commands.Add("expect-off-screen NAME", ExpectOffScreen);
     commands.Add("expect-quit", [](GameDriver& game, const ScriptStep&) {
         game.WaitUntil(Engine::IsQuitRequested, "the game to quit");
     });
