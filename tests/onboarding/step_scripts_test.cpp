@@ -134,6 +134,16 @@ TEST_F(StepScriptsTest, ThePinchHintStandsOnItsItemAndGoesAsSoonAsThePinchCounts
     EXPECT_EQ(shown->Alpha, 0);
 }
 
+TEST_F(StepScriptsTest, TheFirstSearchHidesItsClockPanelAndAll) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(
+        "tap LandingMenu/**/Play\nread-dialog Intro\ntap ReadyPrompt/**/Start\n"
+        "expect-text Onboarding/Bubble/Text \"Life ring\"\n");
+    EXPECT_TRUE(FindObjects("Hud/Clock").empty()) << "an empty clock panel stood beside the score";
+    EXPECT_FALSE(FindObjects("Hud/Score").empty());
+}
+
 /// The glow of each tray slot that still holds an item: true while one plays.
 std::vector<bool> TrayGlows() {
     std::vector<bool> glows;

@@ -35,7 +35,8 @@ void GameHudView::Hide() const {
 
 void GameHudMediator::OnRegister() {
     _setGameHudVisibilitySignal->Add(this, [this](bool visible) { visible ? _view->Show() : _view->Hide(); });
-    ScreenTargets::Current().Register("Hud.Timer", _view->TimerText->Object());
+    // The tutorial hides the clock by this name, panel and all, as `HideTimer` does.
+    ScreenTargets::Current().Register("Hud.Timer", _view->TimerPanel ? _view->TimerPanel : _view->TimerText->Object());
     _playModel->State.Register(this, &GameHudMediator::OnPlayStateChanged);
     _pauseGameSignal->Add(this, [this] { SetPaused(true); });
     _resumeGameSignal->Add(this, [this] { SetPaused(false); });
