@@ -6,6 +6,7 @@
 #include "config/game_config_database_interface.h"
 #include "economy/levels/leveling.h"
 #include "economy/rewards/reward_popup_request.h"
+#include "engine/log.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/currency_service_interface.h"
