@@ -47,7 +47,7 @@ void ArrestSuspectIntroductionScript::Progress(ArrestSuspectIntroductionState su
     switch (subStep) {
         case TaskListMakeTheArrest:
             Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown},
-                                           Action(this, &ArrestSuspectIntroductionScript::TaskListAccusation));
+                                           Action(this, [this] { Mediator().StartRoutine(TaskListAccusation()); }));
             break;
         case SuspectSelectorIntroduction: Mediator().StartRoutine(this->SuspectSelectorIntroduction()); break;
         case SelectSuspect: this->SelectSuspect(); break;
@@ -70,30 +70,13 @@ void ArrestSuspectIntroductionScript::OnRemove() {
 
 // TaskListMakeTheArrest
 
-void ArrestSuspectIntroductionScript::TaskListAccusation() {
-    Mediator().EnableInputBlocker();
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
-        return;
+Routine ArrestSuspectIntroductionScript::TaskListAccusation() {
+    const Lesson lesson;
+    co_await TeachFirstTask(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        Mediator().AnalyticsDispatcher(31, AnalyticsTutorialSteps::menu2);
+        Mediator().NextSubState();
     }
-    Input().DeactivateButtons();
-    Overlay().PlaySpotLight(_task.row.Object);
-    Overlay().PlayArrowAnimation(_task.action.Object);
-    Overlay().PlayScaleAnimation(_task.action.Object);
-    _task.Button()->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked);
-    _task.Button()->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ArrestSuspectIntroductionScript::GoToSuspectAccusationSelectorButtonClicked() {
-    Mediator().AnalyticsDispatcher(31, AnalyticsTutorialSteps::menu2);
-    Mediator().EnableInputBlocker();
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    Input().RestoreButtons();
-    Mediator().NextSubState();
 }
 
 // SuspectSelectorIntroduction

@@ -42,8 +42,7 @@ private:
 
     using TraitElements = std::vector<Ref<SuspectTraitListElementView>>;
 
-    void TaskListAccusation();
-    void GoToSuspectAccusationSelectorButtonClicked();
+    Routine TaskListAccusation();
 
     /// The task's button opens the suspects section, which takes a few frames to come.
     Routine SuspectSelectorIntroduction();
@@ -99,7 +98,6 @@ private:
 
     Inject<GameModel> _gameModel{this};
 
-    TrackerTask _task;
     Ref<SuspectSectionView> _accusationAnimation;
     Ref<SuspectListView> _suspectList;
     Ref<SuspectView> _suspect;

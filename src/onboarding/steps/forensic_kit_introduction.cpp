@@ -39,7 +39,7 @@ void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subSte
         case ForensicKitIntroductionState::TaskListForensicKit:
             Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
                                             .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
-                                           Action(this, &ForensicKitIntroductionScript::TaskListForensicKit));
+                                           Action(this, [this] { Mediator().StartRoutine(TaskListForensicKit()); }));
             break;
         case ForensicKitIntroductionState::ClickOnForensicKitElement: GoToForensicKit(); break;
         case ForensicKitIntroductionState::ExamineForensicKitElement:
@@ -56,24 +56,13 @@ void ForensicKitIntroductionScript::OnRemove() {
     }
 }
 
-void ForensicKitIntroductionScript::TaskListForensicKit() {
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
-        return;
+Routine ForensicKitIntroductionScript::TaskListForensicKit() {
+    const Lesson lesson;
+    co_await TeachFirstTask(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
+        Mediator().NextSubState();
     }
-    PointAtTask(Mediator(), _task);
-    _task.Button()->OnClick.AddOnce(this, &ForensicKitIntroductionScript::GoToForensicKitButtonClicked);
-    _task.Button()->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ForensicKitIntroductionScript::GoToForensicKitButtonClicked() {
-    Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
-    Mediator().EnableInputBlocker();
-    StopPointing(Mediator());
-    Input().RestoreButtons();
-    Mediator().NextSubState();
 }
 
 void ForensicKitIntroductionScript::GoToForensicKit() {

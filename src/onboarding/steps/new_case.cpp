@@ -31,12 +31,9 @@ void UnlockNewCaseScript::Progress(UnlockNewCaseState subStep) {
         case UnlockNewCaseState::TaskListUnlockNewCase:
             Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
                                             .beforeCutscene = FunnelPoint{42, AnalyticsTutorialSteps::menu2}},
-                                           Action(this, &UnlockNewCaseScript::TaskListUnlockNewCase));
+                                           Action(this, [this] { Mediator().StartRoutine(TaskListUnlockNewCase()); }));
             break;
-        case UnlockNewCaseState::Complete:
-            _completed = true;
-            Mediator().OnCompletedStep(Step());
-            break;
+        case UnlockNewCaseState::Complete: Mediator().OnCompletedStep(Step()); break;
         case UnlockNewCaseState::None: break;
     }
 }
@@ -47,49 +44,23 @@ void UnlockNewCaseScript::OnRemove() {
     }
 }
 
-void UnlockNewCaseScript::TaskListUnlockNewCase() {
-    Mediator().EnableInputBlocker();
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
-        return;
+Routine UnlockNewCaseScript::TaskListUnlockNewCase() {
+    const Lesson lesson{.dialog = true};
+    co_await TeachFirstTask(&Mediator(), lesson);
+    if (!*lesson.tapped) {
+        co_return;
     }
-    Input().DeactivateButtons();
-    Overlay().PlaySpotLight(_task.row.Object);
-    Overlay().PlayArrowAnimation(_task.action.Object);
-    Overlay().PlayScaleAnimation(_task.action.Object);
-    Overlay().ShowDialog(Action(this, &UnlockNewCaseScript::ActiveButtonUnlockNewCase));
-}
-
-void UnlockNewCaseScript::ActiveButtonUnlockNewCase() {
-    _task.Button()->OnClick.AddOnce(this, &UnlockNewCaseScript::TaskListUnlockNewCaseStartTransitionOut);
-    _task.Button()->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void UnlockNewCaseScript::TaskListUnlockNewCaseStartTransitionOut() {
-    Mediator().EnableInputBlocker();
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    Overlay().HideDialog(Action(this, &UnlockNewCaseScript::TaskListUnlockNewCaseCompleteTransitionOut));
+    Mediator().RestoreTrackerCloseButtons(true);
     // The press only starts the unlock, which comes once the stars have flown, and never when they are short. Saved
     // before it, the step would send every later launch to a map that waits for a case that is still locked.
     _caseModel = Mediator().CaseModel();
     if (!_caseModel || _caseModel->IsNextCaseUnlocked.GetValue()) {
         Mediator().NextSubState();
-    } else {
-        _caseModel->IsNextCaseUnlocked.Register(this, &UnlockNewCaseScript::OnNextCaseUnlocked);
+        co_return;
     }
-}
-
-void UnlockNewCaseScript::TaskListUnlockNewCaseCompleteTransitionOut() {
-    Mediator().RestoreTrackerCloseButtons(true);
-    Input().RestoreButtons();
-    if (!_completed) {
-        // Too few stars: the player is free to earn more, and the next press of the task unlocks the case.
-        Mediator().DisableInputBlocker();
-    }
+    // Too few stars: the player is free to earn more, and the next press of the task unlocks the case.
+    Mediator().DisableInputBlocker();
+    _caseModel->IsNextCaseUnlocked.Register(this, &UnlockNewCaseScript::OnNextCaseUnlocked);
 }
 
 void UnlockNewCaseScript::OnNextCaseUnlocked() {

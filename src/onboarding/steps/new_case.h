@@ -33,16 +33,10 @@ protected:
     void Progress(UnlockNewCaseState subStep) override;
 
 private:
-    void TaskListUnlockNewCase();
-    void ActiveButtonUnlockNewCase();
-    void TaskListUnlockNewCaseStartTransitionOut();
-    void TaskListUnlockNewCaseCompleteTransitionOut();
+    Routine TaskListUnlockNewCase();
     void OnNextCaseUnlocked();
 
-    TrackerTask _task;
     std::shared_ptr<ICaseModel> _caseModel;
-    /// The step is completed, so it is not left to the dialog's exit to release input.
-    bool _completed = false;
 };
 
 /// On the saga map: the node of the unlocked case, its info popup, and the start of the second case.

@@ -48,7 +48,7 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
             Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
                                             .untilCutsceneCompleted = true,
                                             .beforeCutscene = FunnelPoint{18, AnalyticsTutorialSteps::menu1}},
-                                           Action(this, &SelectCrimeSceneIntroductionScript::TaskListCrimeScene));
+                                           Action(this, [this] { Mediator().StartRoutine(TeachCrimeSceneTask()); }));
             break;
         case CrimeSceneSelector:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -74,24 +74,13 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
     }
 }
 
-void SelectCrimeSceneIntroductionScript::TaskListCrimeScene() {
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
-        return;
+Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneTask() {
+    const Lesson lesson;
+    co_await TeachFirstTask(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        Mediator().AnalyticsDispatcher(21, AnalyticsTutorialSteps::menu1);
+        Mediator().NextSubState();
     }
-    PointAtTask(Mediator(), _task);
-    _task.Button()->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked);
-    _task.Button()->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelectorButtonClicked() {
-    Mediator().AnalyticsDispatcher(21, AnalyticsTutorialSteps::menu1);
-    Mediator().EnableInputBlocker();
-    StopPointing(Mediator());
-    Input().RestoreButtons();
-    Mediator().NextSubState();
 }
 
 void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelector() {

@@ -33,8 +33,7 @@ protected:
     void Progress(SelectCrimeSceneIntroductionState subStep) override;
 
 private:
-    void TaskListCrimeScene();
-    void GoToCrimeSceneSelectorButtonClicked();
+    Routine TeachCrimeSceneTask();
     void GoToCrimeSceneSelector();
     void OnSectionChanged(MainMenuSectionEnum section);
     void CrimeSceneSelector();
@@ -72,7 +71,6 @@ private:
     Inject<AnalyticsGameStartedSignal> _analyticsGameStartedSignal{this};
 
     CrimeSceneCoaching _game{Mediator()};
-    TrackerTask _task;
     Ref<CrimeSceneElementView> _crimeSceneElement;
     Ref<Pickup> _pickup;
     /// Off while the second game is played.
@@ -92,8 +90,7 @@ protected:
     void Progress(ForensicKitIntroductionState subStep) override;
 
 private:
-    void TaskListForensicKit();
-    void GoToForensicKitButtonClicked();
+    Routine TaskListForensicKit();
     void GoToForensicKit();
     void OnSectionChanged(MainMenuSectionEnum section);
     Routine ClickOnForensicKitElement();
@@ -104,7 +101,6 @@ private:
     Inject<GameModel> _gameModel{this};
     Inject<HideDialogViewCompletedSignal> _hideDialogViewCompletedSignal{this};
 
-    TrackerTask _task;
     Ref<ForensicKitListElementView> _forensicKitElement;
     std::shared_ptr<IForensicsClueModel> _forensicClue;
 };

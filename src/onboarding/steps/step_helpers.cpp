@@ -98,17 +98,63 @@ TrackerTask FirstTask() {
     return {targets.Find("Tracker.FirstTask"), targets.Find("Tracker.FirstTask.Action")};
 }
 
-void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task) {
-    mediator.Input().DeactivateButtons();
-    mediator.Overlay().PlaySpotLight(task.row.Object);
-    mediator.Overlay().PlayArrowAnimation(task.action.Object);
-    mediator.Overlay().PlayScaleAnimation(task.action.Object);
-}
-
 void StopPointing(OnboardingMediator& mediator) {
     mediator.Overlay().HideSpotLight();
     mediator.Overlay().StopArrowAnimation();
     mediator.Overlay().StopScaleAnimation();
+}
+
+Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson) {
+    mediator->EnableInputBlocker();
+    ScreenTarget row;
+    co_await ForTarget("Tracker.FirstTask", row);
+    // The row's button is registered with it, in the same frame.
+    co_await NextFrame();
+    const TrackerTask task = FirstTask();
+    lesson.lit = {task.row.Object};
+    lesson.tap = task.Button();
+    lesson.what = "task on the tracker (Tracker.FirstTask)";
+    co_await Teach(mediator, std::move(lesson));
+}
+
+Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
+    if (!lesson.tap) {
+        ReportMissing(*mediator, lesson.what);
+        co_return;
+    }
+    mediator->EnableInputBlocker();
+    mediator->Input().DeactivateButtons();
+    const Ref<SceneObject> control = lesson.tap->Object();
+    mediator->Overlay().PlaySpotLight(lesson.lit.empty() ? std::vector{control} : lesson.lit);
+    mediator->Overlay().PlayArrowAnimation(control);
+    mediator->Overlay().PlayScaleAnimation(control);
+    const auto done = [mediator](const std::shared_ptr<bool>& flag) {
+        return Action(mediator, [flag] { *flag = true; });
+    };
+    if (lesson.dialog) {
+        const auto shown = std::make_shared<bool>(false);
+        mediator->Overlay().ShowDialog(done(shown), lesson.dialogArgs);
+        co_await Until([shown, tap = lesson.tap] { return *shown || !tap; });
+    }
+    const std::shared_ptr<bool> tapped = lesson.tapped;
+    if (lesson.tap) {
+        lesson.tap->OnClick.AddOnce(done(tapped));
+        lesson.tap->Interactable = true;
+        mediator->DisableInputBlocker();
+        co_await Until([tapped, tap = lesson.tap] { return *tapped || !tap; });
+    }
+    mediator->EnableInputBlocker();
+    StopPointing(*mediator);
+    if (lesson.dialog) {
+        const auto hidden = std::make_shared<bool>(false);
+        mediator->Overlay().HideDialog(done(hidden));
+        co_await Until([hidden] { return *hidden; });
+    }
+    mediator->Input().RestoreButtons();
+    if (!*tapped) {
+        Log::Error("The tutorial's {} went before the player tapped it", lesson.what);
+        mediator->DisableInputBlocker();
+    }
 }
 
 void ReportMissing(OnboardingMediator& mediator, std::string_view what) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@ namespace tarnwick {
 
 class Button;
 class OnboardingMediator;
+class SceneObject;
 
 /// How long the tutorial waits for a screen to register a target that it needs, in seconds.
 constexpr float kTargetWaitSeconds = 10;
@@ -53,9 +55,30 @@ void HideContinueContainer(OnboardingMediator& mediator);
 
 /// The tracker's top task; empty while the tracker shows none.
 TrackerTask FirstTask();
-/// Points at a task's button and lets only that button be pressed.
-void PointAtTask(OnboardingMediator& mediator, const TrackerTask& task);
 void StopPointing(OnboardingMediator& mediator);
+
+/// One thing the tutorial teaches: a light on a part of the screen, the arrow and the pulse on the one control there
+/// that the player is to tap, and the sub-step's next dialog.
+struct Lesson {
+    /// What the light shows; the control itself when empty.
+    std::vector<Ref<SceneObject>> lit;
+    /// The control to tap, the only one that takes a tap meanwhile.
+    Ref<Button> tap;
+    /// What the control is, for the error when the screen has none.
+    std::string what;
+    /// Shows the sub-step's next dialog, and lets the control take the tap only once the dialog is in.
+    bool dialog = false;
+    std::vector<std::string> dialogArgs;
+    /// Set once the player has tapped the control; shared by the lesson's copies.
+    std::shared_ptr<bool> tapped = std::make_shared<bool>(false);
+};
+
+/// Shows the lesson, waits for its tap, then blocks input and takes the light, the arrow, the pulse and the dialog
+/// away, giving the screens their controls back. When there is no control to tap, or it goes before its tap, it
+/// says so, takes all away and gives the player input back; the caller tells that from a tap by its copy's `tapped`.
+Routine Teach(OnboardingMediator* mediator, Lesson lesson);
+/// Waits for the tracker's top task, then teaches the lesson of tapping it: its row lit, its button to tap.
+Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson);
 
 /// A target that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);

@@ -51,7 +51,7 @@ void TabletIntroductionScript::Progress(TabletIntroductionState subStep) {
                                             .afterCutscene = FunnelPoint{13, AnalyticsTutorialSteps::menu1}},
                                            Action(this, &TabletIntroductionScript::Tablet));
             break;
-        case TabletIntroductionState::TaskListIntroduction: TaskListIntroduction(); break;
+        case TabletIntroductionState::TaskListIntroduction: Mediator().StartRoutine(TaskListIntroduction()); break;
         case TabletIntroductionState::ClickOnAnalyzeButton: GoToLaboratory(); break;
         case TabletIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case TabletIntroductionState::None: break;
@@ -102,40 +102,13 @@ void TabletIntroductionScript::TabletCompleteTransitionOut() {
     Mediator().NextSubState();
 }
 
-void TabletIntroductionScript::TaskListIntroduction() {
-    Mediator().EnableInputBlocker();
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
-        return;
+Routine TabletIntroductionScript::TaskListIntroduction() {
+    const Lesson lesson{.dialog = true};
+    co_await TeachFirstTask(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        Mediator().DisableInputBlocker();
+        Mediator().NextSubState();
     }
-    Input().DeactivateButtons();
-    Overlay().PlaySpotLight(_task.row.Object);
-    Overlay().PlayArrowAnimation(_task.action.Object);
-    Overlay().PlayScaleAnimation(_task.action.Object);
-    Overlay().ShowDialog(Action(this, &TabletIntroductionScript::ActiveButtonAnalyze));
-}
-
-void TabletIntroductionScript::ActiveButtonAnalyze() {
-    _selectLaboratoryClueSignal->AddOnce(this, &TabletIntroductionScript::TaskListIntroductionStartTransitionOut);
-    if (_task) {
-        _task.Button()->Interactable = true;
-    }
-    Mediator().DisableInputBlocker();
-}
-
-void TabletIntroductionScript::TaskListIntroductionStartTransitionOut() {
-    Mediator().EnableInputBlocker();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    Overlay().HideSpotLight();
-    Overlay().HideDialog(Action(this, &TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut));
-}
-
-void TabletIntroductionScript::TaskListIntroductionCompleteTransitionOut() {
-    Input().RestoreButtons();
-    Mediator().DisableInputBlocker();
-    Mediator().NextSubState();
 }
 
 void TabletIntroductionScript::GoToLaboratory() {
@@ -276,31 +249,11 @@ void SuspectIntroductionScript::Progress(SuspectIntroductionState subStep) {
 }
 
 Routine SuspectIntroductionScript::TaskListTalkToSuspect() {
-    Mediator().EnableInputBlocker();
-    ScreenTarget row;
-    co_await ForTarget("Tracker.FirstTask", row);
-    co_await NextFrame();
-    _task = FirstTask();
-    if (!_task) {
-        ReportMissing(Mediator(), "task on the tracker (Tracker.FirstTask)");
-        co_return;
+    const Lesson lesson;
+    co_await TeachFirstTask(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        Mediator().NextSubState();
     }
-    Input().DeactivateButtons();
-    Overlay().PlaySpotLight(_task.row.Object);
-    Overlay().PlayArrowAnimation(_task.action.Object);
-    Overlay().PlayScaleAnimation(_task.action.Object);
-    _task.Button()->OnClick.AddOnce(this, &SuspectIntroductionScript::GoToSuspectSelectorButtonClicked);
-    _task.Button()->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void SuspectIntroductionScript::GoToSuspectSelectorButtonClicked() {
-    Mediator().EnableInputBlocker();
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    Input().RestoreButtons();
-    Mediator().NextSubState();
 }
 
 void SuspectIntroductionScript::GoToSuspectSelector() {

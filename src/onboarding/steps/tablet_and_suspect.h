@@ -34,10 +34,7 @@ private:
     void TabletStartTransitionOut();
     void TabletCompleteTransitionOut();
 
-    void TaskListIntroduction();
-    void ActiveButtonAnalyze();
-    void TaskListIntroductionStartTransitionOut();
-    void TaskListIntroductionCompleteTransitionOut();
+    Routine TaskListIntroduction();
 
     void GoToLaboratory();
     void ClickOnAnalyzeButton(MainMenuSectionEnum section);
@@ -50,9 +47,7 @@ private:
     void RemoveCardGroups();
 
     Inject<GameModel> _gameModel{this};
-    Inject<SelectLaboratoryClueSignal> _selectLaboratoryClueSignal{this};
 
-    TrackerTask _task;
     Ref<LaboratoryListElementView> _laboratoryListElementView;
     Ref<Button> _analyzeButton;
     std::shared_ptr<ILaboratoryClueModel> _labClueModel;
@@ -74,7 +69,6 @@ protected:
 
 private:
     Routine TaskListTalkToSuspect();
-    void GoToSuspectSelectorButtonClicked();
 
     void GoToSuspectSelector();
     void OnSectionChanged(MainMenuSectionEnum section);
@@ -85,7 +79,6 @@ private:
 
     Inject<GameModel> _gameModel{this};
 
-    TrackerTask _task;
     ScreenTarget _talk;
 };
 
