@@ -6,13 +6,13 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "investigation/progression/progress_texts.h"
-#include "investigation/tasks/task_button.h"
 #include "investigation/tasks/task_list.h"
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/case_overview.h"
 #include "localization/localization_manager_interfaces.h"
 #include "signals/investigation_signals.h"
 #include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 
