@@ -18,6 +18,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
+#include "investigation/suspects/suspect_card.h"
+#include "investigation/suspects/suspect_list.h"
+#include "investigation/suspects/suspect_section.h"
+#include "investigation/traits/trait_list.h"
+#include "investigation/traits/trait_list_element.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
 #include "onboarding/onboarding_config.h"
@@ -68,6 +73,77 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     Play("tap Tablet/**/text=Unlock\nwait-for SagaMap\n");
     EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
+}
+
+/// Of each trait of a list that shows one: whether it answers a press, and whether it glows.
+struct TraitState {
+    bool input = false;
+    bool glows = false;
+};
+
+std::vector<TraitState> TraitStates(const Ref<SuspectTraitListView>& list) {
+    std::vector<TraitState> states;
+    if (!list) {
+        return states;
+    }
+    for (const Ref<SuspectTraitListElementView>& trait : list->SuspectTraitListElementViews) {
+        if (!trait->CastedData()) {
+            continue;
+        }
+        const Ref<SceneObject> glow = trait->isSuspect ? trait->Object() : trait->Node().Find("Highlight");
+        const Ref<Animator> animator = glow ? glow->GetComponent<Animator>() : Ref<Animator>();
+        states.push_back({trait->EnableInput, animator && animator->CurrentState() == "Anim_Highlight_Trait"});
+    }
+    return states;
+}
+
+TEST_F(StepScriptsTest, TheArrestStepHoldsAndLightsEachFilesTraitsInTurnAndReportsItsFunnelInOrder) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(kFirstGame);
+    Play(kToTheSecondScene);
+    std::vector<int> funnel;
+    const Tracked owner;
+    Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+        &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    const std::string toTheArrest = kToTheArrest;
+    const std::string open = "tap SuspectCard/**/Open\n";
+    const std::size_t opened = toTheArrest.find(open) + open.size();
+    Play(toTheArrest.substr(0, opened) + "wait-tappable Onboarding/Bubble/Continue/Button\n");
+    ASSERT_EQ(SubStep(), "SuspectDetails");
+
+    // Ned's file and the culprit's traits are what the dialog speaks of: they glow, and a press does not open them
+    // over it. The tutorial finds them as "Suspects.Card0.Traits" and "Suspects.CulpritTraits".
+    const auto section = FindComponent<SuspectSectionView>();
+    ASSERT_TRUE(section && section->suspectListView && !section->suspectListView->SuspectListElementViews.empty());
+    const Ref<SuspectView> ned = section->suspectListView->SuspectListElementViews.front();
+    for (const auto& [name, list] : {std::pair{"Suspects.Card0.Traits", ned->suspectTraitListView},
+                                     std::pair{"Suspects.CulpritTraits", section->suspectTraitListView}}) {
+        const std::vector<TraitState> traits = TraitStates(list);
+        EXPECT_FALSE(traits.empty()) << name;
+        for (const TraitState& trait : traits) {
+            EXPECT_FALSE(trait.input) << name;
+            EXPECT_TRUE(trait.glows) << name;
+        }
+    }
+
+    // When the arrest may be made, every trait answers a press again.
+    Play(toTheArrest.substr(opened));
+    EXPECT_EQ(SubStep(), "MakeTheArrest");
+    for (const Ref<SuspectView>& card : section->suspectListView->SuspectListElementViews) {
+        for (const TraitState& trait : TraitStates(card->suspectTraitListView)) {
+            EXPECT_TRUE(trait.input);
+        }
+    }
+    for (const TraitState& trait : TraitStates(section->suspectTraitListView)) {
+        EXPECT_TRUE(trait.input);
+    }
+    Play("tap SuspectCard/**/text=Accuse@2\n");
+    Play(kToTheUnlock);
+    // A point for each of its sub-steps as it ends, and the arrest's own; none of a wrong accusation.
+    std::vector<int> arrest;
+    std::ranges::copy_if(funnel, std::back_inserter(arrest), [](int index) { return index >= 31 && index <= 41; });
+    EXPECT_EQ(arrest, (std::vector{31, 32, 33, 34, 35, 36, 37, 38, 41}));
 }
 
 TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutscenePlaysInIt) {
