@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include "case/definitions/case_component_vo.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
@@ -18,10 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
-#include "investigation/suspects/suspect_card.h"
-#include "investigation/suspects/suspect_list.h"
-#include "investigation/suspects/suspect_section.h"
-#include "investigation/traits/trait_list.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/traits/trait_list_element.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
@@ -75,18 +73,20 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
 }
 
-/// Of each trait of a list that shows one: whether it answers a press, and whether it glows.
+/// Of each trait of the list that the tutorial finds by `name`: whether it answers a press, and whether it glows.
 struct TraitState {
     bool input = false;
     bool glows = false;
 };
 
-std::vector<TraitState> TraitStates(const Ref<SuspectTraitListView>& list) {
+std::vector<TraitState> TraitStates(std::string_view name) {
     std::vector<TraitState> states;
+    const ScreenTarget list = ScreenTargets::Current().Find(name);
     if (!list) {
         return states;
     }
-    for (const Ref<SuspectTraitListElementView>& trait : list->SuspectTraitListElementViews) {
+    for (const Ref<SuspectTraitListElementView>& trait :
+         list.Object->GetComponentsInChildren<SuspectTraitListElementView>(Inactive::Include)) {
         if (!trait->CastedData()) {
             continue;
         }
@@ -112,14 +112,10 @@ TEST_F(StepScriptsTest, TheArrestStepHoldsAndLightsEachFilesTraitsInTurnAndRepor
     Play(toTheArrest.substr(0, opened) + "wait-tappable Onboarding/Bubble/Continue/Button\n");
     ASSERT_EQ(SubStep(), "SuspectDetails");
 
-    // Ned's file and the culprit's traits are what the dialog speaks of: they glow, and a press does not open them
-    // over it. The tutorial finds them as "Suspects.Card0.Traits" and "Suspects.CulpritTraits".
-    const auto section = FindComponent<SuspectSectionView>();
-    ASSERT_TRUE(section && section->suspectListView && !section->suspectListView->SuspectListElementViews.empty());
-    const Ref<SuspectView> ned = section->suspectListView->SuspectListElementViews.front();
-    for (const auto& [name, list] : {std::pair{"Suspects.Card0.Traits", ned->suspectTraitListView},
-                                     std::pair{"Suspects.CulpritTraits", section->suspectTraitListView}}) {
-        const std::vector<TraitState> traits = TraitStates(list);
+    // Ned's traits and the culprit's are what the dialog speaks of: they glow, and a press does not open them over it.
+    const auto lists = {"Suspects.Card0.Traits", "Suspects.Card1.Traits", "Suspects.CulpritTraits"};
+    for (const char* name : {"Suspects.Card0.Traits", "Suspects.CulpritTraits"}) {
+        const std::vector<TraitState> traits = TraitStates(name);
         EXPECT_FALSE(traits.empty()) << name;
         for (const TraitState& trait : traits) {
             EXPECT_FALSE(trait.input) << name;
@@ -130,13 +126,10 @@ TEST_F(StepScriptsTest, TheArrestStepHoldsAndLightsEachFilesTraitsInTurnAndRepor
     // When the arrest may be made, every trait answers a press again.
     Play(toTheArrest.substr(opened));
     EXPECT_EQ(SubStep(), "MakeTheArrest");
-    for (const Ref<SuspectView>& card : section->suspectListView->SuspectListElementViews) {
-        for (const TraitState& trait : TraitStates(card->suspectTraitListView)) {
-            EXPECT_TRUE(trait.input);
+    for (const char* name : lists) {
+        for (const TraitState& trait : TraitStates(name)) {
+            EXPECT_TRUE(trait.input) << name;
         }
-    }
-    for (const TraitState& trait : TraitStates(section->suspectTraitListView)) {
-        EXPECT_TRUE(trait.input);
     }
     Play("tap SuspectCard/**/text=Accuse@2\n");
     Play(kToTheUnlock);

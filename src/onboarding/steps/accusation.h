@@ -49,6 +49,7 @@ private:
     /// Back to the suspects side by side.
     Routine GloabalSuspectView();
     Routine MakeTheArrest();
+    /// Frees both accusations and the traits, and lights both portraits, until the culprit is arrested.
     void LetTheArrestBeMade();
 
     void HightlightSuspectTraits();

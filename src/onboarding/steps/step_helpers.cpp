@@ -161,7 +161,9 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
 
 Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs) {
     mediator->DisableInputBlocker();
-    mediator->Overlay().PlaySpotLight(std::move(lit));
+    if (!lit.empty()) {
+        mediator->Overlay().PlaySpotLight(std::move(lit));
+    }
     const auto tapped = std::make_shared<bool>(false);
     const Action onContinue(mediator, [tapped] { *tapped = true; });
     ShowDialogThenContinue(*mediator, onContinue, std::move(dialogArgs));

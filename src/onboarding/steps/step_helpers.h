@@ -81,8 +81,8 @@ struct Lesson {
 /// away, giving the screens their controls back. When there is no control to tap, or it goes before its tap, it
 /// says so, takes all away and gives the player input back; the caller tells that from a tap by its copy's `tapped`.
 Routine Teach(OnboardingMediator* mediator, Lesson lesson);
-/// Shows the sub-step's next dialog with a light on `lit`, and waits until the player taps to go on; then blocks input
-/// and takes the dialog and the light away.
+/// Shows the sub-step's next dialog with a light on `lit`, if any, and waits until the player taps to go on; then
+/// blocks input and takes the dialog and the light away.
 Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs = {});
 /// Waits for the tracker's top task, then teaches the lesson of tapping it: its row lit, its button to tap.
 Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson);
