@@ -117,11 +117,11 @@ Routine TabletIntroductionScript::OnAnalyzeButton() {
     const ScreenTarget analyse = targets.Find("Laboratory.Card0.Analyse");
     _analyzeButton = analyse ? analyse.Object->GetComponent<Button>() : Ref<Button>();
     const Ref<BaseView> card = _card ? _card.Object->GetComponent<BaseView>() : Ref<BaseView>();
-    if (!_analyzeButton || !card) {
-        ReportMissing(Mediator(), "laboratory card (Laboratory.Card0)");
+    _buyout = targets.Find("Laboratory.Card0.Buyout");
+    if (!_analyzeButton || !card || !_buyout) {
+        ReportMissing(Mediator(), "laboratory card (Laboratory.Card0, .Analyse and .Buyout)");
         co_return;
     }
-    _buyout = targets.Find("Laboratory.Card0.Buyout");
     _buyout.SetHeld(true);
     _labClueModel = card->Data().As<ILaboratoryClueModel>();
     PointAtAnalysis();
