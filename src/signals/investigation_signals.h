@@ -11,6 +11,7 @@ namespace tarnwick {
 class IClueModel;
 class ICrimeSceneModel;
 class ISuspectModel;
+class SceneObject;
 class TrackerView;
 struct PopupPayload;
 struct TaskModel;
@@ -34,6 +35,8 @@ struct SelectTaskSignal : Signal<std::shared_ptr<TaskModel>> {};  // its card is
 // Suspects
 struct BeginSuspectInterogationSignal : Signal<std::shared_ptr<ISuspectModel>> {};
 struct SuspectAccusationCompleteSignal : Signal<bool, std::shared_ptr<ISuspectModel>> {};  // true for the culprit
+struct ShowAccusationSignal : Signal<> {};  // the suspects section announces that the time has come to accuse
+struct HighlightTraitsSignal : Signal<Ref<SceneObject>, bool> {};  // a list of traits, and whether it glows
 
 // Discoveries
 struct NewCrimeScenePopupSignal : Signal<std::shared_ptr<ICrimeSceneModel>> {};

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include "case/definitions/case_component_vo.h"
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
@@ -18,6 +19,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
+#include "frame/views/screen_targets.h"
+#include "investigation/traits/trait_list_element.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
 #include "onboarding/onboarding_config.h"
@@ -68,6 +71,72 @@ TEST_F(StepScriptsTest, TooFewStarsForTheArrestOrTheNextCaseKeepTheStepWithInput
     Play("tap Tablet/**/text=Unlock\nwait-for SagaMap\n");
     EXPECT_EQ(Shared<PlayerModel>().Properties().LastUnlockedCaseId, "music_hall");
     EXPECT_EQ(LastStep(), TutorialSteps::UnlockNewCase);
+}
+
+/// Of each trait of the list that the tutorial finds by `name`: whether it answers a press, and whether it glows.
+struct TraitState {
+    bool input = false;
+    bool glows = false;
+};
+
+std::vector<TraitState> TraitStates(std::string_view name) {
+    std::vector<TraitState> states;
+    const ScreenTarget list = ScreenTargets::Current().Find(name);
+    if (!list) {
+        return states;
+    }
+    for (const Ref<SuspectTraitListElementView>& trait :
+         list.Object->GetComponentsInChildren<SuspectTraitListElementView>(Inactive::Include)) {
+        if (!trait->CastedData()) {
+            continue;
+        }
+        const Ref<SceneObject> glow = trait->isSuspect ? trait->Object() : trait->Node().Find("Highlight");
+        const Ref<Animator> animator = glow ? glow->GetComponent<Animator>() : Ref<Animator>();
+        states.push_back({trait->EnableInput, animator && animator->CurrentState() == "Anim_Highlight_Trait"});
+    }
+    return states;
+}
+
+TEST_F(StepScriptsTest, TheArrestStepHoldsAndLightsEachFilesTraitsInTurnAndReportsItsFunnelInOrder) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(kFirstGame);
+    Play(kToTheSecondScene);
+    std::vector<int> funnel;
+    const Tracked owner;
+    Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+        &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    const std::string toTheArrest = kToTheArrest;
+    const std::string open = "tap SuspectCard/**/Open\n";
+    const std::size_t opened = toTheArrest.find(open) + open.size();
+    Play(toTheArrest.substr(0, opened) + "wait-tappable Onboarding/Bubble/Continue/Button\n");
+    ASSERT_EQ(SubStep(), "SuspectDetails");
+
+    // Ned's traits and the culprit's are what the dialog speaks of: they glow, and a press does not open them over it.
+    const auto lists = {"Suspects.Card0.Traits", "Suspects.Card1.Traits", "Suspects.CulpritTraits"};
+    for (const char* name : {"Suspects.Card0.Traits", "Suspects.CulpritTraits"}) {
+        const std::vector<TraitState> traits = TraitStates(name);
+        EXPECT_FALSE(traits.empty()) << name;
+        for (const TraitState& trait : traits) {
+            EXPECT_FALSE(trait.input) << name;
+            EXPECT_TRUE(trait.glows) << name;
+        }
+    }
+
+    // When the arrest may be made, every trait answers a press again.
+    Play(toTheArrest.substr(opened));
+    EXPECT_EQ(SubStep(), "MakeTheArrest");
+    for (const char* name : lists) {
+        for (const TraitState& trait : TraitStates(name)) {
+            EXPECT_TRUE(trait.input) << name;
+        }
+    }
+    Play("tap SuspectCard/**/text=Accuse@2\n");
+    Play(kToTheUnlock);
+    // A point for each of its sub-steps as it ends, and the arrest's own; none of a wrong accusation.
+    std::vector<int> arrest;
+    std::ranges::copy_if(funnel, std::back_inserter(arrest), [](int index) { return index >= 31 && index <= 41; });
+    EXPECT_EQ(arrest, (std::vector{31, 32, 33, 34, 35, 36, 37, 38, 41}));
 }
 
 TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutscenePlaysInIt) {

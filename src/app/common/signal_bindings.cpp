@@ -171,6 +171,8 @@ void BindSignals(Injector& injector) {
         AccuseSuspectSignal,
         SuspectAccusationCompleteSignal,
         SuspectTrialCompleteSignal,
+        ShowAccusationSignal,
+        HighlightTraitsSignal,
         AnalyzeCluePopupSignal,
         NewCrimeScenePopupSignal,
         NewGameTypePopupSignal,

@@ -13,6 +13,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "frame/services/runners.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/laboratory/laboratory_signals.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
@@ -84,6 +85,15 @@ void LaboratoryListElementView::RefreshStatus(const ILaboratoryClueModel& clue) 
     if (state != Active) {
         watchAd->SetActive(false);
     }
+}
+
+void LaboratoryListElementView::RegisterTargets(const std::string& name) {
+    ScreenTargets& targets = ScreenTargets::Current();
+    targets.Register(name, Object());
+    targets.Register(name + ".Analyse", analysisButton->Object());
+    targets.Register(name + ".Instant", instantText->Object());
+    targets.Register(name + ".WatchAd", watchAd->Object());
+    targets.Register(name + ".Buyout", {}, Delegate<bool>(this, [this](bool held) { ShowBuyoutPopup = !held; }));
 }
 
 std::string LaboratoryListElementView::GetTimerString(const ILaboratoryClueModel& clue) const {

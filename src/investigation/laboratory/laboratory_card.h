@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "investigation/case_screen/list_mediators.h"
 #include "signals/ads_location.h"
 
@@ -53,6 +55,9 @@ public:
 
     void Describe(Fields& fields) override;
     void RefreshView() override;
+    /// Lets the tutorial point at the card and the parts that act on its analysis, under `name` and names that
+    /// begin with it; held, `name` + ".Buyout" starts an analysis without the offer to skip it.
+    void RegisterTargets(const std::string& name);
 
 private:
     void RefreshStatus(const ILaboratoryClueModel& clue);

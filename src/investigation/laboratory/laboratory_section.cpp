@@ -1,6 +1,7 @@
 #include "investigation/laboratory/laboratory_section.h"
 
 #include <algorithm>
+#include <string>
 
 #include "case/definitions/time_gate_vo.h"
 #include "case/dialogs/dialog_signals.h"
@@ -42,6 +43,13 @@ AnyPtr LaboratoryListMediator::GetData() {
     return ListOf(_caseModel->GetLaboratoryClueModels(), [](const ILaboratoryClueModel& clue) {
         return IsKnown(clue) && clue.VO().GetTimeGateVO()->TimeInSeconds() != 0;
     });
+}
+
+void LaboratoryListMediator::RefreshData() {
+    AbstractListViewMediator::RefreshData();
+    for (std::size_t index = 0; index < _view->LaboratoryListElementViews.size(); ++index) {
+        _view->LaboratoryListElementViews[index]->RegisterTargets("Laboratory.Card" + std::to_string(index));
+    }
 }
 
 void LaboratorySectionView::Describe(Fields& fields) {

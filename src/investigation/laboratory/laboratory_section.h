@@ -32,7 +32,9 @@ public:
 class LaboratoryListMediator : public AbstractListViewMediator {
     void OnRegister() override;
     AnyPtr GetData() override;
+    void RefreshData() override;
 
+    InjectView<LaboratoryListView> _view{this};
     Inject<ICaseModel> _caseModel{this};
 };
 

@@ -156,6 +156,9 @@ void SuspectView::RegisterTargets(const std::string& name) const {
     targets.Register(name + ".Lens", expandIcon);
     targets.Register(name + ".Close", contractButton->Object());
     targets.Register(name + ".Talk", interactButton->Object());
+    // Held, the file's traits no longer describe themselves when pressed.
+    targets.Register(name + ".Traits", suspectTraitListView->Object(),
+                     Delegate<bool>(this, [this](bool held) { suspectTraitListView->SetInputEnabled(!held); }));
 }
 
 void SuspectView::Highlight() {

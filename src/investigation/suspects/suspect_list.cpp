@@ -100,6 +100,7 @@ void SuspectListMediator::PostConstruct() {
 
 void SuspectListMediator::OnRegister() {
     ScreenTargets::Current().Register("Suspects.List", _view->Object());
+    ScreenTargets::Current().Register("Suspects.Next", _view->rightButton->Object());
     RefreshOnDiscovery(_caseModel->SuspectStateChangedSignal);
     _setSuspectViewStateSignal->Add(this, &SuspectListMediator::OnSetViewType);
     _selectTaskSignal->Add(this, &SuspectListMediator::OnSelectTask);

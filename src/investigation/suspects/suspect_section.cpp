@@ -64,8 +64,13 @@ Routine SuspectSectionView::AnimateTrial(bool isGuilty, std::shared_ptr<ISuspect
 void SuspectSectionMediator::OnRegister() {
     MainMenuSectionMediator::OnRegister();
     ScreenTargets::Current().Register("Suspects.Section", _view->Object());
-    ScreenTargets::Current().Register("Suspects.CulpritTraits", _view->suspectTraitListView->Object());
+    // Held, the culprit's traits no longer describe themselves when pressed.
+    ScreenTargets::Current().Register(
+        "Suspects.CulpritTraits", _view->suspectTraitListView->Object(),
+        Delegate<bool>(this, [this](bool held) { _view->suspectTraitListView->SetInputEnabled(!held); }));
     _suspectAccusationCompleteSignal->Add(this, &SuspectSectionMediator::PlaySuspectTrialSequence);
+    // While the tutorial runs, it announces the accusation once it has shown the suspects.
+    _showAccusationSignal->Add(this, [this] { _view->ShowAccusation(); });
 }
 
 void SuspectSectionMediator::OnActiveMainMenuSectionChanged(MainMenuSectionEnum section) {

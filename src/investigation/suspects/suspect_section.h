@@ -15,6 +15,7 @@ class SuspectTraitListView;
 struct DisableGlobalInputBlockingSignal;
 struct EnableGlobalInputBlockingSignal;
 struct SetMainMenuBackgroundStateSignal;
+struct ShowAccusationSignal;
 struct StopIdentifySuspectWithTraitSignal;
 struct SuspectAccusationCompleteSignal;
 struct SuspectTrialCompleteSignal;
@@ -54,6 +55,7 @@ class SuspectSectionMediator : public MainMenuSectionMediator {
     Inject<StopIdentifySuspectWithTraitSignal> _stopIdentifySuspectWithTraitSignal{this};
     Inject<SuspectAccusationCompleteSignal> _suspectAccusationCompleteSignal{this};
     Inject<SuspectTrialCompleteSignal> _suspectTrialCompleteSignal{this};
+    Inject<ShowAccusationSignal> _showAccusationSignal{this};
     Inject<EnableGlobalInputBlockingSignal> _enableGlobalInputBlockingSignal{this};
     Inject<DisableGlobalInputBlockingSignal> _disableGlobalInputBlockingSignal{this};
 };

@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "core/scene/scene_object_extensions.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/reflect/fields.h"
@@ -12,6 +13,7 @@
 #include "investigation/case_screen/card_list.h"
 #include "investigation/traits/trait_list_element.h"
 #include "localization/localization_manager_interfaces.h"
+#include "signals/investigation_signals.h"
 #include "ui_kit/animation/animation_adapter.h"
 #include "ui_kit/audio/sound_event_names.h"
 
@@ -19,6 +21,7 @@ namespace tarnwick {
 namespace {
 
 constexpr std::size_t kLeastCulpritSlots = 5;
+constexpr const char* kHighlightState = "Anim_Highlight_Trait";
 
 /// Lets a new child of a layout group move freely.
 Ref<SceneObject> Loosened(const Ref<SceneObject>& object) {
@@ -71,6 +74,32 @@ void SuspectTraitListView::RefreshView() {
     }
 }
 
+void SuspectTraitListView::SetInputEnabled(bool enabled) {
+    for (const Ref<SuspectTraitListElementView>& element : SuspectTraitListElementViews) {
+        if (element && element->CastedData()) {
+            element->EnableInput = enabled;
+        }
+    }
+}
+
+void SuspectTraitListView::SetHighlighted(bool on) {
+    for (const Ref<SuspectTraitListElementView>& element : SuspectTraitListElementViews) {
+        if (!element || !element->CastedData()) {
+            continue;
+        }
+        // A suspect's trait glows whole; the culprit's has a glow of its own behind it.
+        const Ref<SceneObject> holder = element->isSuspect ? element->Object() : element->Node().Find("Highlight");
+        const auto animator = holder ? holder->GetComponent<Animator>() : Ref<Animator>();
+        if (!animator) {
+            continue;
+        }
+        animator->SetBool("Stop", !on);
+        if (on) {
+            animator->Play(kHighlightState, 0);
+        }
+    }
+}
+
 Promise<> SuspectTraitListView::PlayMatchingTraitsAnimations(bool isGuilty, const Ref<SceneObject>& explicitTraitTarget,
                                                              const Ref<SceneObject>& implicitTraitTarget) {
     if (!isGuilty) {
@@ -119,6 +148,11 @@ void SuspectTraitListMediator::PostConstruct() {
 
 void SuspectTraitListMediator::OnRegister() {
     RefreshOnDiscovery(_caseModel->TraitStateChangedSignal);
+    _highlightTraitsSignal->Add(this, [this](const Ref<SceneObject>& list, bool on) {
+        if (list == _view->Object()) {
+            _view->SetHighlighted(on);
+        }
+    });
 }
 
 AnyPtr SuspectTraitListMediator::GetData() {

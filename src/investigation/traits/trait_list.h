@@ -14,6 +14,7 @@ class ITraitModel;
 class SuspectTraitListElementView;
 class Template;
 class Text;
+struct HighlightTraitsSignal;
 
 using Traits = ModelList<ITraitModel>;
 
@@ -52,6 +53,11 @@ public:
     void RefreshView() override;
     bool IsSuspect() const;
 
+    /// Lets the traits describe themselves when pressed, or keeps them still.
+    void SetInputEnabled(bool enabled);
+    /// Makes the traits glow, or stops them.
+    void SetHighlighted(bool on);
+
     /// Flies each trait in turn to the target of its kind. For an innocent suspect it resolves at once.
     Promise<> PlayMatchingTraitsAnimations(bool isGuilty, const Ref<SceneObject>& explicitTraitTarget,
                                            const Ref<SceneObject>& implicitTraitTarget);
@@ -70,6 +76,7 @@ class SuspectTraitListMediator : public AbstractListViewMediator {
     InjectView<SuspectTraitListView> _view{this};
     Inject<ICaseModel> _caseModel{this};
     Inject<IExtendedLocalizationManager> _localizationManager{this};
+    Inject<HighlightTraitsSignal> _highlightTraitsSignal{this};
 };
 
 }  // namespace tarnwick

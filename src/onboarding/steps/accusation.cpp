@@ -1,24 +1,15 @@
 #include "onboarding/steps/accusation.h"
 
-#include "case/case_enums.h"
-#include "case/model/case_model_interface.h"
-#include "case/model/game_model.h"
-#include "case/model/story_model_interfaces.h"
-#include "engine/animation/animator.h"
-#include "engine/scene/world.h"
+#include <string>
+
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout/layout_group.h"
-#include "investigation/suspects/suspect_card.h"
-#include "investigation/suspects/suspect_list.h"
-#include "investigation/suspects/suspect_section.h"
-#include "investigation/traits/trait_list.h"
-#include "investigation/traits/trait_list_element.h"
 #include "localization/localization_manager_interfaces.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/steps/step_helpers.h"
 #include "onboarding/steps/sub_step_log.h"
+#include "signals/investigation_signals.h"
 
 namespace tarnwick {
 
@@ -26,11 +17,6 @@ namespace {
 
 /// The text that stands in the bubble while it comes in to point at the next suspect.
 constexpr const char* kNextSuspectKey = "CASE1_DIALOGUE_ONBOARDING14";
-
-/// A part of a suspect's card, by the card's place in the list.
-Ref<SceneObject> CardTarget(int index, std::string_view part = {}) {
-    return ScreenTargets::Current().Find("Suspects.Card" + std::to_string(index) + std::string(part)).Object;
-}
 
 }  // namespace
 
@@ -50,11 +36,11 @@ void ArrestSuspectIntroductionScript::Progress(ArrestSuspectIntroductionState su
                                            Action(this, [this] { Mediator().StartRoutine(TaskListAccusation()); }));
             break;
         case SuspectSelectorIntroduction: Mediator().StartRoutine(this->SuspectSelectorIntroduction()); break;
-        case SelectSuspect: this->SelectSuspect(); break;
-        case SuspectDetails: this->SuspectDetails(); break;
-        case SelectSecondSuspect: this->SelectSecondSuspect(); break;
-        case GloabalSuspectView: this->GloabalSuspectView(); break;
-        case MakeTheArrest: this->MakeTheArrest(); break;
+        case SelectSuspect: Mediator().StartRoutine(this->SelectSuspect()); break;
+        case SuspectDetails: Mediator().StartRoutine(this->SuspectDetails()); break;
+        case SelectSecondSuspect: Mediator().StartRoutine(this->SelectSecondSuspect()); break;
+        case GloabalSuspectView: Mediator().StartRoutine(this->GloabalSuspectView()); break;
+        case MakeTheArrest: Mediator().StartRoutine(this->MakeTheArrest()); break;
         case Complete: Mediator().OnCompletedStep(Step()); break;
         case None: break;
     }
@@ -62,13 +48,11 @@ void ArrestSuspectIntroductionScript::Progress(ArrestSuspectIntroductionState su
 
 void ArrestSuspectIntroductionScript::OnRemove() {
     ForgetCardListeners();
-    SetHighlight(CaseTraits(), true, false);
-    for (const Ref<SuspectView>& card : {_suspect, _secondSuspect}) {
-        SetHighlight(TraitsOf(card), false, false);
+    Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), false);
+    for (const int card : {_suspect, _secondSuspect}) {
+        Highlight(Card(card, ".Traits"), false);
     }
 }
-
-// TaskListMakeTheArrest
 
 Routine ArrestSuspectIntroductionScript::TaskListAccusation() {
     const Lesson lesson;
@@ -79,85 +63,50 @@ Routine ArrestSuspectIntroductionScript::TaskListAccusation() {
     }
 }
 
-// SuspectSelectorIntroduction
-
 Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
     Mediator().EnableInputBlocker();
     ScreenTarget section;
-    ScreenTarget list;
     ScreenTarget culprit;
     co_await ForTarget("Suspects.Section", section);
-    co_await ForTarget("Suspects.List", list);
     co_await ForTarget("Suspects.Card" + std::to_string(kCulpritCard), culprit);
-    _accusationAnimation = section ? section.Object->GetComponent<SuspectSectionView>() : nullptr;
-    _suspectList = list ? list.Object->GetComponent<SuspectListView>() : nullptr;
-    if (!_accusationAnimation || !_suspectList || !Card(kCulpritCard)) {
+    if (!section || !culprit || !Card(kInnocentCard)) {
         ReportMissing(Mediator(), "suspects side by side");
         co_return;
     }
     co_await NextFrame();
     Input().DeactivateButtons();
-    _suspect = Card(kCulpritCard);
-    _secondSuspect = Card(kInnocentCard);
-    SetShown(_suspect->interactButton, false);
-    SetShown(_secondSuspect->interactButton, false);
-    _caseTraitListElementViews = CaseTraits();
-    SetInput(_caseTraitListElementViews, false);
-    WaitForAnimationCompleted();
-}
-
-void ArrestSuspectIntroductionScript::WaitForAnimationCompleted() {
-    Mediator().DisableInputBlocker();
-    Overlay().PlaySpotLight(Mediator().View().Object());
-    ShowDialogThenContinue(
-        Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
-}
-
-void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut() {
-    Mediator().EnableInputBlocker();
+    _suspect = kCulpritCard;
+    _secondSuspect = kInnocentCard;
+    SetShown(CardButton(_suspect, ".Talk"), false);
+    SetShown(CardButton(_secondSuspect, ".Talk"), false);
+    ScreenTargets::Current().SetHeld("Suspects.CulpritTraits", true);
+    co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(32, AnalyticsTutorialSteps::menu2);
-    Overlay().HideSpotLight();
-    Overlay().HideDialog(
-        Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransitionOut));
-    DisableContinueButton(
-        Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectSelectorIntroductionStartTransitionOut));
-}
-
-void ArrestSuspectIntroductionScript::SuspectSelectorIntroductionCompleteTransitionOut() {
     Input().RestoreButtons();
-    HideContinueContainer(Mediator());
     Mediator().NextSubState();
 }
 
-// SelectSuspect: the innocent's card opens.
-
-void ArrestSuspectIntroductionScript::SelectSuspect() {
+Routine ArrestSuspectIntroductionScript::SelectSuspect() {
     Mediator().EnableInputBlocker();
-    Input().DeactivateButtons();
-    _suspect = Card(kInnocentCard);
-    if (!_suspect || !_suspect->expandButton) {
-        ReportMissing(Mediator(), "suspect card");
-        return;
+    _suspect = kInnocentCard;
+    const Ref<Button> open = CardButton(_suspect, ".Open");
+    if (!open) {
+        ReportMissing(Mediator(), "suspect card (Suspects.Card0.Open)");
+        co_return;
     }
-    SetShown(_suspect->interactButton, false);
-    Overlay().PlaySpotLight(CardTarget(kInnocentCard));
-    Overlay().PlayArrowAnimation(CardTarget(kInnocentCard, ".Lens"));
-    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton));
-}
-
-void ArrestSuspectIntroductionScript::ActivateSuspectDetailsButton() {
-    _suspect->expandButton->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::SelectSuspectStartTransitionOut);
-    _suspect->expandButton->OnClick.Add(this, &ArrestSuspectIntroductionScript::HightlightSuspectTraits);
-    _suspect->expandButton->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
-
-void ArrestSuspectIntroductionScript::SelectSuspectStartTransitionOut() {
-    Mediator().EnableInputBlocker();
-    SetShown(_suspect->interactButton, false);
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut));
+    SetShown(CardButton(_suspect, ".Talk"), false);
+    open->OnClick.Add(this, &ArrestSuspectIntroductionScript::HightlightSuspectTraits);
+    const Lesson lesson{.lit = {Card(_suspect).Object},
+                        .tap = open,
+                        .pointAt = Card(_suspect, ".Lens").Object,
+                        .pulse = false,
+                        .what = "suspect card (Suspects.Card0.Open)",
+                        .dialog = true};
+    co_await Teach(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        SetShown(CardButton(_suspect, ".Talk"), false);
+        Mediator().NextSubState();
+    }
 }
 
 void ArrestSuspectIntroductionScript::HightlightSuspectTraits() {
@@ -165,122 +114,93 @@ void ArrestSuspectIntroductionScript::HightlightSuspectTraits() {
     HighlightCardTraits(_secondSuspect);
 }
 
-void ArrestSuspectIntroductionScript::SelectSuspectCompleteTransitionOut() {
-    Input().RestoreButtons();
-    Mediator().NextSubState();
-}
-
-// SuspectDetails: the innocent's traits beside the culprit's.
-
-void ArrestSuspectIntroductionScript::SuspectDetails() {
+Routine ArrestSuspectIntroductionScript::SuspectDetails() {
     Mediator().AnalyticsDispatcher(33, AnalyticsTutorialSteps::menu2);
     Input().DeactivateButtons();
     HighlightCardTraits(_suspect);
-    SetHighlight(CaseTraits(), true, true);
-    Mediator().DisableInputBlocker();
+    Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), true);
     // The dialog speaks of the culprit's traits, which it leaves in view.
     Overlay().KeepDialogOff("Suspects.CulpritTraits");
-    ShowDialogThenContinue(Mediator(),
-                           Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
-    Overlay().PlaySpotLight(Mediator().View().Object());
-}
-
-void ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut() {
-    DisableContinueButton(Mediator(), Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsStartTransitionOut));
-    Mediator().EnableInputBlocker();
-    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut));
-    Overlay().HideSpotLight();
-}
-
-void ArrestSuspectIntroductionScript::SuspectDetailsCompleteTransitionOut() {
+    co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(34, AnalyticsTutorialSteps::menu2);
-    HideContinueContainer(Mediator());
     Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
-// SelectSecondSuspect: on to the culprit's card, whose traits match.
-
-void ArrestSuspectIntroductionScript::SelectSecondSuspect() {
+Routine ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     Mediator().EnableInputBlocker();
-    Input().DeactivateButtons();
-    _secondSuspect = Card(kCulpritCard);
-    if (!_secondSuspect || !_suspectList || !_suspectList->rightButton) {
-        ReportMissing(Mediator(), "next suspect");
-        return;
+    _secondSuspect = kCulpritCard;
+    const ScreenTarget next = ScreenTargets::Current().Find("Suspects.Next");
+    const Ref<Button> nextButton = next ? next.Object->GetComponent<Button>() : Ref<Button>();
+    if (!Card(_secondSuspect) || !nextButton) {
+        ReportMissing(Mediator(), "next suspect (Suspects.Next)");
+        co_return;
     }
-    SetShown(_secondSuspect->interactButton, false);
-    if (_secondSuspect->expandButton) {
-        _secondSuspect->expandButton->OnClick.Add(this, &ArrestSuspectIntroductionScript::HightlightSuspectTraits);
+    SetShown(CardButton(_secondSuspect, ".Talk"), false);
+    if (const Ref<Button> open = CardButton(_secondSuspect, ".Open")) {
+        open->OnClick.Add(this, &ArrestSuspectIntroductionScript::HightlightSuspectTraits);
     }
-    _button = _suspectList->rightButton;
     if (const auto text = Mediator().View().dialogText) {
         text->SetText(Mediator().Localization().GetString(kNextSuspectKey));
     }
-    Overlay().PlaySpotLight(_button->Object());
-    Overlay().PlayArrowAnimation(_button->Object());
-    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton));
-}
+    const Lesson lesson{.tap = nextButton, .pulse = false, .what = "next suspect (Suspects.Next)", .dialog = true};
+    co_await Teach(&Mediator(), lesson);
+    if (!*lesson.tapped) {
+        co_return;
+    }
+    Card(_stillTraits, ".Traits").SetHeld(false);
 
-void ArrestSuspectIntroductionScript::ActiveNextArrowSuspectButton() {
-    Mediator().DisableInputBlocker();
-    _button->Interactable = true;
-    _button->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::SelectSecondSuspectStartTransitionOut);
-}
-
-void ArrestSuspectIntroductionScript::SelectSecondSuspectStartTransitionOut() {
-    Mediator().EnableInputBlocker();
-    SetInput(_suspectTraitListElementViews, true);
-    _button->Interactable = false;
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut));
-}
-
-void ArrestSuspectIntroductionScript::SelectSecondSuspectCompleteTransitionOut() {
-    Input().RestoreButtons();
-    SecondSuspectDetails();
-}
-
-void ArrestSuspectIntroductionScript::SecondSuspectDetails() {
+    // The culprit's traits beside those of the case.
     Mediator().EnableInputBlocker();
     Input().DeactivateButtons();
     Mediator().AnalyticsDispatcher(35, AnalyticsTutorialSteps::menu2);
-    _suspect = Card(kInnocentCard);
-    if (_suspect) {
-        SetShown(_suspect->interactButton, false);
-    }
+    _suspect = kInnocentCard;
+    SetShown(CardButton(_suspect, ".Talk"), false);
     HighlightCardTraits(_secondSuspect);
-    SetHighlight(CaseTraits(), true, true);
-    Mediator().DisableInputBlocker();
+    Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), true);
     Overlay().KeepDialogOff("Suspects.CulpritTraits");
-    ShowDialogThenContinue(Mediator(),
-                           Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
-    Overlay().PlaySpotLight(Mediator().View().Object());
-}
-
-void ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut() {
-    DisableContinueButton(Mediator(),
-                          Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsStartTransitionOut));
-    Mediator().EnableInputBlocker();
-    Overlay().HideDialog(Action(this, &ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut));
-    Overlay().HideSpotLight();
+    co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(36, AnalyticsTutorialSteps::menu2);
-}
-
-void ArrestSuspectIntroductionScript::SecondSuspectDetailsCompleteTransitionOut() {
-    HideContinueContainer(Mediator());
-    if (_suspect) {
-        SetShown(_suspect->interactButton, true);
-    }
+    SetShown(CardButton(_suspect, ".Talk"), true);
     Input().RestoreButtons();
     Mediator().NextSubState();
+}
+
+ScreenTarget ArrestSuspectIntroductionScript::Card(int index, std::string_view part) {
+    if (index == kNoCard) {
+        return {};
+    }
+    return ScreenTargets::Current().Find("Suspects.Card" + std::to_string(index) + std::string(part));
+}
+
+Ref<Button> ArrestSuspectIntroductionScript::CardButton(int index, std::string_view part) {
+    const ScreenTarget target = Card(index, part);
+    return target ? target.Object->GetComponent<Button>() : Ref<Button>();
 }
 
 void ArrestSuspectIntroductionScript::SetShown(const Ref<Button>& button, bool shown) {
     if (button) {
         button->SetActive(shown);
     }
+}
+
+void ArrestSuspectIntroductionScript::SetInteractable(const Ref<Button>& button, bool interactable) {
+    if (button) {
+        button->Interactable = interactable;
+    }
+}
+
+void ArrestSuspectIntroductionScript::Highlight(const ScreenTarget& traits, bool on) const {
+    if (traits) {
+        _highlightTraitsSignal->Dispatch(traits.Object, on);
+    }
+}
+
+void ArrestSuspectIntroductionScript::HighlightCardTraits(int index) {
+    const ScreenTarget traits = Card(index, ".Traits");
+    _stillTraits = index;
+    traits.SetHeld(true);
+    Highlight(traits, true);
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <string_view>
 
 #include "di/inject.h"
 #include "engine/scene/routine.h"
@@ -14,11 +14,9 @@ class Button;
 class GameModel;
 class ICaseModel;
 class ISuspectModel;
-class SuspectListView;
-class SuspectSectionView;
-class SuspectTraitListElementView;
-class SuspectView;
 enum class MainMenuSectionEnum;
+struct HighlightTraitsSignal;
+struct ShowAccusationSignal;
 
 /// The last step inside the first case: the suspects and the culprit's traits, a look at each suspect's details,
 /// and the arrest. A wrong accusation is explained, and the player is pointed at the culprit.
@@ -37,45 +35,24 @@ private:
     // The suspects by their place in the list: the culprit is second, the innocent first.
     static constexpr int kCulpritCard = 1;
     static constexpr int kInnocentCard = 0;
-
-    static void SetShown(const Ref<Button>& button, bool shown);
-
-    using TraitElements = std::vector<Ref<SuspectTraitListElementView>>;
+    static constexpr int kNoCard = -1;
 
     Routine TaskListAccusation();
-
     /// The task's button opens the suspects section, which takes a few frames to come.
     Routine SuspectSelectorIntroduction();
-    void WaitForAnimationCompleted();
-    void SuspectSelectorIntroductionStartTransitionOut();
-    void SuspectSelectorIntroductionCompleteTransitionOut();
+    /// The innocent's card opens.
+    Routine SelectSuspect();
+    /// The innocent's traits beside the culprit's.
+    Routine SuspectDetails();
+    /// On to the culprit's card, whose traits match.
+    Routine SelectSecondSuspect();
+    /// Back to the suspects side by side.
+    Routine GloabalSuspectView();
+    Routine MakeTheArrest();
+    /// Frees both accusations and the traits, and lights both portraits, until the culprit is arrested.
+    void LetTheArrestBeMade();
 
-    void SelectSuspect();
-    void ActivateSuspectDetailsButton();
-    void SelectSuspectStartTransitionOut();
     void HightlightSuspectTraits();
-    void SelectSuspectCompleteTransitionOut();
-
-    void SuspectDetails();
-    void SuspectDetailsStartTransitionOut();
-    void SuspectDetailsCompleteTransitionOut();
-
-    void SelectSecondSuspect();
-    void ActiveNextArrowSuspectButton();
-    void SelectSecondSuspectStartTransitionOut();
-    void SelectSecondSuspectCompleteTransitionOut();
-    void SecondSuspectDetails();
-    void SecondSuspectDetailsStartTransitionOut();
-    void SecondSuspectDetailsCompleteTransitionOut();
-
-    void GloabalSuspectView();
-    void ActiveGlobalViewButton();
-    void GloabalSuspectViewStartTransitionOut();
-    void GloabalSuspectViewCompleteTransitionOut();
-
-    void MakeTheArrest();
-    void MakeTheArrestStartTransitionOut();
-    void MakeTheArrestCompleteTransitionOut();
     void Detail();
     void OnSectionChanged(MainMenuSectionEnum section);
     void OnCulpritStateChanged();
@@ -86,25 +63,25 @@ private:
     void ActiveNextSuspectAccusation();
     void RetryAccusation();
 
-    /// The card at `index` of the suspect list; empty when there is none.
-    Ref<SuspectView> Card(int index) const;
-    /// The culprit's traits, as the section shows them.
-    TraitElements CaseTraits() const;
-    static TraitElements TraitsOf(const Ref<SuspectView>& card);
-    static void SetInput(const TraitElements& traits, bool enabled);
-    static void SetHighlight(const TraitElements& traits, bool isCulpritTrait, bool on);
-    void HighlightCardTraits(const Ref<SuspectView>& card);
+    /// A part of the card at `index` of the suspect list, as the list registers it: the picture when `part` is
+    /// empty, else ".Open", ".Lens", ".Close", ".Talk" or ".Traits".
+    static ScreenTarget Card(int index, std::string_view part = {});
+    static Ref<Button> CardButton(int index, std::string_view part);
+    static void SetShown(const Ref<Button>& button, bool shown);
+    static void SetInteractable(const Ref<Button>& button, bool interactable);
+    void Highlight(const ScreenTarget& traits, bool on) const;
+    /// The card's traits glow and keep still.
+    void HighlightCardTraits(int index);
     void ForgetCardListeners();
 
     Inject<GameModel> _gameModel{this};
+    Inject<ShowAccusationSignal> _showAccusationSignal{this};
+    Inject<HighlightTraitsSignal> _highlightTraitsSignal{this};
 
-    Ref<SuspectSectionView> _accusationAnimation;
-    Ref<SuspectListView> _suspectList;
-    Ref<SuspectView> _suspect;
-    Ref<SuspectView> _secondSuspect;
-    TraitElements _caseTraitListElementViews;
-    TraitElements _suspectTraitListElementViews;
-    Ref<Button> _button;
+    int _suspect = kNoCard;
+    int _secondSuspect = kNoCard;
+    /// The card whose traits were last made to keep still.
+    int _stillTraits = kNoCard;
     std::shared_ptr<ISuspectModel> _culprit;
     std::shared_ptr<ICaseModel> _caseModel;
 };

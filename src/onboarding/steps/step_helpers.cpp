@@ -126,8 +126,10 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
     mediator->Input().DeactivateButtons();
     const Ref<SceneObject> control = lesson.tap->Object();
     mediator->Overlay().PlaySpotLight(lesson.lit.empty() ? std::vector{control} : lesson.lit);
-    mediator->Overlay().PlayArrowAnimation(control);
-    mediator->Overlay().PlayScaleAnimation(control);
+    mediator->Overlay().PlayArrowAnimation(lesson.pointAt ? lesson.pointAt : control);
+    if (lesson.pulse) {
+        mediator->Overlay().PlayScaleAnimation(control);
+    }
     const auto done = [mediator](const std::shared_ptr<bool>& flag) {
         return Action(mediator, [flag] { *flag = true; });
     };
@@ -155,6 +157,23 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
         Log::Error("The tutorial's {} went before the player tapped it", lesson.what);
         mediator->DisableInputBlocker();
     }
+}
+
+Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs) {
+    mediator->DisableInputBlocker();
+    if (!lit.empty()) {
+        mediator->Overlay().PlaySpotLight(std::move(lit));
+    }
+    const auto tapped = std::make_shared<bool>(false);
+    const Action onContinue(mediator, [tapped] { *tapped = true; });
+    ShowDialogThenContinue(*mediator, onContinue, std::move(dialogArgs));
+    co_await Until([tapped] { return *tapped; });
+    mediator->EnableInputBlocker();
+    DisableContinueButton(*mediator, onContinue);
+    mediator->Overlay().HideSpotLight();
+    const auto hidden = std::make_shared<bool>(false);
+    mediator->Overlay().HideDialog(Action(mediator, [hidden] { *hidden = true; }));
+    co_await Until([hidden] { return *hidden; });
 }
 
 void ReportMissing(OnboardingMediator& mediator, std::string_view what) {

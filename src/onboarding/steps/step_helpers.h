@@ -64,6 +64,10 @@ struct Lesson {
     std::vector<Ref<SceneObject>> lit;
     /// The control to tap, the only one that takes a tap meanwhile.
     Ref<Button> tap;
+    /// What the arrow points at; the control when empty.
+    Ref<SceneObject> pointAt;
+    /// Whether the control pulses.
+    bool pulse = true;
     /// What the control is, for the error when the screen has none.
     std::string what;
     /// Shows the sub-step's next dialog, and lets the control take the tap only once the dialog is in.
@@ -77,6 +81,9 @@ struct Lesson {
 /// away, giving the screens their controls back. When there is no control to tap, or it goes before its tap, it
 /// says so, takes all away and gives the player input back; the caller tells that from a tap by its copy's `tapped`.
 Routine Teach(OnboardingMediator* mediator, Lesson lesson);
+/// Shows the sub-step's next dialog with a light on `lit`, if any, and waits until the player taps to go on; then
+/// blocks input and takes the dialog and the light away.
+Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs = {});
 /// Waits for the tracker's top task, then teaches the lesson of tapping it: its row lit, its button to tap.
 Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson);
 

@@ -1,17 +1,15 @@
 #include "onboarding/steps/tablet_and_suspect.h"
 
+#include <vector>
+
 #include "case/case_enums.h"
 #include "case/model/evidence_model_interfaces.h"
 #include "case/model/game_model.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
-#include "engine/scene/world.h"
-#include "engine/text/text.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout/layout_group.h"
-#include "investigation/laboratory/laboratory_card.h"
-#include "investigation/laboratory/laboratory_section.h"
-#include "investigation/laboratory/laboratory_signals.h"
+#include "frame/views/base_view.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/steps/first_crime_scene.h"
@@ -49,7 +47,7 @@ void TabletIntroductionScript::Progress(TabletIntroductionState subStep) {
             Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
                                             .untilCutsceneCompleted = true,
                                             .afterCutscene = FunnelPoint{13, AnalyticsTutorialSteps::menu1}},
-                                           Action(this, &TabletIntroductionScript::Tablet));
+                                           Action(this, [this] { Mediator().StartRoutine(Tablet()); }));
             break;
         case TabletIntroductionState::TaskListIntroduction: Mediator().StartRoutine(TaskListIntroduction()); break;
         case TabletIntroductionState::ClickOnAnalyzeButton: GoToLaboratory(); break;
@@ -64,40 +62,20 @@ void TabletIntroductionScript::OnRemove() {
         _labClueModel->State.Unregister(this, &TabletIntroductionScript::ClickOnFinishAnalyze);
         _labClueModel->State.Unregister(this, &TabletIntroductionScript::FinishAnalyzeClicked);
     }
-    if (_laboratoryListElementView) {
-        _laboratoryListElementView->ShowBuyoutPopup = true;
-    }
+    _buyout.SetHeld(false);
     RemoveCardGroups();
 }
 
-void TabletIntroductionScript::Tablet() {
+Routine TabletIntroductionScript::Tablet() {
     if (auto* firstScene =
             dynamic_cast<FirstCrimeSceneScript*>(Mediator().Script(TutorialSteps::HOGSceneIntroduction))) {
         firstScene->ReleaseEconomyBar();
     }
     Input().DeactivateButtons();
-    if (const auto character = Mediator().View().characterImage) {
-        Overlay().PlaySpotLight(character->Object());
-    }
-    Overlay().ShowDialog(Action(this, &TabletIntroductionScript::ActiveFirstTaskButton));
-}
-
-void TabletIntroductionScript::ActiveFirstTaskButton() {
-    EnableContinueButton(Mediator(), Action(this, &TabletIntroductionScript::TabletStartTransitionOut));
-    Mediator().DisableInputBlocker();
-}
-
-void TabletIntroductionScript::TabletStartTransitionOut() {
-    Mediator().EnableInputBlocker();
+    const auto character = Mediator().View().characterImage;
+    co_await Tell(&Mediator(), character ? std::vector{character->Object()} : std::vector<Ref<SceneObject>>{});
     Mediator().AnalyticsDispatcher(14, AnalyticsTutorialSteps::menu1);
-    DisableContinueButton(Mediator(), Action(this, &TabletIntroductionScript::TabletStartTransitionOut));
-    Overlay().HideDialog(Action(this, &TabletIntroductionScript::TabletCompleteTransitionOut));
-    Overlay().HideSpotLight();
-}
-
-void TabletIntroductionScript::TabletCompleteTransitionOut() {
     Mediator().DisableInputBlocker();
-    HideContinueContainer(Mediator());
     Input().RestoreButtons();
     Mediator().NextSubState();
 }
@@ -133,38 +111,38 @@ void TabletIntroductionScript::ClickOnAnalyzeButton(MainMenuSectionEnum section)
 }
 
 Routine TabletIntroductionScript::OnAnalyzeButton() {
-    ScreenTarget shown;
-    co_await ForTarget("Laboratory.List", shown);
-    const Ref<LaboratoryListView> list = shown ? shown.Object->GetComponent<LaboratoryListView>() : nullptr;
+    co_await ForTarget("Laboratory.Card0", _card);
     co_await NextFrame();
-    if (!list || !list->laboratoryListLayoutGroup || list->laboratoryListLayoutGroup->Node().ChildCount() == 0) {
-        ReportMissing(Mediator(), "laboratory card");
+    const ScreenTargets& targets = ScreenTargets::Current();
+    const ScreenTarget analyse = targets.Find("Laboratory.Card0.Analyse");
+    _analyzeButton = analyse ? analyse.Object->GetComponent<Button>() : Ref<Button>();
+    const Ref<BaseView> card = _card ? _card.Object->GetComponent<BaseView>() : Ref<BaseView>();
+    _buyout = targets.Find("Laboratory.Card0.Buyout");
+    if (!_analyzeButton || !card || !_buyout) {
+        ReportMissing(Mediator(), "laboratory card (Laboratory.Card0, .Analyse and .Buyout)");
         co_return;
     }
-    _laboratoryListElementView =
-        list->laboratoryListLayoutGroup->Node().Children().front()->GetComponent<LaboratoryListElementView>();
-    if (!_laboratoryListElementView || !_laboratoryListElementView->analysisButton) {
-        ReportMissing(Mediator(), "laboratory card");
-        co_return;
-    }
-    _laboratoryListElementView->ShowBuyoutPopup = false;
-    _analyzeButton = _laboratoryListElementView->analysisButton;
-    _labClueModel = _laboratoryListElementView->Data().As<ILaboratoryClueModel>();
-    Overlay().PlaySpotLight(_laboratoryListElementView->Object());
-    Overlay().PlayArrowAnimation(_analyzeButton->Object());
-    Overlay().PlayScaleAnimation(_analyzeButton->Object());
-    if (_laboratoryListElementView->instantText) {
-        _analyzeTextCanvasGroup = GroupOf(_laboratoryListElementView->instantText->Object());
+    _buyout.SetHeld(true);
+    _labClueModel = card->Data().As<ILaboratoryClueModel>();
+    PointAtAnalysis();
+    if (const ScreenTarget instant = targets.Find("Laboratory.Card0.Instant")) {
+        _analyzeTextCanvasGroup = GroupOf(instant.Object);
     }
     _analyzeButtonCanvasGroup = GroupOf(_analyzeButton->Object());
-    if (_laboratoryListElementView->watchAd) {
-        _watchAds = GroupOf(_laboratoryListElementView->watchAd->Object());
+    if (const ScreenTarget watchAd = targets.Find("Laboratory.Card0.WatchAd")) {
+        _watchAds = GroupOf(watchAd.Object);
     }
-    _analyzeButton->Interactable = true;
     Mediator().DisableInputBlocker();
     if (_labClueModel) {
         _labClueModel->State.Register(this, &TabletIntroductionScript::AnalyzeButtonClicked);
     }
+}
+
+void TabletIntroductionScript::PointAtAnalysis() const {
+    _analyzeButton->Interactable = true;
+    Overlay().PlaySpotLight(_card.Object);
+    Overlay().PlayArrowAnimation(_analyzeButton->Object());
+    Overlay().PlayScaleAnimation(_analyzeButton->Object());
 }
 
 void TabletIntroductionScript::AnalyzeButtonClicked() {
@@ -185,10 +163,7 @@ void TabletIntroductionScript::ClickOnFinishAnalyze() {
     _labClueModel->State.Register(this, &TabletIntroductionScript::FinishAnalyzeClicked);
     SetCardPartsAlpha(1, 0, 1);
     if (_analyzeButton) {
-        _analyzeButton->Interactable = true;
-        Overlay().PlaySpotLight(_laboratoryListElementView->Object());
-        Overlay().PlayArrowAnimation(_analyzeButton->Object());
-        Overlay().PlayScaleAnimation(_analyzeButton->Object());
+        PointAtAnalysis();
     }
 }
 
@@ -258,7 +233,7 @@ Routine SuspectIntroductionScript::TaskListTalkToSuspect() {
 
 void SuspectIntroductionScript::GoToSuspectSelector() {
     if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::Suspects) {
-        SuspectScreen();
+        Mediator().StartRoutine(SuspectScreen());
         return;
     }
     Mediator().DisableInputBlocker();
@@ -268,46 +243,22 @@ void SuspectIntroductionScript::GoToSuspectSelector() {
 void SuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
     if (section == MainMenuSectionEnum::Suspects) {
         _gameModel->ActiveMainMenuSectionChanged.Remove(this, &SuspectIntroductionScript::OnSectionChanged);
-        SuspectScreen();
+        Mediator().StartRoutine(SuspectScreen());
     }
 }
 
-void SuspectIntroductionScript::SuspectScreen() {
-    Mediator().EnableInputBlocker();
+Routine SuspectIntroductionScript::SuspectScreen() {
     const ScreenTargets& targets = ScreenTargets::Current();
-    _talk = targets.Find("Suspects.Card0.Talk");
-    const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>();
-    if (!talk) {
-        ReportMissing(Mediator(), "suspect card (Suspects.Card0.Talk)");
-        return;
-    }
-    Input().DeactivateButtons();
+    const ScreenTarget talk = targets.Find("Suspects.Card0.Talk");
     // The portrait that the dialog speaks of, and the button that it names.
-    Overlay().PlaySpotLight(std::vector{targets.Find("Suspects.Card0").Object, _talk.Object});
-    Overlay().PlayArrowAnimation(_talk.Object);
-    Overlay().PlayScaleAnimation(_talk.Object);
-    Overlay().ShowDialog(Action(this, &SuspectIntroductionScript::ActiveTalkSuspectButton));
-}
-
-void SuspectIntroductionScript::ActiveTalkSuspectButton() {
-    if (const Ref<Button> talk = _talk ? _talk.Object->GetComponent<Button>() : Ref<Button>()) {
-        talk->OnClick.AddOnce(this, &SuspectIntroductionScript::SuspectScreenTransitionOut);
+    const Lesson lesson{.lit = {targets.Find("Suspects.Card0").Object, talk.Object},
+                        .tap = talk ? talk.Object->GetComponent<Button>() : Ref<Button>(),
+                        .what = "suspect card (Suspects.Card0.Talk)",
+                        .dialog = true};
+    co_await Teach(&Mediator(), lesson);
+    if (*lesson.tapped) {
+        Mediator().NextSubState();
     }
-    _talk.SetHeld(false);
-    Mediator().DisableInputBlocker();
-}
-
-void SuspectIntroductionScript::SuspectScreenTransitionOut() {
-    Mediator().EnableInputBlocker();
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    Overlay().HideDialog(Action(this, &SuspectIntroductionScript::TalkToSuspectCompleted));
-}
-
-void SuspectIntroductionScript::TalkToSuspectCompleted() {
-    Input().RestoreButtons();
-    Mediator().NextSubState();
 }
 
 }  // namespace tarnwick

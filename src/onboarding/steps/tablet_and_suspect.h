@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "di/inject.h"
 #include "engine/scene/routine.h"
 #include "onboarding/onboarding_step_script.h"
@@ -11,9 +13,7 @@ class Button;
 class CanvasGroup;
 class GameModel;
 class ILaboratoryClueModel;
-class LaboratoryListElementView;
 enum class MainMenuSectionEnum;
-struct SelectLaboratoryClueSignal;
 
 /// Back on the case screen: the tracker's tablet and its tasks, then one laboratory analysis started, finished and
 /// collected.
@@ -29,26 +29,29 @@ protected:
     void Progress(TabletIntroductionState subStep) override;
 
 private:
-    void Tablet();
-    void ActiveFirstTaskButton();
-    void TabletStartTransitionOut();
-    void TabletCompleteTransitionOut();
-
+    /// The tracker's tablet, shown by the partner.
+    Routine Tablet();
     Routine TaskListIntroduction();
-
     void GoToLaboratory();
     void ClickOnAnalyzeButton(MainMenuSectionEnum section);
+    /// Waits for the laboratory's first card, and points at its analysis.
     Routine OnAnalyzeButton();
+    // The analysis goes on by the clue's state, which the script follows as it changes, so that no part of the card
+    // that skips it shows for a moment.
     void AnalyzeButtonClicked();
     void ClickOnFinishAnalyze();
     void FinishAnalyzeClicked();
+    /// Lights the card and points at its button, which waits for its next tap.
+    void PointAtAnalysis() const;
     /// Shows or hides the parts of the laboratory card that would let the player skip the analysis.
     void SetCardPartsAlpha(float analyzeButton, float instantText, float watchAd) const;
     void RemoveCardGroups();
 
     Inject<GameModel> _gameModel{this};
 
-    Ref<LaboratoryListElementView> _laboratoryListElementView;
+    ScreenTarget _card;
+    /// Held while the analysis is taught: starting it offers no skip.
+    ScreenTarget _buyout;
     Ref<Button> _analyzeButton;
     std::shared_ptr<ILaboratoryClueModel> _labClueModel;
     Ref<CanvasGroup> _analyzeButtonCanvasGroup;
@@ -69,17 +72,11 @@ protected:
 
 private:
     Routine TaskListTalkToSuspect();
-
     void GoToSuspectSelector();
     void OnSectionChanged(MainMenuSectionEnum section);
-    void SuspectScreen();
-    void ActiveTalkSuspectButton();
-    void SuspectScreenTransitionOut();
-    void TalkToSuspectCompleted();
+    Routine SuspectScreen();
 
     Inject<GameModel> _gameModel{this};
-
-    ScreenTarget _talk;
 };
 
 }  // namespace tarnwick
