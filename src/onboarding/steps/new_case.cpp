@@ -83,8 +83,8 @@ void EnterCase2Script::Progress(EnterCase2State subStep) {
     LogSubStep(Mediator(), "EnterCase2Progress", subStep);
     switch (subStep) {
         case EnterCase2State::WaitForCaseAnimComplete: WaitForCaseUnlockComplete(); break;
-        case EnterCase2State::OpenCaseInfo: Mediator().StartRoutine(PrepareShowCaseInfo()); break;
-        case EnterCase2State::EnterCase2: PrepareEnterCase2(); break;
+        case EnterCase2State::OpenCaseInfo: Mediator().StartRoutine(ShowCaseInfo()); break;
+        case EnterCase2State::EnterCase2: Mediator().StartRoutine(EnterCase2()); break;
         case EnterCase2State::Complete: Mediator().OnCompletedStep(Step()); break;
         case EnterCase2State::None: break;
     }
@@ -116,7 +116,7 @@ void EnterCase2Script::OnCaseUnlockAnimComplete(const std::string& caseId) {
     Mediator().NextSubState();
 }
 
-Routine EnterCase2Script::PrepareShowCaseInfo() {
+Routine EnterCase2Script::ShowCaseInfo() {
     Overlay().HideDialog();
     // The map greets a player with its popups, such as a gift for the closed case: they go first, by the player's hand.
     co_await NextFrame();
@@ -127,7 +127,8 @@ Routine EnterCase2Script::PrepareShowCaseInfo() {
     ScreenTarget node;
     co_await ForTarget("Map.Case." + _caseId, node);
     const ScreenTarget open = ScreenTargets::Current().Find("Map.Case." + _caseId + ".Open");
-    if (!node || !open) {
+    const auto showCaseInfo = Mediator().Fetch<ShowSagaMapCaseInfoPopupSignal>();
+    if (!node || !open || !showCaseInfo) {
         ReportMissing(Mediator(), "node of the unlocked case");
         co_return;
     }
@@ -135,28 +136,21 @@ Routine EnterCase2Script::PrepareShowCaseInfo() {
     Input().DeactivateButtons();
     open.SetHeld(false);
     Mediator().DisableInputBlocker();
-    _showSagaMapCaseInfoPopupSignal = Mediator().Fetch<ShowSagaMapCaseInfoPopupSignal>();
-    if (_showSagaMapCaseInfoPopupSignal) {
-        _showSagaMapCaseInfoPopupSignal->AddOnce(this, &EnterCase2Script::OnShowCaseInfo);
-    }
     // The map's own pointer stands over the new case, which the dialog tells the player to tap.
     Overlay().KeepDialogOff("Map.Indicator");
     Overlay().ShowDialog();
-}
-
-void EnterCase2Script::OnShowCaseInfo() {
+    co_await Dispatched(*showCaseInfo);
     Mediator().EnableInputBlocker();
     Mediator().NextSubState();
 }
 
-void EnterCase2Script::PrepareEnterCase2() {
+Routine EnterCase2Script::EnterCase2() {
     Mediator().AnalyticsDispatcher(45, AnalyticsTutorialSteps::selectcase2);
     // The map's "tap the case" would stand beside the open popup: the sub-step says its own line instead.
     Overlay().HideDialog();
-    Overlay().HideSpotLight(Action(this, [this] { Mediator().StartRoutine(PointAtPlay()); }));
-}
-
-Routine EnterCase2Script::PointAtPlay() {
+    const auto unlit = std::make_shared<bool>(false);
+    Overlay().HideSpotLight(Action(this, [unlit] { *unlit = true; }));
+    co_await Until([unlit] { return *unlit; });
     // The popup is requested, not yet open: it comes in the frames after the node's press.
     ScreenTarget play;
     co_await ForTarget("CaseInfo.Play", play);
@@ -169,11 +163,8 @@ Routine EnterCase2Script::PointAtPlay() {
     Overlay().PlayArrowAnimation(play.Object);
     Overlay().ShowDialog();
     play.SetHeld(false);
-    _startCaseSignal->AddOnce(this, &EnterCase2Script::OnCliskStartCase);
     Mediator().DisableInputBlocker();
-}
-
-void EnterCase2Script::OnCliskStartCase() {
+    co_await Dispatched(*_startCaseSignal);
     Overlay().StopArrowAnimation();
     Mediator().AnalyticsDispatcher(46, AnalyticsTutorialSteps::loadcase2);
     if (_zoomService) {

@@ -54,11 +54,8 @@ protected:
 private:
     void WaitForCaseUnlockComplete();
     void OnCaseUnlockAnimComplete(const std::string& caseId);
-    Routine PrepareShowCaseInfo();
-    void OnShowCaseInfo();
-    void PrepareEnterCase2();
-    Routine PointAtPlay();
-    void OnCliskStartCase();
+    Routine ShowCaseInfo();
+    Routine EnterCase2();
 
     Inject<GameModel> _gameModel{this};
     Inject<PlayerModel> _playerModel{this};
@@ -68,7 +65,6 @@ private:
 
     std::string _caseId;
     std::shared_ptr<IZoomService> _zoomService;
-    std::shared_ptr<ShowSagaMapCaseInfoPopupSignal> _showSagaMapCaseInfoPopupSignal;
 };
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event/delegate.h"
+#include "engine/event/event.h"
 #include "engine/event/ref.h"
 #include "engine/scene/routine.h"
 #include "frame/views/screen_targets.h"
@@ -86,6 +87,15 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson);
 Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs = {});
 /// Waits for the tracker's top task, then teaches the lesson of tapping it: its row lit, its button to tap.
 Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson);
+
+/// Waits for the event's next dispatch. Its listener goes with the wait, should the routine stop first.
+template <class... Args>
+Wait Dispatched(Event<Args...>& event) {
+    const auto listener = std::make_shared<Tracked>();
+    const auto dispatched = std::make_shared<bool>(false);
+    event.AddOnce(Delegate<Args...>(listener.get(), [dispatched] { *dispatched = true; }));
+    return Until([listener, dispatched] { return *dispatched; });
+}
 
 /// A target that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);
