@@ -46,7 +46,7 @@ void FirstCrimeSceneScript::Progress(HOGSceneIntroductionState subStep) {
         case HOGSceneIntroductionState::StartHOGScene: IntroDialogHOGScene(); break;
         case HOGSceneIntroductionState::FindYourFirstItem: Mediator().StartRoutine(FindYourFirstItem()); break;
         case HOGSceneIntroductionState::GiveYouAHint: GiveYouAHint(); break;
-        case HOGSceneIntroductionState::Pinch: PinchIn(); break;
+        case HOGSceneIntroductionState::Pinch: Mediator().StartRoutine(Pinch()); break;
         case HOGSceneIntroductionState::FindAllItemLeft: FindAllItemLeft(); break;
         case HOGSceneIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case HOGSceneIntroductionState::None: break;

@@ -55,19 +55,7 @@ private:
     void GiveYouAHintCompleteTransitionOut();
     void OnCompleteGiveYouAHint();
     // Pinch
-    void PinchIn();
-    void PinchInDialogTransitionInComplete();
-    void PinchInStartTransitionOut();
-    void PinchInCompleteTransitionOut();
-    void ClickOnTheThirdItem();
-    void ActivateThirdItem();
-    void ClickOnTheThirdItemStartTransitionOut();
-    void ClickOnTheThirdItemCompleteTransitionOut();
-    void PinchOut();
-    void PinchOutDialogTransitionInComplete();
-    void PinchOutStartTransitionOut();
-    void PinchOutCompleteTransitionOut();
-    void OnCompletePinch();
+    Routine Pinch();
     // FindAllItemLeft
     void FindAllItemLeft();
     void HighlightTrayItemAndShowDialogue();

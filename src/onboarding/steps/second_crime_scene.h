@@ -7,10 +7,7 @@
 namespace tarnwick {
 
 class Button;
-class CrimeSceneElementView;
-class ForensicKitListElementView;
 class GameModel;
-class IForensicsClueModel;
 enum class MainMenuSectionEnum;
 struct AnalyticsGameStartedSignal;
 struct HideDialogViewCompletedSignal;
@@ -36,27 +33,14 @@ private:
     Routine TeachCrimeSceneTask();
     void GoToCrimeSceneSelector();
     void OnSectionChanged(MainMenuSectionEnum section);
-    void CrimeSceneSelector();
-    void PlayCrimeSceneButtonClicked();
+    Routine CrimeSceneSelector();
     void PlayCrimeScene();
     void OnCompleteCollectPickupInSecondCrimeScene();
     void OnCompleteSecondCrimeScene();
 
     // The in-game sub-steps.
     void PrepareSecondHOG();
-    void PinchInSecondHOG();
-    void PinchInDialogSecondHOGTransitionInComplete();
-    void PinchInSecondHOGStartTransitionOut();
-    void PinchInSecondHOGCompleteTransitionOut();
-    void PrepareToClickOnZoomItem();
-    void ActivateZoomItem();
-    void ClickOnZoomItemSecondHOGStartTransitionOut();
-    void ClickOnTheThirdItemSecondHOGCompleteTransitionOut();
-    void PinchOutSecondHOG();
-    void PinchOutDialogSecondHOGTransitionInComplete();
-    void PinchOutStartSecondHOGTransitionOut();
-    void PinchOutCompleteSecondHOGTransitionOut();
-    void OnCompleteSecondHOGPinch();
+    Routine PinchInSecondHOG();
     void FindAllItemLeftAfterZoom();
     void FindAllItemLeftStartTransitionOutAfterZoom();
     void FindAllItemLeftCompleteTransitionOutAfterZoom();
@@ -71,8 +55,6 @@ private:
     Inject<AnalyticsGameStartedSignal> _analyticsGameStartedSignal{this};
 
     CrimeSceneCoaching _game{Mediator()};
-    Ref<CrimeSceneElementView> _crimeSceneElement;
-    Ref<Pickup> _pickup;
     /// Off while the second game is played.
     HeldEconomyBar _economyBar;
 };
@@ -84,7 +66,6 @@ public:
 
     TutorialSteps Step() const override { return TutorialSteps::ForensicKitIntroduction; }
     void Enter() override;
-    void OnRemove() override;
 
 protected:
     void Progress(ForensicKitIntroductionState subStep) override;
@@ -94,15 +75,11 @@ private:
     void GoToForensicKit();
     void OnSectionChanged(MainMenuSectionEnum section);
     Routine ClickOnForensicKitElement();
-    void PlayForensicKitMinigameButtonClicked();
     Routine ExamineForensicClueCoroutine();
     void OnCompleteMinigame();
 
     Inject<GameModel> _gameModel{this};
     Inject<HideDialogViewCompletedSignal> _hideDialogViewCompletedSignal{this};
-
-    Ref<ForensicKitListElementView> _forensicKitElement;
-    std::shared_ptr<IForensicsClueModel> _forensicClue;
 };
 
 }  // namespace tarnwick

@@ -69,6 +69,18 @@ void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContin
         Action(&mediator, [&mediator, onContinue] { EnableContinueButton(mediator, onContinue); }), std::move(args));
 }
 
+Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args) {
+    const auto shown = std::make_shared<bool>(false);
+    mediator.Overlay().ShowDialog(Action(&mediator, [shown] { *shown = true; }), std::move(args));
+    return Until([shown] { return *shown; });
+}
+
+Wait DialogHidden(OnboardingMediator& mediator) {
+    const auto hidden = std::make_shared<bool>(false);
+    mediator.Overlay().HideDialog(Action(&mediator, [hidden] { *hidden = true; }));
+    return Until([hidden] { return *hidden; });
+}
+
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action) {
     OnboardingView& view = mediator.View();
     for (const Ref<Button>& button : {view.continueButton, view.fullScreenContinueButton}) {

@@ -49,6 +49,10 @@ void EnableContinueButton(OnboardingMediator& mediator, const Action& action);
 /// Shows the running sub-step's next dialog, and offers to go on only once it is in: a tap while it still slides
 /// in would ask it out before it has arrived.
 void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContinue, std::vector<std::string> args = {});
+/// Shows the running sub-step's next dialog; the wait ends once it is in.
+Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args = {});
+/// Asks the dialog out; the wait ends once it is gone.
+Wait DialogHidden(OnboardingMediator& mediator);
 /// Takes `action` off both buttons and hides them.
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action);
 void HideContinueContainer(OnboardingMediator& mediator);
