@@ -10,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
 #include "localization/localization_manager_interfaces.h"

@@ -28,9 +28,11 @@ void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subSte
                                             .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
                                            Action(this, [this] { Mediator().StartRoutine(TaskListForensicKit()); }));
             break;
-        case ForensicKitIntroductionState::ClickOnForensicKitElement: GoToForensicKit(); break;
+        case ForensicKitIntroductionState::ClickOnForensicKitElement:
+            Mediator().StartRoutine(ClickOnForensicKitElement());
+            break;
         case ForensicKitIntroductionState::ExamineForensicKitElement:
-            Mediator().StartRoutine(ExamineForensicClueCoroutine());
+            Mediator().StartRoutine(ExamineForensicClue());
             break;
         case ForensicKitIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case ForensicKitIntroductionState::None: break;
@@ -46,23 +48,11 @@ Routine ForensicKitIntroductionScript::TaskListForensicKit() {
     }
 }
 
-void ForensicKitIntroductionScript::GoToForensicKit() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::ForensicKit) {
-        Mediator().StartRoutine(ClickOnForensicKitElement());
-        return;
-    }
-    Mediator().DisableInputBlocker();
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &ForensicKitIntroductionScript::OnSectionChanged);
-}
-
-void ForensicKitIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::ForensicKit) {
-        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ForensicKitIntroductionScript::OnSectionChanged);
-        Mediator().StartRoutine(ClickOnForensicKitElement());
-    }
-}
-
 Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
+    if (const GameModel* game = &*_gameModel; game->ActiveMainMenuSection() != MainMenuSectionEnum::ForensicKit) {
+        Mediator().DisableInputBlocker();
+        co_await Until([game] { return game->ActiveMainMenuSection() == MainMenuSectionEnum::ForensicKit; });
+    }
     Mediator().EnableInputBlocker();
     ScreenTarget examine;
     co_await ForTarget("ForensicKit.FirstCard.Examine", examine);
@@ -80,13 +70,10 @@ Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
     }
 }
 
-Routine ForensicKitIntroductionScript::ExamineForensicClueCoroutine() {
+Routine ForensicKitIntroductionScript::ExamineForensicClue() {
     co_await Seconds(0.3F);
     Mediator().DisableInputBlocker();
-    _hideDialogViewCompletedSignal->AddOnce(this, &ForensicKitIntroductionScript::OnCompleteMinigame);
-}
-
-void ForensicKitIntroductionScript::OnCompleteMinigame() {
+    co_await NextDispatch(*_hideDialogViewCompletedSignal, *this);
     Mediator().DisableInputBlocker();
     Mediator().NextSubState();
 }

@@ -15,7 +15,6 @@
 #include "signals/analytics_signals.h"
 #include "signals/investigation_signals.h"
 #include "ui_kit/pause_signals.h"
-#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 
@@ -46,7 +45,7 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
             break;
         case CrimeSceneSelector:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
-            GoToCrimeSceneSelector();
+            Mediator().StartRoutine(TeachCrimeSceneCard());
             break;
         case PrepareHOG:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -58,7 +57,7 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
             break;
         case FindAllItemLeftInecondHOG:
             Mediator().Logger().LogInfo("Tutorial - SelectCrimeSceneProgress - FindAllItemLeft");
-            FindAllItemLeftAfterZoom();
+            Mediator().StartRoutine(FindAllItemLeftAfterZoom());
             break;
         case Complete:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -77,24 +76,12 @@ Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneTask() {
     }
 }
 
-void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelector() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes) {
-        Mediator().StartRoutine(CrimeSceneSelector());
-        return;
+Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneCard() {
+    if (const GameModel* game = &*_gameModel; game->ActiveMainMenuSection() != MainMenuSectionEnum::CrimeScenes) {
+        Mediator().DisableInputBlocker();
+        Mediator().Logger().LogInfo("GoToCrimeSceneSelector - ActiveMainMenuSectionChanged");
+        co_await Until([game] { return game->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes; });
     }
-    Mediator().DisableInputBlocker();
-    Mediator().Logger().LogInfo("GoToCrimeSceneSelector - ActiveMainMenuSectionChanged");
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &SelectCrimeSceneIntroductionScript::OnSectionChanged);
-}
-
-void SelectCrimeSceneIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::CrimeScenes) {
-        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &SelectCrimeSceneIntroductionScript::OnSectionChanged);
-        Mediator().StartRoutine(CrimeSceneSelector());
-    }
-}
-
-Routine SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
     Mediator().EnableInputBlocker();
     const std::string card = fmt::format("CrimeScenes.Card.{}", kSecondCrimeScene);
     ScreenTarget play;
@@ -161,27 +148,18 @@ Routine SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
     Mediator().NextSubState();
 }
 
-void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
+Routine SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
     Input().DeactivateButtons();
     ListenForNewPickups(true);
     if (const auto character = Mediator().View().characterImage) {
         Overlay().PlaySpotLight(character->Object());
     }
-    ShowDialogThenContinue(
-        Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom),
-        {_game.ItemsLeft()});
+    const Wait continued = ContinueTapped(Mediator(), {_game.ItemsLeft()});
     Mediator().DisableInputBlocker();
-}
+    co_await continued;
 
-void SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom() {
-    DisableContinueButton(
-        Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
     Overlay().HideSpotLight();
-    Overlay().HideDialog(
-        Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom));
-}
-
-void SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom() {
+    co_await DialogHidden(Mediator());
     HideContinueContainer(Mediator());
     Input().RestoreButtons();
     _game.ReleaseGame();

@@ -8,7 +8,6 @@ namespace tarnwick {
 
 class Button;
 class GameModel;
-enum class MainMenuSectionEnum;
 struct AnalyticsGameStartedSignal;
 struct HideDialogViewCompletedSignal;
 struct PauseGameSignal;
@@ -31,9 +30,8 @@ protected:
 
 private:
     Routine TeachCrimeSceneTask();
-    void GoToCrimeSceneSelector();
-    void OnSectionChanged(MainMenuSectionEnum section);
-    Routine CrimeSceneSelector();
+    /// Waits for the crime-scenes section, then teaches the second scene's Play.
+    Routine TeachCrimeSceneCard();
     void PlayCrimeScene();
     void OnCompleteCollectPickupInSecondCrimeScene();
     void OnCompleteSecondCrimeScene();
@@ -41,9 +39,7 @@ private:
     // The in-game sub-steps.
     void PrepareSecondHOG();
     Routine PinchInSecondHOG();
-    void FindAllItemLeftAfterZoom();
-    void FindAllItemLeftStartTransitionOutAfterZoom();
-    void FindAllItemLeftCompleteTransitionOutAfterZoom();
+    Routine FindAllItemLeftAfterZoom();
 
     void ListenForNewPickups(bool listen);
 
@@ -72,11 +68,10 @@ protected:
 
 private:
     Routine TaskListForensicKit();
-    void GoToForensicKit();
-    void OnSectionChanged(MainMenuSectionEnum section);
+    /// Waits for the forensic kit, then teaches its first card's Examine.
     Routine ClickOnForensicKitElement();
-    Routine ExamineForensicClueCoroutine();
-    void OnCompleteMinigame();
+    /// Waits for the dialog that follows the examination.
+    Routine ExamineForensicClue();
 
     Inject<GameModel> _gameModel{this};
     Inject<HideDialogViewCompletedSignal> _hideDialogViewCompletedSignal{this};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event/delegate.h"
+#include "engine/event/event.h"
 #include "engine/event/ref.h"
 #include "engine/scene/routine.h"
 #include "frame/views/screen_targets.h"
@@ -49,10 +50,26 @@ void EnableContinueButton(OnboardingMediator& mediator, const Action& action);
 /// Shows the running sub-step's next dialog, and offers to go on only once it is in: a tap while it still slides
 /// in would ask it out before it has arrived.
 void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContinue, std::vector<std::string> args = {});
+/// Waits for the next dispatch of `event`, as `owner` hears it.
+template <class... Args>
+Wait NextDispatch(Event<Args...>& event, Tracked& owner) {
+    const auto heard = std::make_shared<bool>(false);
+    event.AddOnce(&owner, [heard] { *heard = true; });
+    return Until([heard] { return *heard; });
+}
+/// The same for a game's signal, which is there only while its game runs: without it, the wait is one frame.
+template <class TSignal>
+Wait NextDispatch(const std::shared_ptr<TSignal>& signal, Tracked& owner) {
+    return signal ? NextDispatch(*signal, owner) : NextFrame();
+}
+
 /// Shows the running sub-step's next dialog; the wait ends once it is in.
 Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args = {});
 /// Asks the dialog out; the wait ends once it is gone.
 Wait DialogHidden(OnboardingMediator& mediator);
+/// Shows the running sub-step's next dialog, and offers the continue buttons once it is in; the wait ends at the tap,
+/// which takes them away again.
+Wait ContinueTapped(OnboardingMediator& mediator, std::vector<std::string> args = {});
 /// Takes `action` off both buttons and hides them.
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action);
 void HideContinueContainer(OnboardingMediator& mediator);
