@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "case/model/case_model_interface.h"
+#include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -132,6 +133,17 @@ Vec2 CrimeSceneCoaching::ScreenPositionOf(const Ref<SceneObject>& object) {
 
 std::string CrimeSceneCoaching::ItemsLeft() const {
     return _playModel ? std::to_string(_playModel->TotalPickupsToFindCount - _playModel->TotalPickupsFoundCount) : "";
+}
+
+void CrimeSceneCoaching::FreezeNewPickups(bool freeze) const {
+    if (!_playModel) {
+        return;
+    }
+    if (freeze) {
+        _playModel->ActivePickupAddedSignal.Add(&_mediator.Input(), &InputHold::DeactivateNewPickup);
+    } else {
+        _playModel->ActivePickupAddedSignal.Remove(&_mediator.Input(), &InputHold::DeactivateNewPickup);
+    }
 }
 
 void CrimeSceneCoaching::DimTrayExcept(const Ref<Pickup>& pickup) const {

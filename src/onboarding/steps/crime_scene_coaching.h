@@ -55,6 +55,8 @@ public:
     /// Items still to find, as the closing dialog counts them.
     std::string ItemsLeft() const;
 
+    /// While on, an item that joins the active pool is frozen as it comes.
+    void FreezeNewPickups(bool freeze) const;
     /// Dims every tray slot but the one that holds `pickup`.
     void DimTrayExcept(const Ref<Pickup>& pickup) const;
     void SetTrayEnabled(bool enabled) const;

@@ -103,7 +103,7 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
     co_await NextFrame();
 
     _pauseGameSignal->Dispatch();
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     _game.DeactivateHOGEnvironment();
     Input().DeactivateButtons();
     _pickup = _game.TakeScriptedPickup(kFirstItem);
@@ -138,7 +138,7 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
     co_await DialogHidden(Mediator());
     Input().RestoreButtons();
     _resumeGameSignal->Dispatch();
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     Mediator().EnableInputBlocker();
     Mediator().NextSubState();
 }
@@ -151,7 +151,7 @@ void FirstCrimeSceneScript::NewActivePickup() {
 // GiveYouAHint: the hint button shows where the second item of the script is.
 
 Routine FirstCrimeSceneScript::GiveYouAHint() {
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     _pauseGameSignal->Dispatch();
     Input().DeactivateButtons();
     const Wait hintShown = NextDispatch(_game.PlayUserHintAnimation(), *this);
@@ -196,7 +196,7 @@ Routine FirstCrimeSceneScript::GiveYouAHint() {
 
     Mediator().AnalyticsDispatcher(9, AnalyticsTutorialSteps::hog1);
     Input().RestoreButtons();
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     _game.SetFailEnabled(true);
     Mediator().NextSubState();
 }
@@ -204,7 +204,7 @@ Routine FirstCrimeSceneScript::GiveYouAHint() {
 // Pinch: zoom in on the small third item, tap it, and zoom out again. A large screen needs no zoom and skips it.
 
 Routine FirstCrimeSceneScript::Pinch() {
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     _pauseGameSignal->Dispatch();
     if (DeviceDetectionHelper::IsZoomAvailable()) {
         _pinchPlayed = true;
@@ -217,7 +217,7 @@ Routine FirstCrimeSceneScript::Pinch() {
     if (const auto playModel = _game.PlayModel()) {
         playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
     }
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     Input().RestoreButtons();
     Mediator().NextSubState();
 }
@@ -227,7 +227,7 @@ Routine FirstCrimeSceneScript::Pinch() {
 Routine FirstCrimeSceneScript::FindAllItemLeft() {
     Input().DeactivateButtons();
     _game.SetFailEnabled(false);
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     const auto playModel = _game.PlayModel();
     if (playModel) {
         playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
@@ -254,7 +254,7 @@ Routine FirstCrimeSceneScript::FindAllItemLeft() {
     _game.StopTrayHighlight();
     _game.ReleaseGame();
     ScreenTargets::Current().SetHeld("Dialog.Skip", false);
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     const Wait mainMenu = NextDispatch(*_startMainMenuSignal, *this);
     _economyBar.Hold();
     _resumeGameSignal->Dispatch();
@@ -264,19 +264,6 @@ Routine FirstCrimeSceneScript::FindAllItemLeft() {
 
     Mediator().AnalyticsDispatcher(12, AnalyticsTutorialSteps::hog1end);
     Mediator().NextSubState();
-}
-
-void FirstCrimeSceneScript::ListenForNewPickups(bool listen) {
-    const auto playModel = _game.PlayModel();
-    if (!playModel) {
-        return;
-    }
-    OnboardingMediator& mediator = Mediator();
-    if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    }
 }
 
 void FirstCrimeSceneScript::ReleaseEconomyBar() {

@@ -45,8 +45,6 @@ private:
     Routine Pinch();
     Routine FindAllItemLeft();
 
-    void ListenForNewPickups(bool listen);
-
     Inject<SceneReadySignal> _sceneReadySignal{this};
     Inject<StartSceneReadyAnimationSignal> _startSceneReadyAnimationSignal{this};
     Inject<StartHOGSignal> _startHOGSignal{this};

@@ -79,7 +79,7 @@ Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneTask() {
 Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneCard() {
     if (const GameModel* game = &*_gameModel; game->ActiveMainMenuSection() != MainMenuSectionEnum::CrimeScenes) {
         Mediator().DisableInputBlocker();
-        Mediator().Logger().LogInfo("GoToCrimeSceneSelector - ActiveMainMenuSectionChanged");
+        Mediator().Logger().LogInfo("Tutorial - waiting for the crime-scenes section");
         co_await Until([game] { return game->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes; });
     }
     Mediator().EnableInputBlocker();
@@ -93,7 +93,7 @@ Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneCard() {
     if (!*lesson.tapped) {
         co_return;
     }
-    // The game that the tap starts shows its own ready prompt, which the player taps before it is ready.
+    // The lesson leaves input blocked after its tap; from here the game's own screens take the player's taps.
     Mediator().DisableInputBlocker();
     Mediator().AnalyticsDispatcher(22, AnalyticsTutorialSteps::menu1);
     _sceneReadySignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeScene);
@@ -135,7 +135,7 @@ Routine SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
     Mediator().DisableInputBlocker();
     _pauseGameSignal->Dispatch();
     if (DeviceDetectionHelper::IsZoomAvailable()) {
-        ListenForNewPickups(true);
+        _game.FreezeNewPickups(true);
         Input().DeactivateButtons();
         _game.SetFailEnabled(false);
         // A game without a script has no item to zoom in on.
@@ -143,14 +143,14 @@ Routine SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
             co_await CoachPinch(&Mediator(), &_game, pickup);
         }
     }
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 Routine SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
     Input().DeactivateButtons();
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     if (const auto character = Mediator().View().characterImage) {
         Overlay().PlaySpotLight(character->Object());
     }
@@ -163,24 +163,11 @@ Routine SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
     HideContinueContainer(Mediator());
     Input().RestoreButtons();
     _game.ReleaseGame();
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
     _resumeGameSignal->Dispatch();
     // The zoom's coaching leaves the room without touches.
     _game.SetTouchesEnabled(true);
-}
-
-void SelectCrimeSceneIntroductionScript::ListenForNewPickups(bool listen) {
-    const auto playModel = _game.PlayModel();
-    if (!playModel) {
-        return;
-    }
-    OnboardingMediator& mediator = Mediator();
-    if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    }
 }
 
 }  // namespace tarnwick

@@ -41,8 +41,6 @@ private:
     Routine PinchInSecondHOG();
     Routine FindAllItemLeftAfterZoom();
 
-    void ListenForNewPickups(bool listen);
-
     Inject<GameModel> _gameModel{this};
     Inject<SceneReadySignal> _sceneReadySignal{this};
     Inject<PauseGameSignal> _pauseGameSignal{this};
