@@ -127,7 +127,6 @@ Vec2 ForensicKitListView::WindowSize() const {
 }
 
 void ForensicKitListMediator::OnRegister() {
-    ScreenTargets::Current().Register("ForensicKit.List", Object());
     RefreshOnDiscovery(_caseModel->ForensicsClueStateChangedSignal);
 }
 
