@@ -8,9 +8,7 @@
 #include "cheats/cheat_signals.h"
 #include "profile/player_model.h"
 #include "profile/profile_signals.h"
-#include "sagamap/sagamap_models.h"
 #include "sagamap/sagamap_signals.h"
-#include "sagamap/views/case_node.h"
 
 namespace tarnwick {
 namespace {
@@ -61,9 +59,8 @@ void UnlockAllCasesCommand::Execute() {
     _gameModel->MaximumCaseNumber = static_cast<int>(_casesDatabase->GetCases().size());
     for (const auto& [id, caseModel] : _gameModel->CaseModels) {
         OpenIfLocked(*caseModel);
-        if (const Ref<SagaMapCaseNodeView> node = _sagaMapModel->GetCaseNodeView(id)) {
-            node->Show();
-        }
+        // The node of a case past the old maximum was hidden, and its new reading would leave it so.
+        _showSagaMapCaseNodeNowSignal->Dispatch(id);
         StoreProgression(*caseModel, *_playerProgressionService, *_playerModel->GetInventoryModel());
     }
     _savePlayerProfileFireAndForgetSignal->Dispatch();

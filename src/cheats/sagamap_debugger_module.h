@@ -7,12 +7,12 @@ namespace tarnwick {
 
 class GameModel;
 class ICasesDatabase;
-class ISagaMapModel;
 class PlayerModel;
 class PlayerProgressionService;
 struct InitSagaMapCaseNodesSignal;
 struct RequestSaveSignal;
 struct SavePlayerProfileFireAndForgetSignal;
+struct ShowSagaMapCaseNodeNowSignal;
 
 /// The debugger module "sagamap": opens cases and the case gate. Its debug context loads it with the map.
 class SagaMapDebuggerModule : public ContextDebuggerModule {
@@ -30,7 +30,7 @@ private:
     Inject<GameModel> _gameModel{this};
     Inject<InitSagaMapCaseNodesSignal> _initSagaMapCaseNodesSignal{this};
     Inject<ICasesDatabase> _casesDatabase{this};
-    Inject<ISagaMapModel> _sagaMapModel{this};
+    Inject<ShowSagaMapCaseNodeNowSignal> _showSagaMapCaseNodeNowSignal{this};
     Inject<PlayerProgressionService> _playerProgressionService{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<SavePlayerProfileFireAndForgetSignal> _savePlayerProfileFireAndForgetSignal{this};

@@ -7,8 +7,6 @@
 #include "investigation/crime_scenes/crime_scene_section.h"
 #include "investigation/discoveries/new_case_component_popup.h"
 #include "investigation/progression/case_progression_screen.h"
-#include "investigation/tasks/button_skin.h"
-#include "investigation/tasks/task_button.h"
 #include "investigation/tasks/task_list.h"
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/case_overview.h"
@@ -19,8 +17,7 @@ namespace tarnwick {
 void RegisterInvestigationTypes(TypeRegistry& types) {
     types.Add<MainMenuBackgroundView, MainMenuBarView, MainMenuSectionContainerView, MainMenuSectionView>();
     types.Add<CrimeSceneElementView, CrimeScenesSectionView>();
-    types.Add<ButtonSkin, ButtonSkinner, TaskButtonView, TaskListElementExtendedView, TaskListElementView,
-              TaskListView>();
+    types.Add<TaskListElementExtendedView, TaskListElementView, TaskListView>();
     types.Add<CaseOverviewView, ClueSlotView, TrackerView>();
     types.Add<CaseProgressionView, NewCaseComponentPopupView>();
 }

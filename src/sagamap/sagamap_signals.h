@@ -43,6 +43,8 @@ struct InitSagaMapCaseNodesSignal : Signal<> {};
 struct SagaMapCaseNodeSelectedSignal : Signal<std::string> {};
 struct RefreshSagaMapCaseNodeViewSignal : Signal<std::string> {};
 struct ShowSagaMapCaseNodeSignal : Signal<std::string> {};
+/// Shows the node at once, without the animation of `ShowSagaMapCaseNodeSignal`.
+struct ShowSagaMapCaseNodeNowSignal : Signal<std::string> {};
 struct SagaMapCaseNodeShownSignal : Signal<std::string> {};
 struct HideSagaMapCaseNodeSignal : Signal<std::string> {};
 struct SagaMapCaseNodeHiddenSignal : Signal<std::string> {};

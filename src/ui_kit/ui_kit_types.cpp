@@ -9,6 +9,7 @@
 #include "ui_kit/loading/loading_labels.h"
 #include "ui_kit/loading/loading_screen.h"
 #include "ui_kit/widgets/button_behaviours.h"
+#include "ui_kit/widgets/button_skin.h"
 #include "ui_kit/widgets/camera_behaviours.h"
 #include "ui_kit/widgets/drag_redirect.h"
 #include "ui_kit/widgets/drag_to_control_tween.h"
@@ -18,6 +19,7 @@
 #include "ui_kit/widgets/list_effects.h"
 #include "ui_kit/widgets/selection_list.h"
 #include "ui_kit/widgets/snap_scroll_list.h"
+#include "ui_kit/widgets/task_button.h"
 #include "ui_kit/widgets/text_os_font_enforcer.h"
 #include "ui_kit/widgets/text_size_with_ratio.h"
 #include "ui_kit/widgets/timer_view.h"
@@ -38,6 +40,7 @@ void RegisterUiKitTypes(TypeRegistry& types) {
               UITwirlRotation, UpdateRenderTexture>();
     types.Add<URLImage>();
     types.Add<HintsArrowAnimation>();
+    types.Add<ButtonSkin, ButtonSkinner, TaskButtonView>();
     types.Add<UIDragToControlTween, UIDragToControlTweenSwitch, UIHoldRecognizer, UITapRecognizer>();
     types.Add<UIDragFollowInput, UIDropZone, UIHoldAndDrag, UIReorderableListWithSeparator, UIScrollOnHover,
               UISwapPositionOnDragHover>();

@@ -66,17 +66,21 @@ TEST_F(CheatsGameTest, CoinsAddedFromTheConsoleSurviveARestart) {
     EXPECT_EQ(Player().Balance(CurrencyType::Soft), before + 300);
 }
 
-TEST_F(CheatsGameTest, UnlockingAllCasesOpensTheThirdCasesNode) {
+TEST_F(CheatsGameTest, UnlockingAllCasesOpensTheThirdCasesNodeAndShowsTheLastOne) {
     StartWithConsole();
     CompleteTutorial();
     PlayToTheMap();
     const std::string third = Shared<ICasesDatabase>().GetCases().at(2)->Id;
     const std::string node = fmt::format("Nodes/{}/**/Unlocked", third);
     ASSERT_TRUE(FindObjects(node).empty());
+    // The last case is coming soon, and its node is hidden.
+    const std::string last = fmt::format("Nodes/{}", Shared<ICasesDatabase>().GetCases().back()->Id);
+    ASSERT_TRUE(FindObjects(last).empty());
 
     EXPECT_THAT(Run("sagamap.unlockAllCases"), ElementsAre("0"));
-    // The node is further along the map than the screen shows.
+    // The nodes are further along the map than the screen shows.
     game->WaitFor(node);
+    game->WaitFor(last + "/**/Unlocked");
     EXPECT_EQ(Shared<GameModel>().MaximumCaseNumber, static_cast<int>(Shared<ICasesDatabase>().GetCases().size()));
     EXPECT_EQ(Shared<GameModel>().GetCase(third)->StateValue(), CaseComponentState::Available);
 }

@@ -5,10 +5,10 @@
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
 #include "investigation/desk_fixture.h"
-#include "investigation/tasks/button_skin.h"
 #include "profile/player_model.h"
 #include "sagamap/commands/entry_commands.h"
 #include "ui_kit/flow/transition_commands.h"
+#include "ui_kit/widgets/button_skin.h"
 
 namespace tarnwick {
 namespace {

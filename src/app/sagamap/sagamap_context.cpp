@@ -54,6 +54,7 @@ public:
         Injections().Unbind<UnlockSagaMapCaseNodeSignal>();
         Injections().Unbind<IContentGateModel>();
         Injections().Unbind<InitSagaMapCaseNodesSignal>();
+        Injections().Unbind<ShowSagaMapCaseNodeNowSignal>();
         Injections().Unbind<ShowNotificationsRequestPopupSignal>();
         Injections().Unbind<NotificationsRequestPopupAcceptedSignal>();
         Injections().Unbind<NotificationsRequestPopupRefusedSignal>();
@@ -92,6 +93,7 @@ private:
             UnlockSagaMapCaseNodeSignal,
             ShowSagaMapCaseInfoPopupSignal,
             InitSagaMapCaseNodesSignal,
+            ShowSagaMapCaseNodeNowSignal,
             ShowNotificationsRequestPopupSignal,
             NotificationsRequestPopupAcceptedSignal,
             NotificationsRequestPopupRefusedSignal>();

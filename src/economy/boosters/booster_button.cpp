@@ -5,11 +5,11 @@
 #include "economy/flights/currency_animation_service.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
-#include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/currency_service_interface.h"
 #include "profile/saved/currency_stack.h"
 #include "ui_kit/popups/info_bubble.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 namespace {

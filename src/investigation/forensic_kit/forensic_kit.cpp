@@ -11,9 +11,9 @@
 #include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/forensic_kit/forensic_kit_signals.h"
-#include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/saved/currency_stack.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "investigation/laboratory/laboratory_signals.h"
-#include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
 #include "profile/saved/currency_names.h"
@@ -18,6 +17,7 @@
 #include "signals/investigation_signals.h"
 #include "ui_kit/popups/popup_asset_references.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 AnalyzePopupModel::AnalyzePopupModel(std::string title, std::string description, PopupButtons buttons,

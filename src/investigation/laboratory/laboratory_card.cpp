@@ -14,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "frame/services/runners.h"
 #include "investigation/laboratory/laboratory_signals.h"
-#include "investigation/tasks/task_button.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
 #include "profile/player_model.h"
@@ -24,6 +23,7 @@
 #include "signals/call_to_action_signals.h"
 #include "signals/economy_signals.h"
 #include "signals/investigation_signals.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 

@@ -13,13 +13,13 @@
 #include "investigation/case_screen/card_list.h"
 #include "investigation/suspects/accusation_stamp.h"
 #include "investigation/suspects/suspect_profile.h"
-#include "investigation/tasks/task_button.h"
 #include "investigation/traits/trait_list.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/saved/currency_stack.h"
 #include "signals/call_to_action_signals.h"
 #include "signals/investigation_signals.h"
 #include "ui_kit/animation/tween_behaviours.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "investigation/tasks/task_button.h"
 #include "investigation/tasks/task_subject.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "localization/time_format_utils.h"
 #include "profile/saved/timer_model.h"
 #include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 

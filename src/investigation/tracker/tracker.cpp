@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
 #include "investigation/progression/progress_texts.h"
-#include "investigation/tasks/task_button.h"
 #include "investigation/tasks/task_list.h"
 #include "investigation/tasks/task_row.h"
 #include "investigation/tracker/case_overview.h"
@@ -15,6 +14,7 @@
 #include "signals/investigation_signals.h"
 #include "ui_kit/animation/animation_adapter.h"
 #include "ui_kit/popups/info_bubble.h"
+#include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
 

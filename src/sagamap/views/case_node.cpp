@@ -117,6 +117,7 @@ void SagaMapCaseNodeMediator::OnRegister() {
     _playCaseNodeBounceAnimationSignal->AddOnce(ForOwnCase([this] { _view->PlayBounceAnimation(); }));
     _hideSagaMapCaseNodeSignal->Add(ForOwnCase([this] { _view->PlayHideAnimation(); }));
     _showSagaMapCaseNodeSignal->Add(ForOwnCase([this] { OnShow(); }));
+    _showSagaMapCaseNodeNowSignal->Add(ForOwnCase([this] { _view->Show(); }));
     _refreshSagaMapCaseNodeViewSignal->Add(ForOwnCase([this] { SetDefaultState(); }));
 
     const auto report = [this](auto& signal) {

@@ -90,6 +90,7 @@ private:
     Inject<PlayCaseNodeBounceAnimationSignal> _playCaseNodeBounceAnimationSignal{this};
     Inject<CaseNodeBounceAnimationCompletedSignal> _caseNodeBounceAnimationCompletedSignal{this};
     Inject<ShowSagaMapCaseNodeSignal> _showSagaMapCaseNodeSignal{this};
+    Inject<ShowSagaMapCaseNodeNowSignal> _showSagaMapCaseNodeNowSignal{this};
     Inject<SagaMapCaseNodeShownSignal> _sagaMapCaseNodeShown{this};
     Inject<HideSagaMapCaseNodeSignal> _hideSagaMapCaseNodeSignal{this};
     Inject<SagaMapCaseNodeHiddenSignal> _sagaMapCaseNodeHidden{this};

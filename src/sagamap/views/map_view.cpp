@@ -2,12 +2,12 @@
 
 #include "config/game/common_configs.h"
 #include "config/game_config_database_interface.h"
-#include "economy/bar/economy_bar.h"
 #include "economy/gate/content_gate_model.h"
 #include "engine/animation/tweens.h"
 #include "engine/reflect/fields.h"
-#include "engine/scene/world.h"
+#include "engine/scene/scene_object.h"
 #include "frame/helpers/rect_transform_extensions.h"
+#include "frame/views/screen_targets.h"
 #include "signals/economy_signals.h"
 #include "ui_kit/input/input_signals.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
@@ -63,8 +63,9 @@ void SagaMapMediator::OnStoreClosed(StoreType store) {
 }
 
 void SagaMapMediator::OnCenterSagaMap(const SagaMapCenteringPayload& payload) {
-    const auto bar = FindComponent<EconomyBarView>();
-    const Vec2 barOffset{0, bar ? bar->GetTransform().Size().y : 0};
+    // The economy bar's mediator registers it; hidden, it takes no room.
+    const Ref<SceneObject> bar = ScreenTargets::Current().Find("EconomyBar").Object;
+    const Vec2 barOffset{0, bar && bar->IsActiveInHierarchy() ? bar->transform.Size().y : 0};
     // A target near the map's edge stays off centre, or the void beyond would show.
     const Vec2 destination = Scroll().ClampPosition(-payload.Target->transform.anchoredPosition - barOffset);
 

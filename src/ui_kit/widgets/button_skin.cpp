@@ -1,4 +1,4 @@
-#include "investigation/tasks/button_skin.h"
+#include "ui_kit/widgets/button_skin.h"
 
 #include <map>
 #include <ranges>

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "case/case_enums.h"
 #include "content/icons/task_type.h"
 #include "engine/render/image.h"
 #include "engine/scene/asset.h"
 #include "engine/ui/selectable.h"
+#include "profile/saved/case_enums.h"
 
 namespace tarnwick {
 
