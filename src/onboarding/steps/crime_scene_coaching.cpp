@@ -268,18 +268,14 @@ Routine CoachPinch(OnboardingMediator* mediator, CrimeSceneCoaching* game, Ref<P
     shown = DialogShown(*mediator, {name});
     overlay.PlayScaleAnimation(picture);
     co_await std::move(shown);
-    const auto collected = std::make_shared<bool>(false);
-    const auto signal = game->PickupCollected();
-    if (signal) {
-        signal->AddOnce(mediator, [collected] { *collected = true; });
-    }
+    const Wait collected = NextDispatch(game->PickupCollected(), *mediator);
     game->Resume();
     CrimeSceneCoaching::Present(pickup);
     if (pickup) {
         pickup->Activate();
     }
     game->SetTouchesEnabled(true);
-    co_await Until([collected, signal] { return *collected || !signal; });
+    co_await collected;
     game->SetTouchesEnabled(false);
     game->Pause();
     mediator->Input().DeactivateButtons();
