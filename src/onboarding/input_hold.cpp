@@ -7,10 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
-#include "investigation/tracker/tracker.h"
+#include "frame/views/screen_targets.h"
 #include "minigames/frame/pickups/pickup.h"
 #include "minigames/frame/play_model.h"
-#include "ui_kit/popups/info_bubble.h"
 
 namespace tarnwick {
 
@@ -73,27 +72,19 @@ void InputHold::RestoreButtons() {
     }
 }
 
-void InputHold::DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView) {
-    if (!_trackerView) {
-        _trackerView = trackerView;
+void InputHold::DisableTrackerCloseButtons() {
+    if (!_tracker) {
+        _tracker = ScreenTargets::Current().Find("Tracker");
     }
-    if (!_trackerView) {
-        return;
-    }
-    _trackerView->closeButtonsEnabled = false;
-    for (const Ref<InfoBubbleBasicView>& bubble : _trackerView->GetComponentsInChildren<InfoBubbleBasicView>()) {
-        bubble->InputEnable = false;
+    // Only its hold: the tablet itself is no control.
+    if (_tracker.Hold) {
+        _tracker.Hold(true);
     }
 }
 
 void InputHold::RestoreTrackerCloseButtons() {
-    if (!_trackerView) {
-        return;
-    }
-    _trackerView->closeButtonsEnabled = true;
-    for (const Ref<InfoBubbleBasicView>& bubble :
-         _trackerView->GetComponentsInChildren<InfoBubbleBasicView>(Inactive::Include)) {
-        bubble->InputEnable = true;
+    if (_tracker.Hold) {
+        _tracker.Hold(false);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/event/ref.h"
 #include "engine/event/tracked.h"
+#include "frame/views/screen_targets.h"
 
 namespace tarnwick {
 
@@ -12,7 +13,6 @@ class IPlayModel;
 class Pickup;
 class ScrollRectBase;
 class Selectable;
-class TrackerView;
 
 /// What the tutorial keeps from the player while it points at one control: every other button, toggle and scroll
 /// view of the screens, the tracker's close buttons and a game's items. Each goes back as it was.
@@ -25,8 +25,9 @@ public:
     /// Puts back every held control that is still there.
     void RestoreButtons();
 
-    /// Holds the tracker's close buttons and info bubbles; the first tracker seen is the one held from then on.
-    void DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView);
+    /// Holds the tracker's close buttons and info bubbles through its target "Tracker"; the first tracker seen is the
+    /// one held from then on.
+    void DisableTrackerCloseButtons();
     /// Gives the held tracker its close buttons and info bubbles back.
     void RestoreTrackerCloseButtons();
 
@@ -47,7 +48,7 @@ private:
     std::vector<SelectableState> _buttons;
     std::vector<ScrollState> _scrolRect;
     std::vector<SelectableState> _toggles;
-    Ref<TrackerView> _trackerView;
+    ScreenTarget _tracker;
 };
 
 }  // namespace tarnwick

@@ -8,12 +8,10 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/story_model_interfaces.h"
 #include "di/context.h"
-#include "di/context_view.h"
 #include "di/injector.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
-#include "frame/contexts/base_context.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/views/mediated_view.h"
@@ -181,10 +179,10 @@ void OnboardingMediator::DisableInputBlocker() {
     _disableGlobalInputBlockingSignal->Dispatch(InputBlockerSender::Onboarding);
 }
 
-void OnboardingMediator::DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView) {
+void OnboardingMediator::DisableTrackerCloseButtons() {
     if (_holdsTrackers && _applicationModel->EnabledOnboarding &&
         _playerModel->Properties().LastCompletedTutorialStep != TutorialSteps::Completed) {
-        _input->DisableTrackerCloseButtons(trackerView);
+        _input->DisableTrackerCloseButtons();
     }
 }
 
@@ -250,19 +248,6 @@ std::shared_ptr<ICaseModel> OnboardingMediator::CaseModel() {
         _fetchedCaseModel = std::move(current);
     }
     return _fetchedCaseModel;
-}
-
-std::shared_ptr<tarnwick::Context> OnboardingMediator::Context() {
-    if (auto context = _context.lock()) {
-        return context;
-    }
-    for (const Ref<ContextView>& view : FindComponents<ContextView>()) {
-        if (auto context = view->GetContext(); std::dynamic_pointer_cast<BaseContext>(context)) {
-            _context = context;
-            return context;
-        }
-    }
-    return nullptr;
 }
 
 OnboardingStepScript* OnboardingMediator::Script(TutorialSteps step) const {

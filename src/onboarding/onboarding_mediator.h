@@ -19,7 +19,6 @@ namespace tarnwick {
 
 class AbstractLogger;
 class ApplicationModel;
-class Context;
 class ICaseModel;
 class ICutsceneModel;
 class IExtendedLocalizationManager;
@@ -28,7 +27,6 @@ class OnboardingModel;
 class OnboardingView;
 class PlayerModel;
 class PlayerProgressionService;
-class TrackerView;
 struct AnalyticsOnboardingSignal;
 struct CaseDialogLoaded;
 struct DisableGlobalInputBlockingSignal;
@@ -99,7 +97,7 @@ public:
     // Input.
     void EnableInputBlocker();
     void DisableInputBlocker();
-    void DisableTrackerCloseButtons(const Ref<TrackerView>& trackerView);
+    void DisableTrackerCloseButtons();
     /// Gives the held tracker its close buttons and info bubbles back; with `stopHolding`, stops holding trackers.
     void RestoreTrackerCloseButtons(bool stopHolding);
     void SetCanvasOverlay();
@@ -117,8 +115,6 @@ public:
     IExtendedLocalizationManager& Localization() const;
     /// The open case; null before one is loaded. Fetched again when the case has changed.
     std::shared_ptr<ICaseModel> CaseModel();
-    /// A game context through which everything bound across contexts is reached; null while there is none.
-    std::shared_ptr<tarnwick::Context> Context();
     /// Something bound across contexts, such as a crime scene's models; null while nothing is.
     template <class T>
     std::shared_ptr<T> Fetch(std::string_view name = {}) const {
@@ -164,7 +160,6 @@ private:
     Inject<AnalyticsOnboardingSignal> _analyticsOnboardingSignal{this};
     OptionalInject<OnboardingStepScripts> _stepScripts{this};
 
-    std::weak_ptr<tarnwick::Context> _context;
     std::map<TutorialSteps, std::unique_ptr<OnboardingStepScript>> _scripts;
     std::shared_ptr<ICaseModel> _fetchedCaseModel;
     std::shared_ptr<ICutsceneModel> _cutSceneModel;

@@ -8,7 +8,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
-#include "minigames/frame/hints/hint_effects.h"
 #include "ui_kit/animation/animation_adapter.h"
 #include "ui_kit/widgets/hints_arrow_animation.h"
 

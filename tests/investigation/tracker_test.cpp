@@ -3,6 +3,7 @@
 #include "case/tasks/consumable_model.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/desk_fixture.h"
 #include "profile/player_model.h"
 #include "sagamap/commands/entry_commands.h"
@@ -80,7 +81,8 @@ TEST_F(TrackerTest, OnlyThePlayersClosingIsAnnouncedAndTheTutorialCanForbidIt) {
     ShowDesk();
     int closings = 0;
     Shared<TrackerClosedSignal>().Add(this, [&] { ++closings; });
-    FindComponent<TrackerView>()->closeButtonsEnabled = false;
+    // The tutorial holds the tablet through the target that it registers.
+    ScreenTargets::Current().SetHeld("Tracker", true);
     game->Tap("Tablet/Close");
     game->Tap(kFirstTask);
     EXPECT_EQ(closings, 0);
@@ -89,6 +91,12 @@ TEST_F(TrackerTest, OnlyThePlayersClosingIsAnnouncedAndTheTutorialCanForbidIt) {
     game->Tap("Tabs/Suspects");
     game->WaitGone("Tablet");
     EXPECT_EQ(closings, 1);
+
+    ScreenTargets::Current().SetHeld("Tracker", false);
+    game->Tap("Bar/Tasks");
+    game->Tap("Tablet/Close");
+    game->WaitGone("Tablet");
+    EXPECT_EQ(closings, 2);
 }
 
 TEST_F(TrackerTest, AFinishedAnalysisCanBeCollectedByAPlayerWhoCouldNotSkipIt) {

@@ -31,6 +31,7 @@
 #include "profile/saved/currency_stack.h"
 #include "signals/onboarding_funnel.h"
 #include "support/game_test.h"
+#include "ui_kit/input/touch_dispatcher_interface.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
@@ -211,6 +212,24 @@ TEST_F(StepScriptsTest, TheFirstSearchHidesItsClockPanelAndAll) {
         "expect-text Onboarding/Bubble/Text \"Life ring\"\n");
     EXPECT_TRUE(FindObjects("Hud/Clock").empty()) << "an empty clock panel stood beside the score";
     EXPECT_FALSE(FindObjects("Hud/Score").empty());
+}
+
+TEST_F(StepScriptsTest, TheCoachedFirstSearchHoldsMissesAndTheZoomAndGivesBothBackForTheRest) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    const std::string firstGame = kFirstGame;
+    const std::string first = "find life_ring\n";
+    Play(firstGame.substr(0, firstGame.find(first)) + "expect-text Onboarding/Bubble/Text \"Life ring\"\n");
+    const auto touches = Injector::CrossContext().Get<IPickupTouchDispatcher>();
+    const auto zoom = Injector::CrossContext().Get<IZoomService>();
+    ASSERT_TRUE(touches && zoom);
+    EXPECT_FALSE(touches->FailEnabled);
+    const float held = zoom->ZoomSpeed();
+
+    Play(firstGame.substr(firstGame.find(first)) + "wait 1\n");
+    EXPECT_TRUE(touches->FailEnabled);
+    EXPECT_TRUE(touches->TouchesEnabled());
+    EXPECT_GT(zoom->ZoomSpeed(), held) << "the room's own zoom speed is back";
 }
 
 /// The glow of each tray slot that still holds an item: true while one plays.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "case/model/case_model_interface.h"
 #include "case/tasks/task_model.h"
 #include "engine/animation/animator.h"
@@ -11,6 +13,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "frame/views/screen_targets.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/results/game_results_star.h"
@@ -177,6 +180,14 @@ void CrimeSceneElementMediator::OnRegister() {
     _view->playButton->OnClick.Add(this, [this] { _startHOGSignal->Dispatch(_view->CrimeScene()); });
     _hogAccessGrantedSignal->Add(this, [this] { _view->playButton->SetActive(false); });
     _selectTaskSignal->Add(this, &CrimeSceneElementMediator::OnTaskSelected);
+
+    // A card, and its Play, are known by their scene's place in the case: "CrimeScenes.Card.1" is the second scene's.
+    const ModelList<ICrimeSceneModel> scenes = _caseModel->GetCrimeSceneModels();
+    if (const auto scene = std::ranges::find(scenes, _view->CrimeScene()); scene != scenes.end()) {
+        const std::string name = fmt::format("CrimeScenes.Card.{}", scene - scenes.begin());
+        ScreenTargets::Current().Register(name, _view->Object());
+        ScreenTargets::Current().Register(name + ".Play", _view->playButton->Object());
+    }
 }
 
 void CrimeSceneElementMediator::OnToggled(bool isOn) {

@@ -4,7 +4,6 @@
 #include "engine/reflect/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/layout/layout_group.h"
-#include "frame/views/screen_targets.h"
 #include "investigation/case_screen/card_list.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 
@@ -23,7 +22,6 @@ void CrimeScenesSectionView::RefreshView() {
 
 void CrimeSceneSectionMediator::PostConstruct() {
     MainMenuSectionMediator::PostConstruct();
-    ScreenTargets::Current().Register("CrimeScenes.Section", _view->Object());
     _view->SetData(std::make_shared<ModelList<ICrimeSceneModel>>(_caseModel->GetCrimeSceneModels()));
 }
 

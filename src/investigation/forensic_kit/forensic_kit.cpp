@@ -127,12 +127,22 @@ Vec2 ForensicKitListView::WindowSize() const {
 }
 
 void ForensicKitListMediator::OnRegister() {
-    ScreenTargets::Current().Register("ForensicKit.List", Object());
     RefreshOnDiscovery(_caseModel->ForensicsClueStateChangedSignal);
 }
 
 AnyPtr ForensicKitListMediator::GetData() {
     return ListOf(_caseModel->GetForensicsClueModels(), IsKnown);
+}
+
+void ForensicKitListMediator::RefreshData() {
+    AbstractListViewMediator::RefreshData();
+    const auto list = GetComponent<ForensicKitListView>();
+    if (!list || list->ForensicKitListElementViews.empty()) {
+        return;
+    }
+    const Ref<ForensicKitListElementView>& first = list->ForensicKitListElementViews.front();
+    ScreenTargets::Current().Register("ForensicKit.FirstCard", first->Object());
+    ScreenTargets::Current().Register("ForensicKit.FirstCard.Examine", first->analysisButton->Object());
 }
 
 }  // namespace tarnwick

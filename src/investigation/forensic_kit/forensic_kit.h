@@ -69,6 +69,8 @@ private:
 class ForensicKitListMediator : public AbstractListViewMediator {
     void OnRegister() override;
     AnyPtr GetData() override;
+    /// Registers the first card, and its Examine, as the tutorial's targets.
+    void RefreshData() override;
 
     Inject<ICaseModel> _caseModel{this};
 };

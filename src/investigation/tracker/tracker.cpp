@@ -5,6 +5,7 @@
 #include "engine/reflect/fields.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/progression/progress_texts.h"
 #include "investigation/tasks/task_list.h"
 #include "investigation/tasks/task_row.h"
@@ -12,6 +13,7 @@
 #include "localization/localization_manager_interfaces.h"
 #include "signals/investigation_signals.h"
 #include "ui_kit/animation/animation_adapter.h"
+#include "ui_kit/popups/info_bubble.h"
 #include "ui_kit/widgets/task_button.h"
 
 namespace tarnwick {
@@ -69,6 +71,17 @@ void TrackerMediator::OnRegister() {
     _view->caseNumberText->SetText(CaseNumberLine(*_localizationManager, *_caseModel));
     _view->caseNameText->SetText(_localizationManager->GetString(_caseModel->VO().NameKey));
     _view->Hide();
+    // Held, the tablet stays open and its tasks' info bubbles stay shut, so that only what is pointed at takes a tap.
+    ScreenTargets::Current().Register("Tracker", _view->Object(), Delegate<bool>(this, &TrackerMediator::Hold));
+}
+
+void TrackerMediator::Hold(bool held) {
+    _view->closeButtonsEnabled = !held;
+    // Given back, a bubble that was hidden meanwhile takes taps again once it shows.
+    const Inactive inactive = held ? Inactive::Skip : Inactive::Include;
+    for (const Ref<InfoBubbleBasicView>& bubble : _view->GetComponentsInChildren<InfoBubbleBasicView>(inactive)) {
+        bubble->InputEnable = !held;
+    }
 }
 
 void TrackerMediator::Show() {

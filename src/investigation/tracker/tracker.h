@@ -51,6 +51,7 @@ private:
     void Show();
     void Close();
     void OnCloseButtonClicked();
+    void Hold(bool held);
 
     InjectView<TrackerView> _view{this};
     Inject<ICaseModel> _caseModel{this};

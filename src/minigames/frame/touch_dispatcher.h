@@ -23,9 +23,6 @@ Ref<Pickup> PickupAt(Vec2 screenPosition);
 /// nor a miss, nor is a tap on the layer "UI".
 class PickupTouchDispatcher : public Component, public InjectionTarget, public IPickupTouchDispatcher {
 public:
-    /// Without it a miss goes unreported.
-    bool FailEnabled = true;
-
     void PostConstruct() override;
     bool TouchesEnabled() const override { return _enabled && !_isPaused; }
     void SetTouchesEnabled(bool enabled) override { _enabled = enabled; }

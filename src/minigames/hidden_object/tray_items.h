@@ -3,6 +3,7 @@
 #include "content/commands/load_asset_commands.h"
 #include "di/mediator.h"
 #include "frame/views/mediated_view.h"
+#include "minigames/hidden_object/tray_items_model.h"
 
 namespace tarnwick {
 
@@ -17,23 +18,6 @@ struct EndSignal;
 struct HOGCollectAnimationCompleteSignal;
 struct PickupCollectedSignal;
 struct ZoomViewWindowChangedSignal;
-
-/// The tray's slots, for those outside its scene.
-class IHOGTrayItemsModel {
-public:
-    virtual ~IHOGTrayItemsModel() = default;
-
-    std::vector<Ref<UITrayItem>> Items;
-
-    /// The first slot that holds the pickup, or for no pickup the first empty one.
-    virtual Ref<UITrayItem> SlotOf(const Ref<Pickup>& pickup) const = 0;
-};
-
-/// The slots of one game.
-class HOGTrayItemsModel : public IHOGTrayItemsModel {
-public:
-    Ref<UITrayItem> SlotOf(const Ref<Pickup>& pickup) const override;
-};
 
 /// The row of slots, with the count of what has been found.
 class HOGTrayItemsView : public MediatedView {

@@ -15,7 +15,6 @@
 #include "frame/views/screen_targets.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
-#include "minigames/frame/hints/hint_effects.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_view.h"
 #include "onboarding/overlay/overlay_entries.h"

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "case/model/case_model_interface.h"
+#include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
 #include "localization/localization_manager_interfaces.h"
@@ -18,16 +18,16 @@
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
-#include "minigames/frame/touch_dispatcher.h"
 #include "minigames/hidden_object/hidden_object_pickup.h"
 #include "minigames/hidden_object/pickup_item_animation.h"
 #include "minigames/hidden_object/tray_item.h"
-#include "minigames/hidden_object/tray_items.h"
+#include "minigames/hidden_object/tray_items_model.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
+#include "onboarding/steps/step_helpers.h"
 #include "ui_kit/input/touch_dispatcher_interface.h"
+#include "ui_kit/pause_signals.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
-#include "ui_kit/zoom/zoomable_scroll_rect.h"
 
 namespace tarnwick {
 
@@ -44,6 +44,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 void CrimeSceneCoaching::InitilizeHOGBindings() {
+    _pauseGameSignal = _mediator.Fetch<PauseGameSignal>();
+    _resumeGameSignal = _mediator.Fetch<ResumeGameSignal>();
     _playModel = _mediator.Fetch<IPlayModel>();
     _pickupCollectedSignal = _mediator.Fetch<PickupCollectedSignal>();
     _collectPickupSignal = _mediator.Fetch<CollectPickupSignal>();
@@ -53,6 +55,7 @@ void CrimeSceneCoaching::InitilizeHOGBindings() {
     _zoomService = _mediator.Fetch<IZoomService>();
     _trayItemsModel = _mediator.Fetch<IHOGTrayItemsModel>();
     _endSignal = _mediator.Fetch<EndSignal>();
+    _touchDispatcher = _mediator.Fetch<IPickupTouchDispatcher>();
 }
 
 void CrimeSceneCoaching::DeactivateHOGEnvironment() {
@@ -60,23 +63,16 @@ void CrimeSceneCoaching::DeactivateHOGEnvironment() {
     ScreenTargets::Current().SetHeld("Hud.Penalty", true);
     if (_zoomService) {
         _zoomService->SetZoomEnabled(false);
+        _zoomSpeed = _zoomService->ZoomSpeed();
+        _zoomService->SetZoomSpeed(kHeldZoomSpeed);
     }
-    if ((_zoomableScrollRect = FindComponent<ZoomableScrollRect>())) {
-        _zoomSpeed = _zoomableScrollRect->ZoomSpeed;
-        _zoomableScrollRect->ZoomSpeed = kHeldZoomSpeed;
-    }
-    if ((_pickupTouchDispatcher = FindComponent<PickupTouchDispatcher>())) {
-        _pickupTouchDispatcher->FailEnabled = false;
-    }
-    _uiTrayItem = FindComponents<UITrayItem>();
+    SetFailEnabled(false);
     SetTrayEnabled(false);
 }
 
 void CrimeSceneCoaching::ReleaseGame() {
-    if (_zoomableScrollRect) {
-        _zoomableScrollRect->ZoomSpeed = _zoomSpeed;
-    }
     if (_zoomService) {
+        _zoomService->SetZoomSpeed(_zoomSpeed);
         _zoomService->SetZoomEnabled(true);
     }
     SetFailEnabled(true);
@@ -88,6 +84,18 @@ void CrimeSceneCoaching::ReleaseGame() {
                 pickup->Activate();
             }
         }
+    }
+}
+
+void CrimeSceneCoaching::Pause() const {
+    if (_pauseGameSignal) {
+        _pauseGameSignal->Dispatch();
+    }
+}
+
+void CrimeSceneCoaching::Resume() const {
+    if (_resumeGameSignal) {
+        _resumeGameSignal->Dispatch();
     }
 }
 
@@ -127,8 +135,19 @@ std::string CrimeSceneCoaching::ItemsLeft() const {
     return _playModel ? std::to_string(_playModel->TotalPickupsToFindCount - _playModel->TotalPickupsFoundCount) : "";
 }
 
+void CrimeSceneCoaching::FreezeNewPickups(bool freeze) const {
+    if (!_playModel) {
+        return;
+    }
+    if (freeze) {
+        _playModel->ActivePickupAddedSignal.Add(&_mediator.Input(), &InputHold::DeactivateNewPickup);
+    } else {
+        _playModel->ActivePickupAddedSignal.Remove(&_mediator.Input(), &InputHold::DeactivateNewPickup);
+    }
+}
+
 void CrimeSceneCoaching::DimTrayExcept(const Ref<Pickup>& pickup) const {
-    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+    for (const Ref<UITrayItem>& slot : TraySlots()) {
         if (slot) {
             slot->SetGrayButtonExcept(pickup);
         }
@@ -136,7 +155,7 @@ void CrimeSceneCoaching::DimTrayExcept(const Ref<Pickup>& pickup) const {
 }
 
 void CrimeSceneCoaching::SetTrayEnabled(bool enabled) const {
-    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+    for (const Ref<UITrayItem>& slot : TraySlots()) {
         if (slot) {
             slot->PreviewEnabled = enabled;
         }
@@ -144,7 +163,7 @@ void CrimeSceneCoaching::SetTrayEnabled(bool enabled) const {
 }
 
 void CrimeSceneCoaching::HighlightFilledTraySlots() const {
-    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+    for (const Ref<UITrayItem>& slot : TraySlots()) {
         if (!slot) {
             continue;
         }
@@ -156,7 +175,7 @@ void CrimeSceneCoaching::HighlightFilledTraySlots() const {
 }
 
 void CrimeSceneCoaching::StopTrayHighlight() const {
-    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+    for (const Ref<UITrayItem>& slot : TraySlots()) {
         if (slot) {
             slot->Unhighlight();
         }
@@ -164,7 +183,7 @@ void CrimeSceneCoaching::StopTrayHighlight() const {
 }
 
 void CrimeSceneCoaching::SetTrayToNormal() const {
-    for (const Ref<UITrayItem>& slot : _uiTrayItem) {
+    for (const Ref<UITrayItem>& slot : TraySlots()) {
         if (slot) {
             slot->SetButtonToNormal();
         }
@@ -172,15 +191,19 @@ void CrimeSceneCoaching::SetTrayToNormal() const {
 }
 
 void CrimeSceneCoaching::SetFailEnabled(bool enabled) const {
-    if (_pickupTouchDispatcher) {
-        _pickupTouchDispatcher->FailEnabled = enabled;
+    if (_touchDispatcher) {
+        _touchDispatcher->FailEnabled = enabled;
     }
 }
 
 void CrimeSceneCoaching::SetTouchesEnabled(bool enabled) const {
-    if (_pickupTouchDispatcher) {
-        _pickupTouchDispatcher->SetTouchesEnabled(enabled);
+    if (_touchDispatcher) {
+        _touchDispatcher->SetTouchesEnabled(enabled);
     }
+}
+
+std::vector<Ref<UITrayItem>> CrimeSceneCoaching::TraySlots() const {
+    return _trayItemsModel ? _trayItemsModel->Items : std::vector<Ref<UITrayItem>>{};
 }
 
 void CrimeSceneCoaching::Present(const Ref<Pickup>& pickup) {
@@ -203,7 +226,7 @@ void CrimeSceneCoaching::ShowPinchAt(bool pinchIn, const Ref<SceneObject>& targe
     _mediator.Overlay().ShowPinch(pinchIn);
 }
 
-Routine WaitForPinch(bool pinchIn, Action onPinched) {
+Routine WaitForPinch(bool pinchIn) {
     const float size = TutorialOverlay::pinchSize;
     float delta = 0;
     while (pinchIn ? delta < size : delta > -size) {
@@ -213,7 +236,65 @@ Routine WaitForPinch(bool pinchIn, Action onPinched) {
         }
         co_await NextFrame();
     }
-    onPinched();
+}
+
+Routine CoachPinch(OnboardingMediator* mediator, CrimeSceneCoaching* game, Ref<Pickup> pickup) {
+    TutorialOverlay& overlay = mediator->Overlay();
+    if (pickup) {
+        pickup->Deactivate();
+    }
+    const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(pickup);
+    const std::string name = game->ItemName(pickup);
+
+    // In: the pinch hint on the item, which the zoom then brings close.
+    game->PlacePinchAt(picture);
+    Wait shown = DialogShown(*mediator, {name});
+    overlay.PlaySpotLight(picture);
+    co_await std::move(shown);
+    game->ShowPinchAt(true, picture);
+    co_await WaitForPinch(true);
+    Wait hidden = DialogHidden(*mediator);
+    overlay.HideSpotLight();
+    overlay.StopPinch();
+    co_await std::move(hidden);
+    if (const auto zoom = game->ZoomService()) {
+        co_await zoom->ZoomAt(CrimeSceneCoaching::ScreenPositionOf(picture));
+    }
+
+    // The tap: the item takes it only once the dialog that asks for it is in.
+    game->SetTouchesEnabled(false);
+    overlay.PlaySpotLight(picture);
+    overlay.PlayArrowAnimation(picture);
+    shown = DialogShown(*mediator, {name});
+    overlay.PlayScaleAnimation(picture);
+    co_await std::move(shown);
+    const Wait collected = NextDispatch(game->PickupCollected(), *mediator);
+    game->Resume();
+    CrimeSceneCoaching::Present(pickup);
+    if (pickup) {
+        pickup->Activate();
+    }
+    game->SetTouchesEnabled(true);
+    co_await collected;
+    game->SetTouchesEnabled(false);
+    game->Pause();
+    mediator->Input().DeactivateButtons();
+    overlay.HideSpotLight();
+    overlay.StopArrowAnimation();
+    co_await DialogHidden(*mediator);
+    overlay.StopScaleAnimation();
+
+    // Out: the hint at the centre, and the room back to its least zoom.
+    game->PlacePinchAt({});
+    co_await DialogShown(*mediator);
+    game->ShowPinchAt(false, {});
+    co_await WaitForPinch(false);
+    hidden = DialogHidden(*mediator);
+    overlay.StopPinch();
+    co_await std::move(hidden);
+    if (const auto zoom = game->ZoomService()) {
+        co_await zoom->ResetZoom();
+    }
 }
 
 }  // namespace tarnwick

@@ -16,14 +16,15 @@ class IHintsModel;
 class IPlayModel;
 class IZoomService;
 class Pickup;
-class PickupTouchDispatcher;
+class IPickupTouchDispatcher;
 class UITrayItem;
-class ZoomableScrollRect;
 struct CollectPickupSignal;
 struct EndSignal;
+struct PauseGameSignal;
 struct PickupCollectedSignal;
 struct PickupTouchSucceededSignal;
 struct PlayUserHintAnimationSignal;
+struct ResumeGameSignal;
 
 /// What the two coached crime scenes share: the running game's models and signals, the game's controls that the
 /// tutorial holds while it coaches, and the wait for a pinch.
@@ -35,6 +36,8 @@ public:
 
     /// Takes the running game's models and signals.
     void InitilizeHOGBindings();
+    void Pause() const;
+    void Resume() const;
     /// No inactivity hints, no penalty, no zoom, no reported misses, no tray previews.
     void DeactivateHOGEnvironment();
     /// Gives the game back to the player: the reverse of `DeactivateHOGEnvironment`, with every pooled item active
@@ -52,6 +55,8 @@ public:
     /// Items still to find, as the closing dialog counts them.
     std::string ItemsLeft() const;
 
+    /// While on, an item that joins the active pool is frozen as it comes.
+    void FreezeNewPickups(bool freeze) const;
     /// Dims every tray slot but the one that holds `pickup`.
     void DimTrayExcept(const Ref<Pickup>& pickup) const;
     void SetTrayEnabled(bool enabled) const;
@@ -79,6 +84,9 @@ public:
     std::shared_ptr<EndSignal> End() const { return _endSignal; }
 
 private:
+    /// The tray's slots, as the running game's tray lists them.
+    std::vector<Ref<UITrayItem>> TraySlots() const;
+
     OnboardingMediator& _mediator;
     std::shared_ptr<IPlayModel> _playModel;
     std::shared_ptr<PickupCollectedSignal> _pickupCollectedSignal;
@@ -89,17 +97,22 @@ private:
     std::shared_ptr<IZoomService> _zoomService;
     std::shared_ptr<IHOGTrayItemsModel> _trayItemsModel;
     std::shared_ptr<EndSignal> _endSignal;
+    std::shared_ptr<PauseGameSignal> _pauseGameSignal;
+    std::shared_ptr<ResumeGameSignal> _resumeGameSignal;
 
-    Ref<ZoomableScrollRect> _zoomableScrollRect;
-    Ref<PickupTouchDispatcher> _pickupTouchDispatcher;
-    std::vector<Ref<UITrayItem>> _uiTrayItem;
-    /// The scroll view's own zoom speed, kept while the tutorial slows it.
+    std::shared_ptr<IPickupTouchDispatcher> _touchDispatcher;
+    /// The room's own zoom speed, kept while the tutorial slows it.
     float _zoomSpeed = 1;
 };
 
 /// A pinch of two fingers, as a routine waits for it: each frame with exactly two touches down measures how far
 /// they moved apart, and the wait ends in the first frame in which that reaches `TutorialOverlay::pinchSize`
 /// (zooming out: -`pinchSize`). A slow pinch never counts.
-Routine WaitForPinch(bool pinchIn, Action onPinched);
+Routine WaitForPinch(bool pinchIn);
+
+/// Teaches the zoom on a paused game, with the sub-step's three dialogs: a pinch in on `pickup`, which the room then
+/// zooms to, a tap on it, and a pinch out to the least zoom. Every other item stays frozen; the game ends paused, with
+/// no touches and the screens' buttons held.
+Routine CoachPinch(OnboardingMediator* mediator, CrimeSceneCoaching* game, Ref<Pickup> pickup);
 
 }  // namespace tarnwick

@@ -2,7 +2,6 @@
 
 #include "case/model/case_model_interface.h"
 #include "engine/render/image.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/native/device_info.h"
@@ -18,7 +17,6 @@
 #include "signals/investigation_signals.h"
 #include "signals/minigames_signals.h"
 #include "ui_kit/pause_signals.h"
-#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 
@@ -27,9 +25,11 @@ namespace {
 /// Below this many items still to come, the closing dialog shows at once rather than with the next item.
 constexpr int kItemsLeftForClosingDialog = 5;
 
-// The items that a scripted first game names, by their place in its overrides.
+// The items that a scripted first game names, by their place in its overrides: the third is small enough to need
+// the pinch.
 constexpr std::size_t kFirstItem = 0;
 constexpr std::size_t kHintedItem = 1;
+constexpr std::size_t kSmallItem = 2;
 
 }  // namespace
 
@@ -45,9 +45,9 @@ void FirstCrimeSceneScript::Progress(HOGSceneIntroductionState subStep) {
     switch (subStep) {
         case HOGSceneIntroductionState::StartHOGScene: IntroDialogHOGScene(); break;
         case HOGSceneIntroductionState::FindYourFirstItem: Mediator().StartRoutine(FindYourFirstItem()); break;
-        case HOGSceneIntroductionState::GiveYouAHint: GiveYouAHint(); break;
-        case HOGSceneIntroductionState::Pinch: PinchIn(); break;
-        case HOGSceneIntroductionState::FindAllItemLeft: FindAllItemLeft(); break;
+        case HOGSceneIntroductionState::GiveYouAHint: Mediator().StartRoutine(GiveYouAHint()); break;
+        case HOGSceneIntroductionState::Pinch: Mediator().StartRoutine(Pinch()); break;
+        case HOGSceneIntroductionState::FindAllItemLeft: Mediator().StartRoutine(FindAllItemLeft()); break;
         case HOGSceneIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case HOGSceneIntroductionState::None: break;
     }
@@ -103,19 +103,44 @@ Routine FirstCrimeSceneScript::FindYourFirstItem() {
     co_await NextFrame();
 
     _pauseGameSignal->Dispatch();
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     _game.DeactivateHOGEnvironment();
     Input().DeactivateButtons();
     _pickup = _game.TakeScriptedPickup(kFirstItem);
     _game.DimTrayExcept(_pickup);
     // The dialog counts what there is to find, and leaves the score that finding it earns in view.
     Overlay().KeepDialogOff("Hud.Score");
-    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::ActiveFirstItem),
-                         {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
+    const Wait shown =
+        DialogShown(Mediator(), {std::to_string(playModel->TotalPickupsToFindCount), _game.ItemName(_pickup)});
     const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
     Overlay().PlaySpotLight(picture);
     Overlay().PlayArrowAnimation(picture);
     Overlay().PlayScaleAnimation(picture);
+    co_await shown;
+
+    _resumeGameSignal->Dispatch();
+    const Wait collected = NextDispatch(_game.PickupCollected(), *this);
+    if (const auto collect = _game.CollectPickup()) {
+        // The arrow goes at the tap; the light stays while the item flies to the tray.
+        collect->AddOnce(this, [this] { Overlay().StopArrowAnimation(); });
+    }
+    if (_pickup) {
+        _pickup->Activate();
+    }
+    co_await collected;
+
+    Mediator().AnalyticsDispatcher(7, AnalyticsTutorialSteps::hog1);
+    _pauseGameSignal->Dispatch();
+    ScreenTargets::Current().SetHeld("Scene.Clutter", false);
+    Overlay().HideSpotLight();
+    Overlay().StopScaleAnimation();
+    _pickup = {};
+    co_await DialogHidden(Mediator());
+    Input().RestoreButtons();
+    _resumeGameSignal->Dispatch();
+    _game.FreezeNewPickups(false);
+    Mediator().EnableInputBlocker();
+    Mediator().NextSubState();
 }
 
 void FirstCrimeSceneScript::NewActivePickup() {
@@ -123,173 +148,122 @@ void FirstCrimeSceneScript::NewActivePickup() {
     _game.SetTrayEnabled(false);
 }
 
-void FirstCrimeSceneScript::ActiveFirstItem() {
-    _resumeGameSignal->Dispatch();
-    if (const auto collected = _game.PickupCollected()) {
-        collected->AddOnce(this, &FirstCrimeSceneScript::FirstItemStartTransitionOut);
-    }
-    if (const auto collect = _game.CollectPickup()) {
-        collect->AddOnce(this, &FirstCrimeSceneScript::RemoveArrowOnClick);
-    }
-    if (_pickup) {
-        _pickup->Activate();
-    }
-}
-
-void FirstCrimeSceneScript::RemoveArrowOnClick() {
-    Overlay().StopArrowAnimation();
-}
-
-void FirstCrimeSceneScript::FirstItemStartTransitionOut() {
-    Mediator().AnalyticsDispatcher(7, AnalyticsTutorialSteps::hog1);
-    _pauseGameSignal->Dispatch();
-    ScreenTargets::Current().SetHeld("Scene.Clutter", false);
-    Overlay().HideSpotLight();
-    Overlay().StopScaleAnimation();
-    _pickup = {};
-    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::FirstItemCompleteTransitionOut));
-}
-
-void FirstCrimeSceneScript::FirstItemCompleteTransitionOut() {
-    Input().RestoreButtons();
-    _resumeGameSignal->Dispatch();
-    ListenForNewPickups(false);
-    Mediator().EnableInputBlocker();
-    Mediator().NextSubState();
-}
-
 // GiveYouAHint: the hint button shows where the second item of the script is.
 
-void FirstCrimeSceneScript::GiveYouAHint() {
-    ListenForNewPickups(true);
+Routine FirstCrimeSceneScript::GiveYouAHint() {
+    _game.FreezeNewPickups(true);
     _pauseGameSignal->Dispatch();
     Input().DeactivateButtons();
-    if (const auto hintAnimation = _game.PlayUserHintAnimation()) {
-        hintAnimation->AddOnce(this, &FirstCrimeSceneScript::GiveYouAHintStartTransitionOut);
-    }
+    const Wait hintShown = NextDispatch(_game.PlayUserHintAnimation(), *this);
     _pickup = _game.TakeScriptedPickup(kHintedItem);
     if (const auto hints = _game.HintsModel()) {
         hints->SetUserHintPickup(_pickup);
     }
-    Overlay().ShowDialog(Action(this, &FirstCrimeSceneScript::OnShowDialogueHint));
-}
+    co_await DialogShown(Mediator());
 
-void FirstCrimeSceneScript::OnShowDialogueHint() {
     const ScreenTarget hint = ScreenTargets::Current().Find("Hud.Hint");
-    _hintsButton = hint ? hint.Object->GetComponent<Button>() : Ref<Button>();
+    const Ref<Button> hintsButton = hint ? hint.Object->GetComponent<Button>() : Ref<Button>();
+    const Action clicked(this, [this] { Mediator().AnalyticsDispatcher(8, AnalyticsTutorialSteps::hog1); });
     hint.SetHeld(false);
-    if (_hintsButton) {
-        _hintsButton->OnClick.AddOnce(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
+    if (hintsButton) {
+        hintsButton->OnClick.AddOnce(clicked);
         // The game's HUD is drawn through the game's camera, as the room is.
-        Overlay().PlayArrowAnimation(_hintsButton->Object());
-        Overlay().PlaySpotLight(_hintsButton->Object());
+        Overlay().PlayArrowAnimation(hintsButton->Object());
+        Overlay().PlaySpotLight(hintsButton->Object());
     }
     Mediator().DisableInputBlocker();
-}
+    co_await hintShown;
 
-void FirstCrimeSceneScript::OnHintsButtonClicked() {
-    Mediator().AnalyticsDispatcher(8, AnalyticsTutorialSteps::hog1);
-}
-
-void FirstCrimeSceneScript::GiveYouAHintStartTransitionOut() {
-    if (_hintsButton) {
-        _hintsButton->Interactable = false;
-        _hintsButton->OnClick.Remove(this, &FirstCrimeSceneScript::OnHintsButtonClicked);
+    if (hintsButton) {
+        hintsButton->Interactable = false;
+        hintsButton->OnClick.Remove(clicked);
     }
     _game.SetFailEnabled(false);
     Overlay().HideSpotLight();
     Overlay().StopArrowAnimation();
-    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut));
-}
+    co_await DialogHidden(Mediator());
 
-void FirstCrimeSceneScript::GiveYouAHintCompleteTransitionOut() {
     _resumeGameSignal->Dispatch();
     // The hint may already have let go of its item once it has been shown.
     const auto hints = _game.HintsModel();
     const Ref<Pickup> hinted = hints && hints->UserHintPickup() ? hints->UserHintPickup() : _pickup;
     _game.DimTrayExcept(hinted);
-    if (const auto collected = _game.PickupCollected()) {
-        collected->AddOnce(this, &FirstCrimeSceneScript::OnCompleteGiveYouAHint);
-    }
+    const Wait collected = NextDispatch(_game.PickupCollected(), *this);
     if (hinted) {
         hinted->Activate();
     }
-}
+    co_await collected;
 
-void FirstCrimeSceneScript::OnCompleteGiveYouAHint() {
     Mediator().AnalyticsDispatcher(9, AnalyticsTutorialSteps::hog1);
     Input().RestoreButtons();
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     _game.SetFailEnabled(true);
+    Mediator().NextSubState();
+}
+
+// Pinch: zoom in on the small third item, tap it, and zoom out again. A large screen needs no zoom and skips it.
+
+Routine FirstCrimeSceneScript::Pinch() {
+    _game.FreezeNewPickups(true);
+    _pauseGameSignal->Dispatch();
+    if (DeviceDetectionHelper::IsZoomAvailable()) {
+        _pinchPlayed = true;
+        Input().DeactivateButtons();
+        _game.SetFailEnabled(false);
+        _pickup = _game.TakeScriptedPickup(kSmallItem);
+        co_await CoachPinch(&Mediator(), &_game, _pickup);
+        _pickup = {};
+    }
+    if (const auto playModel = _game.PlayModel()) {
+        playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
+    }
+    _game.FreezeNewPickups(false);
+    Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
 // FindAllItemLeft: the tray lights up, and the player finds the rest of the items as in any game.
 
-void FirstCrimeSceneScript::FindAllItemLeft() {
+Routine FirstCrimeSceneScript::FindAllItemLeft() {
     Input().DeactivateButtons();
     _game.SetFailEnabled(false);
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     const auto playModel = _game.PlayModel();
     if (playModel) {
         playModel->ActivePickupAddedSignal.Remove(this, &FirstCrimeSceneScript::NewActivePickup);
     }
     _game.SetTrayToNormal();
     // After a taught pinch the game stays paused, so no item would join the pool to bring the dialog.
-    if (!playModel || playModel->PickupsToFindCount < kItemsLeftForClosingDialog || _pinchPlayed) {
-        HighlightTrayItemAndShowDialogue();
-    } else {
-        playModel->ActivePickupAddedSignal.AddOnce(this, &FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue);
+    if (playModel && playModel->PickupsToFindCount >= kItemsLeftForClosingDialog && !_pinchPlayed) {
+        co_await NextDispatch(playModel->ActivePickupAddedSignal, *this);
     }
-}
 
-void FirstCrimeSceneScript::HighlightTrayItemAndShowDialogue() {
-    ShowDialogThenContinue(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut),
-                           {_game.ItemsLeft()});
+    const Wait continued = ContinueTapped(Mediator(), {_game.ItemsLeft()});
     if (const auto character = Mediator().View().characterImage) {
         Overlay().PlaySpotLight(character->Object());
     }
     _game.HighlightFilledTraySlots();
-}
+    co_await continued;
 
-void FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut() {
     Mediator().AnalyticsDispatcher(10, AnalyticsTutorialSteps::hog1);
-    DisableContinueButton(Mediator(), Action(this, &FirstCrimeSceneScript::FindAllItemLeftStartTransitionOut));
     Overlay().HideSpotLight();
-    Overlay().HideDialog(Action(this, &FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut));
-}
-
-void FirstCrimeSceneScript::FindAllItemLeftCompleteTransitionOut() {
+    co_await DialogHidden(Mediator());
     HideContinueContainer(Mediator());
     Input().RestoreButtons();
     // The glow showed what was left while the dialog spoke; kept on, it would draw the tray again every frame.
     _game.StopTrayHighlight();
     _game.ReleaseGame();
     ScreenTargets::Current().SetHeld("Dialog.Skip", false);
-    ListenForNewPickups(false);
-    _startMainMenuSignal->AddOnce(this, &FirstCrimeSceneScript::OnCompleteHOG);
+    _game.FreezeNewPickups(false);
+    const Wait mainMenu = NextDispatch(*_startMainMenuSignal, *this);
     _economyBar.Hold();
     _resumeGameSignal->Dispatch();
     _game.SetTouchesEnabled(true);
     Mediator().AnalyticsDispatcher(11, AnalyticsTutorialSteps::hog1);
-}
+    co_await mainMenu;
 
-void FirstCrimeSceneScript::OnCompleteHOG() {
     Mediator().AnalyticsDispatcher(12, AnalyticsTutorialSteps::hog1end);
     Mediator().NextSubState();
-}
-
-void FirstCrimeSceneScript::ListenForNewPickups(bool listen) {
-    const auto playModel = _game.PlayModel();
-    if (!playModel) {
-        return;
-    }
-    OnboardingMediator& mediator = Mediator();
-    if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    }
 }
 
 void FirstCrimeSceneScript::ReleaseEconomyBar() {

@@ -8,7 +8,6 @@
 
 namespace tarnwick {
 
-class Button;
 class ICaseModel;
 struct AnalyticsGameStartedSignal;
 struct PauseGameSignal;
@@ -40,42 +39,11 @@ private:
     void StartHOGScene();
     void HideTimer();
     void HOGSceneStarted();
-    // FindYourFirstItem
     Routine FindYourFirstItem();
     void NewActivePickup();
-    void ActiveFirstItem();
-    void RemoveArrowOnClick();
-    void FirstItemStartTransitionOut();
-    void FirstItemCompleteTransitionOut();
-    // GiveYouAHint
-    void GiveYouAHint();
-    void OnShowDialogueHint();
-    void OnHintsButtonClicked();
-    void GiveYouAHintStartTransitionOut();
-    void GiveYouAHintCompleteTransitionOut();
-    void OnCompleteGiveYouAHint();
-    // Pinch
-    void PinchIn();
-    void PinchInDialogTransitionInComplete();
-    void PinchInStartTransitionOut();
-    void PinchInCompleteTransitionOut();
-    void ClickOnTheThirdItem();
-    void ActivateThirdItem();
-    void ClickOnTheThirdItemStartTransitionOut();
-    void ClickOnTheThirdItemCompleteTransitionOut();
-    void PinchOut();
-    void PinchOutDialogTransitionInComplete();
-    void PinchOutStartTransitionOut();
-    void PinchOutCompleteTransitionOut();
-    void OnCompletePinch();
-    // FindAllItemLeft
-    void FindAllItemLeft();
-    void HighlightTrayItemAndShowDialogue();
-    void FindAllItemLeftStartTransitionOut();
-    void FindAllItemLeftCompleteTransitionOut();
-    void OnCompleteHOG();
-
-    void ListenForNewPickups(bool listen);
+    Routine GiveYouAHint();
+    Routine Pinch();
+    Routine FindAllItemLeft();
 
     Inject<SceneReadySignal> _sceneReadySignal{this};
     Inject<StartSceneReadyAnimationSignal> _startSceneReadyAnimationSignal{this};
@@ -87,7 +55,6 @@ private:
 
     CrimeSceneCoaching _game{Mediator()};
     Ref<Pickup> _pickup;
-    Ref<Button> _hintsButton;
     /// Off from the end of the coaching until the tablet is introduced.
     HeldEconomyBar _economyBar;
     /// The pinch was taught, not skipped: the game then stays paused until the closing dialog.

@@ -139,7 +139,7 @@ Routine EnterCase2Script::ShowCaseInfo() {
     // The map's own pointer stands over the new case, which the dialog tells the player to tap.
     Overlay().KeepDialogOff("Map.Indicator");
     Overlay().ShowDialog();
-    co_await Dispatched(*showCaseInfo);
+    co_await NextDispatch(*showCaseInfo, *this);
     Mediator().EnableInputBlocker();
     Mediator().NextSubState();
 }
@@ -164,7 +164,7 @@ Routine EnterCase2Script::EnterCase2() {
     Overlay().ShowDialog();
     play.SetHeld(false);
     Mediator().DisableInputBlocker();
-    co_await Dispatched(*_startCaseSignal);
+    co_await NextDispatch(*_startCaseSignal, *this);
     Overlay().StopArrowAnimation();
     Mediator().AnalyticsDispatcher(46, AnalyticsTutorialSteps::loadcase2);
     if (_zoomService) {

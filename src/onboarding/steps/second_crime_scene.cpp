@@ -1,18 +1,12 @@
 #include "onboarding/steps/second_crime_scene.h"
 
+#include <fmt/format.h>
+
 #include "case/case_enums.h"
-#include "case/dialogs/dialog_signals.h"
-#include "case/model/evidence_model_interfaces.h"
 #include "case/model/game_model.h"
 #include "engine/render/image.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout/layout_group.h"
 #include "frame/native/device_info.h"
-#include "investigation/crime_scenes/crime_scene_card.h"
-#include "investigation/crime_scenes/crime_scene_section.h"
-#include "investigation/forensic_kit/forensic_kit.h"
-#include "investigation/tasks/task_row.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/frame/play_signals.h"
 #include "onboarding/onboarding_mediator.h"
@@ -21,7 +15,6 @@
 #include "signals/analytics_signals.h"
 #include "signals/investigation_signals.h"
 #include "ui_kit/pause_signals.h"
-#include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
 
@@ -52,7 +45,7 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
             break;
         case CrimeSceneSelector:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
-            GoToCrimeSceneSelector();
+            Mediator().StartRoutine(TeachCrimeSceneCard());
             break;
         case PrepareHOG:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -60,11 +53,11 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
             break;
         case PinchSecondHOG:
             Mediator().Logger().LogInfo("Tutorial - SelectCrimeSceneProgress - Pinch");
-            PinchInSecondHOG();
+            Mediator().StartRoutine(PinchInSecondHOG());
             break;
         case FindAllItemLeftInecondHOG:
             Mediator().Logger().LogInfo("Tutorial - SelectCrimeSceneProgress - FindAllItemLeft");
-            FindAllItemLeftAfterZoom();
+            Mediator().StartRoutine(FindAllItemLeftAfterZoom());
             break;
         case Complete:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -83,49 +76,26 @@ Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneTask() {
     }
 }
 
-void SelectCrimeSceneIntroductionScript::GoToCrimeSceneSelector() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes) {
-        CrimeSceneSelector();
-        return;
+Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneCard() {
+    if (const GameModel* game = &*_gameModel; game->ActiveMainMenuSection() != MainMenuSectionEnum::CrimeScenes) {
+        Mediator().DisableInputBlocker();
+        Mediator().Logger().LogInfo("Tutorial - waiting for the crime-scenes section");
+        co_await Until([game] { return game->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes; });
     }
-    Mediator().DisableInputBlocker();
-    Mediator().Logger().LogInfo("GoToCrimeSceneSelector - ActiveMainMenuSectionChanged");
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &SelectCrimeSceneIntroductionScript::OnSectionChanged);
-}
-
-void SelectCrimeSceneIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::CrimeScenes) {
-        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &SelectCrimeSceneIntroductionScript::OnSectionChanged);
-        CrimeSceneSelector();
-    }
-}
-
-void SelectCrimeSceneIntroductionScript::CrimeSceneSelector() {
     Mediator().EnableInputBlocker();
-    const ScreenTarget shown = ScreenTargets::Current().Find("CrimeScenes.Section");
-    const auto section = shown ? shown.Object->GetComponent<CrimeScenesSectionView>() : nullptr;
-    if (section && section->gridLayoutGroup && section->gridLayoutGroup->Node().ChildCount() > kSecondCrimeScene) {
-        _crimeSceneElement =
-            section->gridLayoutGroup->Node().Children()[kSecondCrimeScene]->GetComponent<CrimeSceneElementView>();
+    const std::string card = fmt::format("CrimeScenes.Card.{}", kSecondCrimeScene);
+    ScreenTarget play;
+    co_await ForTarget(card + ".Play", play);
+    const Lesson lesson{.lit = {ScreenTargets::Current().Find(card).Object},
+                        .tap = play ? play.Object->GetComponent<Button>() : nullptr,
+                        .what = "card of the second crime scene (" + card + ")"};
+    co_await Teach(&Mediator(), lesson);
+    if (!*lesson.tapped) {
+        co_return;
     }
-    if (!_crimeSceneElement || !_crimeSceneElement->playButton) {
-        ReportMissing(Mediator(), "card of the second crime scene");
-        return;
-    }
-    Input().DeactivateButtons();
-    const Ref<Button>& play = _crimeSceneElement->playButton;
-    play->OnClick.AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked);
-    Overlay().PlaySpotLight(_crimeSceneElement->Object());
-    Overlay().PlayArrowAnimation(play->Object());
-    Overlay().PlayScaleAnimation(play->Object());
-    play->Interactable = true;
+    // The lesson leaves input blocked after its tap; from here the game's own screens take the player's taps.
     Mediator().DisableInputBlocker();
-}
-
-void SelectCrimeSceneIntroductionScript::PlayCrimeSceneButtonClicked() {
     Mediator().AnalyticsDispatcher(22, AnalyticsTutorialSteps::menu1);
-    StopPointing(Mediator());
-    Input().RestoreButtons();
     _sceneReadySignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeScene);
     _analyticsGameStartedSignal->Dispatch();
 }
@@ -161,159 +131,43 @@ void SelectCrimeSceneIntroductionScript::PrepareSecondHOG() {
     Mediator().NextSubState();
 }
 
-void SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
+Routine SelectCrimeSceneIntroductionScript::PinchInSecondHOG() {
     Mediator().DisableInputBlocker();
     _pauseGameSignal->Dispatch();
-    if (!DeviceDetectionHelper::IsZoomAvailable()) {
-        OnCompleteSecondHOGPinch();
-        return;
-    }
-    ListenForNewPickups(true);
-    Input().DeactivateButtons();
-    _game.SetFailEnabled(false);
-    _pickup = _game.TakeScriptedPickup(kZoomedItem);
-    if (!_pickup) {
+    if (DeviceDetectionHelper::IsZoomAvailable()) {
+        _game.FreezeNewPickups(true);
+        Input().DeactivateButtons();
+        _game.SetFailEnabled(false);
         // A game without a script has no item to zoom in on.
-        OnCompleteSecondHOGPinch();
-        return;
+        if (const Ref<Pickup> pickup = _game.TakeScriptedPickup(kZoomedItem)) {
+            co_await CoachPinch(&Mediator(), &_game, pickup);
+        }
     }
-    _pickup->Deactivate();
-    _game.PlacePinchAt(CrimeSceneCoaching::PictureOf(_pickup));
-    Overlay().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete),
-                         {_game.ItemName(_pickup)});
-    Overlay().PlaySpotLight(CrimeSceneCoaching::PictureOf(_pickup));
-}
-
-void SelectCrimeSceneIntroductionScript::PinchInDialogSecondHOGTransitionInComplete() {
-    _game.ShowPinchAt(true, CrimeSceneCoaching::PictureOf(_pickup));
-    Mediator().StartRoutine(
-        WaitForPinch(true, Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGStartTransitionOut)));
-}
-
-void SelectCrimeSceneIntroductionScript::PinchInSecondHOGStartTransitionOut() {
-    Overlay().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut));
-    Overlay().HideSpotLight();
-    Overlay().StopPinch();
-}
-
-void SelectCrimeSceneIntroductionScript::PinchInSecondHOGCompleteTransitionOut() {
-    const auto zoom = _game.ZoomService();
-    if (!zoom) {
-        PrepareToClickOnZoomItem();
-        return;
-    }
-    zoom->ZoomAt(CrimeSceneCoaching::ScreenPositionOf(CrimeSceneCoaching::PictureOf(_pickup)))
-        .Then(this, &SelectCrimeSceneIntroductionScript::PrepareToClickOnZoomItem);
-}
-
-void SelectCrimeSceneIntroductionScript::PrepareToClickOnZoomItem() {
-    _game.SetTouchesEnabled(true);
-    const Ref<SceneObject> picture = CrimeSceneCoaching::PictureOf(_pickup);
-    Overlay().PlaySpotLight(picture);
-    Overlay().PlayArrowAnimation(picture);
-    Overlay().ShowDialog(Action(this, &SelectCrimeSceneIntroductionScript::ActivateZoomItem),
-                         {_game.ItemName(_pickup)});
-    Overlay().PlayScaleAnimation(picture);
-}
-
-void SelectCrimeSceneIntroductionScript::ActivateZoomItem() {
-    _resumeGameSignal->Dispatch();
-    if (const auto collected = _game.PickupCollected()) {
-        collected->AddOnce(this, &SelectCrimeSceneIntroductionScript::ClickOnZoomItemSecondHOGStartTransitionOut);
-    }
-    CrimeSceneCoaching::Present(_pickup);
-    if (_pickup) {
-        _pickup->Activate();
-    }
-}
-
-void SelectCrimeSceneIntroductionScript::ClickOnZoomItemSecondHOGStartTransitionOut() {
-    _pauseGameSignal->Dispatch();
-    Input().DeactivateButtons();
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().HideDialog(
-        Action(this, &SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut));
-}
-
-void SelectCrimeSceneIntroductionScript::ClickOnTheThirdItemSecondHOGCompleteTransitionOut() {
-    Overlay().StopScaleAnimation();
-    Overlay().StopArrowAnimation();
-    PinchOutSecondHOG();
-}
-
-void SelectCrimeSceneIntroductionScript::PinchOutSecondHOG() {
-    _pickup = {};
-    _game.PlacePinchAt({});
-    Overlay().ShowDialog(
-        Action(this, &SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete));
-}
-
-void SelectCrimeSceneIntroductionScript::PinchOutDialogSecondHOGTransitionInComplete() {
-    _game.ShowPinchAt(false, {});
-    Mediator().StartRoutine(
-        WaitForPinch(false, Action(this, &SelectCrimeSceneIntroductionScript::PinchOutStartSecondHOGTransitionOut)));
-}
-
-void SelectCrimeSceneIntroductionScript::PinchOutStartSecondHOGTransitionOut() {
-    Overlay().HideDialog(Action(this, &SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut));
-    Overlay().StopPinch();
-}
-
-void SelectCrimeSceneIntroductionScript::PinchOutCompleteSecondHOGTransitionOut() {
-    if (const auto zoom = _game.ZoomService()) {
-        zoom->ResetZoom().Then(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch);
-    } else {
-        OnCompleteSecondHOGPinch();
-    }
-}
-
-void SelectCrimeSceneIntroductionScript::OnCompleteSecondHOGPinch() {
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     Input().RestoreButtons();
     Mediator().NextSubState();
 }
 
-void SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
+Routine SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
     Input().DeactivateButtons();
-    ListenForNewPickups(true);
+    _game.FreezeNewPickups(true);
     if (const auto character = Mediator().View().characterImage) {
         Overlay().PlaySpotLight(character->Object());
     }
-    ShowDialogThenContinue(
-        Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom),
-        {_game.ItemsLeft()});
+    const Wait continued = ContinueTapped(Mediator(), {_game.ItemsLeft()});
     Mediator().DisableInputBlocker();
-}
+    co_await continued;
 
-void SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom() {
-    DisableContinueButton(
-        Mediator(), Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftStartTransitionOutAfterZoom));
     Overlay().HideSpotLight();
-    Overlay().HideDialog(
-        Action(this, &SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom));
-}
-
-void SelectCrimeSceneIntroductionScript::FindAllItemLeftCompleteTransitionOutAfterZoom() {
+    co_await DialogHidden(Mediator());
     HideContinueContainer(Mediator());
     Input().RestoreButtons();
     _game.ReleaseGame();
-    ListenForNewPickups(false);
+    _game.FreezeNewPickups(false);
     _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
     _resumeGameSignal->Dispatch();
-}
-
-void SelectCrimeSceneIntroductionScript::ListenForNewPickups(bool listen) {
-    const auto playModel = _game.PlayModel();
-    if (!playModel) {
-        return;
-    }
-    OnboardingMediator& mediator = Mediator();
-    if (listen) {
-        playModel->ActivePickupAddedSignal.Add(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    } else {
-        playModel->ActivePickupAddedSignal.Remove(&mediator.Input(), &InputHold::DeactivateNewPickup);
-    }
+    // The zoom's coaching leaves the room without touches.
+    _game.SetTouchesEnabled(true);
 }
 
 }  // namespace tarnwick

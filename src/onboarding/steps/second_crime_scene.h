@@ -7,11 +7,7 @@
 namespace tarnwick {
 
 class Button;
-class CrimeSceneElementView;
-class ForensicKitListElementView;
 class GameModel;
-class IForensicsClueModel;
-enum class MainMenuSectionEnum;
 struct AnalyticsGameStartedSignal;
 struct HideDialogViewCompletedSignal;
 struct PauseGameSignal;
@@ -34,34 +30,16 @@ protected:
 
 private:
     Routine TeachCrimeSceneTask();
-    void GoToCrimeSceneSelector();
-    void OnSectionChanged(MainMenuSectionEnum section);
-    void CrimeSceneSelector();
-    void PlayCrimeSceneButtonClicked();
+    /// Waits for the crime-scenes section, then teaches the second scene's Play.
+    Routine TeachCrimeSceneCard();
     void PlayCrimeScene();
     void OnCompleteCollectPickupInSecondCrimeScene();
     void OnCompleteSecondCrimeScene();
 
     // The in-game sub-steps.
     void PrepareSecondHOG();
-    void PinchInSecondHOG();
-    void PinchInDialogSecondHOGTransitionInComplete();
-    void PinchInSecondHOGStartTransitionOut();
-    void PinchInSecondHOGCompleteTransitionOut();
-    void PrepareToClickOnZoomItem();
-    void ActivateZoomItem();
-    void ClickOnZoomItemSecondHOGStartTransitionOut();
-    void ClickOnTheThirdItemSecondHOGCompleteTransitionOut();
-    void PinchOutSecondHOG();
-    void PinchOutDialogSecondHOGTransitionInComplete();
-    void PinchOutStartSecondHOGTransitionOut();
-    void PinchOutCompleteSecondHOGTransitionOut();
-    void OnCompleteSecondHOGPinch();
-    void FindAllItemLeftAfterZoom();
-    void FindAllItemLeftStartTransitionOutAfterZoom();
-    void FindAllItemLeftCompleteTransitionOutAfterZoom();
-
-    void ListenForNewPickups(bool listen);
+    Routine PinchInSecondHOG();
+    Routine FindAllItemLeftAfterZoom();
 
     Inject<GameModel> _gameModel{this};
     Inject<SceneReadySignal> _sceneReadySignal{this};
@@ -71,8 +49,6 @@ private:
     Inject<AnalyticsGameStartedSignal> _analyticsGameStartedSignal{this};
 
     CrimeSceneCoaching _game{Mediator()};
-    Ref<CrimeSceneElementView> _crimeSceneElement;
-    Ref<Pickup> _pickup;
     /// Off while the second game is played.
     HeldEconomyBar _economyBar;
 };
@@ -84,25 +60,19 @@ public:
 
     TutorialSteps Step() const override { return TutorialSteps::ForensicKitIntroduction; }
     void Enter() override;
-    void OnRemove() override;
 
 protected:
     void Progress(ForensicKitIntroductionState subStep) override;
 
 private:
     Routine TaskListForensicKit();
-    void GoToForensicKit();
-    void OnSectionChanged(MainMenuSectionEnum section);
+    /// Waits for the forensic kit, then teaches its first card's Examine.
     Routine ClickOnForensicKitElement();
-    void PlayForensicKitMinigameButtonClicked();
-    Routine ExamineForensicClueCoroutine();
-    void OnCompleteMinigame();
+    /// Waits for the dialog that follows the examination.
+    Routine ExamineForensicClue();
 
     Inject<GameModel> _gameModel{this};
     Inject<HideDialogViewCompletedSignal> _hideDialogViewCompletedSignal{this};
-
-    Ref<ForensicKitListElementView> _forensicKitElement;
-    std::shared_ptr<IForensicsClueModel> _forensicClue;
 };
 
 }  // namespace tarnwick

@@ -69,6 +69,31 @@ void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContin
         Action(&mediator, [&mediator, onContinue] { EnableContinueButton(mediator, onContinue); }), std::move(args));
 }
 
+Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args) {
+    const auto shown = std::make_shared<bool>(false);
+    mediator.Overlay().ShowDialog(Action(&mediator, [shown] { *shown = true; }), std::move(args));
+    return Until([shown] { return *shown; });
+}
+
+Wait DialogHidden(OnboardingMediator& mediator) {
+    const auto hidden = std::make_shared<bool>(false);
+    mediator.Overlay().HideDialog(Action(&mediator, [hidden] { *hidden = true; }));
+    return Until([hidden] { return *hidden; });
+}
+
+Wait ContinueTapped(OnboardingMediator& mediator, std::vector<std::string> args) {
+    const auto tapped = std::make_shared<bool>(false);
+    const auto offer = std::make_shared<Action>();
+    *offer = Action(&mediator, [&mediator, tapped, offered = std::weak_ptr<Action>(offer)] {
+        *tapped = true;
+        if (const auto action = offered.lock()) {
+            DisableContinueButton(mediator, *action);
+        }
+    });
+    ShowDialogThenContinue(mediator, *offer, std::move(args));
+    return Until([tapped, offer] { return *tapped; });
+}
+
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action) {
     OnboardingView& view = mediator.View();
     for (const Ref<Button>& button : {view.continueButton, view.fullScreenContinueButton}) {

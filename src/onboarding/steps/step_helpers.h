@@ -50,6 +50,26 @@ void EnableContinueButton(OnboardingMediator& mediator, const Action& action);
 /// Shows the running sub-step's next dialog, and offers to go on only once it is in: a tap while it still slides
 /// in would ask it out before it has arrived.
 void ShowDialogThenContinue(OnboardingMediator& mediator, const Action& onContinue, std::vector<std::string> args = {});
+/// Waits for the next dispatch of `event`, as `owner` hears it.
+template <class... Args>
+Wait NextDispatch(Event<Args...>& event, Tracked& owner) {
+    const auto heard = std::make_shared<bool>(false);
+    event.AddOnce(&owner, [heard] { *heard = true; });
+    return Until([heard] { return *heard; });
+}
+/// The same for a game's signal, which is there only while its game runs: without it, the wait is one frame.
+template <class TSignal>
+Wait NextDispatch(const std::shared_ptr<TSignal>& signal, Tracked& owner) {
+    return signal ? NextDispatch(*signal, owner) : NextFrame();
+}
+
+/// Shows the running sub-step's next dialog; the wait ends once it is in.
+Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args = {});
+/// Asks the dialog out; the wait ends once it is gone.
+Wait DialogHidden(OnboardingMediator& mediator);
+/// Shows the running sub-step's next dialog, and offers the continue buttons once it is in; the wait ends at the tap,
+/// which takes them away again.
+Wait ContinueTapped(OnboardingMediator& mediator, std::vector<std::string> args = {});
 /// Takes `action` off both buttons and hides them.
 void DisableContinueButton(OnboardingMediator& mediator, const Action& action);
 void HideContinueContainer(OnboardingMediator& mediator);
@@ -87,15 +107,6 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson);
 Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs = {});
 /// Waits for the tracker's top task, then teaches the lesson of tapping it: its row lit, its button to tap.
 Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson);
-
-/// Waits for the event's next dispatch. Its listener goes with the wait, should the routine stop first.
-template <class... Args>
-Wait Dispatched(Event<Args...>& event) {
-    const auto listener = std::make_shared<Tracked>();
-    const auto dispatched = std::make_shared<bool>(false);
-    event.AddOnce(Delegate<Args...>(listener.get(), [dispatched] { *dispatched = true; }));
-    return Until([listener, dispatched] { return *dispatched; });
-}
 
 /// A target that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);

@@ -11,6 +11,8 @@ public:
 
     /// In screen pixels.
     Vec2 LastTouchPosition;
+    /// Without it a miss goes unreported.
+    bool FailEnabled = true;
 
     /// False until play starts.
     virtual bool TouchesEnabled() const = 0;

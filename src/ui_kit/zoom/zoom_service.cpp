@@ -39,6 +39,16 @@ void ZoomService::SetZoomEnabled(bool enabled) {
     }
 }
 
+float ZoomService::ZoomSpeed() const {
+    return _zoomMediator ? _zoomMediator->Scroll().ZoomSpeed : 1;
+}
+
+void ZoomService::SetZoomSpeed(float speed) {
+    if (_zoomMediator) {
+        _zoomMediator->Scroll().ZoomSpeed = speed;
+    }
+}
+
 Promise<> ZoomService::ResetZoom() {
     return _zoomMediator ? _zoomMediator->ResetZoom() : Promise<>::Resolved();
 }

@@ -15,6 +15,8 @@ public:
     bool IsZooming() const override;
     bool ZoomEnabled() const override { return _zoomEnabled; }
     void SetZoomEnabled(bool enabled) override;
+    float ZoomSpeed() const override;
+    void SetZoomSpeed(float speed) override;
 
     Promise<> ResetZoom() override;
     Promise<> ZoomAt(Vec2 position) override;

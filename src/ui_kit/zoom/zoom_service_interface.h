@@ -27,6 +27,9 @@ public:
     virtual bool IsZooming() const = 0;
     virtual bool ZoomEnabled() const = 0;
     virtual void SetZoomEnabled(bool enabled) = 0;
+    /// How far a pinch zooms the view on screen; 1 when there is none.
+    virtual float ZoomSpeed() const = 0;
+    virtual void SetZoomSpeed(float speed) = 0;
 
     /// Animates out to the least zoom.
     virtual Promise<> ResetZoom() = 0;
