@@ -32,8 +32,10 @@ void ArrestSuspectIntroductionScript::Progress(ArrestSuspectIntroductionState su
     LogSubStep(Mediator(), "ArrestSuspectProgress", subStep);
     switch (subStep) {
         case TaskListMakeTheArrest:
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown},
-                                           Action(this, [this] { Mediator().StartRoutine(TaskListAccusation()); }));
+            Mediator().AwaitStartCondition(
+                {.ready = StartConditionReady::NewTasksShown}, Action(this, [this] {
+                    Mediator().StartRoutine(TeachFirstTaskThenGoOn(&Mediator(), {31, AnalyticsTutorialSteps::menu2}));
+                }));
             break;
         case SuspectSelectorIntroduction: Mediator().StartRoutine(this->SuspectSelectorIntroduction()); break;
         case SelectSuspect: Mediator().StartRoutine(this->SelectSuspect()); break;
@@ -51,15 +53,6 @@ void ArrestSuspectIntroductionScript::OnRemove() {
     Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), false);
     for (const int card : {_suspect, _secondSuspect}) {
         Highlight(Card(card, ".Traits"), false);
-    }
-}
-
-Routine ArrestSuspectIntroductionScript::TaskListAccusation() {
-    const Lesson lesson;
-    co_await TeachFirstTask(&Mediator(), lesson);
-    if (*lesson.tapped) {
-        Mediator().AnalyticsDispatcher(31, AnalyticsTutorialSteps::menu2);
-        Mediator().NextSubState();
     }
 }
 

@@ -37,7 +37,6 @@ private:
     static constexpr int kInnocentCard = 0;
     static constexpr int kNoCard = -1;
 
-    Routine TaskListAccusation();
     /// The task's button opens the suspects section, which takes a few frames to come.
     Routine SuspectSelectorIntroduction();
     /// The innocent's card opens.

@@ -24,9 +24,12 @@ void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subSte
     LogSubStep(Mediator(), "ForensicKitProgress", subStep);
     switch (subStep) {
         case ForensicKitIntroductionState::TaskListForensicKit:
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
-                                            .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
-                                           Action(this, [this] { Mediator().StartRoutine(TaskListForensicKit()); }));
+            Mediator().AwaitStartCondition(
+                {.ready = StartConditionReady::NewTasksShown,
+                 .afterCutscene = FunnelPoint{26, AnalyticsTutorialSteps::menu2}},
+                Action(this, [this] {
+                    Mediator().StartRoutine(TeachFirstTaskThenGoOn(&Mediator(), {27, AnalyticsTutorialSteps::menu2}));
+                }));
             break;
         case ForensicKitIntroductionState::ClickOnForensicKitElement:
             Mediator().StartRoutine(ClickOnForensicKitElement());
@@ -36,15 +39,6 @@ void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subSte
             break;
         case ForensicKitIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case ForensicKitIntroductionState::None: break;
-    }
-}
-
-Routine ForensicKitIntroductionScript::TaskListForensicKit() {
-    const Lesson lesson;
-    co_await TeachFirstTask(&Mediator(), lesson);
-    if (*lesson.tapped) {
-        Mediator().AnalyticsDispatcher(27, AnalyticsTutorialSteps::menu2);
-        Mediator().NextSubState();
     }
 }
 

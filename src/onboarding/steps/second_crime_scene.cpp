@@ -38,10 +38,13 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
     switch (subStep) {
         case TaskListCrimeScene:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
-            Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown,
-                                            .untilCutsceneCompleted = true,
-                                            .beforeCutscene = FunnelPoint{18, AnalyticsTutorialSteps::menu1}},
-                                           Action(this, [this] { Mediator().StartRoutine(TeachCrimeSceneTask()); }));
+            Mediator().AwaitStartCondition(
+                {.ready = StartConditionReady::NewTasksShown,
+                 .untilCutsceneCompleted = true,
+                 .beforeCutscene = FunnelPoint{18, AnalyticsTutorialSteps::menu1}},
+                Action(this, [this] {
+                    Mediator().StartRoutine(TeachFirstTaskThenGoOn(&Mediator(), {21, AnalyticsTutorialSteps::menu1}));
+                }));
             break;
         case CrimeSceneSelector:
             LogSubStep(Mediator(), "SelectCrimeSceneProgress", subStep);
@@ -64,15 +67,6 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
             Mediator().OnCompletedStep(Step());
             break;
         case None: break;
-    }
-}
-
-Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneTask() {
-    const Lesson lesson;
-    co_await TeachFirstTask(&Mediator(), lesson);
-    if (*lesson.tapped) {
-        Mediator().AnalyticsDispatcher(21, AnalyticsTutorialSteps::menu1);
-        Mediator().NextSubState();
     }
 }
 

@@ -29,7 +29,6 @@ protected:
     void Progress(SelectCrimeSceneIntroductionState subStep) override;
 
 private:
-    Routine TeachCrimeSceneTask();
     /// Waits for the crime-scenes section, then teaches the second scene's Play.
     Routine TeachCrimeSceneCard();
     void PlayCrimeScene();
@@ -65,7 +64,6 @@ protected:
     void Progress(ForensicKitIntroductionState subStep) override;
 
 private:
-    Routine TaskListForensicKit();
     /// Waits for the forensic kit, then teaches its first card's Examine.
     Routine ClickOnForensicKitElement();
     /// Waits for the dialog that follows the examination.

@@ -142,6 +142,15 @@ Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson) {
     co_await Teach(mediator, std::move(lesson));
 }
 
+Routine TeachFirstTaskThenGoOn(OnboardingMediator* mediator, FunnelPoint tapped) {
+    const Lesson lesson;
+    co_await TeachFirstTask(mediator, lesson);
+    if (*lesson.tapped) {
+        mediator->AnalyticsDispatcher(tapped.index, tapped.step);
+        mediator->NextSubState();
+    }
+}
+
 Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
     if (!lesson.tap) {
         ReportMissing(*mediator, lesson.what);

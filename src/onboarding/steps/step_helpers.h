@@ -16,6 +16,7 @@ namespace tarnwick {
 
 class Button;
 class OnboardingMediator;
+struct FunnelPoint;
 class SceneObject;
 
 /// How long the tutorial waits for a screen to register a target that it needs, in seconds.
@@ -107,6 +108,8 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson);
 Routine Tell(OnboardingMediator* mediator, std::vector<Ref<SceneObject>> lit, std::vector<std::string> dialogArgs = {});
 /// Waits for the tracker's top task, then teaches the lesson of tapping it: its row lit, its button to tap.
 Routine TeachFirstTask(OnboardingMediator* mediator, Lesson lesson);
+/// Teaches the tap on the tracker's top task, then reports the funnel point and goes on to the next sub-step.
+Routine TeachFirstTaskThenGoOn(OnboardingMediator* mediator, FunnelPoint tapped);
 
 /// A target that the script needs is not there: the step cannot go on, so the player is at least given input back.
 void ReportMissing(OnboardingMediator& mediator, std::string_view what);
