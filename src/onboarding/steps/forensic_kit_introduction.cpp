@@ -43,10 +43,7 @@ void ForensicKitIntroductionScript::Progress(ForensicKitIntroductionState subSte
 }
 
 Routine ForensicKitIntroductionScript::ClickOnForensicKitElement() {
-    if (const GameModel* game = &*_gameModel; game->ActiveMainMenuSection() != MainMenuSectionEnum::ForensicKit) {
-        Mediator().DisableInputBlocker();
-        co_await Until([game] { return game->ActiveMainMenuSection() == MainMenuSectionEnum::ForensicKit; });
-    }
+    co_await ForSection(&Mediator(), &*_gameModel, MainMenuSectionEnum::ForensicKit);
     Mediator().EnableInputBlocker();
     ScreenTarget examine;
     co_await ForTarget("ForensicKit.FirstCard.Examine", examine);

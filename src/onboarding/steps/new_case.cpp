@@ -38,12 +38,6 @@ void UnlockNewCaseScript::Progress(UnlockNewCaseState subStep) {
     }
 }
 
-void UnlockNewCaseScript::OnRemove() {
-    if (_caseModel) {
-        _caseModel->IsNextCaseUnlocked.Unregister(this, &UnlockNewCaseScript::OnNextCaseUnlocked);
-    }
-}
-
 Routine UnlockNewCaseScript::TaskListUnlockNewCase() {
     const Lesson lesson{.dialog = true};
     co_await TeachFirstTask(&Mediator(), lesson);
@@ -53,21 +47,13 @@ Routine UnlockNewCaseScript::TaskListUnlockNewCase() {
     Mediator().RestoreTrackerCloseButtons(true);
     // The press only starts the unlock, which comes once the stars have flown, and never when they are short. Saved
     // before it, the step would send every later launch to a map that waits for a case that is still locked.
-    _caseModel = Mediator().CaseModel();
-    if (!_caseModel || _caseModel->IsNextCaseUnlocked.GetValue()) {
-        Mediator().NextSubState();
-        co_return;
+    const std::shared_ptr<ICaseModel> caseModel = Mediator().CaseModel();
+    if (caseModel && !caseModel->IsNextCaseUnlocked.GetValue()) {
+        // Too few stars: the player is free to earn more, and the next press of the task unlocks the case.
+        Mediator().DisableInputBlocker();
+        co_await Until([caseModel] { return caseModel->IsNextCaseUnlocked.GetValue(); });
     }
-    // Too few stars: the player is free to earn more, and the next press of the task unlocks the case.
-    Mediator().DisableInputBlocker();
-    _caseModel->IsNextCaseUnlocked.Register(this, &UnlockNewCaseScript::OnNextCaseUnlocked);
-}
-
-void UnlockNewCaseScript::OnNextCaseUnlocked() {
-    if (_caseModel->IsNextCaseUnlocked.GetValue()) {
-        _caseModel->IsNextCaseUnlocked.Unregister(this, &UnlockNewCaseScript::OnNextCaseUnlocked);
-        Mediator().NextSubState();
-    }
+    Mediator().NextSubState();
 }
 
 // Step 8: the second case, from the saga map.
@@ -82,7 +68,7 @@ void EnterCase2Script::Progress(EnterCase2State subStep) {
     }
     LogSubStep(Mediator(), "EnterCase2Progress", subStep);
     switch (subStep) {
-        case EnterCase2State::WaitForCaseAnimComplete: WaitForCaseUnlockComplete(); break;
+        case EnterCase2State::WaitForCaseAnimComplete: Mediator().StartRoutine(WaitForCaseUnlockComplete()); break;
         case EnterCase2State::OpenCaseInfo: Mediator().StartRoutine(ShowCaseInfo()); break;
         case EnterCase2State::EnterCase2: Mediator().StartRoutine(EnterCase2()); break;
         case EnterCase2State::Complete: Mediator().OnCompletedStep(Step()); break;
@@ -96,23 +82,21 @@ void EnterCase2Script::OnRemove() {
     }
 }
 
-void EnterCase2Script::WaitForCaseUnlockComplete() {
+Routine EnterCase2Script::WaitForCaseUnlockComplete() {
     _gameModel->SagaMapState = SagaMapState::GoToNextCase;
     _playerModel->Properties().CaseGateLockCaseId.clear();
     Mediator().RestoreTrackerCloseButtons(false);
     Mediator().DisableInputBlocker();
-    _sagaMapCaseNodeAnimationCompleteSignal->AddOnce(this, &EnterCase2Script::OnCaseUnlockAnimComplete);
+    const Wait animated = NextDispatch(*_sagaMapCaseNodeAnimationCompleteSignal, *this, _caseId);
     Overlay().ShowDialog();
-}
+    co_await animated;
 
-void EnterCase2Script::OnCaseUnlockAnimComplete(const std::string& caseId) {
     if (!_zoomService) {
         _zoomService = Mediator().Fetch<IZoomService>();
     }
     if (_zoomService) {
         _zoomService->SetZoomEnabled(false);
     }
-    _caseId = caseId;
     Mediator().NextSubState();
 }
 
@@ -148,9 +132,7 @@ Routine EnterCase2Script::EnterCase2() {
     Mediator().AnalyticsDispatcher(45, AnalyticsTutorialSteps::selectcase2);
     // The map's "tap the case" would stand beside the open popup: the sub-step says its own line instead.
     Overlay().HideDialog();
-    const auto unlit = std::make_shared<bool>(false);
-    Overlay().HideSpotLight(Action(this, [unlit] { *unlit = true; }));
-    co_await Until([unlit] { return *unlit; });
+    co_await SpotLightHidden(Mediator());
     // The popup is requested, not yet open: it comes in the frames after the node's press.
     ScreenTarget play;
     co_await ForTarget("CaseInfo.Play", play);

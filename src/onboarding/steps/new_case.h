@@ -12,7 +12,6 @@ namespace tarnwick {
 
 class GameModel;
 class IPopupManager;
-class ICaseModel;
 class IZoomService;
 class PlayerModel;
 class SagaMapCaseNodeView;
@@ -27,16 +26,13 @@ public:
 
     TutorialSteps Step() const override { return TutorialSteps::UnlockNewCase; }
     void Enter() override;
-    void OnRemove() override;
 
 protected:
     void Progress(UnlockNewCaseState subStep) override;
 
 private:
+    /// Teaches the task, then waits for the case to unlock, which needs the stars that it costs.
     Routine TaskListUnlockNewCase();
-    void OnNextCaseUnlocked();
-
-    std::shared_ptr<ICaseModel> _caseModel;
 };
 
 /// On the saga map: the node of the unlocked case, its info popup, and the start of the second case.
@@ -52,8 +48,8 @@ protected:
     void Progress(EnterCase2State subStep) override;
 
 private:
-    void WaitForCaseUnlockComplete();
-    void OnCaseUnlockAnimComplete(const std::string& caseId);
+    /// The map unlocks the case's node; the wait ends with its animation, which names the case.
+    Routine WaitForCaseUnlockComplete();
     Routine ShowCaseInfo();
     Routine EnterCase2();
 

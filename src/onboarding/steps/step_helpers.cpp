@@ -1,5 +1,6 @@
 #include "onboarding/steps/step_helpers.h"
 
+#include "case/model/game_model.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/canvas_group.h"
@@ -25,6 +26,14 @@ Wait ForTarget(std::string name, ScreenTarget& found) {
         Log::Error("No screen has shown the tutorial's target \"{}\" within {} seconds", name, kTargetWaitSeconds);
         return true;
     });
+}
+
+Routine ForSection(OnboardingMediator* mediator, const GameModel* game, MainMenuSectionEnum section) {
+    if (game->ActiveMainMenuSection() == section) {
+        co_return;
+    }
+    mediator->DisableInputBlocker();
+    co_await Until([game, section] { return game->ActiveMainMenuSection() == section; });
 }
 
 void HeldEconomyBar::Hold() {
@@ -73,6 +82,12 @@ Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args) {
     const auto shown = std::make_shared<bool>(false);
     mediator.Overlay().ShowDialog(Action(&mediator, [shown] { *shown = true; }), std::move(args));
     return Until([shown] { return *shown; });
+}
+
+Wait SpotLightHidden(OnboardingMediator& mediator) {
+    const auto hidden = std::make_shared<bool>(false);
+    mediator.Overlay().HideSpotLight(Action(&mediator, [hidden] { *hidden = true; }));
+    return Until([hidden] { return *hidden; });
 }
 
 Wait DialogHidden(OnboardingMediator& mediator) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,9 +17,11 @@
 namespace tarnwick {
 
 class Button;
+class GameModel;
 class OnboardingMediator;
 struct FunnelPoint;
 class SceneObject;
+enum class MainMenuSectionEnum;
 
 /// How long the tutorial waits for a screen to register a target that it needs, in seconds.
 constexpr float kTargetWaitSeconds = 10;
@@ -25,6 +29,9 @@ constexpr float kTargetWaitSeconds = 10;
 /// Waits until a screen shows the target of that name, and puts it in `found`; leaves it empty, and logs an error that
 /// names it, once `kTargetWaitSeconds` have passed without one.
 Wait ForTarget(std::string name, ScreenTarget& found);
+
+/// Waits until the main menu shows `section`, and leaves the player free to go there meanwhile.
+Routine ForSection(OnboardingMediator* mediator, const GameModel* game, MainMenuSectionEnum section);
 
 /// The economy bar's buttons, switched off while the player is to stay in a game, and put back as they were.
 class HeldEconomyBar {
@@ -58,6 +65,20 @@ Wait NextDispatch(Event<Args...>& event, Tracked& owner) {
     event.AddOnce(&owner, [heard] { *heard = true; });
     return Until([heard] { return *heard; });
 }
+/// The same, and puts what the dispatch carried in `heard` once the wait ends.
+template <class Arg>
+Wait NextDispatch(Event<Arg>& event, Tracked& owner, std::decay_t<Arg>& heard) {
+    // The listener keeps its own copy: the routine that waits may stop before the dispatch comes.
+    const auto carried = std::make_shared<std::optional<std::decay_t<Arg>>>();
+    event.AddOnce(&owner, [carried](const std::decay_t<Arg>& value) { *carried = value; });
+    return Until([carried, &heard] {
+        if (!carried->has_value()) {
+            return false;
+        }
+        heard = **carried;
+        return true;
+    });
+}
 /// The same for a game's signal, which is there only while its game runs: without it, the wait is one frame.
 template <class TSignal>
 Wait NextDispatch(const std::shared_ptr<TSignal>& signal, Tracked& owner) {
@@ -66,6 +87,8 @@ Wait NextDispatch(const std::shared_ptr<TSignal>& signal, Tracked& owner) {
 
 /// Shows the running sub-step's next dialog; the wait ends once it is in.
 Wait DialogShown(OnboardingMediator& mediator, std::vector<std::string> args = {});
+/// Takes the light away; the wait ends once it is out.
+Wait SpotLightHidden(OnboardingMediator& mediator);
 /// Asks the dialog out; the wait ends once it is gone.
 Wait DialogHidden(OnboardingMediator& mediator);
 /// Shows the running sub-step's next dialog, and offers the continue buttons once it is in; the wait ends at the tap,
