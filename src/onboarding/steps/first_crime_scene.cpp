@@ -43,7 +43,7 @@ void FirstCrimeSceneScript::Progress(HOGSceneIntroductionState subStep) {
     }
     LogSubStep(Mediator(), "HOGSceneProgress", subStep);
     switch (subStep) {
-        case HOGSceneIntroductionState::StartHOGScene: IntroDialogHOGScene(); break;
+        case HOGSceneIntroductionState::StartHOGScene: Mediator().StartRoutine(StartHOGScene()); break;
         case HOGSceneIntroductionState::FindYourFirstItem: Mediator().StartRoutine(FindYourFirstItem()); break;
         case HOGSceneIntroductionState::GiveYouAHint: Mediator().StartRoutine(GiveYouAHint()); break;
         case HOGSceneIntroductionState::Pinch: Mediator().StartRoutine(Pinch()); break;
@@ -59,11 +59,17 @@ void FirstCrimeSceneScript::OnRemove() {
 
 // StartHOGScene: the opening dialog is closing; the first crime scene starts without the pre-game screen.
 
-void FirstCrimeSceneScript::IntroDialogHOGScene() {
-    Mediator().PrepareStartHOGScene(Action(this, &FirstCrimeSceneScript::StartHOGScene));
+Routine FirstCrimeSceneScript::StartHOGScene() {
+    // Only a game's ready prompt says that a scene is ready, and no game runs before this one.
+    const Wait ready = NextDispatch(*_sceneReadySignal, *this);
+    // The game starts in the frame in which the dialog goes, while the mediator hands the screen over to it.
+    Mediator().PrepareStartHOGScene(Action(this, &FirstCrimeSceneScript::LaunchFirstScene));
+    co_await ready;
+    Mediator().AnalyticsDispatcher(6, AnalyticsTutorialSteps::hog1start);
+    Mediator().NextSubState();
 }
 
-void FirstCrimeSceneScript::StartHOGScene() {
+void FirstCrimeSceneScript::LaunchFirstScene() {
     const auto caseModel = Mediator().CaseModel();
     if (!caseModel || caseModel->GetCrimeSceneModels().empty()) {
         Mediator().Logger().LogInfo("Tutorial - the first case has no crime scene");
@@ -72,7 +78,6 @@ void FirstCrimeSceneScript::StartHOGScene() {
     }
     caseModel->CurrentlySelectedCrimeScene = caseModel->GetCrimeSceneModels().front();
     _analyticsGameStartedSignal->Dispatch();
-    _sceneReadySignal->AddOnce(this, &FirstCrimeSceneScript::HOGSceneStarted);
     _startSceneReadyAnimationSignal->AddOnce(this, &FirstCrimeSceneScript::HideTimer);
     _startHOGSignal->Dispatch(caseModel->CurrentlySelectedCrimeScene);
     Mediator().DisableInputBlocker();
@@ -82,11 +87,6 @@ void FirstCrimeSceneScript::HideTimer() {
     if (const ScreenTarget timer = ScreenTargets::Current().Find("Hud.Timer")) {
         timer.Object->SetActive(false);
     }
-}
-
-void FirstCrimeSceneScript::HOGSceneStarted() {
-    Mediator().AnalyticsDispatcher(6, AnalyticsTutorialSteps::hog1start);
-    Mediator().NextSubState();
 }
 
 // FindYourFirstItem: only the first item of the script can be found, and everything else waits.

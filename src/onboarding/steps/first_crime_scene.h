@@ -35,10 +35,9 @@ protected:
 
 private:
     // StartHOGScene
-    void IntroDialogHOGScene();
-    void StartHOGScene();
+    Routine StartHOGScene();
+    void LaunchFirstScene();
     void HideTimer();
-    void HOGSceneStarted();
     Routine FindYourFirstItem();
     void NewActivePickup();
     Routine GiveYouAHint();
