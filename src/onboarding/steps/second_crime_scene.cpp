@@ -71,11 +71,7 @@ void SelectCrimeSceneIntroductionScript::Progress(SelectCrimeSceneIntroductionSt
 }
 
 Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneCard() {
-    if (const GameModel* game = &*_gameModel; game->ActiveMainMenuSection() != MainMenuSectionEnum::CrimeScenes) {
-        Mediator().DisableInputBlocker();
-        Mediator().Logger().LogInfo("Tutorial - waiting for the crime-scenes section");
-        co_await Until([game] { return game->ActiveMainMenuSection() == MainMenuSectionEnum::CrimeScenes; });
-    }
+    co_await ForSection(&Mediator(), &*_gameModel, MainMenuSectionEnum::CrimeScenes);
     Mediator().EnableInputBlocker();
     const std::string card = fmt::format("CrimeScenes.Card.{}", kSecondCrimeScene);
     ScreenTarget play;
@@ -90,26 +86,20 @@ Routine SelectCrimeSceneIntroductionScript::TeachCrimeSceneCard() {
     // The lesson leaves input blocked after its tap; from here the game's own screens take the player's taps.
     Mediator().DisableInputBlocker();
     Mediator().AnalyticsDispatcher(22, AnalyticsTutorialSteps::menu1);
-    _sceneReadySignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::PlayCrimeScene);
+    const Wait ready = NextDispatch(*_sceneReadySignal, *this);
     _analyticsGameStartedSignal->Dispatch();
+    co_await ready;
+    co_await PlayCrimeScene();
 }
 
-void SelectCrimeSceneIntroductionScript::PlayCrimeScene() {
+Routine SelectCrimeSceneIntroductionScript::PlayCrimeScene() {
     Mediator().AnalyticsDispatcher(23, AnalyticsTutorialSteps::hog2start);
     Mediator().DisableInputBlocker();
     _economyBar.Hold();
     _game.InitilizeHOGBindings();
-    if (const auto end = _game.End()) {
-        end->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteCollectPickupInSecondCrimeScene);
-    }
-}
-
-void SelectCrimeSceneIntroductionScript::OnCompleteCollectPickupInSecondCrimeScene() {
+    co_await NextDispatch(_game.End(), *this);
     Mediator().AnalyticsDispatcher(24, AnalyticsTutorialSteps::hog2);
-    _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
-}
-
-void SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene() {
+    co_await NextDispatch(*_startMainMenuSignal, *this);
     Mediator().AnalyticsDispatcher(25, AnalyticsTutorialSteps::hog2end);
     // The buttons are restored to what they were, so the bar would otherwise stay off for good.
     _economyBar.Release();
@@ -158,7 +148,7 @@ Routine SelectCrimeSceneIntroductionScript::FindAllItemLeftAfterZoom() {
     Input().RestoreButtons();
     _game.ReleaseGame();
     _game.FreezeNewPickups(false);
-    _startMainMenuSignal->AddOnce(this, &SelectCrimeSceneIntroductionScript::OnCompleteSecondCrimeScene);
+    // The sub-step that started the game still follows it to its end and back to the main menu.
     _resumeGameSignal->Dispatch();
     // The zoom's coaching leaves the room without touches.
     _game.SetTouchesEnabled(true);

@@ -29,11 +29,11 @@ protected:
     void Progress(SelectCrimeSceneIntroductionState subStep) override;
 
 private:
-    /// Waits for the crime-scenes section, then teaches the second scene's Play.
+    /// Waits for the crime-scenes section, then teaches the second scene's Play, and plays the scene.
     Routine TeachCrimeSceneCard();
-    void PlayCrimeScene();
-    void OnCompleteCollectPickupInSecondCrimeScene();
-    void OnCompleteSecondCrimeScene();
+    /// Follows the game to its end and back to the main menu, then goes on; the in-game sub-steps, when configured,
+    /// come meanwhile.
+    Routine PlayCrimeScene();
 
     // The in-game sub-steps.
     void PrepareSecondHOG();
