@@ -50,7 +50,7 @@ void TabletIntroductionScript::Progress(TabletIntroductionState subStep) {
                                            Action(this, [this] { Mediator().StartRoutine(Tablet()); }));
             break;
         case TabletIntroductionState::TaskListIntroduction: Mediator().StartRoutine(TaskListIntroduction()); break;
-        case TabletIntroductionState::ClickOnAnalyzeButton: GoToLaboratory(); break;
+        case TabletIntroductionState::ClickOnAnalyzeButton: Mediator().StartRoutine(AnalyzeInLaboratory()); break;
         case TabletIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case TabletIntroductionState::None: break;
     }
@@ -58,9 +58,7 @@ void TabletIntroductionScript::Progress(TabletIntroductionState subStep) {
 
 void TabletIntroductionScript::OnRemove() {
     if (_labClueModel) {
-        _labClueModel->State.Unregister(this, &TabletIntroductionScript::AnalyzeButtonClicked);
-        _labClueModel->State.Unregister(this, &TabletIntroductionScript::ClickOnFinishAnalyze);
-        _labClueModel->State.Unregister(this, &TabletIntroductionScript::FinishAnalyzeClicked);
+        _labClueModel->State.Unregister(this, &TabletIntroductionScript::OnAnalysisStateChanged);
     }
     _buyout.SetHeld(false);
     RemoveCardGroups();
@@ -89,28 +87,11 @@ Routine TabletIntroductionScript::TaskListIntroduction() {
     }
 }
 
-void TabletIntroductionScript::GoToLaboratory() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::Laboratory) {
-        Mediator().EnableInputBlocker();
-        ClickOnAnalyzeButton(MainMenuSectionEnum::Laboratory);
-        return;
-    }
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &TabletIntroductionScript::ClickOnAnalyzeButton);
-    Mediator().DisableInputBlocker();
-}
-
-void TabletIntroductionScript::ClickOnAnalyzeButton(MainMenuSectionEnum section) {
-    if (section != MainMenuSectionEnum::Laboratory) {
-        return;
-    }
+Routine TabletIntroductionScript::AnalyzeInLaboratory() {
+    co_await ForSection(&Mediator(), &*_gameModel, MainMenuSectionEnum::Laboratory);
     Mediator().AnalyticsDispatcher(15, AnalyticsTutorialSteps::menu1);
     Mediator().EnableInputBlocker();
-    _gameModel->ActiveMainMenuSectionChanged.Remove(this, &TabletIntroductionScript::ClickOnAnalyzeButton);
     Input().DeactivateButtons();
-    Mediator().StartRoutine(OnAnalyzeButton());
-}
-
-Routine TabletIntroductionScript::OnAnalyzeButton() {
     co_await ForTarget("Laboratory.Card0", _card);
     co_await NextFrame();
     const ScreenTargets& targets = ScreenTargets::Current();
@@ -133,8 +114,47 @@ Routine TabletIntroductionScript::OnAnalyzeButton() {
         _watchAds = GroupOf(watchAd.Object);
     }
     Mediator().DisableInputBlocker();
-    if (_labClueModel) {
-        _labClueModel->State.Register(this, &TabletIntroductionScript::AnalyzeButtonClicked);
+    if (!_labClueModel) {
+        co_return;
+    }
+    _analysisChanges = 0;
+    _labClueModel->State.Register(this, &TabletIntroductionScript::OnAnalysisStateChanged);
+    const auto changed = [this](int times) { return Until([this, times] { return _analysisChanges >= times; }); };
+
+    // The analysis has started.
+    co_await changed(1);
+    Mediator().AnalyticsDispatcher(16, AnalyticsTutorialSteps::menu1);
+    StopPointing(Mediator());
+
+    // It is done, and the same button collects its result.
+    co_await changed(2);
+    Mediator().DisableInputBlocker();
+    if (_analyzeButton) {
+        PointAtAnalysis();
+    }
+
+    // Collected.
+    co_await changed(3);
+    _labClueModel->State.Unregister(this, &TabletIntroductionScript::OnAnalysisStateChanged);
+    Mediator().AnalyticsDispatcher(17, AnalyticsTutorialSteps::menu1);
+    SetCardPartsAlpha(1, 1, 1);
+    RemoveCardGroups();
+    StopPointing(Mediator());
+    Input().RestoreButtons();
+    Mediator().NextSubState();
+}
+
+void TabletIntroductionScript::OnAnalysisStateChanged() {
+    // Within the change itself: a frame later the card would already show, and take a tap on, what skips the
+    // analysis.
+    switch (++_analysisChanges) {
+        case 1:
+            Mediator().EnableInputBlocker();
+            SetCardPartsAlpha(0, 0, 0);
+            break;
+        case 2: SetCardPartsAlpha(1, 0, 1); break;
+        case 3: Mediator().EnableInputBlocker(); break;
+        default: break;
     }
 }
 
@@ -143,41 +163,6 @@ void TabletIntroductionScript::PointAtAnalysis() const {
     Overlay().PlaySpotLight(_card.Object);
     Overlay().PlayArrowAnimation(_analyzeButton->Object());
     Overlay().PlayScaleAnimation(_analyzeButton->Object());
-}
-
-void TabletIntroductionScript::AnalyzeButtonClicked() {
-    Mediator().EnableInputBlocker();
-    _labClueModel->State.Unregister(this, &TabletIntroductionScript::AnalyzeButtonClicked);
-    Mediator().AnalyticsDispatcher(16, AnalyticsTutorialSteps::menu1);
-    // While it runs, nothing on the card may skip the analysis.
-    SetCardPartsAlpha(0, 0, 0);
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    _labClueModel->State.Register(this, &TabletIntroductionScript::ClickOnFinishAnalyze);
-}
-
-void TabletIntroductionScript::ClickOnFinishAnalyze() {
-    _labClueModel->State.Unregister(this, &TabletIntroductionScript::ClickOnFinishAnalyze);
-    Mediator().DisableInputBlocker();
-    _labClueModel->State.Register(this, &TabletIntroductionScript::FinishAnalyzeClicked);
-    SetCardPartsAlpha(1, 0, 1);
-    if (_analyzeButton) {
-        PointAtAnalysis();
-    }
-}
-
-void TabletIntroductionScript::FinishAnalyzeClicked() {
-    _labClueModel->State.Unregister(this, &TabletIntroductionScript::FinishAnalyzeClicked);
-    Mediator().EnableInputBlocker();
-    Mediator().AnalyticsDispatcher(17, AnalyticsTutorialSteps::menu1);
-    SetCardPartsAlpha(1, 1, 1);
-    RemoveCardGroups();
-    Overlay().HideSpotLight();
-    Overlay().StopArrowAnimation();
-    Overlay().StopScaleAnimation();
-    Input().RestoreButtons();
-    Mediator().NextSubState();
 }
 
 void TabletIntroductionScript::SetCardPartsAlpha(float analyzeButton, float instantText, float watchAd) const {
@@ -217,7 +202,7 @@ void SuspectIntroductionScript::Progress(SuspectIntroductionState subStep) {
             Mediator().AwaitStartCondition({.ready = StartConditionReady::NewTasksShown},
                                            Action(this, [this] { Mediator().StartRoutine(TaskListTalkToSuspect()); }));
             break;
-        case SuspectIntroductionState::SuspectSelector: GoToSuspectSelector(); break;
+        case SuspectIntroductionState::SuspectSelector: Mediator().StartRoutine(SuspectScreen()); break;
         case SuspectIntroductionState::Complete: Mediator().OnCompletedStep(Step()); break;
         case SuspectIntroductionState::None: break;
     }
@@ -231,23 +216,8 @@ Routine SuspectIntroductionScript::TaskListTalkToSuspect() {
     }
 }
 
-void SuspectIntroductionScript::GoToSuspectSelector() {
-    if (_gameModel->ActiveMainMenuSection() == MainMenuSectionEnum::Suspects) {
-        Mediator().StartRoutine(SuspectScreen());
-        return;
-    }
-    Mediator().DisableInputBlocker();
-    _gameModel->ActiveMainMenuSectionChanged.Add(this, &SuspectIntroductionScript::OnSectionChanged);
-}
-
-void SuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum section) {
-    if (section == MainMenuSectionEnum::Suspects) {
-        _gameModel->ActiveMainMenuSectionChanged.Remove(this, &SuspectIntroductionScript::OnSectionChanged);
-        Mediator().StartRoutine(SuspectScreen());
-    }
-}
-
 Routine SuspectIntroductionScript::SuspectScreen() {
+    co_await ForSection(&Mediator(), &*_gameModel, MainMenuSectionEnum::Suspects);
     const ScreenTargets& targets = ScreenTargets::Current();
     const ScreenTarget talk = targets.Find("Suspects.Card0.Talk");
     // The portrait that the dialog speaks of, and the button that it names.

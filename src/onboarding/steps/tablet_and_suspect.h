@@ -32,15 +32,11 @@ private:
     /// The tracker's tablet, shown by the partner.
     Routine Tablet();
     Routine TaskListIntroduction();
-    void GoToLaboratory();
-    void ClickOnAnalyzeButton(MainMenuSectionEnum section);
-    /// Waits for the laboratory's first card, and points at its analysis.
-    Routine OnAnalyzeButton();
-    // The analysis goes on by the clue's state, which the script follows as it changes, so that no part of the card
-    // that skips it shows for a moment.
-    void AnalyzeButtonClicked();
-    void ClickOnFinishAnalyze();
-    void FinishAnalyzeClicked();
+    /// Waits for the laboratory and its first card, then teaches the analysis: its start, and the collection of its
+    /// result.
+    Routine AnalyzeInLaboratory();
+    /// Keeps the card's skip controls hidden and input held as the clue's state changes, in the same change.
+    void OnAnalysisStateChanged();
     /// Lights the card and points at its button, which waits for its next tap.
     void PointAtAnalysis() const;
     /// Shows or hides the parts of the laboratory card that would let the player skip the analysis.
@@ -57,6 +53,8 @@ private:
     Ref<CanvasGroup> _analyzeButtonCanvasGroup;
     Ref<CanvasGroup> _analyzeTextCanvasGroup;
     Ref<CanvasGroup> _watchAds;
+    /// The clue's state changes heard since the analysis was offered.
+    int _analysisChanges = 0;
 };
 
 /// The next task leads to the suspects section, where the player questions a suspect.
@@ -72,8 +70,7 @@ protected:
 
 private:
     Routine TaskListTalkToSuspect();
-    void GoToSuspectSelector();
-    void OnSectionChanged(MainMenuSectionEnum section);
+    /// Waits for the suspects section, then teaches the first suspect's questioning.
     Routine SuspectScreen();
 
     Inject<GameModel> _gameModel{this};
