@@ -13,7 +13,6 @@ namespace tarnwick {
 class Button;
 class GameModel;
 class ICaseModel;
-class ISuspectModel;
 enum class MainMenuSectionEnum;
 struct HighlightTraitsSignal;
 struct ShowAccusationSignal;
@@ -47,20 +46,17 @@ private:
     Routine SelectSecondSuspect();
     /// Back to the suspects side by side.
     Routine GloabalSuspectView();
+    /// Lets the arrest be made, and waits for it and for the case to close.
     Routine MakeTheArrest();
-    /// Frees both accusations and the traits, and lights both portraits, until the culprit is arrested.
-    void LetTheArrestBeMade();
+    /// Frees both accusations and the traits, and lights both portraits, until the culprit is arrested; false, with
+    /// the player given input back, when the cards are not there.
+    bool LetTheArrestBeMade();
+    /// The innocent was accused: the dialog says so, points at the card's close, and then at the culprit alone.
+    Routine ExplainWrongAccusation();
 
     void HightlightSuspectTraits();
     void Detail();
     void OnSectionChanged(MainMenuSectionEnum section);
-    void OnCulpritStateChanged();
-    void AccusationComplete();
-    void WaitForCaseCompleted();
-    void AccusationInnoncent();
-    void AccusationInnocentComplete();
-    void ActiveNextSuspectAccusation();
-    void RetryAccusation();
 
     /// A part of the card at `index` of the suspect list, as the list registers it: the picture when `part` is
     /// empty, else ".Open", ".Lens", ".Close", ".Talk" or ".Traits".
@@ -81,7 +77,6 @@ private:
     int _secondSuspect = kNoCard;
     /// The card whose traits were last made to keep still.
     int _stillTraits = kNoCard;
-    std::shared_ptr<ISuspectModel> _culprit;
     std::shared_ptr<ICaseModel> _caseModel;
 };
 

@@ -30,10 +30,37 @@ Routine ArrestSuspectIntroductionScript::MakeTheArrest() {
     Input().DeactivateButtons();
     co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(38, AnalyticsTutorialSteps::menu2);
-    LetTheArrestBeMade();
+    if (!LetTheArrestBeMade()) {
+        co_return;
+    }
+    // The arrest is the culprit's accusation going through, not the press: too few stars refuse it, and the
+    // player may then leave to earn more and accuse again from a card made anew.
+    const std::shared_ptr<ISuspectModel> culprit = _caseModel->GetCulprit();
+    if (!culprit) {
+        co_return;
+    }
+    co_await Until([culprit] { return culprit->StateValue() == CaseComponentState::Completed; });
+
+    for (const int card : {_suspect, _secondSuspect}) {
+        Highlight(Card(card, ".Traits"), false);
+    }
+    Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), false);
+    Mediator().AnalyticsDispatcher(41, AnalyticsTutorialSteps::menu2);
+    ForgetCardListeners();
+    Mediator().EnableInputBlocker();
+    Overlay().HideSpotLight();
+    Overlay().HideSecondSpotLight();
+    Mediator().RestoreTrackerCloseButtons(false);
+    Input().RestoreButtons();
+    // The case closes after its culprit's arrest; the step goes on at its next change.
+    const std::shared_ptr<ICaseModel> caseModel = Mediator().CaseModel();
+    if (caseModel && caseModel->StateValue() != CaseComponentState::Completed) {
+        co_await Until([caseModel, was = caseModel->StateValue()] { return caseModel->StateValue() != was; });
+    }
+    Mediator().NextSubState();
 }
 
-void ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
+bool ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
     SetInteractable(Mediator().View().continueButton, false);
     _showAccusationSignal->Dispatch();
     _suspect = kCulpritCard;
@@ -43,9 +70,8 @@ void ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
     _caseModel = Mediator().CaseModel();
     if (!accuseCulprit || !accuseInnocent || !_caseModel) {
         ReportMissing(Mediator(), "suspect card (Suspects.Card0.Talk, Suspects.Card1.Talk)");
-        return;
+        return false;
     }
-    _culprit = _caseModel->GetCulprit();
     SetShown(accuseCulprit, true);
     SetInteractable(accuseCulprit, true);
     for (const int card : {_suspect, _secondSuspect}) {
@@ -54,15 +80,10 @@ void ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
             open->Interactable = true;
         }
     }
-    // The arrest is the culprit's accusation going through, not the press: too few stars refuse it, and the
-    // player may then leave to earn more and accuse again from a card made anew.
-    if (_culprit) {
-        _culprit->State.Register(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
-    }
     _gameModel->ActiveMainMenuSectionChanged.Add(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
 
     SetShown(accuseInnocent, true);
-    accuseInnocent->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::AccusationInnoncent);
+    accuseInnocent->OnClick.AddOnce(this, [this] { Mediator().StartRoutine(ExplainWrongAccusation()); });
     SetInteractable(accuseInnocent, true);
 
     for (const int card : {_secondSuspect, _suspect}) {
@@ -72,6 +93,7 @@ void ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
     Overlay().PlaySpotLight(Card(_suspect).Object);
     Overlay().SecondSpotlight(Card(_secondSuspect).Object);
     Mediator().DisableInputBlocker();
+    return true;
 }
 
 void ArrestSuspectIntroductionScript::Detail() {
@@ -97,70 +119,30 @@ void ArrestSuspectIntroductionScript::OnSectionChanged(MainMenuSectionEnum secti
     Input().RestoreButtons();
 }
 
-void ArrestSuspectIntroductionScript::OnCulpritStateChanged() {
-    if (_culprit->StateValue() == CaseComponentState::Completed) {
-        _culprit->State.Unregister(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
-        AccusationComplete();
-    }
-}
-
-void ArrestSuspectIntroductionScript::AccusationComplete() {
-    for (const int card : {_suspect, _secondSuspect}) {
-        Highlight(Card(card, ".Traits"), false);
-    }
-    Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), false);
-    Mediator().AnalyticsDispatcher(41, AnalyticsTutorialSteps::menu2);
-    ForgetCardListeners();
-    Mediator().EnableInputBlocker();
-    Overlay().HideSpotLight();
-    Overlay().HideSecondSpotLight();
-    Mediator().RestoreTrackerCloseButtons(false);
-    Input().RestoreButtons();
-    _caseModel = Mediator().CaseModel();
-    if (!_caseModel || _caseModel->StateValue() == CaseComponentState::Completed) {
-        Mediator().NextSubState();
-        return;
-    }
-    _caseModel->State.Register(this, &ArrestSuspectIntroductionScript::WaitForCaseCompleted);
-}
-
-void ArrestSuspectIntroductionScript::WaitForCaseCompleted() {
-    _caseModel->State.Unregister(this, &ArrestSuspectIntroductionScript::WaitForCaseCompleted);
-    Mediator().NextSubState();
-}
-
-void ArrestSuspectIntroductionScript::AccusationInnoncent() {
+Routine ArrestSuspectIntroductionScript::ExplainWrongAccusation() {
     Mediator().AnalyticsDispatcher(39, AnalyticsTutorialSteps::menu2incorrect);
-    Overlay().HideSpotLight(Action(this, &ArrestSuspectIntroductionScript::AccusationInnocentComplete));
+    const Wait unlit = SpotLightHidden(Mediator());
     Overlay().HideSecondSpotLight();
     Input().DeactivateButtons();
-}
+    co_await unlit;
 
-void ArrestSuspectIntroductionScript::AccusationInnocentComplete() {
-    Overlay().ShowDialog(Action(this, &ArrestSuspectIntroductionScript::ActiveNextSuspectAccusation));
+    const Wait shown = DialogShown(Mediator());
     if (const Ref<SceneObject> close = Card(_secondSuspect, ".Close").Object) {
         Overlay().PlayArrowAnimation(close);
         Overlay().PlaySpotLight(close);
     }
-}
+    co_await shown;
 
-void ArrestSuspectIntroductionScript::ActiveNextSuspectAccusation() {
     // An accusation made from the overview leaves no card open to close, so there is nothing to go back from.
-    const Ref<Button> close = CardButton(_secondSuspect, ".Close");
-    if (!close || !close->Node().IsActiveInHierarchy()) {
-        RetryAccusation();
-        return;
+    if (const Ref<Button> close = CardButton(_secondSuspect, ".Close"); close && close->Node().IsActiveInHierarchy()) {
+        const Wait closed = NextDispatch(close->OnClick, *this);
+        close->Interactable = true;
+        Mediator().DisableInputBlocker();
+        co_await closed;
     }
-    close->OnClick.AddOnce(this, &ArrestSuspectIntroductionScript::RetryAccusation);
-    close->Interactable = true;
-    Mediator().DisableInputBlocker();
-}
 
-void ArrestSuspectIntroductionScript::RetryAccusation() {
+    // The retry: only the culprit's accusation is left to make.
     Mediator().AnalyticsDispatcher(40, AnalyticsTutorialSteps::menu2incorrect);
-    if (const Ref<Button> close = CardButton(_secondSuspect, ".Close")) {
-        close->OnClick.Remove(this, &ArrestSuspectIntroductionScript::RetryAccusation);
-    }
     Input().DeactivateButtons();
     Overlay().HideDialog();
     Overlay().HideSpotLight();
@@ -178,9 +160,6 @@ void ArrestSuspectIntroductionScript::ForgetCardListeners() {
                 button->OnClick.RemoveAll(this);
             }
         }
-    }
-    if (_culprit) {
-        _culprit->State.Unregister(this, &ArrestSuspectIntroductionScript::OnCulpritStateChanged);
     }
     _gameModel->ActiveMainMenuSectionChanged.Remove(this, &ArrestSuspectIntroductionScript::OnSectionChanged);
 }
