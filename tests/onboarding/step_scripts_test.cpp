@@ -4,6 +4,7 @@
 #include <string_view>
 #include "case/definitions/case_component_vo.h"
 #include "case/model/case_model_interface.h"
+#include "case/model/evidence_model_interfaces.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
 #include "core/tween/tween_group.h"
@@ -19,6 +20,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/lifecycle/application_model.h"
+#include "frame/observable.h"
+#include "frame/views/base_view.h"
 #include "frame/views/screen_targets.h"
 #include "investigation/traits/trait_list_element.h"
 #include "minigames/frame/pickups/pickup.h"
@@ -174,6 +177,42 @@ TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutsceneP
     Play("tap LandingMenu/**/Play\nwait-tappable Tablet/**/text=Search\n");
     EXPECT_FALSE(reported(18));
     EXPECT_EQ(LastStep(), TutorialSteps::SuspectIntroduction);
+}
+
+TEST_F(StepScriptsTest, TheAnalysisHidesTheCardsSkipControlsWithinTheChangeThatStartsIt) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(kFirstGame);
+    std::vector<int> funnel;
+    const Tracked owner;
+    Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+        &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    const std::string toTheSecondScene = kToTheSecondScene;
+    const std::string analyse = "tap LaboratoryCard/**/text=Analyse\n";
+    Play(toTheSecondScene.substr(0, toTheSecondScene.find(analyse)) + "wait-tappable LaboratoryCard/**/text=Analyse\n");
+    const ScreenTarget card = ScreenTargets::Current().Find("Laboratory.Card0");
+    ASSERT_TRUE(card);
+    const auto clue = card.Object->GetComponent<BaseView>()->Data().As<ILaboratoryClueModel>();
+    ASSERT_TRUE(clue);
+
+    // Heard after the tutorial's listener, in the same change: a frame later the skip controls could take a tap.
+    std::vector<float> skipAlphas;
+    clue->State.Register(&owner, [&](const ObservableChangeset<CaseComponentState>& change) {
+        if (change.newValue != CaseComponentState::Active) {
+            return;
+        }
+        for (const char* part : {"Laboratory.Card0.Instant", "Laboratory.Card0.WatchAd"}) {
+            const ScreenTarget target = ScreenTargets::Current().Find(part);
+            const Ref<CanvasGroup> group = target ? target.Object->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+            skipAlphas.push_back(group ? group->Alpha : 1);
+        }
+    });
+    Play(analyse + "tap LaboratoryCard/**/text=Collect\nread-dialog LabResult\n");
+    EXPECT_EQ(skipAlphas, (std::vector<float>{0, 0}));
+    std::vector<int> laboratory;
+    std::ranges::copy_if(funnel, std::back_inserter(laboratory), [](int index) { return index >= 15 && index <= 17; });
+    EXPECT_EQ(laboratory, (std::vector{15, 16, 17}));
+    EXPECT_EQ(LastStep(), TutorialSteps::TabletIntroduction);
 }
 
 TEST_F(StepScriptsTest, ThePinchHintStandsOnItsItemAndGoesAsSoonAsThePinchCounts) {
