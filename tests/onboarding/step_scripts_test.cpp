@@ -19,6 +19,7 @@
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/observable.h"
 #include "frame/views/base_view.h"
@@ -141,6 +142,33 @@ TEST_F(StepScriptsTest, TheArrestStepHoldsAndLightsEachFilesTraitsInTurnAndRepor
     std::vector<int> arrest;
     std::ranges::copy_if(funnel, std::back_inserter(arrest), [](int index) { return index >= 31 && index <= 41; });
     EXPECT_EQ(arrest, (std::vector{31, 32, 33, 34, 35, 36, 37, 38, 41}));
+}
+
+TEST_F(StepScriptsTest, AWrongAccusationIsExplainedThenOnlyTheCulpritCanBeAccusedAndTheStepGoesOn) {
+    StartAtLandingMenu();
+    Shared<ApplicationModel>().EnabledOnboarding = true;
+    Play(kFirstGame);
+    Play(kToTheSecondScene);
+    Play(kToTheArrest);
+    std::vector<int> funnel;
+    const Tracked owner;
+    Shared<AnalyticsOnboardingSignal>().Add(Delegate<int, AnalyticsTutorialSteps>(
+        &owner, [&](int index, AnalyticsTutorialSteps /*phase*/) { funnel.push_back(index); }));
+    Play("tap SuspectCard/**/text=Accuse\nexpect-text Onboarding/Bubble/Text \"Not quite\"\ntap SuspectCard/Close\n");
+    Play("wait-tappable SuspectCard/**/text=Accuse\n");
+    EXPECT_EQ(funnel, (std::vector{39, 40}));
+    // The innocent's accusation is off, the culprit's on.
+    for (const auto& [name, on] : {std::pair{"Suspects.Card0.Talk", false}, std::pair{"Suspects.Card1.Talk", true}}) {
+        const ScreenTarget accuse = ScreenTargets::Current().Find(name);
+        ASSERT_TRUE(accuse) << name;
+        EXPECT_EQ(accuse.Object->GetComponent<Button>()->Interactable, on) << name;
+    }
+    Play("tap SuspectCard/**/text=Accuse\n");
+    Play(kToTheUnlock);
+    // The arrest's own point, and then the next step's.
+    ASSERT_GE(funnel.size(), 3U);
+    EXPECT_EQ(std::vector(funnel.begin(), funnel.begin() + 3), (std::vector{39, 40, 41}));
+    EXPECT_EQ(LastStep(), TutorialSteps::ArrestSuspectIntroduction);
 }
 
 TEST_F(StepScriptsTest, AStepReportsItsCutscenesFunnelPointsOnlyWhenTheCutscenePlaysInIt) {
