@@ -54,8 +54,8 @@ protected:
 private:
     void WaitForCaseUnlockComplete();
     void OnCaseUnlockAnimComplete(const std::string& caseId);
-    Routine ShowCaseInfo();
-    Routine EnterCase2();
+    Routine PrepareShowCaseInfo();
+    Routine PrepareEnterCase2();
 
     Inject<GameModel> _gameModel{this};
     Inject<PlayerModel> _playerModel{this};
