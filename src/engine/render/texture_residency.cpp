@@ -196,7 +196,8 @@ bool TextureResidency::IsDecodingAhead(const Texture& texture) const {
 
 bool TextureResidency::IsDecodingAhead() const {
     return std::ranges::any_of(_textures, [](const auto& entry) {
-        return !entry.first.expired() && entry.second.ahead && !entry.second.ahead->isDone;
+        const std::optional<Ahead>& ahead = entry.second.ahead;
+        return !entry.first.expired() && ahead && !ahead->isDone && !ahead->shrinks;
     });
 }
 
@@ -250,6 +251,9 @@ void TextureResidency::DecodeAhead() {
         _storedInFrame.reset();
     }
     LetGoOfUnseenAhead();
+    // A smaller copy takes the place of the larger one before any list of the frame draws it, so that each shows it
+    // alike.
+    const bool mayShrink = _frame != Engine::Time().frameCount;
     const auto start = std::chrono::steady_clock::now();
     for (auto& [held, resident] : _textures) {
         if (!resident.ahead || held.expired()) {
@@ -262,6 +266,13 @@ void TextureResidency::DecodeAhead() {
                 resident.ahead.reset();
                 break;
             }
+        }
+        if (mayShrink && resident.ahead && resident.ahead->isDone && resident.ahead->shrinks) {
+            resident.largestDrawnScale = resident.ahead->scale;
+            resident.drawnSmallerSince = 0;
+            // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
+            resident.uploaded.reset();
+            StoreDecodedAhead(resident, *held.lock());
         }
     }
 }
@@ -364,13 +375,14 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     const float wanted = texture->CanShrink() ? ScaleFor(details.at(texture.get()).most) : 1;
     if (wanted >= resident.largestDrawnScale || !resident.uploaded) {
         resident.drawnSmallerSince = 0;
+        if (resident.ahead && resident.ahead->shrinks) {
+            resident.ahead.reset();
+        }
     } else if (resident.drawnSmallerSince == 0) {
         resident.drawnSmallerSince = _pictureCount;
     } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking && isFirstInFrame) {
-        resident.largestDrawnScale = wanted;
-        resident.drawnSmallerSince = 0;
-        // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
-        resident.uploaded.reset();
+        // The smaller copy is decoded over the frames that follow, while the larger one is drawn.
+        ShrinkAhead(resident, *texture, details.at(texture.get()), wanted);
     }
     if (!resident.uploaded) {
         resident.uploaded = std::make_unique<Uploaded>();
@@ -431,6 +443,20 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     // What gives up its picture once taken can share no page: a page may not take a patch of it.
     const bool mayShare = !resident.staysApart && (texture->IsReadable() || texture->CanDecodeAgain());
     Store(uploaded, *texture, details.at(texture.get()), std::move(texels), mayShare);
+}
+
+void TextureResidency::ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale) {
+    if (resident.ahead &&
+        (!resident.ahead->shrinks || resident.ahead->scale != scale || resident.ahead->version != texture.Version())) {
+        resident.ahead.reset();
+    }
+    if (!resident.ahead) {
+        std::optional<PictureFile::Decoding> decoding;
+        if (Guarded("A picture cannot be decoded ahead", [&] { decoding.emplace(texture.StartDecoding(scale)); })) {
+            resident.ahead.emplace(
+                Ahead{std::move(*decoding), scale, texture.Version(), detail, /*isDone=*/false, /*shrinks=*/true});
+        }
+    }
 }
 
 bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& texture, const Detail& detail, float scale,

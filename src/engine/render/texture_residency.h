@@ -33,9 +33,10 @@ struct PictureDecoded {
 
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
 /// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
-/// once they are long out of sight. A picture that a list draws wholly hidden, as a screen built behind a loading
-/// cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame pays for all of
-/// it; it is decoded at once where it comes into sight first. It must not outlive its context.
+/// once they are long out of sight, but for small ones. A picture that a list draws wholly hidden, as a screen built
+/// behind a loading cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame
+/// pays for all of it; it is decoded at once where it comes into sight first. A smaller copy is decoded likewise, while
+/// the larger one is drawn. It must not outlive its context.
 class TextureResidency {
 public:
     /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
@@ -106,6 +107,8 @@ private:
         /// As it was drawn hidden.
         Detail detail;
         bool isDone = false;
+        /// Takes the place of a larger copy once done, rather than waiting to be drawn.
+        bool shrinks = false;
     };
     /// What is known of a texture while it lives, in video memory or not.
     struct Resident {
@@ -146,6 +149,9 @@ private:
     /// `hidden` may be decoded ahead.
     void Upload(const DrawList& list, const Details& details, const std::set<const Texture*>& hidden = {});
     void Upload(const std::shared_ptr<Texture>& texture, const Details& details, bool isHidden);
+    /// Decodes the picture again at the smaller scale that it has been drawn at for a while, over the frames that
+    /// follow, and keeps the larger copy until then.
+    void ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale);
     /// Answers whether the decoding is put off: the texture is hidden, and not yet decoded ahead.
     bool PutsOffDecoding(Resident& resident, const Texture& texture, const Detail& detail, float scale, bool isHidden);
     void Store(Uploaded& uploaded, const Texture& texture, const Detail& detail, Pixels texels, bool mayShare);
