@@ -2,12 +2,16 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "driver/commands/commands.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/image.h"
 #include "engine/render/redraw.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "investigation/case_screen/main_menu_section.h"
 #include "support/game_test.h"
 #include "window/process.h"
 
@@ -205,6 +209,52 @@ TEST_F(KeptWindowRedrawTest, EveryProgramIsReadiedWhileTheSplashShowsSoThatNoFra
         "wait 0.5\nfind glove\nwait 0.6\ntap-if Popups/Shown/**/Buttons/*\nfind\ntap Hints/Hint\nwait 1\nmiss 1\n"
         "wait 2");
     EXPECT_EQ(Engine::Get<Renderer>().ProgramsCompiledLate(), 0);
+}
+
+TEST_F(KeptWindowRedrawTest, TheCaseScreensSectionsAreDecodedAheadOfTheFrameThatShowsThemAndOnceForEachSize) {
+    struct Decoded {
+        const Texture* texture;
+        std::string name;
+        float scale;
+        bool ahead;
+    };
+    std::vector<Decoded> decoded;
+    Play("include steps/reach_map.play\ntap Nodes/regatta_cup/**/Unlocked\nwait-tappable CaseInfo/**/Play");
+    Engine::Get<Renderer>().WatchDecoding([&](const PictureDecoded& picture) {
+        decoded.push_back({&picture.texture, picture.texture.Name(), picture.scale, picture.ahead});
+    });
+    // The sections load behind the cover that leads from the map to the case, whose first dialog follows.
+    Play(
+        "tap CaseInfo/**/Play\nskip-dialog Intro\ntap CaseProgression/**/Continue\ninclude steps/follow_task.play\n"
+        "wait-tappable SceneCard/**/Play\nwait 1");
+    Engine::Get<Renderer>().WatchDecoding(nullptr);
+
+    // Each held by the sections, so that no other texture has come to the same address since it was decoded. Those
+    // that the rest of the screen shows too, as the tabs' icons, come into sight with it.
+    std::set<const Texture*> sectionPictures;
+    std::set<const Texture*> elsewhere;
+    for (const Ref<Image>& image : FindComponents<Image>(Inactive::Include)) {
+        if (const auto& sprite = image->GetSprite()) {
+            const bool inSection = image->GetComponentInParent<MainMenuSectionView>(Inactive::Include) != nullptr;
+            (inSection ? sectionPictures : elsewhere).insert(sprite->GetTexture().get());
+        }
+    }
+    std::erase_if(sectionPictures, [&](const Texture* texture) { return elsewhere.contains(texture); });
+    ASSERT_GE(sectionPictures.size(), 10U);
+    std::vector<std::string> faults;
+    std::set<std::pair<const Texture*, float>> sizes;
+    for (const Decoded& picture : decoded) {
+        if (!sectionPictures.contains(picture.texture)) {
+            continue;
+        }
+        if (!picture.ahead) {
+            faults.push_back(fmt::format("{} was decoded in the frame that drew it", picture.name));
+        }
+        if (!sizes.emplace(picture.texture, picture.scale).second) {
+            faults.push_back(fmt::format("{} was decoded again at {}", picture.name, picture.scale));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 /// A window on an X server, which keeps its picture only because of the way it shows each frame.

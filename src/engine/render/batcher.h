@@ -46,6 +46,8 @@ public:
     double RedrawnShare() const { return _redrawnShare; }
     /// Once a frame, whether or not it draws anything.
     void DecodeAhead() { _textures.DecodeAhead(); }
+    bool IsDecodingAhead() const { return _textures.IsDecodingAhead(); }
+    void WatchDecoding(TextureResidency::DecodeWatch watch) { _textures.WatchDecoding(std::move(watch)); }
     /// Once a frame, whether or not it draws anything. After the first picture, each frame has one more of the programs
     /// that drawing may want compiled, and drawn with once out of sight, into the window and into a picture, blended
     /// and not, so that no later frame waits for the driver's compiler. The splash's seconds cover them all.

@@ -73,9 +73,21 @@ int Renderer::ProgramsCompiledLate() const {
     return _batcher ? _batcher->ProgramsCompiledLate() : 0;
 }
 
+bool Renderer::IsDecodingAhead() const {
+    return _batcher && _batcher->IsDecodingAhead();
+}
+
+void Renderer::WatchDecoding(TextureResidency::DecodeWatch watch) {
+    _decodeWatch = std::move(watch);
+    if (_batcher) {
+        _batcher->WatchDecoding(_decodeWatch);
+    }
+}
+
 void Renderer::Adopt(std::unique_ptr<Window> window) {
     _window = std::move(window);
     _batcher = std::make_unique<Batcher>();
+    _batcher->WatchDecoding(_decodeWatch);
 }
 
 void Renderer::Present() {

@@ -5,6 +5,7 @@
 #include "engine/event/tracked.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture_residency.h"
 
 namespace tarnwick {
 
@@ -27,6 +28,11 @@ public:
     bool HasPreparedPrograms() const;
     /// How many programs the window's drawing has compiled since then, each of which held up a frame.
     int ProgramsCompiledLate() const;
+    /// Whether pictures that the window's frames draw hidden, as a screen built behind a cover, are still being
+    /// decoded over the frames that follow.
+    bool IsDecodingAhead() const;
+    /// Has `watch` told of each picture decoded for drawing, from now on and in any context opened later.
+    void WatchDecoding(TextureResidency::DecodeWatch watch);
     /// How many frames the window has been given.
     int FramesShown() const { return _framesShown; }
 
@@ -47,6 +53,7 @@ private:
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<Batcher> _batcher;
+    TextureResidency::DecodeWatch _decodeWatch;
     DrawList _shown;
     DrawList _next;
     int _framesShown = 0;

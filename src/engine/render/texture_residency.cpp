@@ -20,6 +20,9 @@ namespace {
 
 /// Enough for a room's background beside what blinks in and out of sight.
 constexpr int kMostUnseenTexels = 4 << 20;
+/// A picture that holds at most this share of what may be kept out of sight is small enough to keep whatever the rest
+/// hold.
+constexpr int kSmallPictureShare = 128;
 /// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer: two screens' worth.
 constexpr int kUnseenScreens = 2;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
@@ -134,7 +137,7 @@ void TextureResidency::BeginPicture(const DrawList& list) {
     Details details;
     CollectDetails(list, details);
     Upload(list, details, HiddenToDecode(list, details));
-    ReleaseUnseenTextures(std::min(kMostUnseenTexels, kUnseenScreens * _largestPicture));
+    ReleaseUnseenTextures(MostUnseenTexels());
 }
 
 std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) const {
@@ -191,13 +194,53 @@ bool TextureResidency::IsDecodingAhead(const Texture& texture) const {
     return false;
 }
 
+bool TextureResidency::IsDecodingAhead() const {
+    return std::ranges::any_of(_textures, [](const auto& entry) {
+        const std::optional<Ahead>& ahead = entry.second.ahead;
+        return !entry.first.expired() && ahead && !ahead->isDone && !ahead->shrinks;
+    });
+}
+
 void TextureResidency::LetGoOfUnseenAhead() {
     const std::int64_t frame = Engine::Time().frameCount;
     for (auto& [held, resident] : _textures) {
-        if (resident.ahead && frame - resident.lastFrame >= kFramesKeptOutOfSight) {
-            resident.ahead.reset();
+        if (!resident.ahead || frame - resident.lastFrame < kFramesKeptOutOfSight) {
+            continue;
         }
+        // A small picture that is done is stored, as small ones stay out of sight: the screen that drew it hidden,
+        // as a section of one behind its tabs, may show it later.
+        const auto texture = held.lock();
+        const float area = resident.ahead->scale * resident.ahead->scale;
+        if (texture && resident.ahead->isDone && resident.ahead->version == texture->Version() &&
+            area * static_cast<float>(texture->Width() * texture->Height() * kSmallPictureShare) <=
+                MostUnseenTexels()) {
+            StoreDecodedAhead(resident, *texture);
+        }
+        resident.ahead.reset();
     }
+}
+
+int TextureResidency::MostUnseenTexels() const {
+    return std::min(kMostUnseenTexels, kUnseenScreens * _largestPicture);
+}
+
+void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& texture) {
+    Ahead ahead = *std::exchange(resident.ahead, std::nullopt);
+    if (!resident.uploaded) {
+        // What it showed meanwhile, nothing, may have been given back.
+        resident.uploaded = std::make_unique<Uploaded>();
+    }
+    Uploaded& uploaded = *resident.uploaded;
+    uploaded.version = texture.Version();
+    uploaded.hasMipmaps = false;
+    uploaded.storeNumber = ++_storeCount;
+    Pixels texels(1, 1);
+    Guarded("A picture cannot be drawn", [&] { texels = ahead.decoding.Finish(); });
+    if (_decodeWatch) {
+        _decodeWatch({.texture = texture, .scale = ahead.scale, .ahead = true});
+    }
+    resident.largestDrawnScale = std::max(resident.largestDrawnScale, ahead.scale);
+    Store(uploaded, texture, ahead.detail, std::move(texels), !resident.staysApart);
 }
 
 void TextureResidency::DecodeAhead() {
@@ -208,6 +251,9 @@ void TextureResidency::DecodeAhead() {
         _storedInFrame.reset();
     }
     LetGoOfUnseenAhead();
+    // A smaller copy takes the place of the larger one before any list of the frame draws it, so that each shows it
+    // alike.
+    const bool mayShrink = _frame != Engine::Time().frameCount;
     const auto start = std::chrono::steady_clock::now();
     for (auto& [held, resident] : _textures) {
         if (!resident.ahead || held.expired()) {
@@ -220,6 +266,13 @@ void TextureResidency::DecodeAhead() {
                 resident.ahead.reset();
                 break;
             }
+        }
+        if (mayShrink && resident.ahead && resident.ahead->isDone && resident.ahead->shrinks) {
+            resident.largestDrawnScale = resident.ahead->scale;
+            resident.drawnSmallerSince = 0;
+            // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
+            resident.uploaded.reset();
+            StoreDecodedAhead(resident, *held.lock());
         }
     }
 }
@@ -272,7 +325,13 @@ void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
         // The picture that comes back most often stays, though on a small screen it may hold more than two screens'
         // worth, as a loading screen's backdrop does.
         const bool comesBackMost = texels == 0 && std::get<0>(rank) > 0;
-        if (const int size = resident->uploaded->texels; texels + size <= mostTexels || comesBackMost) {
+        const int size = resident->uploaded->texels;
+        if (size * kSmallPictureShare <= mostTexels) {
+            // Icons and small panels stay whatever the rest hold: a screen that comes back shows dozens of them, which
+            // decoded again would hold up its first frame, and together they hold little.
+            continue;
+        }
+        if (texels + size <= mostTexels || comesBackMost) {
             texels += size;
         } else {
             resident->uploaded.reset();
@@ -316,13 +375,14 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     const float wanted = texture->CanShrink() ? ScaleFor(details.at(texture.get()).most) : 1;
     if (wanted >= resident.largestDrawnScale || !resident.uploaded) {
         resident.drawnSmallerSince = 0;
+        if (resident.ahead && resident.ahead->shrinks) {
+            resident.ahead.reset();
+        }
     } else if (resident.drawnSmallerSince == 0) {
         resident.drawnSmallerSince = _pictureCount;
     } else if (_pictureCount - resident.drawnSmallerSince >= kPicturesBeforeShrinking && isFirstInFrame) {
-        resident.largestDrawnScale = wanted;
-        resident.drawnSmallerSince = 0;
-        // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
-        resident.uploaded.reset();
+        // The smaller copy is decoded over the frames that follow, while the larger one is drawn.
+        ShrinkAhead(resident, *texture, details.at(texture.get()), wanted);
     }
     if (!resident.uploaded) {
         resident.uploaded = std::make_unique<Uploaded>();
@@ -338,7 +398,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         return;
     }
     const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get());
-    if (!rendered && PutsOffDecoding(resident, *texture, scale, isHidden)) {
+    if (!rendered && PutsOffDecoding(resident, *texture, details.at(texture.get()), scale, isHidden)) {
         return;
     }
     uploaded.version = texture->Version();
@@ -367,20 +427,40 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         return;
     }
     Pixels texels(1, 1);
+    bool wasAhead = false;
     if (std::optional<Ahead> ahead = std::exchange(resident.ahead, std::nullopt);
         ahead && ahead->version == texture->Version() && ahead->scale >= scale) {
         scale = ahead->scale;
+        wasAhead = ahead->isDone;
         Guarded("A picture cannot be drawn", [&] { texels = ahead->decoding.Finish(); });
     } else {
         Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
     }
+    if (_decodeWatch && texture->CanDecodeAgain()) {
+        _decodeWatch({.texture = *texture, .scale = scale, .ahead = wasAhead});
+    }
     resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
     // What gives up its picture once taken can share no page: a page may not take a patch of it.
     const bool mayShare = !resident.staysApart && (texture->IsReadable() || texture->CanDecodeAgain());
-    Store(uploaded, *texture, details, std::move(texels), mayShare);
+    Store(uploaded, *texture, details.at(texture.get()), std::move(texels), mayShare);
 }
 
-bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& texture, float scale, bool isHidden) {
+void TextureResidency::ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale) {
+    if (resident.ahead &&
+        (!resident.ahead->shrinks || resident.ahead->scale != scale || resident.ahead->version != texture.Version())) {
+        resident.ahead.reset();
+    }
+    if (!resident.ahead) {
+        std::optional<PictureFile::Decoding> decoding;
+        if (Guarded("A picture cannot be decoded ahead", [&] { decoding.emplace(texture.StartDecoding(scale)); })) {
+            resident.ahead.emplace(
+                Ahead{std::move(*decoding), scale, texture.Version(), detail, /*isDone=*/false, /*shrinks=*/true});
+        }
+    }
+}
+
+bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& texture, const Detail& detail, float scale,
+                                       bool isHidden) {
     if (!isHidden || !texture.CanShrink()) {
         return false;
     }
@@ -395,7 +475,7 @@ bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& textur
         if (!Guarded("A picture cannot be decoded ahead", [&] { decoding.emplace(texture.StartDecoding(scale)); })) {
             return false;
         }
-        resident.ahead.emplace(Ahead{std::move(*decoding), scale, texture.Version()});
+        resident.ahead.emplace(Ahead{std::move(*decoding), scale, texture.Version(), detail});
         // As if it had been decoded now, so that the frames that follow choose its size alike.
         resident.largestDrawnScale = std::max(resident.largestDrawnScale, scale);
     }
@@ -411,7 +491,7 @@ bool TextureResidency::PutsOffDecoding(Resident& resident, const Texture& textur
     return true;
 }
 
-void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels,
+void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const Detail& detail, Pixels texels,
                              bool mayShare) {
     _storedInFrame = _frame;
     uploaded.picture.middle = overdraw::Premultiply(texels);
@@ -420,7 +500,7 @@ void TextureResidency::Store(Uploaded& uploaded, const Texture& texture, const D
     uploaded.picture.width = texels.Width();
     uploaded.picture.height = texels.Height();
     uploaded.place.reset();
-    const bool wantsMipmaps = WantsMipmaps(details.at(&texture), uploaded.scale);
+    const bool wantsMipmaps = WantsMipmaps(detail, uploaded.scale);
     if (mayShare && !wantsMipmaps) {
         uploaded.place = _atlas.Store(texels);
     }

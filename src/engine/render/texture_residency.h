@@ -22,15 +22,27 @@ void StorePicture(const GlTexture& texture, int width, int height, const Color32
 /// Gives the system back memory that was freed, which the allocator otherwise keeps for itself.
 void GiveBackFreedMemory();
 
+/// A picture decoded from its file for drawing, as its watcher is told.
+struct PictureDecoded {
+    const Texture& texture;
+    /// The part of its size that it was decoded at.
+    float scale = 1;
+    /// Whether it was decoded over the frames before it was stored, rather than all in the frame that stored it.
+    bool ahead = false;
+};
+
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
 /// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
-/// once they are long out of sight. A picture that a list draws wholly hidden, as a screen built behind a loading
-/// cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame pays for all of
-/// it; it is decoded at once where it comes into sight first. It must not outlive its context.
+/// once they are long out of sight, but for small ones. A picture that a list draws wholly hidden, as a screen built
+/// behind a loading cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame
+/// pays for all of it; it is decoded at once where it comes into sight first. A smaller copy is decoded likewise, while
+/// the larger one is drawn. It must not outlive its context.
 class TextureResidency {
 public:
     /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
     using DrawInto = std::function<void(const DrawList& list, const GlTexture& texture)>;
+    /// Told of each picture decoded, as the tests that count decodings are.
+    using DecodeWatch = std::function<void(const PictureDecoded& decoded)>;
 
     explicit TextureResidency(DrawInto drawInto);
 
@@ -60,6 +72,9 @@ public:
     void DecodeAhead();
     /// Whether the texture is being decoded over several frames.
     bool IsDecodingAhead(const Texture& texture) const;
+    /// Whether any picture drawn hidden is still being decoded.
+    bool IsDecodingAhead() const;
+    void WatchDecoding(DecodeWatch watch) { _decodeWatch = std::move(watch); }
 
 private:
     /// A texture's copy in video memory.
@@ -77,12 +92,23 @@ private:
         /// Different for each time that its texels were stored.
         std::uint64_t storeNumber = 0;
     };
+    /// How much detail a texture is drawn at, in pixels that one texel covers along one side, in a list and the lists
+    /// that it draws from.
+    struct Detail {
+        float most = 0;
+        /// Where mipmaps may be used.
+        float leastMipmapped = std::numeric_limits<float>::infinity();
+    };
     /// A picture being decoded while it is drawn hidden.
     struct Ahead {
         PictureFile::Decoding decoding;
         float scale = 1;
         std::uint64_t version = 0;
+        /// As it was drawn hidden.
+        Detail detail;
         bool isDone = false;
+        /// Takes the place of a larger copy once done, rather than waiting to be drawn.
+        bool shrinks = false;
     };
     /// What is known of a texture while it lives, in video memory or not.
     struct Resident {
@@ -104,13 +130,6 @@ private:
         /// Once it has been drawn small enough to want mipmaps, it is stored apart from the atlas, which has none.
         bool staysApart = false;
     };
-    /// How much detail a texture is drawn at, in pixels that one texel covers along one side, in a list and the lists
-    /// that it draws from.
-    struct Detail {
-        float most = 0;
-        /// Where mipmaps may be used.
-        float leastMipmapped = std::numeric_limits<float>::infinity();
-    };
     using Details = std::map<const Texture*, Detail>;
 
     /// Gives back the video memory of textures out of sight, if they can be decoded again, those that come back least
@@ -119,16 +138,23 @@ private:
     /// behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
     static void CollectDetails(const DrawList& list, Details& details);
-    /// Of the pictures decoded ahead, those that no list has drawn for a while, as their screen has gone.
+    /// Of the pictures decoded ahead, those that no list has drawn for a while, as their screen has gone or hides them.
     void LetGoOfUnseenAhead();
+    /// How many texels the textures out of sight may hold.
+    int MostUnseenTexels() const;
+    /// Stores the picture whose decoding ahead is done, although no list draws it now.
+    void StoreDecodedAhead(Resident& resident, const Texture& texture);
     /// The textures that need decoding, but that none of the list's pixels would show.
     std::set<const Texture*> HiddenToDecode(const DrawList& list, const Details& details) const;
     /// `hidden` may be decoded ahead.
     void Upload(const DrawList& list, const Details& details, const std::set<const Texture*>& hidden = {});
     void Upload(const std::shared_ptr<Texture>& texture, const Details& details, bool isHidden);
+    /// Decodes the picture again at the smaller scale that it has been drawn at for a while, over the frames that
+    /// follow, and keeps the larger copy until then.
+    void ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale);
     /// Answers whether the decoding is put off: the texture is hidden, and not yet decoded ahead.
-    bool PutsOffDecoding(Resident& resident, const Texture& texture, float scale, bool isHidden);
-    void Store(Uploaded& uploaded, const Texture& texture, const Details& details, Pixels texels, bool mayShare);
+    bool PutsOffDecoding(Resident& resident, const Texture& texture, const Detail& detail, float scale, bool isHidden);
+    void Store(Uploaded& uploaded, const Texture& texture, const Detail& detail, Pixels texels, bool mayShare);
     const Uploaded& UploadedFor(const DrawList::Batch& batch) const;
     /// Whether a texture drawn at this detail, stored at this part of its size, wants mipmaps.
     bool WantsMipmaps(const Detail& detail, float scale) const;
@@ -136,6 +162,7 @@ private:
     void MakeMipmaps(const DrawList& list);
 
     DrawInto _drawInto;
+    DecodeWatch _decodeWatch;
     /// Before the textures, whose places in it go with them.
     TextureAtlas _atlas;
     std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _textures;

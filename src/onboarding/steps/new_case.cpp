@@ -69,8 +69,8 @@ void EnterCase2Script::Progress(EnterCase2State subStep) {
     LogSubStep(Mediator(), "EnterCase2Progress", subStep);
     switch (subStep) {
         case EnterCase2State::WaitForCaseAnimComplete: Mediator().StartRoutine(WaitForCaseUnlockComplete()); break;
-        case EnterCase2State::OpenCaseInfo: Mediator().StartRoutine(ShowCaseInfo()); break;
-        case EnterCase2State::EnterCase2: Mediator().StartRoutine(EnterCase2()); break;
+        case EnterCase2State::OpenCaseInfo: Mediator().StartRoutine(PrepareShowCaseInfo()); break;
+        case EnterCase2State::EnterCase2: Mediator().StartRoutine(PrepareEnterCase2()); break;
         case EnterCase2State::Complete: Mediator().OnCompletedStep(Step()); break;
         case EnterCase2State::None: break;
     }
@@ -100,7 +100,7 @@ Routine EnterCase2Script::WaitForCaseUnlockComplete() {
     Mediator().NextSubState();
 }
 
-Routine EnterCase2Script::ShowCaseInfo() {
+Routine EnterCase2Script::PrepareShowCaseInfo() {
     Overlay().HideDialog();
     // The map greets a player with its popups, such as a gift for the closed case: they go first, by the player's hand.
     co_await NextFrame();
@@ -128,7 +128,7 @@ Routine EnterCase2Script::ShowCaseInfo() {
     Mediator().NextSubState();
 }
 
-Routine EnterCase2Script::EnterCase2() {
+Routine EnterCase2Script::PrepareEnterCase2() {
     Mediator().AnalyticsDispatcher(45, AnalyticsTutorialSteps::selectcase2);
     // The map's "tap the case" would stand beside the open popup: the sub-step says its own line instead.
     Overlay().HideDialog();

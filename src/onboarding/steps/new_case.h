@@ -50,8 +50,8 @@ protected:
 private:
     /// The map unlocks the case's node; the wait ends with its animation, which names the case.
     Routine WaitForCaseUnlockComplete();
-    Routine ShowCaseInfo();
-    Routine EnterCase2();
+    Routine PrepareShowCaseInfo();
+    Routine PrepareEnterCase2();
 
     Inject<GameModel> _gameModel{this};
     Inject<PlayerModel> _playerModel{this};

@@ -1,5 +1,6 @@
 #include "engine/render/texture_residency.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/files.h"
@@ -21,11 +22,12 @@ constexpr int kFramesKeptOutOfSight = 30;
 
 class TextureResidencyTest : public EngineTest {
 protected:
-    /// Draws the picture `side` pixels wide, in each of `frames`.
+    /// Draws the picture `side` pixels wide, in each of `frames`, each followed by the decoding that starts a frame.
     void Draw(float side, int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) {
             DrawBeside(side);
             Step();
+            residency.DecodeAhead();
         }
     }
 
@@ -53,6 +55,23 @@ TEST_F(TextureResidencyTest, PictureDrawnSmallerForAWhileIsDecodedAgainAtThatSiz
     EXPECT_EQ(residency.ScaleOf(*texture), 0.25F);
     Draw(kLarge);
     EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
+TEST_F(TextureResidencyTest, PictureDrawnSmallerIsDecodedAgainOverTheFramesThatFollowWhileItsLargerCopyIsDrawn) {
+    std::vector<bool> decodedAhead;
+    residency.WatchDecoding([&](const PictureDecoded& decoded) { decodedAhead.push_back(decoded.ahead); });
+    Draw(kLarge);
+    Draw(kSmall, kPicturesBeforeShrinking);
+    const std::size_t before = decodedAhead.size();
+    // Its time has come, as a room's does after its opening zoom.
+    DrawBeside(kSmall);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+    EXPECT_TRUE(residency.IsDecodingAhead(*texture));
+    Step();
+    residency.DecodeAhead();
+    EXPECT_EQ(residency.ScaleOf(*texture), 0.25F);
+    EXPECT_THAT(std::vector(decodedAhead.begin() + static_cast<std::ptrdiff_t>(before), decodedAhead.end()),
+                testing::ElementsAre(true));
 }
 
 TEST_F(TextureResidencyTest, PictureIsDecodedAgainSmallerOnlyWhereAFrameFirstDrawsIt) {
