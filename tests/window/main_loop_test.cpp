@@ -111,6 +111,7 @@ TEST_F(MainLoopTest, DisplayShowsEachFrameAlsoWhenOnlyPartOfItWasDrawnAgain) {
     ASSERT_TRUE(LoopUntil([&] { return shown.IsOnScreen(); }));
     const Ref<Image> left = AddImage(canvas, {{0, 0}, {100, 300}}, {1, 0, 0, 1});
     AddImage(canvas, {{300, 0}, {400, 300}}, {0, 0, 1, 1});
+    const Ref<Image> high = AddImage(canvas, {{150, 250}, {250, 300}}, {1, 0, 0, 1});
     Step(2);
     EXPECT_EQ(shown.At(50, 150), 0xFF0000UL);
     EXPECT_EQ(shown.At(350, 150), 0x0000FFUL);
@@ -120,6 +121,14 @@ TEST_F(MainLoopTest, DisplayShowsEachFrameAlsoWhenOnlyPartOfItWasDrawnAgain) {
     EXPECT_LT(Engine::Get<Renderer>().RedrawnShare(), 0.5);
     EXPECT_EQ(shown.At(50, 150), 0x00FF00UL);
     EXPECT_EQ(shown.At(350, 150), 0x0000FFUL);
+
+    // Only the part drawn again is given to the display, counted from the bottom as the window's picture is.
+    high->SetColor({0, 1, 0, 1});
+    Step(2);
+    EXPECT_LT(Engine::Get<Renderer>().RedrawnShare(), 0.1);
+    EXPECT_EQ(shown.At(200, 25), 0x00FF00UL);
+    EXPECT_EQ(shown.At(200, 275), shown.At(200, 150)) << "the background";
+    EXPECT_EQ(shown.At(50, 150), 0x00FF00UL);
 
     // Grown, the window shows the whole frame at its new size, drawn from the bottom left.
     Perform("windowsize %1 480 360");
