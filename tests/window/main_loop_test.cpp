@@ -1,6 +1,10 @@
 #include "engine/platform/main_loop.h"
 
+#include <GLES3/gl3.h>
+
+#include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/input.h"
 #include "engine/render/renderer.h"
@@ -101,6 +105,31 @@ public:
         return pixel;
     }
 
+    /// How many pixels of the window the server shows otherwise than the window's picture holds them.
+    int DifferencesFromPicture() const {
+        const Vec2 size = Engine::Display().size;
+        const int width = static_cast<int>(size.x);
+        const int height = static_cast<int>(size.y);
+        std::vector<std::uint8_t> picture(static_cast<std::size_t>(width) * height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+        XSync(_display, False);
+        XImage* image = XGetImage(_display, _window, 0, 0, width, height, AllPlanes, ZPixmap);
+        if (image == nullptr) {
+            return width * height;
+        }
+        int differences = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* held = &picture[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+                const unsigned long wanted = (held[0] << 16UL) | (held[1] << 8UL) | held[2];
+                differences += (XGetPixel(image, x, y) & 0xFFFFFFUL) != wanted ? 1 : 0;
+            }
+        }
+        XDestroyImage(image);
+        return differences;
+    }
+
 private:
     Display* _display = nullptr;
     ::Window _window = 0;
@@ -111,6 +140,7 @@ TEST_F(MainLoopTest, DisplayShowsEachFrameAlsoWhenOnlyPartOfItWasDrawnAgain) {
     ASSERT_TRUE(LoopUntil([&] { return shown.IsOnScreen(); }));
     const Ref<Image> left = AddImage(canvas, {{0, 0}, {100, 300}}, {1, 0, 0, 1});
     AddImage(canvas, {{300, 0}, {400, 300}}, {0, 0, 1, 1});
+    const Ref<Image> high = AddImage(canvas, {{150, 250}, {250, 300}}, {1, 0, 0, 1});
     Step(2);
     EXPECT_EQ(shown.At(50, 150), 0xFF0000UL);
     EXPECT_EQ(shown.At(350, 150), 0x0000FFUL);
@@ -121,6 +151,14 @@ TEST_F(MainLoopTest, DisplayShowsEachFrameAlsoWhenOnlyPartOfItWasDrawnAgain) {
     EXPECT_EQ(shown.At(50, 150), 0x00FF00UL);
     EXPECT_EQ(shown.At(350, 150), 0x0000FFUL);
 
+    // Only the part drawn again is given to the display, counted from the bottom as the window's picture is.
+    high->SetColor({0, 1, 0, 1});
+    Step(2);
+    EXPECT_LT(Engine::Get<Renderer>().RedrawnShare(), 0.1);
+    EXPECT_EQ(shown.At(200, 25), 0x00FF00UL);
+    EXPECT_EQ(shown.At(200, 275), shown.At(200, 150)) << "the background";
+    EXPECT_EQ(shown.At(50, 150), 0x00FF00UL);
+
     // Grown, the window shows the whole frame at its new size, drawn from the bottom left.
     Perform("windowsize %1 480 360");
     ASSERT_TRUE(LoopUntil([] { return Engine::Display().size == Vec2{480, 360}; }));
@@ -129,6 +167,24 @@ TEST_F(MainLoopTest, DisplayShowsEachFrameAlsoWhenOnlyPartOfItWasDrawnAgain) {
     EXPECT_EQ(shown.At(50, 340), 0xFFFF00UL);
     EXPECT_EQ(shown.At(350, 340), 0x0000FFUL);
     EXPECT_EQ(shown.At(450, 20), shown.At(200, 200)) << "the background";
+}
+
+TEST_F(MainLoopTest, DisplayShowsThePictureWholeWhileSeveralPartsOfItChangeFrameAfterFrame) {
+    const ShownWindow shown;
+    ASSERT_TRUE(LoopUntil([&] { return shown.IsOnScreen(); }));
+    AddImage(canvas, {{0, 0}, {400, 300}}, {0.2F, 0.3F, 0.4F, 1});
+    const Ref<Image> low = AddImage(canvas, {{10, 10}, {60, 40}}, {1, 0, 0, 1});
+    const Ref<Image> high = AddImage(canvas, {{300, 240}, {340, 290}}, {0, 1, 0, 0.5F});
+    Step(2);
+    for (int frame = 1; frame <= 12; ++frame) {
+        // Both move, apart, in frames drawn only where they were and are.
+        const Vec2 step{static_cast<float>(7 * frame), static_cast<float>(3 * frame)};
+        low->GetTransform().SetOffsets(Vec2{10, 10} + step, Vec2{60, 40} + step);
+        high->GetTransform().SetOffsets(Vec2{300, 240} - step, Vec2{340, 290} - step);
+        Step(1);
+        ASSERT_LT(Engine::Get<Renderer>().RedrawnShare(), 0.5);
+        ASSERT_EQ(shown.DifferencesFromPicture(), 0) << "frame " << frame;
+    }
 }
 
 TEST_F(MainLoopTest, PausesWhilePutAwayAndRaisesQuitAtTheEnd) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -229,11 +230,25 @@ void Window::Resized() {
 }
 
 void Window::ShowFrame() {
-    if (_glxCopy) {
-        // A copy larger than the picture would make the X server refuse it, and Xlib end the game.
-        _glxCopy->copy(_glxCopy->display, _glxCopy->drawable, 0, 0, _glxCopy->width, _glxCopy->height);
-    } else {
+    const WindowPart whole{.width = std::numeric_limits<int>::max(), .height = std::numeric_limits<int>::max()};
+    ShowFrame({&whole, 1});
+}
+
+void Window::ShowFrame(std::span<const WindowPart> parts) {
+    if (!_glxCopy) {
         SDL_GL_SwapWindow(_window.get());
+        return;
+    }
+    // Only what was drawn again is copied: a large window's whole picture costs the copy milliseconds. A copy larger
+    // than the picture would make the X server refuse it, and Xlib end the game.
+    for (const WindowPart& part : parts) {
+        const int left = std::clamp(part.left, 0, _glxCopy->width);
+        const int bottom = std::clamp(part.bottom, 0, _glxCopy->height);
+        const int width = std::clamp(part.width, 0, _glxCopy->width - left);
+        const int height = std::clamp(part.height, 0, _glxCopy->height - bottom);
+        if (width > 0 && height > 0) {
+            _glxCopy->copy(_glxCopy->display, _glxCopy->drawable, left, bottom, width, height);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/math/vec.h"
@@ -16,6 +17,14 @@ struct WindowOptions {
     int height = 720;
     /// Covers the first display instead, at whatever size it has.
     bool fullscreen = false;
+};
+
+/// A rectangle of a window's pixels, from its bottom left.
+struct WindowPart {
+    int left = 0;
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
 };
 
 /// A resizable, high-density window whose OpenGL ES 2 context is current for as long as it lives.
@@ -39,6 +48,9 @@ public:
     /// A touch pad does not count.
     static bool HasTouchScreen();
     void ShowFrame();
+    /// Shows the parts of the frame drawn again, where the window keeps its picture and still shows the rest of it. A
+    /// window that must be given the whole frame is given it.
+    void ShowFrame(std::span<const WindowPart> parts);
     /// To be told once the size has changed, before a frame is drawn at the new size.
     void Resized();
     /// Whether showing a frame leaves the picture drawn as it was, to be drawn over only where the next one differs.

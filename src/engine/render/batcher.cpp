@@ -300,7 +300,10 @@ void Batcher::DrawToWindow(const DrawList& list, bool keepsPicture) {
     }
     if (keepsPicture) {
         DrawIntoKeptWindow(list);
-    } else if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
+        return;
+    }
+    _redrawnRegions = {Whole(list)};
+    if (const Retained& retained = DrawRetained(list, true); retained.holdsDrawn) {
         ShowRetained(retained);
     }
 }
@@ -317,6 +320,7 @@ void Batcher::DrawIntoKeptWindow(const DrawList& list) {
         Draw(list, 0, regions);
     }
     _redrawnShare = ShareOf(regions, list);
+    _redrawnRegions = regions;
     if (!_windowShown) {
         _windowShown.emplace();
     }

@@ -44,6 +44,8 @@ public:
     }
     /// How large a part of the screen the last list drew again, from 0 to 1.
     double RedrawnShare() const { return _redrawnShare; }
+    /// Where the last list drew again in the window; the rest of it shows what it showed before.
+    std::span<const PixelRect> RedrawnRegions() const { return _redrawnRegions; }
     /// Once a frame, whether or not it draws anything.
     void DecodeAhead() { _textures.DecodeAhead(); }
     bool IsDecodingAhead() const { return _textures.IsDecodingAhead(); }
@@ -182,6 +184,7 @@ private:
     };
     std::optional<Shown> _windowShown;
     double _redrawnShare = 1;
+    std::vector<PixelRect> _redrawnRegions;
     bool _drawWhole = false;
     /// Whether the kept picture is copied into the window's as a block.
     bool _canBlit = false;

@@ -99,7 +99,11 @@ void Renderer::Present() {
     }
     std::swap(_next, _shown);
     _batcher->DrawToWindow(_shown, _window->KeepsPicture());
-    _window->ShowFrame();
+    std::vector<WindowPart> parts;
+    for (const PixelRect& region : _batcher->RedrawnRegions()) {
+        parts.push_back({region.left, region.bottom, region.right - region.left, region.top - region.bottom});
+    }
+    _window->ShowFrame(parts);
     ++_framesShown;
 }
 

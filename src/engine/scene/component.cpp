@@ -63,6 +63,9 @@ void Component::RefreshState() {
     }
     const bool isActive = !_isFinished && _object->IsActiveInHierarchy();
     if (const bool shouldRun = isActive && _isEnabled; std::exchange(_isRunning, shouldRun) != shouldRun) {
+        if (shouldRun && !_isStarted) {
+            Engine::Get<World>()._mayHaveUnstarted = true;
+        }
         Run(shouldRun ? &Component::OnEnabled : &Component::OnDisabled);
     }
     if (!_object->IsActiveInHierarchy()) {

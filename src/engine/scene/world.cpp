@@ -119,6 +119,9 @@ void World::DestroyRoots(const std::function<bool(const SceneObject&)>& shouldGo
 // The loops over the components go by index, because a hook may create more of them.
 
 void World::StartPending() {
+    if (!std::exchange(_mayHaveUnstarted, false)) {
+        return;
+    }
     for (bool anyStarted = true; anyStarted;) {
         anyStarted = false;
         for (std::size_t i = 0; i < _components.size(); ++i) {

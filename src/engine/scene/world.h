@@ -60,6 +60,9 @@ private:
     Event<std::string> _sceneLoaded;
     /// In the order of their creation.
     std::vector<Ref<Component>> _components;
+    /// Whether a component may have begun to run without having started yet: a still screen has none, and each frame
+    /// then spares a look at every component.
+    bool _mayHaveUnstarted = false;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<std::unique_ptr<SceneObject>> _deadObjects;
