@@ -8,9 +8,11 @@
 #include "economy/store/store_signals.h"
 #include "engine/platform/network.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "signals/analytics_signals.h"
+#include "signals/economy_signals.h"
 #include "support/selling_purchasing.h"
 #include "ui_kit/input/back_button.h"
 #include "ui_kit/popups/popup_signals.h"
@@ -68,6 +70,42 @@ TEST_F(StoreTest, AShortageOpensTheStoreThatSellsTheCurrency) {
     EXPECT_EQ(game->TryAim("Stores/Bucks/**/BucksProduct*", 0.1), std::nullopt);
     Close("Bucks");
     EXPECT_TRUE(IsInputFree());
+}
+
+TEST_F(StoreTest, TheBucksCountersPlusIsHiddenAndWhereItShowsChecksTheConnectionBeforeTheBucksStore) {
+    constexpr const char* kPlus = "EconomyBar/**/Bucks/Counter/Store";
+    std::vector<ActivationType> opened;
+    Shared<AnalyticsUIStoreOpenSignal>().Add(this, [&](CurrencyType currency, ActivationType activation) {
+        if (currency == Hard) {
+            opened.push_back(activation);
+        }
+    });
+
+    // The flights layer hides the plus and switches it off, and the results screen's hand-back leaves it so.
+    Shared<SetEconomyBarCurrencyViewButtonsInteractivitySignal>().Dispatch(Hard, true);
+    EXPECT_EQ(game->TryAim(kPlus, 0.5), std::nullopt);
+    const std::vector<Ref<SceneObject>> plus = FindObjects(kPlus);
+    ASSERT_EQ(plus.size(), 1U);
+    const Ref<Button> button = plus.front()->GetComponent<Button>();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->Enabled());
+
+    // Shown again, the plus asks for the bucks store as a shortage does.
+    plus.front()->Child(0)->SetActive(true);
+    button->SetEnabled(true);
+    game->Tap(kPlus);
+    game->ExpectText("GenericPopup", "No Connection");
+    game->Tap("GenericPopup/**/text=OK");
+    game->WaitGone("GenericPopup");
+    EXPECT_TRUE(IsInputFree());
+    EXPECT_THAT(FindObjects("Stores/Bucks"), IsEmpty());
+    EXPECT_THAT(opened, IsEmpty());
+
+    GoOnline();
+    game->Tap(kPlus);
+    game->WaitFor("Stores/Bucks/**/Error");
+    EXPECT_THAT(opened, ElementsAre(ActivationType::Manual));
+    Close("Bucks");
 }
 
 TEST_F(StoreTest, RequestsDuringATransitionAreIgnoredAndOneBackPressCloses) {
