@@ -26,6 +26,15 @@ struct Probe : Component {
     void OnDestroyed() override { Note("destroyed"); }
 };
 
+/// Has only the late update, and the drawing's end through its base.
+struct LateProbe : Component {
+    void OnLateUpdate() override { Note("late"); }
+};
+
+struct DrawnProbe : LateProbe {
+    void OnPostRender() override { Note("drawn"); }
+};
+
 struct Actor : Component {
     Routine Count() {
         Note("first");
@@ -82,6 +91,22 @@ TEST_F(SceneObjectTest, HooksRunInOrderAndCreationWaitsForActivation) {
     EXPECT_EQ(TakeTrace(), "Child:created enabled start update update disabled destroyed ");
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Enabled(), MissingObjectError);
+}
+
+TEST_F(SceneObjectTest, EachFrameHookKeepsReachingTheComponentsWhoseClassesHaveIt) {
+    const auto object = SceneObject::Create("Hooked");
+    object->AddComponent<DrawnProbe>();
+    object->AddComponent<LateProbe>();
+    Step();
+    object->AddComponent<Probe>();
+    Step(2);
+    EXPECT_EQ(TakeTrace(),
+              "late late drawn Hooked:created enabled start update late late drawn update late late drawn ");
+    object->SetActive(false);
+    Step();
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "disabled enabled update late late drawn ");
 }
 
 TEST_F(SceneObjectTest, ObjectMayBeDestroyedInsideItsOwnListenerOrRoutine) {

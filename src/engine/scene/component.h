@@ -62,9 +62,11 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
-    virtual void OnPostRender() {}
+    // Each frame runs these three. Left as they are, they note it, and the component is left out of that hook from
+    // then on; so an override never calls them.
+    virtual void OnUpdate() { _idleHooks |= kIdleUpdate; }
+    virtual void OnLateUpdate() { _idleHooks |= kIdleLateUpdate; }
+    virtual void OnPostRender() { _idleHooks |= kIdlePostRender; }
     /// The object or one of its ancestors got another parent. Reaches inactive objects too.
     virtual void OnParentChanged() {}
     virtual void OnDisabled() {}
@@ -81,6 +83,10 @@ private:
     friend class SceneObject;
     friend class World;
 
+    static constexpr std::uint8_t kIdleUpdate = 1;
+    static constexpr std::uint8_t kIdleLateUpdate = 2;
+    static constexpr std::uint8_t kIdlePostRender = 4;
+
     void Run(void (Component::*hook)());
     void RefreshState();
     void Finish();
@@ -94,6 +100,8 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isFinished = false;
+    /// The frame's hooks that the class leaves as they are.
+    std::uint8_t _idleHooks = 0;
 };
 
 }  // namespace tarnwick

@@ -18,13 +18,15 @@ bool AnyActive(const std::vector<std::unique_ptr<SceneObject>>& objects, const V
 World::World() {
     Engine::On(FramePhase::Update).Add(this, [this] {
         StartPending();
-        RunHook(&Component::OnUpdate);
+        RunHook(&Component::OnUpdate, Component::kIdleUpdate);
     });
     Engine::On(FramePhase::LateUpdate).Add(this, [this] {
         StartPending();
-        RunHook(&Component::OnLateUpdate);
+        RunHook(&Component::OnLateUpdate, Component::kIdleLateUpdate);
     });
-    Engine::On(FramePhase::PostRender).Add(this, [this] { RunHook(&Component::OnPostRender); });
+    Engine::On(FramePhase::PostRender).Add(this, [this] {
+        RunHook(&Component::OnPostRender, Component::kIdlePostRender);
+    });
     Engine::On(FramePhase::Cleanup).Add(this, &World::RemoveDestroyed);
     Engine::OnPause().Add(this, [this](bool paused) { Notify([=](Component& c) { c.OnApplicationPause(paused); }); });
     Engine::OnFocus().Add(this, [this](bool focused) { Notify([=](Component& c) { c.OnApplicationFocus(focused); }); });
@@ -135,9 +137,10 @@ void World::StartPending() {
     }
 }
 
-void World::RunHook(void (Component::*hook)()) {
+void World::RunHook(void (Component::*hook)(), std::uint8_t idle) {
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (Component* component = _components[i].Get(); component && component->_isRunning && component->_isStarted) {
+        if (Component* component = _components[i].Get();
+            component && component->_isRunning && component->_isStarted && (component->_idleHooks & idle) == 0) {
             component->Run(hook);
         }
     }

@@ -50,7 +50,8 @@ private:
     std::vector<SceneObject::Match> Search(SceneObject::Cast cast, Inactive inactive, bool firstOnly) const;
     void DestroyRoots(const std::function<bool(const SceneObject&)>& shouldGo);
     void StartPending();
-    void RunHook(void (Component::*hook)());
+    /// Runs `hook` on every running component but those whose class leaves it as it is (`idle`).
+    void RunHook(void (Component::*hook)(), std::uint8_t idle);
     void Notify(const std::function<void(Component&)>& notify);
     void RemoveDestroyed();
 
