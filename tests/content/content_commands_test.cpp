@@ -9,6 +9,7 @@
 #include "di/command_binder.h"
 #include "di/context.h"
 #include "di/context_view.h"
+#include "engine/platform/download.h"
 #include "engine/scene/routine.h"
 #include "frame/lifecycle/application_model.h"
 #include "support/bundle_file.h"
@@ -64,6 +65,15 @@ TEST_F(ContentCommandsTest, TheStartDescribesTheServicesAndInitializesTheManager
     EXPECT_EQ(services[0]->ManifestFileName(), "data.manifest.json.txt");
     EXPECT_EQ(services[1]->Id(), "WendrixTesselPull-bundle");
     EXPECT_TRUE(ContentManager::Instance()->IsInitialized());
+}
+
+TEST_F(ContentCommandsTest, EveryDownloadTakesItsTimeLimitFromTheSettings) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(Engine::Get<DownloadTimeLimit>().value, 300s) << "not set";
+    const std::string key = "client.vendric.app.submodule.quill-vendric-contentmanager.download.default.TimeoutSeconds";
+    BuildInfo::UpdateData(Json::Object{{key, std::int64_t{45}}});
+    WaitFor(RunCommands<ConfigureContentServicesCommand>());
+    EXPECT_EQ(Engine::Get<DownloadTimeLimit>().value, 45s);
 }
 
 TEST_F(ContentCommandsTest, TheStaticDataStaysOpenUntilItIsUnloaded) {

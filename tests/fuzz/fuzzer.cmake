@@ -6,7 +6,6 @@ add_executable(readers_fuzzer
     ${reader_sources}
     src/case/model/case_save_data.cpp
     src/core/serialization/json_adapter.cpp
-    src/economy/currency/currency_stack.cpp
     src/engine/engine.cpp
     src/engine/event/delegate.cpp
     src/engine/event/event.cpp
@@ -19,6 +18,7 @@ add_executable(readers_fuzzer
     src/profile/player_messages.cpp
     src/profile/player_profile.cpp
     src/profile/player_progression_strategies.cpp
+    src/profile/saved/currency_stack.cpp
     src/profile/saved/purchase_records.cpp
     src/profile/saved/timer_model.cpp)
 target_include_directories(readers_fuzzer PRIVATE src)
