@@ -201,6 +201,34 @@ bool TextureResidency::IsDecodingAhead() const {
     });
 }
 
+bool TextureResidency::DecodeAheadFor(const DrawList& list) {
+    Details details;
+    CollectDetails(list, details);
+    bool isDecoding = false;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture& texture = *batch.picture;
+        if (!texture.CanShrink()) {
+            continue;
+        }
+        Resident& resident = _textures[batch.picture];
+        // As if drawn now, so that neither it nor its decoding is let go while it waits to come into sight.
+        resident.lastFrame = Engine::Time().frameCount;
+        if (resident.ahead && resident.ahead->isDone && !resident.ahead->shrinks) {
+            StoreDecodedAhead(resident, texture);
+            continue;
+        }
+        const float scale = std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale);
+        if (resident.uploaded && resident.uploaded->version == texture.Version() && resident.uploaded->scale >= scale) {
+            continue;
+        }
+        if (!resident.uploaded) {
+            resident.uploaded = std::make_unique<Uploaded>();
+        }
+        isDecoding = PutsOffDecoding(resident, texture, details.at(&texture), scale, /*isHidden=*/true) || isDecoding;
+    }
+    return isDecoding;
+}
+
 void TextureResidency::LetGoOfUnseenAhead() {
     const std::int64_t frame = Engine::Time().frameCount;
     for (auto& [held, resident] : _textures) {
@@ -243,7 +271,7 @@ void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& text
     Store(uploaded, texture, ahead.detail, std::move(texels), !resident.staysApart);
 }
 
-void TextureResidency::DecodeAhead() {
+void TextureResidency::DecodeAhead(const DrawList* shown) {
     // A picture's decoded pixels, megabytes of them, are freed once stored, and the allocator keeps such memory for
     // itself unless told otherwise.
     if (_storedInFrame && *_storedInFrame < Engine::Time().frameCount) {
@@ -255,6 +283,12 @@ void TextureResidency::DecodeAhead() {
     // alike.
     const bool mayShrink = _frame != Engine::Time().frameCount;
     const auto start = std::chrono::steady_clock::now();
+    std::set<const Texture*> drawnHidden;
+    if (shown) {
+        for (const DrawList::Batch& batch : shown->Batches()) {
+            drawnHidden.insert(batch.picture.get());
+        }
+    }
     for (auto& [held, resident] : _textures) {
         if (!resident.ahead || held.expired()) {
             continue;
@@ -267,11 +301,19 @@ void TextureResidency::DecodeAhead() {
                 break;
             }
         }
-        if (mayShrink && resident.ahead && resident.ahead->isDone && resident.ahead->shrinks) {
+        if (!resident.ahead || !resident.ahead->isDone) {
+            continue;
+        }
+        if (mayShrink && resident.ahead->shrinks) {
             resident.largestDrawnScale = resident.ahead->scale;
             resident.drawnSmallerSince = 0;
             // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
             resident.uploaded.reset();
+            StoreDecodedAhead(resident, *held.lock());
+        } else if (!resident.ahead->shrinks && drawnHidden.contains(held.lock().get()) &&
+                   std::chrono::steady_clock::now() - start < kDecodingAheadPerFrame) {
+            // Stored within the budget too, while the screen still draws it hidden, rather than with the others in the
+            // frame that shows them, or that changes a screen that has changed nothing meanwhile.
             StoreDecodedAhead(resident, *held.lock());
         }
     }

@@ -67,9 +67,15 @@ public:
     /// sight, as a room's whole picture is during its opening zoom.
     bool DrawsLargePicture(const DrawList& list) const;
     /// Decodes some more of the pictures that lists draw hidden, within a frame's budget, and lets go of those no list
-    /// has drawn for a while, as their screen has gone. Once a frame, before it draws. The frame after one that stored
-    /// pictures also gives the system back the memory that their decoded pixels took.
-    void DecodeAhead();
+    /// has drawn for a while, as their screen has gone. Once a frame, before it draws. Those done that `shown`, the
+    /// list drawn last, draws are stored within the budget too. The frame after one that stored pictures also gives the
+    /// system back the memory that their decoded pixels took.
+    void DecodeAhead(const DrawList* shown = nullptr);
+    /// Has the pictures that the list draws decoded over the frames that follow, at the detail that it draws them, as
+    /// if a list drew them hidden: for what is about to come into sight, as a popup before it opens. Answers whether
+    /// any of them is still being decoded. Until a list draws them, they are let go as those of a screen that has gone
+    /// are.
+    bool DecodeAheadFor(const DrawList& list);
     /// Whether the texture is being decoded over several frames.
     bool IsDecodingAhead(const Texture& texture) const;
     /// Whether any picture drawn hidden is still being decoded.
