@@ -268,6 +268,7 @@ void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& text
         _decodeWatch({.texture = texture, .scale = ahead.scale, .ahead = true});
     }
     resident.largestDrawnScale = std::max(resident.largestDrawnScale, ahead.scale);
+    resident.keptSmaller = false;
     Store(uploaded, texture, ahead.detail, std::move(texels), !resident.staysApart);
 }
 
@@ -375,10 +376,37 @@ void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
         }
         if (texels + size <= mostTexels || comesBackMost) {
             texels += size;
+        } else if (std::get<0>(rank) > 0 && !resident->keptSmaller && KeepSmallerCopy(*resident, mostTexels - texels)) {
+            // As a loading screen's backdrop, which would otherwise be decoded again in the frame that it comes back
+            // in.
+            texels += resident->uploaded->texels;
         } else {
             resident->uploaded.reset();
         }
     }
+}
+
+bool TextureResidency::KeepSmallerCopy(Resident& resident, int room) {
+    const Uploaded& whole = *resident.uploaded;
+    const int width = whole.picture.width;
+    const int height = whole.picture.height;
+    if (whole.place || whole.scale / 2 < kLeastScale || width < 2 || height < 2 || (width / 2) * (height / 2) > room) {
+        return false;
+    }
+    // Already premultiplied, as it is stored.
+    const Pixels half = NextLevel(ReadBack(whole.object, width, height));
+    // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
+    auto smaller = std::make_unique<Uploaded>();
+    StorePicture(smaller->object, half.Width(), half.Height(), half.Data().data());
+    smaller->version = whole.version;
+    smaller->scale = whole.scale * static_cast<float>(half.Width()) / static_cast<float>(width);
+    smaller->texels = half.Width() * half.Height();
+    // What its middle shows is no longer known.
+    smaller->picture = {.width = half.Width(), .height = half.Height()};
+    smaller->storeNumber = ++_storeCount;
+    resident.uploaded = std::move(smaller);
+    resident.keptSmaller = true;
+    return true;
 }
 
 void TextureResidency::CollectDetails(const DrawList& list, Details& details) {
@@ -440,9 +468,13 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         return;
     }
     const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get());
-    if (!rendered && PutsOffDecoding(resident, *texture, details.at(texture.get()), scale, isHidden)) {
+    // A smaller copy kept out of sight is drawn until the whole is decoded again.
+    const bool drawsSmallerCopy = resident.keptSmaller && uploaded.version == texture->Version() && uploaded.texels > 0;
+    if (!rendered &&
+        PutsOffDecoding(resident, *texture, details.at(texture.get()), scale, isHidden || drawsSmallerCopy)) {
         return;
     }
+    resident.keptSmaller = false;
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;
     uploaded.scale = 1;

@@ -33,10 +33,11 @@ struct PictureDecoded {
 
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
 /// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
-/// once they are long out of sight, but for small ones. A picture that a list draws wholly hidden, as a screen built
-/// behind a loading cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame
-/// pays for all of it; it is decoded at once where it comes into sight first. A smaller copy is decoded likewise, while
-/// the larger one is drawn. It must not outlive its context.
+/// once they are long out of sight, but for small ones, and but for a copy half as large of one that comes back often.
+/// A picture that a list draws wholly hidden, as a screen built behind a loading cover is, is decoded over the frames
+/// that follow, a few milliseconds in each, so that no one frame pays for all of it; it is decoded at once where it
+/// comes into sight first. A smaller copy is decoded likewise, while the larger one is drawn. It must not outlive its
+/// context.
 class TextureResidency {
 public:
     /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
@@ -135,6 +136,9 @@ private:
         std::uint64_t drawnSmallerSince = 0;
         /// Once it has been drawn small enough to want mipmaps, it is stored apart from the atlas, which has none.
         bool staysApart = false;
+        /// Holds a copy half as large as it was drawn at while it is out of sight, as one that comes back does where
+        /// the whole would hold too much. Once back in sight, it is drawn from it while it is decoded again.
+        bool keptSmaller = false;
     };
     using Details = std::map<const Texture*, Detail>;
 
@@ -143,6 +147,9 @@ private:
     /// only the one that comes back most often. Those out of sight for less than a second stay, as a screen rebuilt
     /// behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
+    /// Replaces the copy of a picture out of sight with one half as large, if that holds at most `room` texels, and
+    /// answers whether it did.
+    bool KeepSmallerCopy(Resident& resident, int room);
     static void CollectDetails(const DrawList& list, Details& details);
     /// Of the pictures decoded ahead, those that no list has drawn for a while, as their screen has gone or hides them.
     void LetGoOfUnseenAhead();
