@@ -406,6 +406,8 @@ bool TextureResidency::KeepSmallerCopy(Resident& resident, int room) {
     smaller->storeNumber = ++_storeCount;
     resident.uploaded = std::move(smaller);
     resident.keptSmaller = true;
+    // As a decoded picture's, the memory that the picture read back took is given back the frame after.
+    _storedInFrame = _frame;
     return true;
 }
 
