@@ -195,9 +195,12 @@ bool TextureResidency::IsDecodingAhead(const Texture& texture) const {
 }
 
 bool TextureResidency::IsDecodingAhead() const {
-    return std::ranges::any_of(_textures, [](const auto& entry) {
+    // One that is done but not yet stored, while a list still draws it hidden, is stored by the frame that follows.
+    const std::int64_t frame = Engine::Time().frameCount;
+    return std::ranges::any_of(_textures, [frame](const auto& entry) {
         const std::optional<Ahead>& ahead = entry.second.ahead;
-        return !entry.first.expired() && ahead && !ahead->isDone && !ahead->shrinks;
+        return !entry.first.expired() && ahead && !ahead->shrinks &&
+               (!ahead->isDone || frame - entry.second.lastFrame <= 1);
     });
 }
 

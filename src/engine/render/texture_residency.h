@@ -79,7 +79,7 @@ public:
     bool DecodeAheadFor(const DrawList& list);
     /// Whether the texture is being decoded over several frames.
     bool IsDecodingAhead(const Texture& texture) const;
-    /// Whether any picture drawn hidden is still being decoded.
+    /// Whether any picture drawn hidden is still being decoded, or is decoded but not yet stored.
     bool IsDecodingAhead() const;
     void WatchDecoding(DecodeWatch watch) { _decodeWatch = std::move(watch); }
 
