@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "case/dialogs/overlay/dialog_text.h"
@@ -45,22 +48,63 @@ double ResidentBytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-/// Times every frame in processor time, from its input to its clean-up, with the drawing finished.
+/// Times every frame in processor time, from its input to its clean-up, with the drawing finished, and tells on the
+/// standard error stream of the longest frames and the pictures that each decoded, which are what most often makes
+/// a frame long.
 class FrameWatch : public Tracked {
 public:
     FrameWatch() {
-        Engine::On(FramePhase::Input).Add(this, [this] { _start = std::clock(); });
+        Engine::On(FramePhase::Input).Add(this, [this] {
+            _start = std::clock();
+            _decoded.clear();
+        });
         Engine::On(FramePhase::Cleanup).Add(this, [this] {
             glFinish();
-            _worst = std::max(_worst, std::clock() - _start);
+            Keep({std::clock() - _start, Engine::Time().frameCount, std::move(_decoded)});
+        });
+        Engine::Get<Renderer>().WatchDecoding([this](const PictureDecoded& decoded) {
+            _decoded += fmt::format(" {}@{}{}", decoded.texture.Name(), decoded.scale, decoded.ahead ? " ahead" : "");
         });
     }
+    ~FrameWatch() override { Engine::Get<Renderer>().WatchDecoding(nullptr); }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
 
-    double WorstSeconds() const { return static_cast<double>(_worst) / CLOCKS_PER_SEC; }
+    double WorstSeconds() const { return _worst.empty() ? 0 : Seconds(_worst.front().spent); }
+
+    void TellWorst() const {
+        fmt::print(stderr, "  longest frames:\n");
+        for (const Frame& frame : _worst) {
+            fmt::print(stderr, "    frame {}: {:.1f} ms, decoded{}\n", frame.number, Seconds(frame.spent) * 1000,
+                       frame.decoded.empty() ? " nothing" : frame.decoded);
+        }
+    }
 
 private:
+    static constexpr std::size_t kFramesTold = 6;
+
+    struct Frame {
+        std::clock_t spent = 0;
+        std::int64_t number = 0;
+        std::string decoded;
+    };
+
+    static double Seconds(std::clock_t spent) { return static_cast<double>(spent) / CLOCKS_PER_SEC; }
+
+    void Keep(Frame frame) {
+        const auto place = std::ranges::find_if(_worst, [&](const Frame& kept) { return kept.spent < frame.spent; });
+        if (_worst.size() < kFramesTold || place != _worst.end()) {
+            _worst.insert(place, std::move(frame));
+        }
+        if (_worst.size() > kFramesTold) {
+            _worst.pop_back();
+        }
+    }
+
     std::clock_t _start = 0;
-    std::clock_t _worst = 0;
+    std::string _decoded;
+    /// The longest first.
+    std::vector<Frame> _worst;
 };
 
 /// Each frame is drawn, whether or not it has changed.
@@ -288,6 +332,7 @@ void CrimeScene(const WindowOptions& window) {
     Print("resident", ResidentBytes());
     LeaveCrimeScene(game);
     Print("worst_frame", watch.WorstSeconds());
+    watch.TellWorst();
 }
 
 /// The lighthouse's tiles swap, reached by playing its case from the map, measured once its tiles take touches.

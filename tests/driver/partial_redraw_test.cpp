@@ -1,7 +1,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -211,50 +213,92 @@ TEST_F(KeptWindowRedrawTest, EveryProgramIsReadiedWhileTheSplashShowsSoThatNoFra
     EXPECT_EQ(Engine::Get<Renderer>().ProgramsCompiledLate(), 0);
 }
 
-TEST_F(KeptWindowRedrawTest, TheCaseScreensSectionsAreDecodedAheadOfTheFrameThatShowsThemAndOnceForEachSize) {
+/// Records each picture decoded while it watches.
+class DecodeWatch {
+public:
     struct Decoded {
         const Texture* texture;
         std::string name;
         float scale;
         bool ahead;
     };
-    std::vector<Decoded> decoded;
+
+    DecodeWatch() {
+        Engine::Get<Renderer>().WatchDecoding([this](const PictureDecoded& picture) {
+            _decoded.push_back({&picture.texture, picture.texture.Name(), picture.scale, picture.ahead});
+        });
+    }
+    ~DecodeWatch() { Engine::Get<Renderer>().WatchDecoding(nullptr); }
+    DecodeWatch(const DecodeWatch&) = delete;
+    DecodeWatch& operator=(const DecodeWatch&) = delete;
+
+    /// Of `pictures`, those decoded in the frame that drew them, or decoded again at the same size.
+    std::vector<std::string> Faults(const std::set<const Texture*>& pictures) const {
+        std::vector<std::string> faults;
+        std::set<std::pair<const Texture*, float>> sizes;
+        for (const Decoded& picture : _decoded) {
+            if (!pictures.contains(picture.texture)) {
+                continue;
+            }
+            if (!picture.ahead) {
+                faults.push_back(fmt::format("{} was decoded in the frame that drew it", picture.name));
+            }
+            if (!sizes.emplace(picture.texture, picture.scale).second) {
+                faults.push_back(fmt::format("{} was decoded again at {}", picture.name, picture.scale));
+            }
+        }
+        return faults;
+    }
+
+private:
+    std::vector<Decoded> _decoded;
+};
+
+/// The pictures that images under `part` hold, but that no image elsewhere does, or with `Inactive::Skip` none that
+/// the rest of the screen shows, each held by them, so that no other texture has come to the same address since it was
+/// decoded. Those that the rest of the screen shows too, as the tabs' icons, come into sight with it.
+std::set<const Texture*> PicturesOnlyIn(const std::function<bool(const Image&)>& part, Inactive elsewhereToo) {
+    std::set<const Texture*> inPart;
+    std::set<const Texture*> elsewhere;
+    for (const Ref<Image>& image : FindComponents<Image>(Inactive::Include)) {
+        if (const auto& sprite = image->GetSprite(); sprite && part(*image)) {
+            inPart.insert(sprite->GetTexture().get());
+        } else if (sprite && (elsewhereToo == Inactive::Include || image->Node().IsActiveInHierarchy())) {
+            elsewhere.insert(sprite->GetTexture().get());
+        }
+    }
+    std::erase_if(inPart, [&](const Texture* texture) { return elsewhere.contains(texture); });
+    return inPart;
+}
+
+TEST_F(KeptWindowRedrawTest, TheCaseScreensSectionsAreDecodedAheadOfTheFrameThatShowsThemAndOnceForEachSize) {
     Play("include steps/reach_map.play\ntap Nodes/regatta_cup/**/Unlocked\nwait-tappable CaseInfo/**/Play");
-    Engine::Get<Renderer>().WatchDecoding([&](const PictureDecoded& picture) {
-        decoded.push_back({&picture.texture, picture.texture.Name(), picture.scale, picture.ahead});
-    });
+    std::optional<DecodeWatch> decoded(std::in_place);
     // The sections load behind the cover that leads from the map to the case, whose first dialog follows.
     Play(
         "tap CaseInfo/**/Play\nskip-dialog Intro\ntap CaseProgression/**/Continue\ninclude steps/follow_task.play\n"
         "wait-tappable SceneCard/**/Play\nwait 1");
-    Engine::Get<Renderer>().WatchDecoding(nullptr);
-
-    // Each held by the sections, so that no other texture has come to the same address since it was decoded. Those
-    // that the rest of the screen shows too, as the tabs' icons, come into sight with it.
-    std::set<const Texture*> sectionPictures;
-    std::set<const Texture*> elsewhere;
-    for (const Ref<Image>& image : FindComponents<Image>(Inactive::Include)) {
-        if (const auto& sprite = image->GetSprite()) {
-            const bool inSection = image->GetComponentInParent<MainMenuSectionView>(Inactive::Include) != nullptr;
-            (inSection ? sectionPictures : elsewhere).insert(sprite->GetTexture().get());
-        }
-    }
-    std::erase_if(sectionPictures, [&](const Texture* texture) { return elsewhere.contains(texture); });
+    const std::set<const Texture*> sectionPictures = PicturesOnlyIn(
+        [](const Image& image) {
+            return image.GetComponentInParent<MainMenuSectionView>(Inactive::Include) != nullptr;
+        },
+        Inactive::Include);
     ASSERT_GE(sectionPictures.size(), 10U);
-    std::vector<std::string> faults;
-    std::set<std::pair<const Texture*, float>> sizes;
-    for (const Decoded& picture : decoded) {
-        if (!sectionPictures.contains(picture.texture)) {
-            continue;
-        }
-        if (!picture.ahead) {
-            faults.push_back(fmt::format("{} was decoded in the frame that drew it", picture.name));
-        }
-        if (!sizes.emplace(picture.texture, picture.scale).second) {
-            faults.push_back(fmt::format("{} was decoded again at {}", picture.name, picture.scale));
-        }
-    }
-    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_THAT(decoded->Faults(sectionPictures), testing::IsEmpty());
+}
+
+TEST_F(KeptWindowRedrawTest, APopupsPicturesAreDecodedAheadOfTheFrameThatShowsItAndOnceForEachSize) {
+    Play("include steps/reach_map.play\nwait 1");
+    std::optional<DecodeWatch> decoded(std::in_place);
+    // The settings' large framed panel grows in with the popup, from less than its size.
+    Play("tap Bar/**/Settings\nwait-tappable Settings/Panel/Close\nwait 1");
+    const Ref<SceneObject> popup = game->WaitFor("Popups/Shown/Settings");
+    // The store's panel, hidden in the bar, is the same picture.
+    const std::set<const Texture*> popupPictures =
+        PicturesOnlyIn([&](const Image& image) { return image.Node().IsUnder(*popup); }, Inactive::Skip);
+    ASSERT_TRUE(std::ranges::any_of(popupPictures,
+                                    [](const Texture* texture) { return texture->Name() == "ui/panel_framed"; }));
+    EXPECT_THAT(decoded->Faults(popupPictures), testing::IsEmpty());
 }
 
 /// A window on an X server, which keeps its picture only because of the way it shows each frame.

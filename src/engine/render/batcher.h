@@ -46,9 +46,14 @@ public:
     double RedrawnShare() const { return _redrawnShare; }
     /// Where the last list drew again in the window; the rest of it shows what it showed before.
     std::span<const PixelRect> RedrawnRegions() const { return _redrawnRegions; }
-    /// Once a frame, whether or not it draws anything.
-    void DecodeAhead() { _textures.DecodeAhead(); }
+    /// Once a frame, whether or not it draws anything, with the list drawn last.
+    void DecodeAhead(const DrawList& shown) { _textures.DecodeAhead(&shown); }
     bool IsDecodingAhead() const { return _textures.IsDecodingAhead(); }
+    /// As `TextureResidency::DecodeAheadFor`.
+    bool DecodeAheadFor(const DrawList& list) {
+        TakeContext();
+        return _textures.DecodeAheadFor(list);
+    }
     void WatchDecoding(TextureResidency::DecodeWatch watch) { _textures.WatchDecoding(std::move(watch)); }
     /// Once a frame, whether or not it draws anything. After the first picture, each frame has one more of the programs
     /// that drawing may want compiled, and drawn with once out of sight, into the window and into a picture, blended

@@ -274,6 +274,33 @@ struct PictureFile::Decoding::Jpeg {
     ~Jpeg() { jpeg_destroy_decompress(&reader); }
 };
 
+/// A WebP file being decoded as more and more of its bytes are handed over, which decodes as many rows as they hold.
+struct PictureFile::Decoding::Webp {
+    std::string bytes;
+    std::size_t handedOver = 0;
+    /// How many bytes each step hands over: enough for about as many pixels as a step of a JPEG file reads.
+    std::size_t bytesPerStep = 0;
+    WebPDecoderConfig config{};
+    WebPIDecoder* decoder = nullptr;
+    Pixels pixels;
+
+    Webp() = default;
+    Webp(const Webp&) = delete;
+    Webp& operator=(const Webp&) = delete;
+    ~Webp() {
+        if (decoder != nullptr) {
+            WebPIDelete(decoder);
+        }
+    }
+};
+
+namespace {
+
+/// About a millisecond of reading.
+constexpr int kPixelsPerStep = 1 << 16;
+
+}  // namespace
+
 PictureFile::Decoding PictureFile::StartDecoding(float scale) const {
     return {*this, scale};
 }
@@ -281,10 +308,18 @@ PictureFile::Decoding PictureFile::StartDecoding(float scale) const {
 PictureFile::Decoding::Decoding(const PictureFile& file, float scale) : _file(&file), _scale(scale) {
     std::string bytes = file._readAgain ? file._readAgain() : file._bytes;
     const Format& format = FormatOf(bytes);
-    if (format.decode != DecodeJpeg) {
+    if (format.decode != DecodeJpeg && format.decode != DecodeWebp) {
         return;
     }
     CheckHeldBy(format, bytes, file._width, file._height);
+    if (format.decode == DecodeWebp) {
+        _webp = std::make_unique<Webp>();
+        const auto pixels = static_cast<std::size_t>(file._width) * static_cast<std::size_t>(file._height);
+        _webp->bytesPerStep =
+            std::max<std::size_t>(1, bytes.size() * kPixelsPerStep / std::max<std::size_t>(pixels, 1));
+        _webp->bytes = std::move(bytes);
+        return;
+    }
     _jpeg = std::make_unique<Jpeg>();
     _jpeg->bytes = std::move(bytes);
     const Size size = format.scaled({file._width, file._height}, std::min(scale, 1.0F));
@@ -302,17 +337,22 @@ bool PictureFile::Decoding::Step() {
     if (_pixels) {
         return true;
     }
-    if (!_jpeg) {
-        _pixels = _file->Decode(_scale);
-        return true;
+    if (_jpeg) {
+        return StepJpeg();
     }
+    if (_webp) {
+        return StepWebp();
+    }
+    _pixels = _file->Decode(_scale);
+    return true;
+}
+
+bool PictureFile::Decoding::StepJpeg() {
     // Its pixels are taken only once it is read, as a picture may be let go before.
     if (_jpeg->pixels.Empty()) {
         _jpeg->pixels =
             Pixels(static_cast<int>(_jpeg->reader.output_width), static_cast<int>(_jpeg->reader.output_height));
     }
-    // About a millisecond of reading.
-    constexpr int kPixelsPerStep = 1 << 16;
     const int rows = std::max(1, kPixelsPerStep / _jpeg->pixels.Width());
     if (!ReadJpegRows(_jpeg->reader, _jpeg->errors, _jpeg->pixels, rows) || _jpeg->errors.warned) {
         throw std::runtime_error("The picture is damaged");
@@ -322,6 +362,36 @@ bool PictureFile::Decoding::Step() {
     }
     _pixels = _file->Shrunk(std::move(_jpeg->pixels), _scale);
     _jpeg.reset();
+    return true;
+}
+
+bool PictureFile::Decoding::StepWebp() {
+    Webp& webp = *_webp;
+    if (webp.decoder == nullptr) {
+        // Decoded into the picture itself, from the bottom row up, as `DecodeWebp` does.
+        webp.pixels = Pixels(_file->_width, _file->_height);
+        if (WebPInitDecoderConfig(&webp.config) == 0) {
+            throw std::runtime_error("The picture cannot be decoded");
+        }
+        webp.config.options.flip = 1;
+        webp.config.output.colorspace = MODE_RGBA;
+        webp.config.output.is_external_memory = 1;
+        webp.config.output.u.RGBA = {ChannelsOf(webp.pixels), StrideOf(webp.pixels), webp.pixels.Data().size_bytes()};
+        webp.decoder = WebPIDecode(nullptr, 0, &webp.config);
+        if (webp.decoder == nullptr) {
+            throw std::runtime_error("The picture cannot be decoded");
+        }
+    }
+    webp.handedOver = std::min(webp.bytes.size(), webp.handedOver + webp.bytesPerStep);
+    const VP8StatusCode status = WebPIUpdate(webp.decoder, BytesOf(webp.bytes).data(), webp.handedOver);
+    if (status == VP8_STATUS_SUSPENDED && webp.handedOver < webp.bytes.size()) {
+        return false;
+    }
+    if (status != VP8_STATUS_OK) {
+        throw std::runtime_error("The picture is damaged");
+    }
+    _pixels = _file->Shrunk(std::move(webp.pixels), _scale);
+    _webp.reset();
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     Pixels Decode(float scale = 1) const;
 
     /// The same decoding in steps, so that a large picture can be decoded over several frames. A JPEG file is read a
-    /// band of rows at a time; the other formats all in one step.
+    /// band of rows at a time, and a WebP file a run of its bytes at a time; a PNG file all in one step.
     class Decoding {
     public:
         Decoding(Decoding&&) noexcept;
@@ -44,11 +44,15 @@ public:
     private:
         friend class PictureFile;
         struct Jpeg;
+        struct Webp;
         Decoding(const PictureFile& file, float scale);
+        bool StepJpeg();
+        bool StepWebp();
 
         const PictureFile* _file;
         float _scale;
         std::unique_ptr<Jpeg> _jpeg;
+        std::unique_ptr<Webp> _webp;
         std::optional<Pixels> _pixels;
     };
     /// The file must outlive the decoding.

@@ -77,6 +77,17 @@ bool Renderer::IsDecodingAhead() const {
     return _batcher && _batcher->IsDecodingAhead();
 }
 
+bool Renderer::DecodeAheadFor(const SceneObject& object) {
+    if (!_window || _framesShown == 0) {
+        return false;
+    }
+    DrawList list;
+    const Vec2 size = Engine::Display().size;
+    list.Reset(static_cast<int>(size.x), static_cast<int>(size.y));
+    Engine::Get<Stage>().DrawObject(object, list);
+    return _batcher->DecodeAheadFor(list);
+}
+
 void Renderer::WatchDecoding(TextureResidency::DecodeWatch watch) {
     _decodeWatch = std::move(watch);
     if (_batcher) {
@@ -91,7 +102,7 @@ void Renderer::Adopt(std::unique_ptr<Window> window) {
 }
 
 void Renderer::Present() {
-    _batcher->DecodeAhead();
+    _batcher->DecodeAhead(_shown);
     _batcher->PrepareProgram();
     Compose(_next);
     if (_next == _shown) {

@@ -10,6 +10,7 @@
 namespace tarnwick {
 
 class Batcher;
+class SceneObject;
 
 /// Turns the stage into pictures: `Engine::Get<Renderer>()`.
 ///
@@ -31,6 +32,11 @@ public:
     /// Whether pictures that the window's frames draw hidden, as a screen built behind a cover, are still being
     /// decoded over the frames that follow.
     bool IsDecodingAhead() const;
+    /// Has the window's frames decode the pictures that `object` and what lies beneath it draw, as they would draw them
+    /// wholly opaque where they stand, over the frames that follow: for what is about to come into sight, as a popup
+    /// before it opens. Answers whether any of them is still being decoded, which it never is without a window, where
+    /// pictures are decoded as they are drawn. It must be asked again each frame while they are waited for.
+    bool DecodeAheadFor(const SceneObject& object);
     /// Has `watch` told of each picture decoded for drawing, from now on and in any context opened later.
     void WatchDecoding(TextureResidency::DecodeWatch watch);
     /// How many frames the window has been given.

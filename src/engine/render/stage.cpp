@@ -37,6 +37,14 @@ void Stage::DrawView(const Camera& camera, DrawList& list) {
     DrawThrough(&camera, list);
 }
 
+void Stage::DrawObject(const SceneObject& object, DrawList& list) {
+    Refresh();
+    for (const Ref<Camera>& camera : ScreenCameras()) {
+        DrawThrough(camera.Get(), list, &object);
+    }
+    DrawThrough(nullptr, list, &object);
+}
+
 std::vector<Ref<Graphic>> Stage::GraphicsAt(Vec2 screenPoint) const {
     std::vector<Ref<Graphic>> hits;
     for (const Ref<Camera>& camera : ScreenCameras()) {
@@ -131,24 +139,26 @@ bool Stage::IsSeenBy(const Pose& pose, const Camera* camera) {
            std::ranges::count(camera->CullingMask, pose.root->Node().layer) > 0;
 }
 
-void Stage::DrawThrough(const Camera* camera, DrawList& list) const {
+void Stage::DrawThrough(const Camera* camera, DrawList& list, const SceneObject* only) const {
     const Affine worldToPixels = camera ? camera->WorldToPixels(list.Size()) : Affine{};
     for (const Node* node : _shown) {
-        if (node->pose.alpha <= 0 || !IsSeenBy(node->pose, camera)) {
+        const bool isLeftOut = only ? node->object != only && !node->object->IsUnder(*only) : node->pose.alpha <= 0;
+        if (isLeftOut || !IsSeenBy(node->pose, camera)) {
             continue;
         }
+        const float alpha = only ? 1 : node->pose.alpha;
         for (Graphic* graphic : node->graphics) {
             if (graphic->Enabled()) {
-                Guarded(node->object->name, [&] { Draw(*node, *graphic, worldToPixels, list); });
+                Guarded(node->object->name, [&] { Draw(*node, *graphic, worldToPixels, list, alpha); });
             }
         }
     }
 }
 
-void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list) {
+void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list, float alpha) {
     const Pose& pose = node.pose;
     DrawList::Pen pen{.toPixels = worldToPixels * pose.toWorld,
-                      .tint = graphic.Tint() * graphic.RendererColor() * Color::White().WithAlpha(pose.alpha),
+                      .tint = graphic.Tint() * graphic.RendererColor() * Color::White().WithAlpha(alpha),
                       .blend = graphic.Blend,
                       .holeGroup = pose.rootNumber};
     if (pose.clip) {

@@ -22,6 +22,9 @@ public:
     /// Every camera without a target texture, then the overlays.
     void DrawScreen(DrawList& list);
     void DrawView(const Camera& camera, DrawList& list);
+    /// Only `object` and what lies beneath it, through every camera as `DrawScreen` draws them, but wholly opaque
+    /// whatever groups fade them: as they will be drawn once they come into sight.
+    void DrawObject(const SceneObject& object, DrawList& list);
 
     /// Brings the stage up to date with the world. Drawing does so by itself.
     void Refresh();
@@ -62,8 +65,9 @@ private:
     void Place(Node& node, int number);
     /// A null camera means the overlays.
     static bool IsSeenBy(const Pose& pose, const Camera* camera);
-    void DrawThrough(const Camera* camera, DrawList& list) const;
-    static void Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list);
+    /// With `only`, draws only it and what lies beneath it, wholly opaque.
+    void DrawThrough(const Camera* camera, DrawList& list, const SceneObject* only = nullptr) const;
+    static void Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list, float alpha);
     void CollectHits(const Ref<Camera>& camera, Vec2 screenPoint, std::vector<Ref<Graphic>>& hits) const;
 
     std::optional<std::uint64_t> _revision;

@@ -195,10 +195,41 @@ bool TextureResidency::IsDecodingAhead(const Texture& texture) const {
 }
 
 bool TextureResidency::IsDecodingAhead() const {
-    return std::ranges::any_of(_textures, [](const auto& entry) {
+    // One that is done but not yet stored, while a list still draws it hidden, is stored by the frame that follows.
+    const std::int64_t frame = Engine::Time().frameCount;
+    return std::ranges::any_of(_textures, [frame](const auto& entry) {
         const std::optional<Ahead>& ahead = entry.second.ahead;
-        return !entry.first.expired() && ahead && !ahead->isDone && !ahead->shrinks;
+        return !entry.first.expired() && ahead && !ahead->shrinks &&
+               (!ahead->isDone || frame - entry.second.lastFrame <= 1);
     });
+}
+
+bool TextureResidency::DecodeAheadFor(const DrawList& list) {
+    Details details;
+    CollectDetails(list, details);
+    bool isDecoding = false;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture& texture = *batch.picture;
+        if (!texture.CanShrink()) {
+            continue;
+        }
+        Resident& resident = _textures[batch.picture];
+        // As if drawn now, so that neither it nor its decoding is let go while it waits to come into sight.
+        resident.lastFrame = Engine::Time().frameCount;
+        if (resident.ahead && resident.ahead->isDone && !resident.ahead->shrinks) {
+            StoreDecodedAhead(resident, texture);
+            continue;
+        }
+        const float scale = std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale);
+        if (resident.uploaded && resident.uploaded->version == texture.Version() && resident.uploaded->scale >= scale) {
+            continue;
+        }
+        if (!resident.uploaded) {
+            resident.uploaded = std::make_unique<Uploaded>();
+        }
+        isDecoding = PutsOffDecoding(resident, texture, details.at(&texture), scale, /*isHidden=*/true) || isDecoding;
+    }
+    return isDecoding;
 }
 
 void TextureResidency::LetGoOfUnseenAhead() {
@@ -240,10 +271,11 @@ void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& text
         _decodeWatch({.texture = texture, .scale = ahead.scale, .ahead = true});
     }
     resident.largestDrawnScale = std::max(resident.largestDrawnScale, ahead.scale);
+    resident.keptSmaller = false;
     Store(uploaded, texture, ahead.detail, std::move(texels), !resident.staysApart);
 }
 
-void TextureResidency::DecodeAhead() {
+void TextureResidency::DecodeAhead(const DrawList* shown) {
     // A picture's decoded pixels, megabytes of them, are freed once stored, and the allocator keeps such memory for
     // itself unless told otherwise.
     if (_storedInFrame && *_storedInFrame < Engine::Time().frameCount) {
@@ -255,6 +287,12 @@ void TextureResidency::DecodeAhead() {
     // alike.
     const bool mayShrink = _frame != Engine::Time().frameCount;
     const auto start = std::chrono::steady_clock::now();
+    std::set<const Texture*> drawnHidden;
+    if (shown) {
+        for (const DrawList::Batch& batch : shown->Batches()) {
+            drawnHidden.insert(batch.picture.get());
+        }
+    }
     for (auto& [held, resident] : _textures) {
         if (!resident.ahead || held.expired()) {
             continue;
@@ -267,11 +305,19 @@ void TextureResidency::DecodeAhead() {
                 break;
             }
         }
-        if (mayShrink && resident.ahead && resident.ahead->isDone && resident.ahead->shrinks) {
+        if (!resident.ahead || !resident.ahead->isDone) {
+            continue;
+        }
+        if (mayShrink && resident.ahead->shrinks) {
             resident.largestDrawnScale = resident.ahead->scale;
             resident.drawnSmallerSince = 0;
             // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
             resident.uploaded.reset();
+            StoreDecodedAhead(resident, *held.lock());
+        } else if (!resident.ahead->shrinks && drawnHidden.contains(held.lock().get()) &&
+                   std::chrono::steady_clock::now() - start < kDecodingAheadPerFrame) {
+            // Stored within the budget too, while the screen still draws it hidden, rather than with the others in the
+            // frame that shows them, or that changes a screen that has changed nothing meanwhile.
             StoreDecodedAhead(resident, *held.lock());
         }
     }
@@ -333,10 +379,39 @@ void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
         }
         if (texels + size <= mostTexels || comesBackMost) {
             texels += size;
+        } else if (std::get<0>(rank) > 0 && !resident->keptSmaller && KeepSmallerCopy(*resident, mostTexels - texels)) {
+            // As a loading screen's backdrop, which would otherwise be decoded again in the frame that it comes back
+            // in.
+            texels += resident->uploaded->texels;
         } else {
             resident->uploaded.reset();
         }
     }
+}
+
+bool TextureResidency::KeepSmallerCopy(Resident& resident, int room) {
+    const Uploaded& whole = *resident.uploaded;
+    const int width = whole.picture.width;
+    const int height = whole.picture.height;
+    if (whole.place || whole.scale / 2 < kLeastScale || width < 2 || height < 2 || (width / 2) * (height / 2) > room) {
+        return false;
+    }
+    // Already premultiplied, as it is stored.
+    const Pixels half = NextLevel(ReadBack(whole.object, width, height));
+    // A new texture object, since the driver may keep the storage of one that is only given a smaller picture.
+    auto smaller = std::make_unique<Uploaded>();
+    StorePicture(smaller->object, half.Width(), half.Height(), half.Data().data());
+    smaller->version = whole.version;
+    smaller->scale = whole.scale * static_cast<float>(half.Width()) / static_cast<float>(width);
+    smaller->texels = half.Width() * half.Height();
+    // What its middle shows is no longer known.
+    smaller->picture = {.width = half.Width(), .height = half.Height()};
+    smaller->storeNumber = ++_storeCount;
+    resident.uploaded = std::move(smaller);
+    resident.keptSmaller = true;
+    // As a decoded picture's, the memory that the picture read back took is given back the frame after.
+    _storedInFrame = _frame;
+    return true;
 }
 
 void TextureResidency::CollectDetails(const DrawList& list, Details& details) {
@@ -398,9 +473,13 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         return;
     }
     const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get());
-    if (!rendered && PutsOffDecoding(resident, *texture, details.at(texture.get()), scale, isHidden)) {
+    // A smaller copy kept out of sight is drawn until the whole is decoded again.
+    const bool drawsSmallerCopy = resident.keptSmaller && uploaded.version == texture->Version() && uploaded.texels > 0;
+    if (!rendered &&
+        PutsOffDecoding(resident, *texture, details.at(texture.get()), scale, isHidden || drawsSmallerCopy)) {
         return;
     }
+    resident.keptSmaller = false;
     uploaded.version = texture->Version();
     uploaded.hasMipmaps = false;
     uploaded.scale = 1;

@@ -33,10 +33,11 @@ struct PictureDecoded {
 
 /// Keeps the textures that draw lists use in video memory, premultiplied: decoded no larger than they are drawn, with
 /// mipmaps where they are squeezed, decoded again smaller once they have been drawn smaller for a while, and given back
-/// once they are long out of sight, but for small ones. A picture that a list draws wholly hidden, as a screen built
-/// behind a loading cover is, is decoded over the frames that follow, a few milliseconds in each, so that no one frame
-/// pays for all of it; it is decoded at once where it comes into sight first. A smaller copy is decoded likewise, while
-/// the larger one is drawn. It must not outlive its context.
+/// once they are long out of sight, but for small ones, and but for a copy half as large of one that comes back often.
+/// A picture that a list draws wholly hidden, as a screen built behind a loading cover is, is decoded over the frames
+/// that follow, a few milliseconds in each, so that no one frame pays for all of it; it is decoded at once where it
+/// comes into sight first. A smaller copy is decoded likewise, while the larger one is drawn. It must not outlive its
+/// context.
 class TextureResidency {
 public:
     /// Rasterises a list into a texture that `StorePicture` has sized for it, for the textures that cameras draw into.
@@ -67,12 +68,18 @@ public:
     /// sight, as a room's whole picture is during its opening zoom.
     bool DrawsLargePicture(const DrawList& list) const;
     /// Decodes some more of the pictures that lists draw hidden, within a frame's budget, and lets go of those no list
-    /// has drawn for a while, as their screen has gone. Once a frame, before it draws. The frame after one that stored
-    /// pictures also gives the system back the memory that their decoded pixels took.
-    void DecodeAhead();
+    /// has drawn for a while, as their screen has gone. Once a frame, before it draws. Those done that `shown`, the
+    /// list drawn last, draws are stored within the budget too. The frame after one that stored pictures also gives the
+    /// system back the memory that their decoded pixels took.
+    void DecodeAhead(const DrawList* shown = nullptr);
+    /// Has the pictures that the list draws decoded over the frames that follow, at the detail that it draws them, as
+    /// if a list drew them hidden: for what is about to come into sight, as a popup before it opens. Answers whether
+    /// any of them is still being decoded. Until a list draws them, they are let go as those of a screen that has gone
+    /// are.
+    bool DecodeAheadFor(const DrawList& list);
     /// Whether the texture is being decoded over several frames.
     bool IsDecodingAhead(const Texture& texture) const;
-    /// Whether any picture drawn hidden is still being decoded.
+    /// Whether any picture drawn hidden is still being decoded, or is decoded but not yet stored.
     bool IsDecodingAhead() const;
     void WatchDecoding(DecodeWatch watch) { _decodeWatch = std::move(watch); }
 
@@ -129,6 +136,9 @@ private:
         std::uint64_t drawnSmallerSince = 0;
         /// Once it has been drawn small enough to want mipmaps, it is stored apart from the atlas, which has none.
         bool staysApart = false;
+        /// Holds a copy half as large as it was drawn at while it is out of sight, as one that comes back does where
+        /// the whole would hold too much. Once back in sight, it is drawn from it while it is decoded again.
+        bool keptSmaller = false;
     };
     using Details = std::map<const Texture*, Detail>;
 
@@ -137,6 +147,9 @@ private:
     /// only the one that comes back most often. Those out of sight for less than a second stay, as a screen rebuilt
     /// behind a loading screen shows them again.
     void ReleaseUnseenTextures(int mostTexels);
+    /// Replaces the copy of a picture out of sight with one half as large, if that holds at most `room` texels, and
+    /// answers whether it did.
+    bool KeepSmallerCopy(Resident& resident, int room);
     static void CollectDetails(const DrawList& list, Details& details);
     /// Of the pictures decoded ahead, those that no list has drawn for a while, as their screen has gone or hides them.
     void LetGoOfUnseenAhead();

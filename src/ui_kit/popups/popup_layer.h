@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "di/mediator.h"
+#include "engine/scene/routine.h"
 #include "frame/views/mediated_view.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
@@ -22,6 +23,9 @@ class PopupManagerView : public MediatedView {
 public:
     void Describe(Fields& fields) override;
 
+    /// Waits, at most a second, until the window has decoded the pictures of `popup`, which lies hidden among the
+    /// covered popups meanwhile, so that the frames that show it decode none. The wait counts as an animation.
+    Promise<> DecodePicturesOf(const Ref<SceneObject>& popup);
     Promise<> PlayInAnimation(bool animateInputBlocker);
     Promise<> PlayOutAnimation(bool animateInputBlocker);
     Promise<> PlayResetUpAnimation() { return PlayAnimation(_resetUpAnimationKey); }
@@ -39,6 +43,7 @@ public:
 
 private:
     Promise<> PlayAnimation(const std::string& key);
+    Routine WaitForPictures(Ref<SceneObject> popup, Promise<> decoded);
     void StartAnimation(const std::string& key, const Promise<>& ended);
     void SetPlayingPromise(std::optional<Promise<>> promise);
     void FadeInputBlocker(float from, float to);
@@ -68,13 +73,14 @@ private:
     };
 
     void Render(const std::shared_ptr<Template>& prefab, const PopupRequest& payload);
+    /// Brings the popup out from among the covered ones, once its pictures are decoded, over the one on top until then.
+    void Show(const Ref<SceneObject>& root);
     void OnLoadFailed(const PopupRequest& payload, const Error& error);
     /// Waits for a playing animation first.
     void ClosePopup(OpenPopup popup);
     bool IsOpen(const OpenPopup& popup) const;
     void OnPopupOutAnimationCompleted(const OpenPopup& popup);
     void Remove(const OpenPopup& popup);
-    void MoveCurrentToPreloaded();
     void MovePreloadedToCurrent();
     void OnResetCompleted();
     bool HasCoveredPopups() const { return _view->preloadedPopupsContainer->ChildCount() > 0; }

@@ -80,12 +80,12 @@ void PopupManagerMediator::Render(const std::shared_ptr<Template>& prefab, const
 
     Ref<SceneObject> root;
     try {
-        root = Instantiate(prefab, _view->shownPopupsContainer);
+        // Hidden among the covered popups until its pictures are decoded, while the one on top stays in sight.
+        root = Instantiate(prefab, _view->preloadedPopupsContainer);
     } catch (const std::exception&) {
         OnLoadFailed(payload, std::current_exception());
         return;
     }
-    MoveCurrentToPreloaded();
     std::erase(_comingPopups, payload);
     _openPopups.push_back({root, payload});
     InitializeInParent(*root, *_view->shownPopupsContainer);
@@ -101,6 +101,17 @@ void PopupManagerMediator::Render(const std::shared_ptr<Template>& prefab, const
         view->clickEvent.Add(this, [this](const PointerEventData&) { OnClickBesideControls(); });
     }
     UpdateInputBlocker();
+    _view->DecodePicturesOf(root).Then(this, [this, root] { Show(root); });
+}
+
+void PopupManagerMediator::Show(const Ref<SceneObject>& root) {
+    if (!root) {
+        return;
+    }
+    if (_openPopups.size() >= 2 && _openPopups[_openPopups.size() - 2].root) {
+        _openPopups[_openPopups.size() - 2].root->SetParent(_view->preloadedPopupsContainer, Keep::LocalPlacement);
+    }
+    root->SetParent(_view->shownPopupsContainer, Keep::LocalPlacement);
     _view->PlayInAnimation(!HasCoveredPopups()).Then(this, &PopupManagerMediator::ReleaseInputIfIdle);
 }
 
@@ -154,12 +165,6 @@ void PopupManagerMediator::Remove(const OpenPopup& popup) {
         popup.root->DestroyImmediately();
     }
     _onPopupClosed.Dispatch(popup.payload);
-}
-
-void PopupManagerMediator::MoveCurrentToPreloaded() {
-    if (!_openPopups.empty() && _openPopups.back().root) {
-        _openPopups.back().root->SetParent(_view->preloadedPopupsContainer, Keep::LocalPlacement);
-    }
 }
 
 void PopupManagerMediator::MovePreloadedToCurrent() {

@@ -1,12 +1,20 @@
 #include "engine/animation/tweens.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "ui_kit/animation/animation_adapter.h"
 #include "ui_kit/popups/popup_layer.h"
 
 namespace tarnwick {
+namespace {
+
+/// How long a popup may wait for its pictures, which it then shows all the same.
+constexpr double kMostSecondsForPictures = 1;
+
+}  // namespace
 
 void PopupManagerView::Describe(Fields& fields) {
     MediatedView::Describe(fields);
@@ -20,6 +28,28 @@ void PopupManagerView::Describe(Fields& fields) {
     fields.Add("popdownAnimationKey", _popdownAnimationKey);
     fields.Add("popupDownNoInputBlockerAnimationKey", _popupDownNoInputBlockerAnimationKey);
     fields.Add("resetUpAnimationKey", _resetUpAnimationKey);
+}
+
+Promise<> PopupManagerView::DecodePicturesOf(const Ref<SceneObject>& popup) {
+    if (!Engine::Get<Renderer>().DecodeAheadFor(*popup)) {
+        return Promise<>::Resolved();
+    }
+    Promise<> decoded;
+    SetPlayingPromise(decoded);
+    StartRoutine(WaitForPictures(popup, decoded));
+    return decoded;
+}
+
+Routine PopupManagerView::WaitForPictures(Ref<SceneObject> popup, Promise<> decoded) {
+    const double start = Engine::Time().realTime;
+    do {
+        co_await NextFrame();
+    } while (popup && Engine::Get<Renderer>().DecodeAheadFor(*popup) &&
+             Engine::Time().realTime - start < kMostSecondsForPictures);
+    if (_playingPromise == decoded) {
+        SetPlayingPromise(std::nullopt);
+    }
+    decoded.Resolve();
 }
 
 Promise<> PopupManagerView::PlayInAnimation(bool animateInputBlocker) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 #include <zlib.h>
 
 #include "engine/platform/files.h"
@@ -125,16 +126,45 @@ TEST(PixelsTest, AHeaderThatDeclaresMorePixelsThanItsFileCanHoldIsRefusedBeforeT
     }
 }
 
+/// A lossless WebP file of noise over stripes, with alpha that varies, as large panels are stored.
+std::string NoisyLosslessWebp(int width, int height) {
+    Pixels pixels(width, height);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525 + 1013904223;
+            const auto stripe = static_cast<std::uint8_t>(y / 10 % 2 == 0 ? 40 : 200);
+            pixels.At(x, y) = {stripe, static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(x),
+                               static_cast<std::uint8_t>(noise >> 16 | 1)};
+        }
+    }
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(pixels.Data().data()), width,
+                                                    height, width * 4, &encoded);
+    std::string bytes(reinterpret_cast<const char*>(encoded), size);
+    WebPFree(encoded);
+    return bytes;
+}
+
 TEST(PixelsTest, DecodingInStepsGivesTheVeryPixelsOfDecodingAtOnce) {
-    // A JPEG file is read a band of rows at a time, at the reader's own scaling factors; the others in one step.
-    for (const auto& [name, mostSteps] : {std::pair{"stripes_and_noise.jpg", 3},
-                                          {"red_over_blue.jpg", 1},
-                                          {"red_over_blue.png", 1},
-                                          {"red_over_blue.webp", 1}}) {
-        SCOPED_TRACE(name);
-        const std::string bytes =
-            Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/" + std::string(name)).value();
-        const PictureFile file(bytes);
+    // A JPEG file is read a band of rows at a time, at the reader's own scaling factors, and a WebP file a run of its
+    // bytes at a time; a PNG file in one step.
+    const auto read = [](const std::string& name) {
+        return Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/" + name).value();
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        int stepsWhole;
+        int stepsShrunk;
+    };
+    for (const Case& picture : {Case{"stripes_and_noise.jpg", read("stripes_and_noise.jpg"), 3, 1},
+                                Case{"red_over_blue.jpg", read("red_over_blue.jpg"), 1, 1},
+                                Case{"red_over_blue.png", read("red_over_blue.png"), 1, 1},
+                                Case{"red_over_blue.webp", read("red_over_blue.webp"), 1, 1},
+                                Case{"noise lossless", NoisyLosslessWebp(600, 260), 3, 3}}) {
+        SCOPED_TRACE(picture.name);
+        const PictureFile file(picture.bytes);
         for (const float scale : {1.0F, 0.5F, 0.3F, 0.1F}) {
             SCOPED_TRACE(scale);
             PictureFile::Decoding decoding = file.StartDecoding(scale);
@@ -142,10 +172,11 @@ TEST(PixelsTest, DecodingInStepsGivesTheVeryPixelsOfDecodingAtOnce) {
             while (!decoding.Step()) {
                 ++steps;
             }
-            EXPECT_EQ(steps, scale == 1 ? mostSteps : 1);
+            EXPECT_EQ(steps, scale == 1 ? picture.stepsWhole : picture.stepsShrunk);
             EXPECT_EQ(decoding.Finish(), file.Decode(scale));
         }
-        EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).StartDecoding().Finish(), std::runtime_error);
+        const std::string cut = picture.bytes.substr(0, picture.bytes.size() / 2);
+        EXPECT_THROW(PictureFile(cut).StartDecoding().Finish(), std::runtime_error);
     }
 }
 

@@ -178,6 +178,48 @@ TEST_F(TextureResidencyTest, OfPicturesTooLargeToKeepTheOneThatComesBackMostOfte
     EXPECT_EQ(residency.ScaleOf(*lately), 0);
 }
 
+TEST_F(TextureResidencyTest, PictureThatComesBackButIsTooLargeToKeepKeepsAHalfCopyThatIsDrawnUntilItIsDecodedAgain) {
+    // As a loading screen's backdrop beside its lens, which comes back more often.
+    const auto lens = texture;
+    const auto backdrop = std::make_shared<Texture>(
+        PictureFile(Pixels(8 * kSide, 8 * kSide, {0, 90, 40, 255}).EncodePng()), Texture::Access::DrawOnly);
+    std::vector<bool> backdropAhead;
+    residency.WatchDecoding([&](const PictureDecoded& decoded) {
+        if (&decoded.texture == backdrop.get()) {
+            backdropAhead.push_back(decoded.ahead);
+        }
+    });
+    // Two of these screens hold the lens and half the backdrop, but not the whole backdrop.
+    const auto drawFrame = [&](const std::vector<std::shared_ptr<Texture>>& shown) {
+        DrawList list;
+        list.Reset(4 * kSide, 4 * kSide);
+        for (const auto& picture : shown) {
+            list.AddQuad(picture, Rect::FromSize({}, {static_cast<float>(picture->Width()),
+                                                      static_cast<float>(picture->Height())}));
+        }
+        residency.BeginPicture(list);
+        Step();
+        residency.DecodeAhead();
+    };
+    for (int round = 0; round < 3; ++round) {
+        drawFrame({backdrop, lens});
+        drawFrame({});
+        drawFrame({lens});
+        drawFrame({});
+    }
+    for (int frame = 0; frame < kFramesKeptOutOfSight; ++frame) {
+        drawFrame({});
+    }
+    EXPECT_EQ(residency.ScaleOf(*lens), 1);
+    EXPECT_EQ(residency.ScaleOf(*backdrop), 0.5F);
+    // Back in sight, it is drawn from that copy while it is decoded again, and whole in the frame after.
+    drawFrame({backdrop, lens});
+    EXPECT_EQ(residency.ScaleOf(*backdrop), 0.5F);
+    drawFrame({backdrop, lens});
+    EXPECT_EQ(residency.ScaleOf(*backdrop), 1);
+    EXPECT_THAT(backdropAhead, testing::ElementsAre(false, true));
+}
+
 /// A room built behind a loading cover, drawn at one texel a pixel.
 class DecodingAheadTest : public TextureResidencyTest {
 protected:
