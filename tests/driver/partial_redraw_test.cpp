@@ -205,12 +205,14 @@ TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWh
 TEST_F(KeptWindowRedrawTest, EveryProgramIsReadiedWhileTheSplashShowsSoThatNoFrameCompilesOne) {
     // The landing menu comes after the splash.
     EXPECT_TRUE(Engine::Get<Renderer>().HasPreparedPrograms());
-    // Plain colour, tints, silhouettes, holes and mipmaps, and a copy of the still room.
+    // Plain colour, tints, silhouettes, holes and mipmaps, and a copy of the still room, into the window and into
+    // pictures, blended and not, from pictures in the atlas and apart, with and without smaller levels: a driver
+    // without a graphics processor compiles a program again for each of these states that it is first drawn in.
     Play(
         "include steps/reach_first_crime_scene.play\ntap SceneCard/**/Play\ninclude steps/start_game.play\n"
         "wait 0.5\nfind glove\nwait 0.6\ntap-if Popups/Shown/**/Buttons/*\nfind\ntap Hints/Hint\nwait 1\nmiss 1\n"
         "wait 2");
-    EXPECT_EQ(Engine::Get<Renderer>().ProgramsCompiledLate(), 0);
+    EXPECT_EQ(Engine::Get<Renderer>().CompiledLate(), 0);
 }
 
 /// Records each picture decoded while it watches.

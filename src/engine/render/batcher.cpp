@@ -167,6 +167,33 @@ GLint FirstCorner(const DrawList::Batch& batch) {
     return static_cast<GLint>(batch.firstVertex / 4 * kCornersPerQuad);
 }
 
+bool IsPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+Batcher::TextureShape ShapeOf(int width, int height, bool hasMipmaps = false, bool nearest = false) {
+    return {.powerOfTwoWide = IsPowerOfTwo(width),
+            .powerOfTwoHigh = IsPowerOfTwo(height),
+            .hasMipmaps = hasMipmaps,
+            .nearest = nearest};
+}
+
+/// Stores a clear picture of the shape in `texture` and binds it.
+void StoreShaped(const GlTexture& texture, const Batcher::TextureShape& shape) {
+    // The least sides that are powers of two, or not.
+    const int width = shape.powerOfTwoWide ? 2 : 3;
+    const int height = shape.powerOfTwoHigh ? 2 : 3;
+    const std::vector<Color32> clear(static_cast<std::size_t>(width) * height);
+    StorePicture(texture, width, height, clear.data());
+    if (shape.hasMipmaps) {
+        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+    if (shape.nearest) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+}
+
 }  // namespace
 
 Batcher::Batcher()
@@ -212,23 +239,58 @@ void Batcher::SetUpDriver() {
     glFlush();
 }
 
+std::vector<Batcher::ProgramState> Batcher::EveryProgramState(int screenWidth, int screenHeight) {
+    // The atlas's pages, and a picture still being decoded ahead, have sides that are powers of two, as some pictures
+    // of their own do; most have neither. Only pictures stored apart have smaller levels, and they are drawn without
+    // them too, where they are not squeezed. A few backdrops have one side a power of two. Holes, and copies of what
+    // stays still, are as large as the screen, and copies are drawn opaque and untinted, texel for pixel.
+    const std::array<TextureShape, 2> mipmapped{ShapeOf(3, 3, true), ShapeOf(2, 2, true)};
+    const std::array<TextureShape, 4> sampled{ShapeOf(3, 3), ShapeOf(2, 2), mipmapped[0], mipmapped[1]};
+    const std::array<TextureShape, 3> plain{ShapeOf(2, 3), ShapeOf(3, 2),
+                                            ShapeOf(screenWidth, screenHeight, false, true)};
+    std::vector<ProgramState> every;
+    for (const QuadShader::Features& features : QuadShader::EveryFeatures()) {
+        const TextureShape holes = features.holed ? ShapeOf(screenWidth, screenHeight) : TextureShape{};
+        std::vector<TextureShape> pictures;
+        if (!features.textured) {
+            pictures = {{}};
+        } else if (features.mipmapped) {
+            pictures.assign(mipmapped.begin(), mipmapped.end());
+        } else {
+            pictures.assign(sampled.begin(), sampled.end());
+        }
+        if (features == QuadShader::Features{.tinted = false}) {
+            pictures.insert(pictures.end(), plain.begin(), plain.end());
+        }
+        for (const TextureShape& picture : pictures) {
+            every.push_back({.features = features, .picture = picture, .holes = holes});
+        }
+    }
+    return every;
+}
+
 void Batcher::PrepareProgram() {
-    if (_setUp || _unprepared.empty()) {
+    if (_setUp) {
         return;
     }
-    const QuadShader::Features features = _unprepared.back();
-    const QuadShader& shader = ShaderFor(features);
-    _unprepared.pop_back();
+    if (!_unprepared) {
+        const Vec2 screen = Engine::Display().size;
+        _unprepared = EveryProgramState(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        std::ranges::reverse(*_unprepared);
+    }
+    if (_unprepared->empty()) {
+        return;
+    }
+    const ProgramState state = _unprepared->back();
+    const QuadShader& shader = ShaderFor(state.features);
     // Sampled as the pictures that want these features are, so that the driver makes what drawing them needs.
-    const Color32 clear{};
     const GlTexture holes;
-    StorePicture(holes, 1, 1, &clear);
     glActiveTexture(GL_TEXTURE0 + QuadShader::kHolesUnit);
-    glBindTexture(GL_TEXTURE_2D, holes.Name());
+    StoreShaped(holes, state.holes);
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     const GlTexture picture;
-    StorePicture(picture, 1, 1, &clear);
-    if (features.mipmapped) {
+    StoreShaped(picture, state.picture);
+    if (state.features.mipmapped) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     }
     const GlTexture target;
@@ -249,12 +311,14 @@ void Batcher::PrepareProgram() {
         for (const bool blended : {true, false}) {
             (blended ? glEnable : glDisable)(GL_BLEND);
             glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
+            _drawnStates.insert({.program = state, .blended = blended, .intoWindow = drawnInto == 0});
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     PointAtCorners();
     glFlush();
-    if (_unprepared.empty()) {
+    _unprepared->pop_back();
+    if (_unprepared->empty()) {
         // The compiler's working memory, megabytes of it, is freed once the driver has finished.
         glFinish();
         GiveBackFreedMemory();
@@ -262,9 +326,31 @@ void Batcher::PrepareProgram() {
 }
 
 const QuadShader& Batcher::ShaderFor(const QuadShader::Features& features) {
-    const auto [found, isNew] = _shaders.try_emplace(features, features, _programs);
-    _compiledLate += isNew && _unprepared.empty() ? 1 : 0;
-    return found->second;
+    return _shaders.try_emplace(features, features, _programs).first->second;
+}
+
+void Batcher::Drawn(const DrawState& state) {
+    // A program compiled late is first drawn in a state of its own, and counted once for it.
+    if (_drawnStates.insert(state).second && HasPreparedPrograms()) {
+        ++_compiledLate;
+    }
+}
+
+Batcher::DrawState Batcher::StateOf(const DrawList& list, const Run& run) const {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    DrawState state{
+        .program = {.features = run.look.features}, .blended = !run.look.hidesBeneath, .intoWindow = framebuffer == 0};
+    if (run.still != nullptr) {
+        state.program.picture = ShapeOf(list.Width(), list.Height(), false, true);
+    } else if (run.look.features.textured) {
+        const TextureResidency::Stored stored = _textures.StoredOf(*run.batches.front());
+        state.program.picture = ShapeOf(stored.width, stored.height, stored.hasMipmaps);
+    }
+    if (run.look.features.holed) {
+        state.program.holes = ShapeOf(list.Width(), list.Height());
+    }
+    return state;
 }
 
 bool Batcher::BeginBesideSetUp(const DrawList& list) {
@@ -419,6 +505,8 @@ void Batcher::ShowRetained(const Retained& retained) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     ShaderFor({.tinted = false}).Use(retained.width, retained.height);
+    Drawn({.program = {.features = {.tinted = false}, .picture = ShapeOf(retained.width, retained.height, false, true)},
+           .intoWindow = true});
     glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
     glBindTexture(GL_TEXTURE_2D, retained.texture.Name());
 
@@ -727,6 +815,7 @@ void Batcher::DrawRun(const DrawList& list, const Run& run) {
     ShaderFor(run.look.features).Use(list.Width(), list.Height());
 
     (run.look.hidesBeneath ? glDisable : glEnable)(GL_BLEND);
+    Drawn(StateOf(list, run));
 
     glScissor(run.clip.left, run.clip.bottom, run.clip.right - run.clip.left, run.clip.top - run.clip.bottom);
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -56,13 +57,46 @@ public:
     }
     void WatchDecoding(TextureResidency::DecodeWatch watch) { _textures.WatchDecoding(std::move(watch)); }
     /// Once a frame, whether or not it draws anything. After the first picture, each frame has one more of the programs
-    /// that drawing may want compiled, and drawn with once out of sight, into the window and into a picture, blended
-    /// and not, so that no later frame waits for the driver's compiler. The splash's seconds cover them all.
+    /// that drawing may want compiled, or one more way of sampling with one, and drawn with once out of sight, into the
+    /// window and into a picture, blended and not, so that no later frame waits for the driver's compiler. The
+    /// splash's seconds cover them all.
     void PrepareProgram();
     /// Whether every program has been compiled and drawn with.
-    bool HasPreparedPrograms() const { return _unprepared.empty(); }
-    /// How many programs drawing has had to compile since they were all prepared.
-    int ProgramsCompiledLate() const { return _compiledLate; }
+    bool HasPreparedPrograms() const { return _unprepared && _unprepared->empty(); }
+    /// How many programs, or states that a driver without a graphics processor compiles one again for, drawing has
+    /// first wanted since they were all prepared.
+    int CompiledLate() const { return _compiledLate; }
+
+    /// How a texture is stored and sampled, as far as a driver without a graphics processor compiles a program apart
+    /// for it: sides that are powers of two, smaller levels and the nearest texel's sampling each have code of their
+    /// own. Where nothing is sampled, it is left as it is made.
+    struct TextureShape {
+        bool powerOfTwoWide = true;
+        bool powerOfTwoHigh = true;
+        bool hasMipmaps = false;
+        bool nearest = false;
+
+        auto operator<=>(const TextureShape&) const = default;
+    };
+    /// A program with the textures that it samples, which each preparation readies.
+    struct ProgramState {
+        QuadShader::Features features;
+        /// Where the program samples them. The holes are as large as what is drawn, which is the screen.
+        TextureShape picture;
+        TextureShape holes;
+
+        auto operator<=>(const ProgramState&) const = default;
+    };
+    /// What the driver compiles each program again for.
+    struct DrawState {
+        ProgramState program;
+        bool blended = false;
+        bool intoWindow = false;
+
+        auto operator<=>(const DrawState&) const = default;
+    };
+    /// Every state of each program that the game draws with on a screen of this size.
+    static std::vector<ProgramState> EveryProgramState(int screenWidth, int screenHeight);
 
 private:
     /// The screen as the last list left it.
@@ -167,11 +201,18 @@ private:
                    bool hidesBeneath);
     void DrawRun(const DrawList& list, const Run& run);
     const QuadShader& ShaderFor(const QuadShader::Features& features);
+    /// Before each draw: counts the state as compiled late if no draw has had it before and every one has been
+    /// prepared.
+    void Drawn(const DrawState& state);
+    /// The run's, with its textures bound into the framebuffer that it draws into.
+    DrawState StateOf(const DrawList& list, const Run& run) const;
 
     TextureResidency _textures;
     ProgramCache _programs{ProgramCache::DefaultFolder()};
     std::map<QuadShader::Features, QuadShader> _shaders;
-    std::vector<QuadShader::Features> _unprepared = QuadShader::EveryFeatures();
+    /// Listed by the first preparation, for the screen's size then.
+    std::optional<std::vector<ProgramState>> _unprepared;
+    std::set<DrawState> _drawnStates;
     int _compiledLate = 0;
     GlBuffer _vertices;
     /// The last list's quads as triangles, kept for its memory.

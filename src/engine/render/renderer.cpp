@@ -69,8 +69,8 @@ bool Renderer::HasPreparedPrograms() const {
     return _batcher && _batcher->HasPreparedPrograms();
 }
 
-int Renderer::ProgramsCompiledLate() const {
-    return _batcher ? _batcher->ProgramsCompiledLate() : 0;
+int Renderer::CompiledLate() const {
+    return _batcher ? _batcher->CompiledLate() : 0;
 }
 
 bool Renderer::IsDecodingAhead() const {

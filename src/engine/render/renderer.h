@@ -27,8 +27,9 @@ public:
     void Invalidate();
     /// Whether the window's drawing has readied every program that it may want, which its first frames do.
     bool HasPreparedPrograms() const;
-    /// How many programs the window's drawing has compiled since then, each of which held up a frame.
-    int ProgramsCompiledLate() const;
+    /// How many programs, or states that a driver without a graphics processor compiles one again for, the window's
+    /// drawing has first wanted since then, each of which held up a frame.
+    int CompiledLate() const;
     /// Whether pictures that the window's frames draw hidden, as a screen built behind a cover, are still being
     /// decoded over the frames that follow.
     bool IsDecodingAhead() const;

@@ -162,6 +162,23 @@ GLuint TextureResidency::TextureOf(const DrawList::Batch& batch) const {
     return uploaded.place ? uploaded.place->PageName() : uploaded.object.Name();
 }
 
+TextureResidency::Stored TextureResidency::StoredOf(const DrawList::Batch& batch) const {
+    const Uploaded& uploaded = UploadedFor(batch);
+    if (uploaded.place) {
+        return {.width = TextureAtlas::kPageSide, .height = TextureAtlas::kPageSide};
+    }
+    if (const auto* rendered = dynamic_cast<const RenderTexture*>(batch.picture.get())) {
+        return {.width = rendered->Content().Width(),
+                .height = rendered->Content().Height(),
+                .hasMipmaps = uploaded.hasMipmaps};
+    }
+    // A picture still being decoded ahead holds a single clear texel meanwhile.
+    if (uploaded.scale == 0) {
+        return {.width = 1, .height = 1};
+    }
+    return {.width = uploaded.picture.width, .height = uploaded.picture.height, .hasMipmaps = uploaded.hasMipmaps};
+}
+
 Rect TextureResidency::UvOf(const DrawList::Batch& batch) const {
     const Uploaded& uploaded = UploadedFor(batch);
     return uploaded.place ? uploaded.place->Uv() : DrawList::kWholeTexture;

@@ -59,6 +59,14 @@ public:
     GLuint TextureOf(const DrawList::Batch& batch) const;
     /// Where the batch's picture lies in the texture that `Bind` binds, in its texture coordinates.
     Rect UvOf(const DrawList::Batch& batch) const;
+    /// How the texture that `Bind` binds for the batch is stored.
+    struct Stored {
+        int width = 0;
+        int height = 0;
+        /// Whether it has its smaller levels, whether or not it is sampled through them.
+        bool hasMipmaps = false;
+    };
+    Stored StoredOf(const DrawList::Batch& batch) const;
     /// Changes whenever the batch's quads would look different although the list is the same: its texture stored
     /// again, at another size or with mipmaps, or sampled with them or without.
     std::uint64_t Sampling(const DrawList::Batch& batch) const;
