@@ -309,6 +309,10 @@ void Batcher::PrepareProgram() {
         glViewport(0, 0, 1, 1);
         shader.Use(1, 1);
         for (const bool blended : {true, false}) {
+            // What holes cut through always shows what lies beneath, and is blended.
+            if (!blended && state.features.holed) {
+                continue;
+            }
             (blended ? glEnable : glDisable)(GL_BLEND);
             glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
             _drawnStates.insert({.program = state, .blended = blended, .intoWindow = drawnInto == 0});
