@@ -79,6 +79,38 @@ TEST_F(GameConfigTest, AMalformedDocumentLeavesThePreviousConfiguration) {
     EXPECT_EQ(database.TextConfig, previous);
 }
 
+TEST_F(GameConfigTest, LevellingThatWouldPayGiftsNeverEarnedOrTakeLevelsAwayIsRefusedNamingItsProperty) {
+    const auto bundle = Bundle::Open(Bundle::StreamingFolder() / "bundle" / FileUtils::StaticDataBundleId);
+    const std::string shipped = bundle->Load<TextAsset>(GameConfigs::Leveling)->Text();
+    database.LoadLevelingConfig(shipped);
+    const auto previous = database.LevelingConfig;
+    const std::tuple<std::string, std::string, std::string> changes[] = {
+        // A player's level would be taken down to 1, and its gifts paid again once the data is mended.
+        {"MaxLevel", "-5", "MaxLevel is -5"},
+        // Past the table, where every total reads as none.
+        {"MaxLevel", "51", "MaxLevel is 51"},
+        // Every player would be at the top at once, with every gift paid.
+        {"XPRequirementsLevel2", "-120", "XPRequirementsLevel2 is -120"},
+        {"XPRequirementsLevel3", "120", "XPRequirementsLevel3 is 120"},
+        {"XPRequirementsPropertyFormat", "Bogus{0}", "there is no Bogus2"},
+        {"XPRequirementsPropertyFormat", "XPRequirementsLevel{1}", "XPRequirementsPropertyFormat"},
+        {"XPEarned3Stars", "-16", "XPEarned3Stars is -16"},
+        {"XPEarnedChapterComplete", "-50", "XPEarnedChapterComplete is -50"},
+    };
+    for (const auto& [id, value, problem] : changes) {
+        SCOPED_TRACE(id + " " + value);
+        Json document = Json::Parse(shipped);
+        for (Json& property : document["ConfigProperties"].Items()) {
+            if (property["Id"].AsString() == id) {
+                property["Value"] = value;
+            }
+        }
+        EXPECT_THAT([&] { database.LoadLevelingConfig(document.Dump()); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(problem)));
+        EXPECT_EQ(database.LevelingConfig, previous);
+    }
+}
+
 TEST_F(GameConfigTest, DropsRetiredTips) {
     database.LoadLoadingTipsConfig(
         Document({{"Ids", "ID_LOADINGTIPS_TIP1,ID_LOADINGTIPS_TIP2,ID_LOADINGTIPS_TIP10,ID_LOADINGTIPS_TIP11"}}));

@@ -56,11 +56,21 @@ TEST_F(ConfigStartupTest, AGarbledDocumentInTheDataFolderGivesWayToTheShippedOne
 }
 
 TEST_F(ConfigStartupTest, ADocumentThatReadsButDoesNotFitStopsTheStartWithAnError) {
-    for (const auto& [asset, command] : {std::pair{"Text", "LoadTextConfigCommand"},
-                                         {"DustingData", "LoadDustingDataCommand"},
-                                         {"static_data", "LoadEntityComponentSystemDataCommand"}}) {
-        StartWith(asset, R"({"ConfigProperties": 5, "Entities": 5})");
-        game->Logs().Expect(std::string(command) + " failed");
+    const std::string misshapen = R"({"ConfigProperties": 5, "Entities": 5})";
+    // Totals of experience that would make every player reach the top at once, and pay every level's gift.
+    const std::string falling = R"({"ConfigProperties": [{"Id": "MaxLevel", "Value": "3"},
+        {"Id": "XPRequirementsPropertyFormat", "Value": "XPRequirementsLevel{0}"},
+        {"Id": "XPRequirementsLevel2", "Value": "-120"}, {"Id": "XPRequirementsLevel3", "Value": "270"}]})";
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"Text", misshapen, "LoadTextConfigCommand failed"},
+        {"DustingData", misshapen, "LoadDustingDataCommand failed"},
+        {"static_data", misshapen, "LoadEntityComponentSystemDataCommand failed"},
+        {"Leveling", falling, "XPRequirementsLevel2 is -120"},
+    };
+    for (const auto& [asset, text, problem] : cases) {
+        SCOPED_TRACE(asset);
+        StartWith(asset, text);
+        game->Logs().Expect(problem);
         EXPECT_THAT([&] { WaitForLandingMenu(); },
                     testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
         game->Logs().CheckExpectations();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "driver/commands/commands.h"
+#include "driver/object_query.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/redraw.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/world.h"
 #include "investigation/case_screen/main_menu_section.h"
 #include "support/game_test.h"
+#include "ui_kit/popups/popup_layer.h"
+#include "ui_kit/popups/popup_signals.h"
 #include "window/process.h"
 
 namespace tarnwick {
@@ -301,6 +304,20 @@ TEST_F(KeptWindowRedrawTest, APopupsPicturesAreDecodedAheadOfTheFrameThatShowsIt
     ASSERT_TRUE(std::ranges::any_of(popupPictures,
                                     [](const Texture* texture) { return texture->Name() == "ui/panel_framed"; }));
     EXPECT_THAT(decoded->Faults(popupPictures), testing::IsEmpty());
+}
+
+TEST_F(KeptWindowRedrawTest, APopupAskedToCloseWhileItWaitsHiddenForItsPicturesClosesOnce) {
+    Play("include steps/reach_map.play\nwait 1");
+    game->Tap("Bar/**/Settings");
+    game->WaitUntil([] { return !FindObjects("Popups/Covered/Settings").empty(); }, "the settings hidden");
+    ASSERT_TRUE(FindObjects("Popups")[0]->GetComponent<PopupManagerView>()->PlayingPromise()) << "no wait";
+    // Asked twice, as a back press and the game's own flow may ask: it closes once, and the map is played on.
+    Shared<ClosePopupWithAssetIDSignal>().Dispatch("Settings");
+    Shared<ClosePopupWithAssetIDSignal>().Dispatch("Settings");
+    game->WaitUntil([] { return FindObjects("Popups/**/Settings").empty(); }, "the settings closed");
+    Play(
+        "tap Bar/**/Settings\nwait-tappable Settings/Panel/Close\ntap Settings/Panel/Close\nwait-tappable "
+        "Nodes/**/Unlocked");
 }
 
 /// A window on an X server, which keeps its picture only because of the way it shows each frame.

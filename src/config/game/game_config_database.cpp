@@ -1,11 +1,64 @@
 #include "config/game/game_config_database.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "config/game/game_config.h"
+#include "config/game/play_configs.h"
 #include "core/extensions/string_extensions.h"
 #include "frame/json/tarnwick_json_adapter.h"
 #include "frame/logging/abstract_logger.h"
+#include "localization/composite_format.h"
 
 namespace tarnwick {
+namespace {
+
+/// The level's catch-up takes a level's total of experience by the name that the format gives it, and counts on
+/// totals that rise from none at level 1 to a top level that the table holds, and on experience that is only ever
+/// earned. Other numbers, as a bundle put into the data folder may hold, would pay the gifts of levels never reached
+/// for good, or take away those that were.
+void CheckLeveling(LevelingVO& leveling) {
+    const int mostLevels = static_cast<int>(leveling.XPRequirements.size()) + 1;
+    if (leveling.MaxLevel < 1 || leveling.MaxLevel > mostLevels) {
+        throw JsonError(fmt::format("Leveling: MaxLevel is {0}, not from 1 to {1}", leveling.MaxLevel, mostLevels));
+    }
+    const Fields fields = Fields::Of(leveling);
+    int below = 0;
+    for (int level = 2; level <= leveling.MaxLevel; ++level) {
+        std::string name;
+        try {
+            name = CompositeFormat(leveling.XPRequirementsPropertyFormat, level);
+        } catch (const fmt::format_error&) {
+            throw JsonError(fmt::format("Leveling: XPRequirementsPropertyFormat \"{0}\" names no level's total",
+                                        leveling.XPRequirementsPropertyFormat));
+        }
+        const Field* field = fields.Find(name);
+        const int* total = field ? field->As<int>() : nullptr;
+        if (!total) {
+            throw JsonError(fmt::format("Leveling: there is no {0}, the total of level {1}", name, level));
+        }
+        if (*total <= below) {
+            throw JsonError(
+                fmt::format("Leveling: {0} is {1}, not above the {2} of the level below", name, *total, below));
+        }
+        below = *total;
+    }
+    std::vector<std::pair<std::string, int>> earned{{"XPEarnedStoryBeat", leveling.XPEarnedStoryBeat},
+                                                    {"XPEarnedChapterComplete", leveling.XPEarnedChapterComplete}};
+    for (std::size_t stars = 0; stars < leveling.XPEarned.Values.size(); ++stars) {
+        earned.emplace_back(fmt::format("XPEarned{}Stars", stars), leveling.XPEarned.Values[stars]);
+    }
+    for (const auto& [name, value] : earned) {
+        if (value < 0) {
+            throw JsonError(fmt::format("Leveling: {0} is {1}, below 0", name, value));
+        }
+    }
+}
+
+}  // namespace
 
 void GameConfigDatabase::SaveConfigData(const std::string& key, std::string value) {
     _configsData[key] = std::move(value);
@@ -31,7 +84,9 @@ void GameConfigDatabase::LoadAnimationsConfig(const std::string& json) {
 }
 
 void GameConfigDatabase::LoadLevelingConfig(const std::string& json) {
-    LevelingConfig = LoadConfig<LevelingVO>(json);
+    auto leveling = LoadConfig<LevelingVO>(json);
+    CheckLeveling(*leveling);
+    LevelingConfig = std::move(leveling);
     OnConfigLoaded(GameConfigs::Leveling);
 }
 
