@@ -37,6 +37,18 @@ protected:
         Expect(Engine::Get<Renderer>().Screenshot(), probes);
     }
 
+    /// An opaque picture of 45 by 37 texels, each of its own colour.
+    static std::shared_ptr<Sprite> Noise() {
+        Pixels noise(45, 37);
+        for (int y = 0; y < noise.Height(); ++y) {
+            for (int x = 0; x < noise.Width(); ++x) {
+                const auto value = static_cast<std::uint8_t>((x * 73 + y * 151 + x * y * 7) % 256);
+                noise.At(x, y) = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(x * 5), 255};
+            }
+        }
+        return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(noise), Texture::Access::DrawOnly));
+    }
+
     /// Twelve texels square: a blue middle in a red border of four.
     static std::shared_ptr<Sprite> Frame() {
         const auto texture = std::make_shared<Texture>(Pixels(12, 12, {255, 0, 0, 255}));
@@ -114,16 +126,8 @@ TEST_F(DrawingTest, PictureKeptInVideoMemoryAloneIsAveragedWhenItShrinksAfterACh
 
 TEST_F(DrawingTest, OpaquePictureThatStaysPutIsDrawnAlikeFrameAfterFrame) {
     // Stretched, its texels blend into colours of their own at every pixel, and its edges lie between pixels.
-    Pixels noise(45, 37);
-    for (int y = 0; y < noise.Height(); ++y) {
-        for (int x = 0; x < noise.Width(); ++x) {
-            const auto value = static_cast<std::uint8_t>((x * 73 + y * 151 + x * y * 7) % 256);
-            noise.At(x, y) = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(x * 5), 255};
-        }
-    }
-    const auto texture = std::make_shared<Texture>(std::move(noise), Texture::Access::DrawOnly);
     const Ref<Image> image = AddImage(canvas, {{3.3F, 2.6F}, {60.7F, 61.2F}});
-    image->SetSprite(std::make_shared<Sprite>(texture));
+    image->SetSprite(Noise());
     AddImage(canvas, {{20, 20}, {30, 30}}, kBlue);
     Renderer& renderer = Engine::Get<Renderer>();
     Step();
@@ -133,6 +137,55 @@ TEST_F(DrawingTest, OpaquePictureThatStaysPutIsDrawnAlikeFrameAfterFrame) {
         renderer.Invalidate();
         EXPECT_EQ(renderer.Screenshot(), first) << "frame " << frame;
     }
+}
+
+TEST_F(DrawingTest, OpaquePictureCopiedWhilePartlyCoveredIsDrawnFromTheCopyWhereTheCoverWas) {
+    // As the landing menu's harbour is, copied while the loading cover still slides away over it. A cover hides
+    // enough to be left undrawn beneath only on a larger screen.
+    constexpr Rect kLarge{{0, 0}, {256, 256}};
+    Engine::Display().size = kLarge.Size();
+    const Ref<Image> picture = AddImage(canvas, kLarge);
+    picture->SetSprite(Noise());
+    const Ref<Image> cover = AddImage(canvas, {{0, 0}, {128, 256}});
+    cover->SetSprite(Noise());
+    cover->SetEnabled(false);
+    Renderer& renderer = Engine::Get<Renderer>();
+    Step();
+    const Pixels uncovered = renderer.Screenshot();
+    cover->SetEnabled(true);
+    Step();
+    renderer.Screenshot();
+    cover->SetEnabled(false);
+    Step();
+    EXPECT_EQ(renderer.Screenshot(), uncovered);
+    EXPECT_GT(renderer.RedrawnShare(), 0);
+    EXPECT_DOUBLE_EQ(renderer.CopiedShare(), renderer.RedrawnShare());
+}
+
+TEST_F(DrawingTest, FrameThatDrawsAgainOnlyWhereALittleChangedCopiesAPictureUnderManyLayers) {
+    // Drawn whole, the list would cost four screens' worth of pixels and more: layers of two pictures by turns, so
+    // that each is a batch of its own.
+    const Ref<Image> picture = AddImage(canvas, kScreen);
+    picture->SetSprite(Noise());
+    const std::shared_ptr<Sprite> frame = Frame();
+    for (int layer = 0; layer < 4; ++layer) {
+        const Ref<Image> veil = AddImage(canvas, kScreen, {1, 1, 1, 0.2F});
+        if (layer % 2 == 1) {
+            veil->SetSprite(frame);
+        }
+    }
+    const Ref<Image> mover = AddImage(canvas, {{8, 8}, {12, 12}}, kRed);
+    Renderer& renderer = Engine::Get<Renderer>();
+    Step();
+    const Pixels first = renderer.Screenshot();
+    mover->GetTransform().SetOffsets({40, 40}, {44, 44});
+    Step();
+    renderer.Screenshot();
+    mover->GetTransform().SetOffsets({8, 8}, {12, 12});
+    Step();
+    EXPECT_EQ(renderer.Screenshot(), first);
+    EXPECT_LT(renderer.RedrawnShare(), 0.1);
+    EXPECT_GT(renderer.CopiedShare(), 0);
 }
 
 TEST_F(DrawingTest, PictureFromAFileIsDecodedAgainWholeWhenItGrows) {

@@ -35,7 +35,7 @@ constexpr double kMostShareThroughCopy = 0.5;
 constexpr double kMostShareByRegions = 0.5;
 /// An opaque batch this large a part of the screen, or larger, is worth a copy once it stays as it was.
 constexpr double kLeastStillShare = 0.25;
-/// A list that draws more than this many screens' worth of pixels makes no copy.
+/// A frame that draws more than this many screens' worth of pixels makes no copy.
 constexpr double kMostScreensWithCopy = 2;
 /// As many copies as a screen has large pictures, each of them as large as the screen.
 constexpr std::size_t kMostStills = 2;
@@ -547,7 +547,7 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
     }
     const std::vector<overdraw::Picture> pictures = _textures.Pictures(list);
     const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, pictures);
-    const std::map<const DrawList::Batch*, Still*> stills = TakeStills(list, pieces);
+    const std::map<const DrawList::Batch*, Still*> stills = TakeStills(list, pieces, regions);
     UploadTriangles(_triangles);
     PointAtCorners();
     for (const auto& [batch, still] : stills) {
@@ -557,6 +557,7 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
     }
     // Under a room's picture, clearing the whole screen first is a layer more for the rasteriser that nobody sees.
     const bool paintsWhole = overdraw::PaintsWhole(list, pictures);
+    std::int64_t copiedPixels = 0;
     for (const PixelRect& region : regions) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, list.Width(), list.Height());
@@ -603,8 +604,10 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
                 glActiveTexture(GL_TEXTURE0 + QuadShader::kPictureUnit);
             }
             DrawRun(list, run);
+            copiedPixels += run.still != nullptr ? overdraw::AreaOf(run.clip) : 0;
         }
     }
+    _copiedShare = static_cast<double>(copiedPixels) / (static_cast<double>(list.Width()) * list.Height());
     if (finishesEachTarget) {
         glFinish();
     }
@@ -634,7 +637,8 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, st
 }
 
 std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const DrawList& list,
-                                                                      std::span<const overdraw::Piece> pieces) {
+                                                                      std::span<const overdraw::Piece> pieces,
+                                                                      std::span<const PixelRect> regions) {
     const std::int64_t frame = Engine::Time().frameCount;
     // Only the pieces that hide what lies beneath are drawn from a copy, which replaces it.
     struct Opaque {
@@ -644,7 +648,9 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
     std::map<const DrawList::Batch*, Opaque> opaque;
     std::int64_t planned = 0;
     for (const overdraw::Piece& piece : pieces) {
-        planned += overdraw::AreaOf(piece.clip);
+        for (const PixelRect& region : regions) {
+            planned += overdraw::AreaOf(overdraw::Intersection(piece.clip, region));
+        }
         if (IsDrawnFromStill(piece)) {
             Opaque& batch = opaque[piece.batch];
             batch.pixels += overdraw::AreaOf(piece.clip);
@@ -652,7 +658,8 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
         }
     }
     const double screen = static_cast<double>(list.Width()) * list.Height();
-    // A copy costs about one more drawing of its batch, which a list that draws a lot already does without.
+    // A copy costs about one more drawing of its batch, which a frame that draws a lot already does without. A frame
+    // that draws again only where the screen changed draws little, however much its list would draw whole.
     const bool mayCopy = static_cast<double>(planned) <= kMostScreensWithCopy * screen;
     std::map<const DrawList::Batch*, Still*> stills;
     for (const auto& [batch, drawn] : opaque) {
@@ -690,7 +697,9 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
             continue;
         }
         if (!still.isCopied) {
-            still.copied = drawn.around;
+            // All that the batch reaches, and not only what of it shows now, so that the copy still serves once
+            // what lies over it moves away, as a cover does that slides off the screen.
+            still.copied = overdraw::Intersection(Reach(list, *batch), Whole(list));
         }
         // The copy's quads are the batch's own, so that they cover the very same pixels.
         still.firstCorner = static_cast<GLint>(_triangles.size());

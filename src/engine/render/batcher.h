@@ -45,6 +45,8 @@ public:
     }
     /// How large a part of the screen the last list drew again, from 0 to 1.
     double RedrawnShare() const { return _redrawnShare; }
+    /// How large a part of the screen the last list drew from copies of large pictures that stayed put, from 0 to 1.
+    double CopiedShare() const { return _copiedShare; }
     /// Where the last list drew again in the window; the rest of it shows what it showed before.
     std::span<const PixelRect> RedrawnRegions() const { return _redrawnRegions; }
     /// Once a frame, whether or not it draws anything, with the list drawn last.
@@ -168,8 +170,9 @@ private:
         GLint firstCorner = 0;
     };
     /// The batches of the list that are drawn from their copies, making the copies of those that stay as they were
-    /// drawn in an earlier frame.
-    std::map<const DrawList::Batch*, Still*> TakeStills(const DrawList& list, std::span<const overdraw::Piece> pieces);
+    /// drawn in an earlier frame. The list is drawn within `regions`.
+    std::map<const DrawList::Batch*, Still*> TakeStills(const DrawList& list, std::span<const overdraw::Piece> pieces,
+                                                        std::span<const PixelRect> regions);
     bool IsStill(const Still& still, const DrawList& list, const DrawList::Batch& batch) const;
     void Copy(const DrawList& list, const DrawList::Batch& batch, Still& still);
     /// How a batch is drawn: from which texture, through which shader, blended or not.
@@ -230,6 +233,7 @@ private:
     };
     std::optional<Shown> _windowShown;
     double _redrawnShare = 1;
+    double _copiedShare = 0;
     std::vector<PixelRect> _redrawnRegions;
     bool _drawWhole = false;
     /// Whether the kept picture is copied into the window's as a block.

@@ -65,6 +65,10 @@ double Renderer::RedrawnShare() const {
     return _batcher ? _batcher->RedrawnShare() : 1;
 }
 
+double Renderer::CopiedShare() const {
+    return _batcher ? _batcher->CopiedShare() : 0;
+}
+
 bool Renderer::HasPreparedPrograms() const {
     return _batcher && _batcher->HasPreparedPrograms();
 }

@@ -53,6 +53,9 @@ public:
     Pixels Redraw(const DrawList& list);
     /// How large a part of the screen the last picture for the window drew again, from 0 to 1.
     double RedrawnShare() const;
+    /// How large a part of the screen the last picture drew from copies of large opaque pictures that stayed put,
+    /// which costs a machine without a graphics processor about half of drawing them afresh; from 0 to 1.
+    double CopiedShare() const;
 
 private:
     void Adopt(std::unique_ptr<Window> window);
