@@ -58,7 +58,9 @@ void Component::RefreshState() {
     if (!_isCreated && !_isFinished && _object->IsActiveInHierarchy()) {
         _isCreated = true;
         _needsDestructionHook = true;
-        Engine::Get<World>()._components.emplace_back(this);
+        World& world = Engine::Get<World>();
+        world._components.emplace_back(this);
+        world._hookedIsStale = true;
         Run(&Component::OnCreated);
     }
     const bool isActive = !_isFinished && _object->IsActiveInHierarchy();

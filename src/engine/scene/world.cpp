@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <bit>
+
 #include "engine/log.h"
 
 namespace tarnwick {
@@ -138,10 +140,19 @@ void World::StartPending() {
 }
 
 void World::RunHook(void (Component::*hook)(), std::uint8_t idle) {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (Component* component = _components[i].Get();
-            component && component->_isRunning && component->_isStarted && (component->_idleHooks & idle) == 0) {
+    if (std::exchange(_hookedIsStale, false)) {
+        for (std::size_t list = 0; list < _hooked.size(); ++list) {
+            _hooked[list].clear();
+            std::ranges::copy_if(_components, std::back_inserter(_hooked[list]),
+                                 [list](const Ref<Component>& c) { return c && (c->_idleHooks & (1U << list)) == 0; });
+        }
+    }
+    // Components that the hook creates have not started, and so have nothing to miss until the list is made again.
+    const std::vector<Ref<Component>>& hooked = _hooked.at(static_cast<std::size_t>(std::countr_zero(idle)));
+    for (std::size_t i = 0; i < hooked.size(); ++i) {
+        if (Component* component = hooked[i].Get(); component && component->_isRunning && component->_isStarted) {
             component->Run(hook);
+            _hookedIsStale = _hookedIsStale || (component->_idleHooks & idle) != 0;
         }
     }
 }
@@ -169,6 +180,7 @@ void World::RemoveDestroyed() {
     }
     if (!_deadObjects.empty() || !_deadComponents.empty()) {
         std::erase_if(_components, [](const Ref<Component>& component) { return !component; });
+        _hookedIsStale = true;
         std::exchange(_deadComponents, {});
         std::exchange(_deadObjects, {});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/event/event.h"
 #include "engine/scene/component.h"
@@ -61,6 +63,11 @@ private:
     Event<std::string> _sceneLoaded;
     /// In the order of their creation.
     std::vector<Ref<Component>> _components;
+    /// For each of the three frame hooks, the components but those whose class leaves it as it is, in the same order.
+    /// Made again from `_components` before a hook runs once a component has come or gone, or been found to leave
+    /// a hook as it is, so that a still screen's frame does not look at every component three times.
+    std::array<std::vector<Ref<Component>>, 3> _hooked;
+    bool _hookedIsStale = true;
     /// Whether a component may have begun to run without having started yet: a still screen has none, and each frame
     /// then spares a look at every component.
     bool _mayHaveUnstarted = false;
