@@ -58,9 +58,7 @@ void Component::RefreshState() {
     if (!_isCreated && !_isFinished && _object->IsActiveInHierarchy()) {
         _isCreated = true;
         _needsDestructionHook = true;
-        World& world = Engine::Get<World>();
-        world._components.emplace_back(this);
-        world._hookedIsStale = true;
+        Engine::Get<World>()._components.emplace_back(this);
         Run(&Component::OnCreated);
     }
     const bool isActive = !_isFinished && _object->IsActiveInHierarchy();

@@ -141,19 +141,35 @@ void World::StartPending() {
 
 void World::RunHook(void (Component::*hook)(), std::uint8_t idle) {
     if (std::exchange(_hookedIsStale, false)) {
-        for (std::size_t list = 0; list < _hooked.size(); ++list) {
-            _hooked[list].clear();
-            std::ranges::copy_if(_components, std::back_inserter(_hooked[list]),
-                                 [list](const Ref<Component>& c) { return c && (c->_idleHooks & (1U << list)) == 0; });
+        for (std::vector<std::uint32_t>& list : _hooked) {
+            list.clear();
+        }
+        _hookedCovers = 0;
+    }
+    for (; _hookedCovers < _components.size(); ++_hookedCovers) {
+        if (const Component* component = _components[_hookedCovers].Get()) {
+            for (std::size_t list = 0; list < _hooked.size(); ++list) {
+                if ((component->_idleHooks & (1U << list)) == 0) {
+                    _hooked[list].push_back(static_cast<std::uint32_t>(_hookedCovers));
+                }
+            }
         }
     }
-    // Components that the hook creates have not started, and so have nothing to miss until the list is made again.
-    const std::vector<Ref<Component>>& hooked = _hooked.at(static_cast<std::size_t>(std::countr_zero(idle)));
-    for (std::size_t i = 0; i < hooked.size(); ++i) {
-        if (Component* component = hooked[i].Get(); component && component->_isRunning && component->_isStarted) {
+    // Components that the hook creates have not started, and so have nothing to miss until they join.
+    std::vector<std::uint32_t>& hooked = _hooked.at(static_cast<std::size_t>(std::countr_zero(idle)));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < hooked.size() && !_hookedIsStale; ++i) {
+        const std::uint32_t at = hooked[i];
+        Component* component = _components[at].Get();
+        if (component && component->_isRunning && component->_isStarted) {
             component->Run(hook);
-            _hookedIsStale = _hookedIsStale || (component->_idleHooks & idle) != 0;
         }
+        if (!component || (component->_idleHooks & idle) == 0) {
+            hooked[kept++] = at;
+        }
+    }
+    if (!_hookedIsStale) {
+        hooked.resize(kept);
     }
 }
 
