@@ -158,11 +158,14 @@ void World::RunHook(void (Component::*hook)(), std::uint8_t idle) {
     // Components that the hook creates have not started, and so have nothing to miss until they join.
     std::vector<std::uint32_t>& hooked = _hooked.at(static_cast<std::size_t>(std::countr_zero(idle)));
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < hooked.size() && !_hookedIsStale; ++i) {
+    for (std::size_t i = 0; i < hooked.size(); ++i) {
         const std::uint32_t at = hooked[i];
         Component* component = _components[at].Get();
         if (component && component->_isRunning && component->_isStarted) {
             component->Run(hook);
+            if (_hookedIsStale) {
+                break;  // The hook has cleared the world, and the component may be gone with it.
+            }
         }
         if (!component || (component->_idleHooks & idle) == 0) {
             hooked[kept++] = at;
