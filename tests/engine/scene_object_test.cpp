@@ -49,6 +49,13 @@ struct Spawner : Component {
     }
 };
 
+struct Clearer : Component {
+    void OnUpdate() override {
+        Note("clear");
+        Engine::Get<World>().Clear();
+    }
+};
+
 struct Actor : Component {
     Routine Count() {
         Note("first");
@@ -127,6 +134,15 @@ TEST_F(SceneObjectTest, AComponentMadeOrDestroyedInAHookJoinsOrLeavesTheHooksTha
     SceneObject::Create("Spawning")->AddComponent<Spawner>();
     Step(3);
     EXPECT_EQ(TakeTrace(), "spawner late spawner spawner ");
+}
+
+TEST_F(SceneObjectTest, AHookMayClearTheWorldThatRunsIt) {
+    const auto object = SceneObject::Create("Cleared");
+    object->AddComponent<Clearer>();
+    object->AddComponent<Probe>();
+    Step(2);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(TakeTrace(), "Cleared:created enabled start clear disabled destroyed ");
 }
 
 TEST_F(SceneObjectTest, ObjectMayBeDestroyedInsideItsOwnListenerOrRoutine) {
