@@ -35,6 +35,27 @@ struct DrawnProbe : LateProbe {
     void OnPostRender() override { Note("drawn"); }
 };
 
+/// Brings in a late probe with its first update and destroys it with its second.
+struct Spawner : Component {
+    Ref<LateProbe> spawned;
+    int updates = 0;
+    void OnUpdate() override {
+        Note("spawner");
+        if (++updates == 1) {
+            spawned = Node().AddComponent<LateProbe>();
+        } else if (updates == 2) {
+            spawned->DestroyImmediately();
+        }
+    }
+};
+
+struct Clearer : Component {
+    void OnUpdate() override {
+        Note("clear");
+        Engine::Get<World>().Clear();
+    }
+};
+
 struct Actor : Component {
     Routine Count() {
         Note("first");
@@ -107,6 +128,21 @@ TEST_F(SceneObjectTest, EachFrameHookKeepsReachingTheComponentsWhoseClassesHaveI
     object->SetActive(true);
     Step();
     EXPECT_EQ(TakeTrace(), "disabled enabled update late late drawn ");
+}
+
+TEST_F(SceneObjectTest, AComponentMadeOrDestroyedInAHookJoinsOrLeavesTheHooksThatFollow) {
+    SceneObject::Create("Spawning")->AddComponent<Spawner>();
+    Step(3);
+    EXPECT_EQ(TakeTrace(), "spawner late spawner spawner ");
+}
+
+TEST_F(SceneObjectTest, AHookMayClearTheWorldThatRunsIt) {
+    const auto object = SceneObject::Create("Cleared");
+    object->AddComponent<Clearer>();
+    object->AddComponent<Probe>();
+    Step(2);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(TakeTrace(), "Cleared:created enabled start clear disabled destroyed ");
 }
 
 TEST_F(SceneObjectTest, ObjectMayBeDestroyedInsideItsOwnListenerOrRoutine) {

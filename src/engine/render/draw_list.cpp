@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tarnwick {
 namespace {
@@ -124,8 +125,17 @@ void DrawList::RemoveQuadsOf(const Texture& texture) {
 }
 
 bool DrawList::operator==(const DrawList& other) const {
+    // A still screen's list is the same as the last one bit for bit, which is far quicker to tell than corner by
+    // corner. Lists that differ only in the sign of a zero are still equal.
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Color32), "corners are compared as bytes");
+    const auto sameVertices = [&] {
+        return _vertices.size() == other._vertices.size() &&
+               (_vertices.empty() ||
+                std::memcmp(_vertices.data(), other._vertices.data(), _vertices.size() * sizeof(Vertex)) == 0 ||
+                _vertices == other._vertices);
+    };
     return _width == other._width && _height == other._height && _background == other._background &&
-           _batches == other._batches && _vertices == other._vertices;
+           _batches == other._batches && sameVertices();
 }
 
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture) {

@@ -50,6 +50,8 @@ public:
         int holeGroup = 0;
         /// Paints only the shape of a quad, in this colour.
         std::optional<Color> silhouette;
+        /// The rectangle of what is drawn, in its own space, where the stage has already placed it.
+        std::optional<Rect> placed;
     };
 
     /// A corner in pixels, with a premultiplied tint.
@@ -103,6 +105,8 @@ public:
 
     /// From the graphic's own space to the target's pixels.
     const Affine& ToPixels() const { return _pen.toPixels; }
+    /// The graphic's rectangle in its own space, where the pen knows it.
+    const std::optional<Rect>& Placed() const { return _pen.placed; }
     /// Moves the pen by less than a pixel, so that `point` of the graphic's own space lands on a corner of a pixel.
     /// The quads that follow come out alike wherever within a pixel the graphic stands, and move by whole pixels.
     void SnapToPixel(Vec2 point);

@@ -37,6 +37,11 @@ public:
     /// Adds quads in the object's own space. Colours, canvas groups and masks are applied by the list.
     virtual void Draw(DrawList& list) = 0;
 
+protected:
+    /// Its rectangle in its own space, as the list is drawn: the stage has placed it already, so that the rectangle
+    /// is not worked out again through every ancestor.
+    Rect PlacedRect(const DrawList& list) const { return list.Placed() ? *list.Placed() : GetTransform().LocalRect(); }
+
 private:
     struct Fade {
         Color from;

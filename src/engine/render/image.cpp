@@ -56,7 +56,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(DrawList& list) {
-    const Rect area = DrawnArea();
+    const Rect area = DrawnArea(PlacedRect(list));
     if (area.IsEmpty()) {
         return;
     }
@@ -79,8 +79,7 @@ void Image::Draw(DrawList& list) {
     }
 }
 
-Rect Image::DrawnArea() const {
-    const Rect rect = GetTransform().LocalRect();
+Rect Image::DrawnArea(const Rect& rect) const {
     if (!PreserveAspect || !Shown()) {
         return rect;
     }
@@ -153,7 +152,7 @@ void RawImage::Describe(Fields& fields) {
 }
 
 void RawImage::Draw(DrawList& list) {
-    list.AddQuad(_texture ? _texture : Texture::White(), GetTransform().LocalRect());
+    list.AddQuad(_texture ? _texture : Texture::White(), PlacedRect(list));
 }
 
 }  // namespace tarnwick

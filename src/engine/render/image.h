@@ -53,7 +53,8 @@ public:
 private:
     const std::shared_ptr<Sprite>& Shown() const { return _overrideSprite ? _overrideSprite : _sprite; }
     const std::shared_ptr<Texture>& Picture() const { return Shown() ? Shown()->GetTexture() : Texture::White(); }
-    Rect DrawnArea() const;
+    /// Within the object's rectangle.
+    Rect DrawnArea(const Rect& rect) const;
     Rect FilledPart(const Rect& area) const;
     void DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const;
     void DrawTiled(DrawList& list, const Rect& area) const;

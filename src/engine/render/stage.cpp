@@ -160,7 +160,8 @@ void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels
     DrawList::Pen pen{.toPixels = worldToPixels * pose.toWorld,
                       .tint = graphic.Tint() * graphic.RendererColor() * Color::White().WithAlpha(alpha),
                       .blend = graphic.Blend,
-                      .holeGroup = pose.rootNumber};
+                      .holeGroup = pose.rootNumber,
+                      .placed = pose.rect};
     if (pose.clip) {
         pen.clip = Rect{worldToPixels.MapPoint(pose.clip->min), worldToPixels.MapPoint(pose.clip->max)};
     }

@@ -9,7 +9,9 @@ namespace {
 
 /// Enough to read several files at once, few enough that a start's burst of jobs costs next to nothing in threads.
 std::size_t MaxWorkers() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    // Asked once: the answer is read from a file each time.
+    static const std::size_t kMaxWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return kMaxWorkers;
 }
 
 }  // namespace

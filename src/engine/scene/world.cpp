@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <bit>
+
 #include "engine/log.h"
 
 namespace tarnwick {
@@ -138,11 +140,39 @@ void World::StartPending() {
 }
 
 void World::RunHook(void (Component::*hook)(), std::uint8_t idle) {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (Component* component = _components[i].Get();
-            component && component->_isRunning && component->_isStarted && (component->_idleHooks & idle) == 0) {
-            component->Run(hook);
+    if (std::exchange(_hookedIsStale, false)) {
+        for (std::vector<std::uint32_t>& list : _hooked) {
+            list.clear();
         }
+        _hookedCovers = 0;
+    }
+    for (; _hookedCovers < _components.size(); ++_hookedCovers) {
+        if (const Component* component = _components[_hookedCovers].Get()) {
+            for (std::size_t list = 0; list < _hooked.size(); ++list) {
+                if ((component->_idleHooks & (1U << list)) == 0) {
+                    _hooked[list].push_back(static_cast<std::uint32_t>(_hookedCovers));
+                }
+            }
+        }
+    }
+    // Components that the hook creates have not started, and so have nothing to miss until they join.
+    std::vector<std::uint32_t>& hooked = _hooked.at(static_cast<std::size_t>(std::countr_zero(idle)));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < hooked.size(); ++i) {
+        const std::uint32_t at = hooked[i];
+        Component* component = _components[at].Get();
+        if (component && component->_isRunning && component->_isStarted) {
+            component->Run(hook);
+            if (_hookedIsStale) {
+                break;  // The hook has cleared the world, and the component may be gone with it.
+            }
+        }
+        if (!component || (component->_idleHooks & idle) == 0) {
+            hooked[kept++] = at;
+        }
+    }
+    if (!_hookedIsStale) {
+        hooked.resize(kept);
     }
 }
 
@@ -169,6 +199,7 @@ void World::RemoveDestroyed() {
     }
     if (!_deadObjects.empty() || !_deadComponents.empty()) {
         std::erase_if(_components, [](const Ref<Component>& component) { return !component; });
+        _hookedIsStale = true;
         std::exchange(_deadComponents, {});
         std::exchange(_deadObjects, {});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/event/event.h"
 #include "engine/scene/component.h"
@@ -61,6 +63,14 @@ private:
     Event<std::string> _sceneLoaded;
     /// In the order of their creation.
     std::vector<Ref<Component>> _components;
+    /// For each of the three frame hooks, where in `_components` are those but the ones whose class leaves it as it
+    /// is, in the same order, so that a still screen's frame does not look at every component three times. A hook's
+    /// run drops from its list the components found to leave it; the components that came since join before it runs.
+    std::array<std::vector<std::uint32_t>, 3> _hooked;
+    /// How many of `_components` the lists have looked at.
+    std::size_t _hookedCovers = 0;
+    /// Whether `_components` has lost some, so that the lists point at the wrong places.
+    bool _hookedIsStale = false;
     /// Whether a component may have begun to run without having started yet: a still screen has none, and each frame
     /// then spares a look at every component.
     bool _mayHaveUnstarted = false;

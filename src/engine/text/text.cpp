@@ -73,7 +73,7 @@ void Text::Draw(DrawList& list) {
     if (_text.empty() || !(list.PixelsPerUnit() >= kLeastPixelsPerUnit)) {
         return;
     }
-    const Rect box = GetTransform().LocalRect();
+    const Rect box = PlacedRect(list);
     const float scale =
         _rasterScale.Choose(std::min(list.PixelsPerUnit(), kMostPixelsPerUnit), Engine::Time().frameCount);
     const TextLayout& layout = Layout();
