@@ -22,9 +22,11 @@ namespace {
 constexpr int kMostUnseenTexels = 4 << 20;
 /// A picture that holds at most this share of what may be kept out of sight is small enough to keep whatever the rest
 /// hold.
-constexpr int kSmallPictureShare = 128;
-/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer: two screens' worth.
-constexpr int kUnseenScreens = 2;
+constexpr int kSmallPictureShare = 64;
+/// Pictures are decoded no larger than the screen shows them, so a smaller screen keeps fewer: one screen's worth. A
+/// screen that comes back behind a loading cover has its pictures decoded ahead meanwhile, so that more kept out of
+/// sight would only hold memory.
+constexpr int kUnseenScreens = 1;
 /// Plain filtering reads four texels; a little more than that for each pixel, along a side, and it starts to skip
 /// some.
 const float kLeastUnmipmappedDetail = 1 / std::sqrt(4.2F);
@@ -385,7 +387,7 @@ void TextureResidency::ReleaseUnseenTextures(int mostTexels) {
     }
     int texels = 0;
     for (const auto& [rank, resident] : keptFirst) {
-        // The picture that comes back most often stays, though on a small screen it may hold more than two screens'
+        // The picture that comes back most often stays, though on a small screen it may hold more than a screen's
         // worth, as a loading screen's backdrop does.
         const bool comesBackMost = texels == 0 && std::get<0>(rank) > 0;
         const int size = resident->uploaded->texels;

@@ -113,7 +113,7 @@ TEST_F(TextureResidencyTest, ListsDrawnSmallerThanTheScreenKeepTheScreensShareOu
     Draw(kLarge);
     Step();
     // The screen shows something else, and a small copy of it is drawn beside, as a blurred snapshot under a dialog
-    // is. Two such small lists would not hold the picture; two screens do.
+    // is. Two such small lists would not hold the picture; a screen does.
     for (int frame = 0; frame <= kFramesKeptOutOfSight; ++frame) {
         drawOther(4 * kSide);
         drawOther(kSide / 4);
@@ -189,10 +189,10 @@ TEST_F(TextureResidencyTest, PictureThatComesBackButIsTooLargeToKeepKeepsAHalfCo
             backdropAhead.push_back(decoded.ahead);
         }
     });
-    // Two of these screens hold the lens and half the backdrop, but not the whole backdrop.
+    // One of these screens holds the lens and half the backdrop, but not the whole backdrop.
     const auto drawFrame = [&](const std::vector<std::shared_ptr<Texture>>& shown) {
         DrawList list;
-        list.Reset(4 * kSide, 4 * kSide);
+        list.Reset(6 * kSide, 6 * kSide);
         for (const auto& picture : shown) {
             list.AddQuad(picture, Rect::FromSize({}, {static_cast<float>(picture->Width()),
                                                       static_cast<float>(picture->Height())}));
