@@ -48,7 +48,13 @@ private:
         const Pixels redrawn = inWindow ? WindowPixels(list) : renderer.Redraw(list);
         const double share = renderer.RedrawnShare();
         const Pixels whole = inWindow ? WindowDrawnWhole(list) : renderer.Rasterize(list);
-        const auto differ = [](Color32 one, Color32 other) { return one != other; };
+        // A software rasteriser fills the pixels along a region's edge, where it is clipped, by other code than the
+        // rest, which on some processors rounds a blended layer the other way: a level of difference is rounding, and
+        // anything more is a fault.
+        const auto differ = [](Color32 one, Color32 other) {
+            const auto apart = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) > 1; };
+            return apart(one.r, other.r) || apart(one.g, other.g) || apart(one.b, other.b) || apart(one.a, other.a);
+        };
         ++frames;
         partialFrames += share > 0 && share < redraw::kMostPartialShare ? 1 : 0;
         if (redrawn == whole || differences.size() >= 3) {
