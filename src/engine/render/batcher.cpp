@@ -317,14 +317,16 @@ void Batcher::PrepareProgram() {
             glDrawArrays(GL_TRIANGLES, 0, kCornersPerQuad);
             _drawnStates.insert({.program = state, .blended = blended, .intoWindow = drawnInto == 0});
         }
+        // A software driver takes a new place for each run of drawing that begins while the one before is still being
+        // drawn, and keeps the places it took, each holding the last pictures that it sampled: left unfinished, these
+        // runs made it hold over twenty megabytes more of the scenes' pictures for good.
+        glFinish();
     }
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     PointAtCorners();
-    glFlush();
     _unprepared->pop_back();
     if (_unprepared->empty()) {
-        // The compiler's working memory, megabytes of it, is freed once the driver has finished.
-        glFinish();
+        // The compiler's working memory, megabytes of it, has been freed now that the driver has finished.
         GiveBackFreedMemory();
     }
 }
