@@ -113,8 +113,10 @@ protected:
     /// changed. The driver is SDL's: one that shows nothing, or a display's.
     struct InKeptWindow {
         const char* driver = "offscreen";
+        Vec2 screen = DriverOptions{}.ScreenSize;
     };
     explicit PartialRedrawTest(InKeptWindow window) {
+        screenSize = window.screen;
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         const std::optional<std::string> before = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
         setenv("SDL_VIDEODRIVER", window.driver, 1);
@@ -211,7 +213,19 @@ TEST_F(KeptWindowRedrawTest, AWindowThatKeepsItsPictureShowsEachFrameAsIfDrawnWh
     WatchLandingMenuAndMapDrag();
 }
 
-TEST_F(KeptWindowRedrawTest, EveryProgramIsReadiedWhileTheSplashShowsSoThatNoFrameCompilesOne) {
+/// The same on each shape of screen that the game is played on, whose sides the driver compiles for.
+class ShapedKeptWindowTest : public PartialRedrawTest, public testing::WithParamInterface<Vec2> {
+protected:
+    ShapedKeptWindowTest() : PartialRedrawTest(InKeptWindow{.screen = GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedKeptWindowTest,
+                         testing::Values(Vec2{1280, 720}, Vec2{2048, 1536}, Vec2{2400, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
+
+TEST_P(ShapedKeptWindowTest, EveryProgramIsReadiedWhileTheSplashShowsSoThatNoFrameCompilesOne) {
     // The landing menu comes after the splash.
     EXPECT_TRUE(Engine::Get<Renderer>().HasPreparedPrograms());
     // Plain colour, tints, silhouettes, holes and mipmaps, and a copy of the still room, into the window and into

@@ -19,7 +19,8 @@ protected:
     /// Starts the game anew, on the same data. `start` may provide services before it calls `StartGame`.
     void Start(std::function<void()> start = StartGame) {
         game.reset();
-        game.emplace(DriverOptions{.DataFolder = dataFolder.Path(), .Start = std::move(start)});
+        game.emplace(
+            DriverOptions{.DataFolder = dataFolder.Path(), .ScreenSize = screenSize, .Start = std::move(start)});
     }
 
     void WaitForLandingMenu() { game->Aim("LandingMenu/**/Play"); }
@@ -72,6 +73,8 @@ protected:
     }
 
     TemporaryFolder dataFolder;
+    /// The size of the screen that the game starts on.
+    Vec2 screenSize = DriverOptions{}.ScreenSize;
     std::optional<GameDriver> game;
 
 private:

@@ -241,13 +241,14 @@ void Batcher::SetUpDriver() {
 
 std::vector<Batcher::ProgramState> Batcher::EveryProgramState(int screenWidth, int screenHeight) {
     // The atlas's pages, and a picture still being decoded ahead, have sides that are powers of two, as some pictures
-    // of their own do; most have neither. Only pictures stored apart have smaller levels, and they are drawn without
-    // them too, where they are not squeezed. A few backdrops have one side a power of two. Holes, and copies of what
-    // stays still, are as large as the screen, and copies are drawn opaque and untinted, texel for pixel.
+    // of their own do; most have neither, and a few backdrops, tinted as they fade, have one side a power of two. Only
+    // pictures stored apart have smaller levels, and they are drawn without them too, where they are not squeezed.
+    // Holes, and copies of what stays still, are as large as the screen, and copies are drawn opaque and untinted,
+    // texel for pixel.
     const std::array<TextureShape, 2> mipmapped{ShapeOf(3, 3, true), ShapeOf(2, 2, true)};
-    const std::array<TextureShape, 4> sampled{ShapeOf(3, 3), ShapeOf(2, 2), mipmapped[0], mipmapped[1]};
-    const std::array<TextureShape, 3> plain{ShapeOf(2, 3), ShapeOf(3, 2),
-                                            ShapeOf(screenWidth, screenHeight, false, true)};
+    const std::array<TextureShape, 6> sampled{ShapeOf(3, 3), ShapeOf(2, 2), ShapeOf(2, 3),
+                                              ShapeOf(3, 2), mipmapped[0],  mipmapped[1]};
+    const TextureShape still = ShapeOf(screenWidth, screenHeight, false, true);
     std::vector<ProgramState> every;
     for (const QuadShader::Features& features : QuadShader::EveryFeatures()) {
         const TextureShape holes = features.holed ? ShapeOf(screenWidth, screenHeight) : TextureShape{};
@@ -260,7 +261,7 @@ std::vector<Batcher::ProgramState> Batcher::EveryProgramState(int screenWidth, i
             pictures.assign(sampled.begin(), sampled.end());
         }
         if (features == QuadShader::Features{.tinted = false}) {
-            pictures.insert(pictures.end(), plain.begin(), plain.end());
+            pictures.push_back(still);
         }
         for (const TextureShape& picture : pictures) {
             every.push_back({.features = features, .picture = picture, .holes = holes});

@@ -132,8 +132,7 @@ std::vector<QuadShader::Features> QuadShader::EveryFeatures() {
             for (const bool silhouette : {false, true}) {
                 for (const bool holed : {false, true}) {
                     for (const bool tinted : {false, true}) {
-                        if ((mipmapped && !textured) || (silhouette && !tinted) ||
-                            (holed && (mipmapped || silhouette))) {
+                        if ((mipmapped && !textured) || (silhouette && !tinted) || (holed && silhouette)) {
                             continue;
                         }
                         every.push_back({.mipmapped = mipmapped,

@@ -28,7 +28,7 @@ public:
         auto operator<=>(const Features&) const = default;
     };
     /// Every set of features that the game's pictures are drawn with: mipmaps only where a picture is sampled, a
-    /// silhouette always tinted, and holes cut only through pictures drawn at about their size, without a silhouette.
+    /// silhouette always tinted, and holes cut only through pictures without a silhouette.
     /// Each program that a driver without a graphics processor has compiled holds a megabyte or two, so none is
     /// compiled ahead that no screen draws with; one that a screen does is compiled when first needed.
     static std::vector<Features> EveryFeatures();
