@@ -38,7 +38,7 @@ protected:
     }
 
     /// An opaque picture of 45 by 37 texels, each of its own colour.
-    static std::shared_ptr<Sprite> Noise() {
+    static Pixels NoisePixels() {
         Pixels noise(45, 37);
         for (int y = 0; y < noise.Height(); ++y) {
             for (int x = 0; x < noise.Width(); ++x) {
@@ -46,7 +46,11 @@ protected:
                 noise.At(x, y) = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(x * 5), 255};
             }
         }
-        return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(noise), Texture::Access::DrawOnly));
+        return noise;
+    }
+
+    static std::shared_ptr<Sprite> Noise() {
+        return std::make_shared<Sprite>(std::make_shared<Texture>(NoisePixels(), Texture::Access::DrawOnly));
     }
 
     /// Twelve texels square: a blue middle in a red border of four.
@@ -122,6 +126,39 @@ TEST_F(DrawingTest, PictureKeptInVideoMemoryAloneIsAveragedWhenItShrinksAfterACh
     image->GetTransform().SetOffsets({0, 0}, {64, 64});
     ExpectOnScreen(
         {{16, 16, {128, 128, 128}}, {48, 16, {0, 0, 255}}, {48, 48, {255, 0, 0}}, {16, 48, {128, 128, 128}}});
+}
+
+TEST_F(DrawingTest, PictureDrawnTexelForPixelShowsEachTexelAndIsFilteredWhereverItIsNot) {
+    const Pixels noise = NoisePixels();
+    const Ref<Image> image = AddImage(canvas, {{5, 7}, {50, 44}});
+    image->SetSprite(Noise());
+    Step();
+    const Pixels whole = Engine::Get<Renderer>().Screenshot();
+    int differing = 0;
+    for (int y = 0; y < noise.Height(); ++y) {
+        for (int x = 0; x < noise.Width(); ++x) {
+            differing += whole.At(x + 5, y + 7) == noise.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    // Along a row, `texel` texels from the picture's left edge, filtered between the two nearest texels' centres.
+    const auto filtered = [&](float texel, int y) {
+        const float between = texel - 0.5F;
+        const int left = static_cast<int>(std::floor(between));
+        const float weight = between - static_cast<float>(left);
+        const auto mix = [&](auto channel) {
+            return static_cast<std::uint8_t>(std::lrint(static_cast<float>(channel(noise.At(left, y))) * (1 - weight) +
+                                                        static_cast<float>(channel(noise.At(left + 1, y))) * weight));
+        };
+        return Color32{mix([](Color32 color) { return color.r; }), mix([](Color32 color) { return color.g; }),
+                       mix([](Color32 color) { return color.b; }), 255};
+    };
+    // Half a pixel off, each pixel is half of one texel and half of the next; twice as wide, it is mostly of one.
+    image->GetTransform().SetOffsets({5.5F, 7}, {50.5F, 44});
+    ExpectOnScreen({{10, 20, filtered(5, 13)}, {30, 9, filtered(25, 2)}});
+    image->GetTransform().SetOffsets({5, 7}, {95, 44});
+    ExpectOnScreen({{10, 20, filtered(2.75F, 13)}, {30, 9, filtered(12.75F, 2)}});
 }
 
 TEST_F(DrawingTest, OpaquePictureThatStaysPutIsDrawnAlikeFrameAfterFrame) {

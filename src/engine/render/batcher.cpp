@@ -244,11 +244,13 @@ std::vector<Batcher::ProgramState> Batcher::EveryProgramState(int screenWidth, i
     // of their own do; most have neither, and a few backdrops, tinted as they fade, have one side a power of two. Only
     // pictures stored apart have smaller levels, and they are drawn without them too, where they are not squeezed.
     // Holes, and copies of what stays still, are as large as the screen, and copies are drawn opaque and untinted,
-    // texel for pixel.
+    // texel for pixel. Pictures without smaller levels, holes or a silhouette are sampled at the nearest texel where
+    // they are drawn texel for pixel, as copies are.
     const std::array<TextureShape, 2> mipmapped{ShapeOf(3, 3, true), ShapeOf(2, 2, true)};
     const std::array<TextureShape, 6> sampled{ShapeOf(3, 3), ShapeOf(2, 2), ShapeOf(2, 3),
                                               ShapeOf(3, 2), mipmapped[0],  mipmapped[1]};
-    const TextureShape still = ShapeOf(screenWidth, screenHeight, false, true);
+    const std::array<TextureShape, 4> nearest{ShapeOf(3, 3, false, true), ShapeOf(2, 2, false, true),
+                                              ShapeOf(2, 3, false, true), ShapeOf(3, 2, false, true)};
     std::vector<ProgramState> every;
     for (const QuadShader::Features& features : QuadShader::EveryFeatures()) {
         const TextureShape holes = features.holed ? ShapeOf(screenWidth, screenHeight) : TextureShape{};
@@ -260,8 +262,8 @@ std::vector<Batcher::ProgramState> Batcher::EveryProgramState(int screenWidth, i
         } else {
             pictures.assign(sampled.begin(), sampled.end());
         }
-        if (features == QuadShader::Features{.tinted = false}) {
-            pictures.push_back(still);
+        if (features.textured && !features.mipmapped && !features.holed && !features.silhouette) {
+            pictures.insert(pictures.end(), nearest.begin(), nearest.end());
         }
         for (const TextureShape& picture : pictures) {
             every.push_back({.features = features, .picture = picture, .holes = holes});
@@ -352,7 +354,7 @@ Batcher::DrawState Batcher::StateOf(const DrawList& list, const Run& run) const 
         state.program.picture = ShapeOf(list.Width(), list.Height(), false, true);
     } else if (run.look.features.textured) {
         const TextureResidency::Stored stored = _textures.StoredOf(*run.batches.front());
-        state.program.picture = ShapeOf(stored.width, stored.height, stored.hasMipmaps);
+        state.program.picture = ShapeOf(stored.width, stored.height, stored.hasMipmaps, run.look.nearest);
     }
     if (run.look.features.holed) {
         state.program.holes = ShapeOf(list.Width(), list.Height());
@@ -805,13 +807,18 @@ Batcher::RunLook Batcher::LookOf(const DrawList& list, const DrawList::Batch& ba
                         });
     // Plain colour samples nothing, so it is drawn alike from wherever its texel lies.
     const bool textured = batch.picture != Texture::White();
+    const bool mipmapped = textured && _textures.WantsMipmaps(batch);
+    // Holes and silhouettes are drawn filtered alone, which spares readying their programs in both ways.
+    const bool nearest = textured && !mipmapped && !holed && !batch.style.silhouette && batch.isTexelForPixel &&
+                         _textures.IsStoredWhole(batch);
     return {.texture = textured ? _textures.TextureOf(batch) : 0,
-            .features = {.mipmapped = textured && _textures.WantsMipmaps(batch),
+            .features = {.mipmapped = mipmapped,
                          .silhouette = batch.style.silhouette,
                          .holed = holed,
                          .tinted = tinted,
                          .textured = textured},
-            .hidesBeneath = hidesBeneath};
+            .hidesBeneath = hidesBeneath,
+            .nearest = nearest};
 }
 
 void Batcher::DrawQuads(const DrawList& list, const DrawList::Batch& batch, const PixelRect& clip, bool holed,
@@ -826,7 +833,7 @@ void Batcher::DrawRun(const DrawList& list, const Run& run) {
     if (run.still != nullptr) {
         glBindTexture(GL_TEXTURE_2D, run.still->copy.Name());
     } else if (run.look.features.textured) {
-        _textures.Bind(*run.batches.front());
+        _textures.Bind(*run.batches.front(), run.look.nearest);
     }
     ShaderFor(run.look.features).Use(list.Width(), list.Height());
 

@@ -180,6 +180,9 @@ private:
         GLuint texture = 0;
         QuadShader::Features features;
         bool hidesBeneath = false;
+        /// Sampled at the nearest texel, which a software rasteriser does in far less time than filtering, where the
+        /// batch is drawn texel for pixel and filtering would give the very same pixels.
+        bool nearest = false;
 
         bool operator==(const RunLook&) const = default;
     };

@@ -19,6 +19,38 @@ float Area(const std::array<Vec2, 4>& quad) {
     return std::abs(a.x * b.y - a.y * b.x) / 2;
 }
 
+/// Whether each corner lies a whole number of pixels from its texel, as far along each side as the texels are, in
+/// the same or the mirrored direction.
+bool IsTexelForPixel(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Vec2 texels) {
+    // Filtering weighs a neighbour in by less than a level of colour within this much of a pixel.
+    constexpr float kMargin = 1.0F / 512;
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) <= kMargin; };
+    const auto sign = [](float value) { return value < 0 ? -1.0F : 1.0F; };
+    Vec2 direction{1, 1};
+    for (std::size_t corner = 1; corner < pixels.size(); ++corner) {
+        const Vec2 along = (uvs[corner] - uvs[0]) * texels;
+        const Vec2 moved = pixels[corner] - pixels[0];
+        if (std::abs(along.x) > kMargin) {
+            direction.x = sign(moved.x * along.x);
+        }
+        if (std::abs(along.y) > kMargin) {
+            direction.y = sign(moved.y * along.y);
+        }
+    }
+    const auto offsetOf = [&](std::size_t corner) { return pixels[corner] - direction * (uvs[corner] * texels); };
+    const Vec2 offset = offsetOf(0);
+    if (!isWhole(offset.x) || !isWhole(offset.y)) {
+        return false;
+    }
+    for (std::size_t corner = 1; corner < pixels.size(); ++corner) {
+        const Vec2 apart = offsetOf(corner) - offset;
+        if (std::abs(apart.x) > kMargin || std::abs(apart.y) > kMargin) {
+            return false;
+        }
+    }
+    return true;
+}
+
 PixelRect Rounded(const Rect& rect) {
     const auto whole = [](float value) { return static_cast<int>(std::lrint(value)); };
     return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x), whole(rect.max.y)};
@@ -47,11 +79,14 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
     }
 
     Batch& batch = BatchFor(texture);
-    if (const float texels = Area(uvs) * static_cast<float>(texture->Width()) * static_cast<float>(texture->Height());
-        texels > 0) {
+    const Vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    if (const float texels = Area(uvs) * size.x * size.y; texels > 0) {
         const float detail = std::sqrt(Area(pixels) / texels);
         batch.mostDetail = std::max(batch.mostDetail, detail);
         batch.leastDetail = std::min(batch.leastDetail, detail);
+        batch.isTexelForPixel = batch.isTexelForPixel && IsTexelForPixel(pixels, uvs, size);
+    } else {
+        batch.isTexelForPixel = false;
     }
     ++batch.quadCount;
     for (std::size_t i = 0; i < pixels.size(); ++i) {

@@ -87,6 +87,9 @@ public:
         float leastDetail = std::numeric_limits<float>::infinity();
         /// Sampled at full detail, however much it is squeezed.
         bool avoidsMipmaps = false;
+        /// Whether every quad covers a pixel for each texel, unturned and unscaled, with the texels' edges on the
+        /// pixels' edges, so that each pixel samples one texel at its centre.
+        bool isTexelForPixel = true;
 
         bool operator==(const Batch&) const = default;
     };

@@ -152,11 +152,27 @@ std::vector<overdraw::Picture> TextureResidency::Pictures(const DrawList& list) 
     return pictures;
 }
 
-bool TextureResidency::Bind(const DrawList::Batch& batch) const {
-    const bool mipmapped = WantsMipmaps(batch);
+bool TextureResidency::Bind(const DrawList::Batch& batch, bool nearest) const {
+    const bool mipmapped = !nearest && WantsMipmaps(batch);
     glBindTexture(GL_TEXTURE_2D, TextureOf(batch));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // The texture keeps its filters, and pictures that share a page of the atlas are sampled in both ways.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    nearest ? GL_NEAREST : (mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     return mipmapped;
+}
+
+bool TextureResidency::IsStoredWhole(const DrawList::Batch& batch) const {
+    const Uploaded& uploaded = UploadedFor(batch);
+    if (uploaded.hasMipmaps) {
+        return false;
+    }
+    if (const auto* rendered = dynamic_cast<const RenderTexture*>(batch.picture.get())) {
+        return rendered->Content().Width() == batch.picture->Width() &&
+               rendered->Content().Height() == batch.picture->Height();
+    }
+    return uploaded.scale != 0 && uploaded.picture.width == batch.picture->Width() &&
+           uploaded.picture.height == batch.picture->Height();
 }
 
 GLuint TextureResidency::TextureOf(const DrawList::Batch& batch) const {

@@ -51,8 +51,12 @@ public:
     void BeginPicture(const DrawList& list);
     /// What the overdraw planner needs to know of each of the list's batches, once the picture has begun.
     std::vector<overdraw::Picture> Pictures(const DrawList& list) const;
-    /// Answers whether the batch's texture will be sampled through mipmaps.
-    bool Bind(const DrawList::Batch& batch) const;
+    /// Answers whether the batch's texture will be sampled through mipmaps. Sampled at the nearest texel, it is read
+    /// a texel for each pixel, and filtered otherwise.
+    bool Bind(const DrawList::Batch& batch, bool nearest = false) const;
+    /// Whether the copy in video memory of the batch's texture has a texel for each of the texture's, and no smaller
+    /// levels, so that drawing it texel for pixel samples each at its centre.
+    bool IsStoredWhole(const DrawList::Batch& batch) const;
     /// Whether `Bind` has the batch's texture sampled through mipmaps.
     bool WantsMipmaps(const DrawList::Batch& batch) const;
     /// The texture that `Bind` binds for the batch. Batches whose pictures share a page of the atlas share it.
