@@ -225,6 +225,66 @@ TEST_F(DrawingTest, FrameThatDrawsAgainOnlyWhereALittleChangedCopiesAPictureUnde
     EXPECT_GT(renderer.CopiedShare(), 0);
 }
 
+TEST_F(DrawingTest, WhatLiesStillOverACopiedPictureIsDrawnWithinASecondCopyInFramesDrawnWhole) {
+    // As the objects lying in a room are: a veil, a sliced frame and a tinted square, and over them one that moves.
+    const Ref<Image> picture = AddImage(canvas, kScreen);
+    picture->SetSprite(Noise());
+    AddImage(canvas, {{2.5F, 3}, {30, 40.5F}}, {1, 1, 1, 0.3F});
+    AddImage(canvas, {{10, 10}, {34, 34}}, {1, 1, 1, 0.8F})->SetSprite(Frame());
+    AddImage(canvas, {{30.2F, 12}, {50, 40.7F}}, {1, 0, 0, 0.6F});
+    const Ref<Image> mover = AddImage(canvas, {{8, 40}, {12, 44}});
+    mover->SetSprite(std::make_shared<Sprite>(std::make_shared<Texture>(Pixels(4, 4, {0, 0, 255, 255}))));
+    Renderer& renderer = Engine::Get<Renderer>();
+    Step();
+    const Pixels first = renderer.Screenshot();
+    for (int frame = 0; frame < 20; ++frame) {
+        renderer.Invalidate();
+        Step();
+        EXPECT_EQ(renderer.Screenshot(), first) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer.LayersCopied(), 3);
+    // Drawn again only where the mover was and is, from the first copy and the layers.
+    mover->GetTransform().SetOffsets({20, 20}, {24, 24});
+    Step();
+    renderer.Screenshot();
+    EXPECT_LT(renderer.RedrawnShare(), 0.5);
+    EXPECT_EQ(renderer.LayersCopied(), 0);
+    mover->GetTransform().SetOffsets({8, 40}, {12, 44});
+    Step();
+    EXPECT_EQ(renderer.Screenshot(), first);
+    renderer.Invalidate();
+    Step();
+    EXPECT_EQ(renderer.Screenshot(), first);
+    EXPECT_EQ(renderer.LayersCopied(), 3);
+}
+
+TEST_F(DrawingTest, SecondCopyOfWhatLiesOverAPictureGivesWayAtOnceWhenOneOfThemChanges) {
+    // A blue picture beneath; red at half over the lower left, and white at half over the upper right, across it.
+    AddImage(canvas, kScreen)
+        ->SetSprite(std::make_shared<Sprite>(
+            std::make_shared<Texture>(Pixels(64, 64, {0, 0, 255, 255}), Texture::Access::DrawOnly)));
+    const Ref<Image> lower = AddImage(canvas, {{8, 8}, {40, 40}}, {1, 0, 0, 0.5F});
+    AddImage(canvas, {{24, 24}, {56, 56}}, {1, 1, 1, 0.5F});
+    Renderer& renderer = Engine::Get<Renderer>();
+    const auto drawWhole = [&](std::initializer_list<Probe> probes, int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            renderer.Invalidate();
+            ExpectOnScreen(probes);
+        }
+    };
+    // Both in one batch, as plain colours are.
+    drawWhole({{16, 16, {128, 0, 128}}, {32, 32, {191, 128, 191}}, {48, 48, {128, 128, 255}}}, 20);
+    EXPECT_EQ(renderer.LayersCopied(), 1);
+    lower->SetColor({0, 1, 0, 0.5F});
+    drawWhole({{16, 16, {0, 128, 128}}, {32, 32, {128, 191, 191}}, {48, 48, {128, 128, 255}}});
+    EXPECT_EQ(renderer.LayersCopied(), 0);
+    drawWhole({{16, 16, {0, 128, 128}}, {32, 32, {128, 191, 191}}, {48, 48, {128, 128, 255}}}, 20);
+    EXPECT_EQ(renderer.LayersCopied(), 1);
+    lower->SetEnabled(false);
+    ExpectOnScreen({{16, 16, {0, 0, 255}}, {32, 32, {128, 128, 255}}, {48, 48, {128, 128, 255}}});
+    drawWhole({{16, 16, {0, 0, 255}}, {32, 32, {128, 128, 255}}, {48, 48, {128, 128, 255}}});
+}
+
 TEST_F(DrawingTest, PictureFromAFileIsDecodedAgainWholeWhenItGrows) {
     // Columns of one texel, red and blue by turns: squeezed they mix, and whole they show apart.
     Pixels columns(64, 64, {255, 0, 0, 255});

@@ -43,6 +43,8 @@ constexpr std::size_t kMostStills = 2;
 /// has drawn it for this many frames.
 constexpr int kMostListsWithoutStill = 2;
 constexpr std::int64_t kFramesStillKept = 90;
+/// A still's second copy, with what lies over it, is made once that has been drawn alike in this many lists in a row.
+constexpr int kListsBeforeLayering = 15;
 
 /// The corners of quads, four each, as the triangles that draw them.
 void MakeTriangles(std::span<const Vertex> quads, std::vector<Vertex>& triangles) {
@@ -552,12 +554,15 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
     }
     const std::vector<overdraw::Picture> pictures = _textures.Pictures(list);
     const std::vector<overdraw::Piece> pieces = overdraw::Plan(list, pictures);
-    const std::map<const DrawList::Batch*, Still*> stills = TakeStills(list, pieces, regions);
+    const std::map<const DrawList::Batch*, Still*> stills = TakeStills(list, pictures, pieces, regions);
     UploadTriangles(_triangles);
     PointAtCorners();
     for (const auto& [batch, still] : stills) {
         if (!still->isCopied) {
             Copy(list, *batch, *still);
+        }
+        if (still->makesLayered) {
+            CopyLayered(list, *batch, *still);
         }
     }
     // Under a room's picture, clearing the whole screen first is a layer more for the rasteriser that nobody sees.
@@ -642,19 +647,31 @@ void Batcher::DrawHoles(const DrawList& list, int group, HolesTarget& target, st
 }
 
 std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const DrawList& list,
+                                                                      std::span<const overdraw::Picture> pictures,
                                                                       std::span<const overdraw::Piece> pieces,
                                                                       std::span<const PixelRect> regions) {
     const std::int64_t frame = Engine::Time().frameCount;
+    _copiedOver.clear();
     // Only the pieces that hide what lies beneath are drawn from a copy, which replaces it.
     struct Opaque {
         std::int64_t pixels = 0;
         PixelRect around;
     };
     std::map<const DrawList::Batch*, Opaque> opaque;
+    // Those that hide some of what lies beneath them, wherever they do.
+    std::set<const DrawList::Batch*> hiding;
+    for (std::size_t index = 0; index < list.Batches().size(); ++index) {
+        if (!overdraw::IsEmpty(overdraw::OpaquePixels(list, list.Batches()[index], pictures[index]))) {
+            hiding.insert(&list.Batches()[index]);
+        }
+    }
     std::int64_t planned = 0;
     for (const overdraw::Piece& piece : pieces) {
         for (const PixelRect& region : regions) {
             planned += overdraw::AreaOf(overdraw::Intersection(piece.clip, region));
+        }
+        if (piece.hidesBeneath) {
+            hiding.insert(piece.batch);
         }
         if (IsDrawnFromStill(piece)) {
             Opaque& batch = opaque[piece.batch];
@@ -695,6 +712,8 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
         }
         Still& still = *found;
         still.lastFrame = frame;
+        still.drawsLayered = false;
+        still.makesLayered = false;
         // Counted below with every other of this list's size, which comes to none.
         still.listsWithout = -1;
         // It is copied once a second frame draws it alike, where it hides what lies beneath.
@@ -717,6 +736,8 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
                 _triangles.push_back({at.x, at.y, at.x / width, at.y / height, {255, 255, 255, 255}});
             }
         }
+        const bool isWhole = regions.size() == 1 && regions.front() == Whole(list);
+        TakeLayers(list, *batch, pieces, isWhole, mayCopy, hiding, pictures, still);
         stills.emplace(batch, &still);
     }
     std::erase_if(_stills, [&](Still& still) {
@@ -736,6 +757,81 @@ bool Batcher::IsStill(const Still& still, const DrawList& list, const DrawList::
            std::ranges::equal(still.corners, Vertices(list, batch));
 }
 
+bool Batcher::Still::Layer::operator==(const Layer& other) const {
+    return picture.lock() == other.picture.lock() && pictureVersion == other.pictureVersion &&
+           sampling == other.sampling && corners == other.corners && style == other.style;
+}
+
+std::vector<const DrawList::Batch*> Batcher::LayersOver(const DrawList& list, const DrawList::Batch& batch,
+                                                        const PixelRect& hidden,
+                                                        const std::set<const DrawList::Batch*>& hiding) const {
+    // Each is blended over the still's copy wherever it reaches, and cuts no piece out of what lies beneath it, so
+    // that the copy's pieces show it wherever it shows.
+    std::vector<const DrawList::Batch*> layers;
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (const DrawList::Batch& over : batches.subspan(static_cast<std::size_t>(&batch - batches.data()) + 1)) {
+        const PixelRect reach = Reach(list, over);
+        if (over.style.blend != BlendMode::Normal || hiding.contains(&over) ||
+            overdraw::Intersection(reach, hidden) != reach) {
+            break;
+        }
+        layers.push_back(&over);
+    }
+    return layers;
+}
+
+Batcher::Still::Layer Batcher::LayerOf(const DrawList& list, const DrawList::Batch& batch) const {
+    const auto corners = Vertices(list, batch);
+    return {.picture = batch.picture,
+            .pictureVersion = batch.pictureVersion,
+            .sampling = _textures.Sampling(batch),
+            .corners = {corners.begin(), corners.end()},
+            .style = batch.style};
+}
+
+void Batcher::TakeLayers(const DrawList& list, const DrawList::Batch& batch, std::span<const overdraw::Piece> pieces,
+                         bool isWhole, bool mayCopy, const std::set<const DrawList::Batch*>& hiding,
+                         std::span<const overdraw::Picture> pictures, Still& still) {
+    // What lies over the batch where it is opaque and drawn from its copy shows only through that copy.
+    PixelRect around;
+    bool isAllCopied = true;
+    for (const overdraw::Piece& piece : pieces) {
+        if (piece.batch == &batch) {
+            isAllCopied = isAllCopied && IsDrawnFromStill(piece) &&
+                          overdraw::Intersection(piece.clip, still.copied) == piece.clip;
+            around = overdraw::Union(around, piece.clip);
+        }
+    }
+    const auto index = static_cast<std::size_t>(&batch - list.Batches().data());
+    const PixelRect hidden = overdraw::Intersection(around, overdraw::OpaquePixels(list, batch, pictures[index]));
+    still.layersDrawn = LayersOver(list, batch, hidden, hiding);
+    std::vector<Still::Layer> over;
+    over.reserve(still.layersDrawn.size());
+    for (const DrawList::Batch* layer : still.layersDrawn) {
+        over.push_back(LayerOf(list, *layer));
+    }
+    const auto alike = static_cast<std::size_t>(std::ranges::mismatch(over, still.over).in1 - over.begin());
+    // The second copy holds the batch as its first copy does, and its layers as they were.
+    if (!still.isCopied || alike < still.layersCopied) {
+        still.layersCopied = 0;
+    }
+    still.listsOverAlike = alike == over.size() && alike == still.over.size() ? still.listsOverAlike + 1 : 0;
+    still.over = std::move(over);
+    if (!isWhole || !isAllCopied || still.over.empty()) {
+        return;
+    }
+    if (still.layersCopied == 0) {
+        if (still.listsOverAlike < kListsBeforeLayering || !mayCopy) {
+            return;
+        }
+        still.makesLayered = true;
+        still.layersCopied = still.over.size();
+    }
+    still.drawsLayered = true;
+    _copiedOver.insert(still.layersDrawn.begin(),
+                       still.layersDrawn.begin() + static_cast<std::ptrdiff_t>(still.layersCopied));
+}
+
 void Batcher::Copy(const DrawList& list, const DrawList::Batch& batch, Still& still) {
     // A software driver would otherwise take another place for the copy's drawing while the runs before it are still
     // being drawn, and keep what that place sampled: the pictures of the whole screen.
@@ -750,6 +846,21 @@ void Batcher::Copy(const DrawList& list, const DrawList::Batch& batch, Still& st
     glFinish();
 }
 
+void Batcher::CopyLayered(const DrawList& list, const DrawList::Batch& batch, Still& still) {
+    glFinish();
+    Target(still.layeredFramebuffer, still.layeredCopy, list);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glViewport(0, 0, list.Width(), list.Height());
+    glEnable(GL_SCISSOR_TEST);
+    DrawQuads(list, batch, still.copied, false, true);
+    for (const DrawList::Batch* layer : std::span(still.layersDrawn).first(still.layersCopied)) {
+        DrawQuads(list, *layer, overdraw::Intersection(Reach(list, *layer), still.copied), false, false);
+    }
+    still.makesLayered = false;
+    glFinish();
+}
+
 std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const overdraw::Piece> pieces,
                                           const PixelRect& region,
                                           const std::map<const DrawList::Batch*, Still*>& stills) const {
@@ -758,7 +869,8 @@ std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const 
     std::vector<Run> runs;
     for (const overdraw::Piece& piece : pieces) {
         const PixelRect clip = overdraw::Intersection(piece.clip, region);
-        if (overdraw::IsEmpty(clip)) {
+        // Drawn within a still's second copy beneath.
+        if (overdraw::IsEmpty(clip) || _copiedOver.contains(piece.batch)) {
             continue;
         }
         const auto found = stills.find(piece.batch);
@@ -768,7 +880,7 @@ std::vector<Batcher::Run> Batcher::RunsOf(const DrawList& list, std::span<const 
                                  : nullptr;
         const RunLook look =
             still != nullptr
-                ? RunLook{.texture = still->copy.Name(), .features = {.tinted = false}, .hidesBeneath = true}
+                ? RunLook{.texture = still->Drawn().Name(), .features = {.tinted = false}, .hidesBeneath = true}
                 : LookOf(list, *piece.batch, piece.holed, piece.hidesBeneath);
         // A whole batch draws only where its quads are, within its clip, so it may share a scissor around others with
         // it. It joins a run drawn alike, from the same texture or page of the atlas, ahead of the runs in between if
@@ -831,7 +943,7 @@ void Batcher::DrawRun(const DrawList& list, const Run& run) {
         return;
     }
     if (run.still != nullptr) {
-        glBindTexture(GL_TEXTURE_2D, run.still->copy.Name());
+        glBindTexture(GL_TEXTURE_2D, run.still->Drawn().Name());
     } else if (run.look.features.textured) {
         _textures.Bind(*run.batches.front(), run.look.nearest);
     }

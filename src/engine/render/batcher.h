@@ -47,6 +47,8 @@ public:
     double RedrawnShare() const { return _redrawnShare; }
     /// How large a part of the screen the last list drew from copies of large pictures that stayed put, from 0 to 1.
     double CopiedShare() const { return _copiedShare; }
+    /// How many of the last list's batches were drawn within the copy of a large picture beneath them, and not again.
+    int LayersCopied() const { return static_cast<int>(_copiedOver.size()); }
     /// Where the last list drew again in the window; the rest of it shows what it showed before.
     std::span<const PixelRect> RedrawnRegions() const { return _redrawnRegions; }
     /// Once a frame, whether or not it draws anything, with the list drawn last.
@@ -168,13 +170,53 @@ private:
         bool isCopied = false;
         /// The copy's quads, as triangles among the list's, each corner sampling its own pixel.
         GLint firstCorner = 0;
+        /// A batch that the list blends next over it, within what it hides, as the objects lying in a room are.
+        struct Layer {
+            std::weak_ptr<const Texture> picture;
+            std::uint64_t pictureVersion = 0;
+            std::uint64_t sampling = 0;
+            std::vector<DrawList::Vertex> corners;
+            DrawList::Style style;
+
+            bool operator==(const Layer& other) const;
+        };
+        /// The layers as the list last drew them, and how many lists in a row have drawn them alike.
+        std::vector<Layer> over;
+        int listsOverAlike = 0;
+        /// A second copy, of the batch with the first `layersCopied` of its layers over it, which a frame drawn whole
+        /// draws in place of all of them. A frame that draws again only where the screen changed draws from the first
+        /// copy and the layers, so that a change among them, as an object found in a room, costs it no copy.
+        GlTexture layeredCopy;
+        GlFramebuffer layeredFramebuffer;
+        std::size_t layersCopied = 0;
+        /// Whether this frame draws from the second copy, and whether it makes that copy first, of the list's batches
+        /// that it now holds as layers.
+        bool drawsLayered = false;
+        bool makesLayered = false;
+        std::vector<const DrawList::Batch*> layersDrawn;
+
+        /// The copy that this frame draws from.
+        const GlTexture& Drawn() const { return drawsLayered ? layeredCopy : copy; }
     };
     /// The batches of the list that are drawn from their copies, making the copies of those that stay as they were
     /// drawn in an earlier frame. The list is drawn within `regions`.
-    std::map<const DrawList::Batch*, Still*> TakeStills(const DrawList& list, std::span<const overdraw::Piece> pieces,
+    std::map<const DrawList::Batch*, Still*> TakeStills(const DrawList& list,
+                                                        std::span<const overdraw::Picture> pictures,
+                                                        std::span<const overdraw::Piece> pieces,
                                                         std::span<const PixelRect> regions);
     bool IsStill(const Still& still, const DrawList& list, const DrawList::Batch& batch) const;
+    /// Of the batches that the list draws next over the still's, those that its second copy may hold: each blended
+    /// over what the still hides, and hiding nothing itself, one after another.
+    std::vector<const DrawList::Batch*> LayersOver(const DrawList& list, const DrawList::Batch& batch,
+                                                   const PixelRect& hidden,
+                                                   const std::set<const DrawList::Batch*>& hiding) const;
+    Still::Layer LayerOf(const DrawList& list, const DrawList::Batch& batch) const;
+    /// Decides whether a frame drawn whole draws the still from its second copy, and whether it makes that first.
+    void TakeLayers(const DrawList& list, const DrawList::Batch& batch, std::span<const overdraw::Piece> pieces,
+                    bool isWhole, bool mayCopy, const std::set<const DrawList::Batch*>& hiding,
+                    std::span<const overdraw::Picture> pictures, Still& still);
     void Copy(const DrawList& list, const DrawList::Batch& batch, Still& still);
+    void CopyLayered(const DrawList& list, const DrawList::Batch& batch, Still& still);
     /// How a batch is drawn: from which texture, through which shader, blended or not.
     struct RunLook {
         GLuint texture = 0;
@@ -228,6 +270,8 @@ private:
     std::unique_ptr<Retained> _retained;
     /// The most recently drawn last.
     std::list<Still> _stills;
+    /// The batches of the list being drawn that are drawn within a still's second copy, and not again.
+    std::set<const DrawList::Batch*> _copiedOver;
     GlBuffer _screenCorners;
     /// The last list given to a window that keeps its picture, while it still shows it.
     struct Shown {

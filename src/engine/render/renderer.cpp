@@ -69,6 +69,10 @@ double Renderer::CopiedShare() const {
     return _batcher ? _batcher->CopiedShare() : 0;
 }
 
+int Renderer::LayersCopied() const {
+    return _batcher ? _batcher->LayersCopied() : 0;
+}
+
 bool Renderer::HasPreparedPrograms() const {
     return _batcher && _batcher->HasPreparedPrograms();
 }

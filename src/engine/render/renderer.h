@@ -56,6 +56,8 @@ public:
     /// How large a part of the screen the last picture drew from copies of large opaque pictures that stayed put,
     /// which costs a machine without a graphics processor about half of drawing them afresh; from 0 to 1.
     double CopiedShare() const;
+    /// How many of the last picture's graphics were drawn within such a copy, with the picture beneath them.
+    int LayersCopied() const;
 
 private:
     void Adopt(std::unique_ptr<Window> window);
