@@ -921,8 +921,8 @@ Batcher::RunLook Batcher::LookOf(const DrawList& list, const DrawList::Batch& ba
     const bool textured = batch.picture != Texture::White();
     const bool mipmapped = textured && _textures.WantsMipmaps(batch);
     // Holes and silhouettes are drawn filtered alone, which spares readying their programs in both ways.
-    const bool nearest = textured && !mipmapped && !holed && !batch.style.silhouette && batch.isTexelForPixel &&
-                         _textures.IsStoredWhole(batch);
+    const bool nearest = textured && !mipmapped && !holed && !batch.style.silhouette &&
+                         _textures.IsStoredWhole(batch) && list.IsTexelForPixel(batch);
     return {.texture = textured ? _textures.TextureOf(batch) : 0,
             .features = {.mipmapped = mipmapped,
                          .silhouette = batch.style.silhouette,

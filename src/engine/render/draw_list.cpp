@@ -21,7 +21,16 @@ float Area(const std::array<Vec2, 4>& quad) {
 
 /// Whether each corner lies a whole number of pixels from its texel, as far along each side as the texels are, in
 /// the same or the mirrored direction.
-bool IsTexelForPixel(const std::array<Vec2, 4>& pixels, const std::array<Vec2, 4>& uvs, Vec2 texels) {
+bool IsTexelForPixel(std::span<const DrawList::Vertex, 4> corners, Vec2 texels) {
+    std::array<Vec2, 4> pixels;
+    std::array<Vec2, 4> uvs;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        pixels[corner] = {corners[corner].x, corners[corner].y};
+        uvs[corner] = {corners[corner].u, corners[corner].v};
+    }
+    if (Area(uvs) * texels.x * texels.y <= 0) {
+        return false;
+    }
     // Filtering weighs a neighbour in by less than a level of colour within this much of a pixel.
     constexpr float kMargin = 1.0F / 512;
     const auto isWhole = [](float value) { return std::abs(value - std::round(value)) <= kMargin; };
@@ -79,19 +88,27 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
     }
 
     Batch& batch = BatchFor(texture);
-    const Vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    if (const float texels = Area(uvs) * size.x * size.y; texels > 0) {
+    if (const float texels = Area(uvs) * static_cast<float>(texture->Width()) * static_cast<float>(texture->Height());
+        texels > 0) {
         const float detail = std::sqrt(Area(pixels) / texels);
         batch.mostDetail = std::max(batch.mostDetail, detail);
         batch.leastDetail = std::min(batch.leastDetail, detail);
-        batch.isTexelForPixel = batch.isTexelForPixel && IsTexelForPixel(pixels, uvs, size);
-    } else {
-        batch.isTexelForPixel = false;
     }
     ++batch.quadCount;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         _vertices.push_back({pixels[i].x, pixels[i].y, uvs[i].x, uvs[i].y, color});
     }
+}
+
+bool DrawList::IsTexelForPixel(const Batch& batch) const {
+    const Vec2 texels{static_cast<float>(batch.picture->Width()), static_cast<float>(batch.picture->Height())};
+    const auto corners = std::span(_vertices).subspan(batch.firstVertex, std::size_t{4} * batch.quadCount);
+    for (std::size_t first = 0; first < corners.size(); first += 4) {
+        if (!tarnwick::IsTexelForPixel(corners.subspan(first).first<4>(), texels)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DrawList::AvoidMipmaps(const std::shared_ptr<Texture>& texture) {

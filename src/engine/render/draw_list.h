@@ -87,9 +87,6 @@ public:
         float leastDetail = std::numeric_limits<float>::infinity();
         /// Sampled at full detail, however much it is squeezed.
         bool avoidsMipmaps = false;
-        /// Whether every quad covers a pixel for each texel, unturned and unscaled, with the texels' edges on the
-        /// pixels' edges, so that each pixel samples one texel at its centre.
-        bool isTexelForPixel = true;
 
         bool operator==(const Batch&) const = default;
     };
@@ -128,6 +125,10 @@ public:
     /// Premultiplied.
     Color32 Background() const { return _background; }
     std::span<const Vertex> Vertices() const { return _vertices; }
+    /// Whether every quad of the batch covers a pixel for each texel, unturned and unscaled, with the texels' edges on
+    /// the pixels' edges, so that each pixel samples one texel at its centre. Asked only of what is drawn, and not as
+    /// each quad is added, which every frame does.
+    bool IsTexelForPixel(const Batch& batch) const;
     std::span<const Batch> Batches() const { return _batches; }
 
     bool operator==(const DrawList& other) const;

@@ -33,7 +33,7 @@ TEST(DrawListTest, ABatchIsTexelForPixelOnlyWhereEachPixelSamplesOneTexelAtItsCe
         list.Reset(100, 100);
         list.AddQuad(texture, test.corners, test.uv.Corners());
         ASSERT_EQ(list.Batches().size(), 1U) << test.what;
-        EXPECT_EQ(list.Batches()[0].isTexelForPixel, test.isTexelForPixel) << test.what;
+        EXPECT_EQ(list.IsTexelForPixel(list.Batches()[0]), test.isTexelForPixel) << test.what;
     }
 
     // One quad that is not makes the whole batch filtered.
@@ -42,7 +42,7 @@ TEST(DrawListTest, ABatchIsTexelForPixelOnlyWhereEachPixelSamplesOneTexelAtItsCe
     list.AddQuad(texture, placed({7, 3}, {40, 20}), whole.Corners());
     list.AddQuad(texture, placed({50, 3}, {40, 30}), whole.Corners());
     ASSERT_EQ(list.Batches().size(), 1U);
-    EXPECT_FALSE(list.Batches()[0].isTexelForPixel);
+    EXPECT_FALSE(list.IsTexelForPixel(list.Batches()[0]));
 }
 
 }  // namespace
