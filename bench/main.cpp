@@ -20,6 +20,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "game_runs.h"
 #include "load.h"
@@ -113,6 +114,10 @@ double IdleFrame() {
     loop.RunFrame();
     for (const Ref<Wanderer>& wanderer : wanderers) {
         wanderer->SetEnabled(false);
+    }
+    // The frames that ready a drawing program each, as the splash's do, are set-up and not a still screen's.
+    while (!Engine::Get<Renderer>().HasPreparedPrograms()) {
+        loop.RunFrame();
     }
     return Measure(kFramesPerRound, [&] {
         loop.Wait();
