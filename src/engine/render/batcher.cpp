@@ -618,6 +618,7 @@ void Batcher::Draw(const DrawList& list, GLuint framebuffer, std::span<const Pix
         }
     }
     _copiedShare = static_cast<double>(copiedPixels) / (static_cast<double>(list.Width()) * list.Height());
+    _storesDrawn = _textures.StoreCount();
     if (finishesEachTarget) {
         glFinish();
     }
@@ -737,7 +738,8 @@ std::map<const DrawList::Batch*, Batcher::Still*> Batcher::TakeStills(const Draw
             }
         }
         const bool isWhole = regions.size() == 1 && regions.front() == Whole(list);
-        TakeLayers(list, *batch, pieces, isWhole, mayCopy, hiding, pictures, still);
+        const bool mayLayer = mayCopy && still.isCopied && _textures.StoreCount() == _storesDrawn;
+        TakeLayers(list, *batch, pieces, isWhole, mayLayer, hiding, pictures, still);
         stills.emplace(batch, &still);
     }
     std::erase_if(_stills, [&](Still& still) {
@@ -790,7 +792,7 @@ Batcher::Still::Layer Batcher::LayerOf(const DrawList& list, const DrawList::Bat
 }
 
 void Batcher::TakeLayers(const DrawList& list, const DrawList::Batch& batch, std::span<const overdraw::Piece> pieces,
-                         bool isWhole, bool mayCopy, const std::set<const DrawList::Batch*>& hiding,
+                         bool isWhole, bool mayLayer, const std::set<const DrawList::Batch*>& hiding,
                          std::span<const overdraw::Picture> pictures, Still& still) {
     // What lies over the batch where it is opaque and drawn from its copy shows only through that copy.
     PixelRect around;
@@ -821,7 +823,7 @@ void Batcher::TakeLayers(const DrawList& list, const DrawList::Batch& batch, std
         return;
     }
     if (still.layersCopied == 0) {
-        if (still.listsOverAlike < kListsBeforeLayering || !mayCopy) {
+        if (still.listsOverAlike < kListsBeforeLayering || !mayLayer) {
             return;
         }
         still.makesLayered = true;

@@ -212,8 +212,10 @@ private:
                                                    const std::set<const DrawList::Batch*>& hiding) const;
     Still::Layer LayerOf(const DrawList& list, const DrawList::Batch& batch) const;
     /// Decides whether a frame drawn whole draws the still from its second copy, and whether it makes that first.
+    /// The copy is made only where it may be: in a frame that stores no picture and makes no first copy, which cost
+    /// it enough already.
     void TakeLayers(const DrawList& list, const DrawList::Batch& batch, std::span<const overdraw::Piece> pieces,
-                    bool isWhole, bool mayCopy, const std::set<const DrawList::Batch*>& hiding,
+                    bool isWhole, bool mayLayer, const std::set<const DrawList::Batch*>& hiding,
                     std::span<const overdraw::Picture> pictures, Still& still);
     void Copy(const DrawList& list, const DrawList::Batch& batch, Still& still);
     void CopyLayered(const DrawList& list, const DrawList::Batch& batch, Still& still);
@@ -272,6 +274,8 @@ private:
     std::list<Still> _stills;
     /// The batches of the list being drawn that are drawn within a still's second copy, and not again.
     std::set<const DrawList::Batch*> _copiedOver;
+    /// `TextureResidency::StoreCount` once the last list was drawn.
+    std::uint64_t _storesDrawn = 0;
     GlBuffer _screenCorners;
     /// The last list given to a window that keeps its picture, while it still shows it.
     struct Shown {

@@ -93,6 +93,8 @@ public:
     bool IsDecodingAhead(const Texture& texture) const;
     /// Whether any picture drawn hidden is still being decoded, or is decoded but not yet stored.
     bool IsDecodingAhead() const;
+    /// How many times a picture has been stored in video memory.
+    std::uint64_t StoreCount() const { return _storeCount; }
     void WatchDecoding(DecodeWatch watch) { _decodeWatch = std::move(watch); }
 
 private:
