@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,6 +54,12 @@ struct FrameTime {
     double realTime = 0;  ///< Since the start, stalls and pauses included.
     float scale = 1;
     int targetFrameRate = 60;
+
+    /// The step that a motion changing `rate` times a second has reached. Steps fall halfway between the whole
+    /// multiples of their length. Those of two rates with different powers of two in them, as 2 and 5 a second, then
+    /// never fall at the same moment: each such motion changes the screen in a frame of its own, where together they
+    /// might change so much of it that it is drawn whole. Rates alike, as 5 and 15 a second, still step together.
+    std::int64_t StepAt(float rate) const { return static_cast<std::int64_t>(std::floor(time * rate + 0.5)); }
 };
 
 /// The surface that the game is drawn on. Its positions are pixels from the bottom left.

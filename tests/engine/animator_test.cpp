@@ -1,5 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/engine_types.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
@@ -175,6 +179,48 @@ TEST_F(AnimatorTest, AStateOfALowerRateShowsItsPoseOnlyAtItsStepsAndTogetherWith
     animator->SetTrigger("Jump");
     Step();
     EXPECT_EQ(PanelX(), 500);
+}
+
+TEST_F(AnimatorTest, StatesOfRatesWithDifferentPowersOfTwoNeverChangeOnOneFrameAndRatesAlikeDo) {
+    // Two motions stepping together might change so much of the screen that it is drawn whole.
+    const auto root = SceneObject::Create("Root");
+    const auto panelOf = [&](int rate) {
+        const auto object = Instantiate(Template::Parse(fmt::format(
+                                            R"({{"Animator": {{"states": {{"Drift": {{"start": true, "loop": true,
+                                            "rate": {}, "Panel:x": [[0, 0], [8, 800]]}}}}}},
+                                            "children": [{{"name": "Panel", "Image": {{}}}}]}})",
+                                            rate)),
+                                        root);
+        return object->Find("Panel");
+    };
+    const std::array<int, 3> rates{2, 5, 15};
+    std::vector<Ref<SceneObject>> panels;
+    for (const int rate : rates) {
+        panels.push_back(panelOf(rate));
+    }
+    // Each shows its first step at the first frame.
+    Step();
+    std::vector<float> shown;
+    for (const Ref<SceneObject>& panel : panels) {
+        shown.push_back(panel->transform.anchoredPosition.x);
+    }
+    std::array<int, 3> changes{};
+    int twoWithFive = 0;
+    int fiveWithoutFifteen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        std::array<bool, 3> changed{};
+        for (std::size_t i = 0; i < rates.size(); ++i) {
+            const float x = panels[i]->transform.anchoredPosition.x;
+            changed[i] = x != std::exchange(shown[i], x);
+            changes[i] += changed[i] ? 1 : 0;
+        }
+        twoWithFive += changed[0] && changed[1] ? 1 : 0;
+        fiveWithoutFifteen += changed[1] && !changed[2] ? 1 : 0;
+    }
+    EXPECT_THAT(changes, ElementsAre(8, 20, 60));
+    EXPECT_EQ(twoWithFive, 0);
+    EXPECT_EQ(fiveWithoutFifteen, 0);
 }
 
 TEST_F(AnimatorTest, MistakesAreReportedAndTheStateStillExits) {

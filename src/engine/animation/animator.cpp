@@ -103,7 +103,7 @@ void Animator::OnFrame() {
 }
 
 bool Animator::ShowsPoseNow(float rate) {
-    const auto step = static_cast<std::int64_t>(std::floor(Engine::Time().time * rate));
+    const std::int64_t step = Engine::Time().StepAt(rate);
     return std::exchange(_shownStep, step) != step;
 }
 

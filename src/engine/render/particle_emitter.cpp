@@ -80,7 +80,7 @@ void ParticleEmitter::OnDisabled() {
 void ParticleEmitter::OnUpdate() {
     _unshownTime += Engine::Time().delta;
     if (StepRate > 0) {
-        const auto step = static_cast<std::int64_t>(std::floor(Engine::Time().time * StepRate));
+        const std::int64_t step = Engine::Time().StepAt(StepRate);
         if (std::exchange(_shownStep, step) == step) {
             return;
         }
