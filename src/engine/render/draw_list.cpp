@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -95,8 +96,16 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::array
         batch.leastDetail = std::min(batch.leastDetail, detail);
     }
     ++batch.quadCount;
+    // Each corner is written in place, field by field, and the colour as one word. A corner built first and copied in
+    // was put together in memory from smaller pieces than it was read back in, which stalled the processor at each.
+    const auto word = std::bit_cast<std::uint32_t>(color);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        _vertices.push_back({pixels[i].x, pixels[i].y, uvs[i].x, uvs[i].y, color});
+        Vertex& corner = _vertices.emplace_back();
+        corner.x = pixels[i].x;
+        corner.y = pixels[i].y;
+        corner.u = uvs[i].x;
+        corner.v = uvs[i].y;
+        corner.tint = std::bit_cast<Color32>(word);
     }
 }
 
