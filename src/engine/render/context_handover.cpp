@@ -71,7 +71,9 @@ ContextHandover::ContextHandover(std::function<void()> work) {
     _lent = lent;
     _thread = std::thread([this, window, context, work = std::move(work)] {
         try {
-            if (SDL_GL_MakeCurrent(window, context) != 0) {
+            const bool isCurrent = SDL_GL_MakeCurrent(window, context) == 0;
+            _isLentCurrent.count_down();
+            if (!isCurrent) {
                 throw std::runtime_error(SDL_GetError());
             }
             work();
@@ -81,8 +83,12 @@ ContextHandover::ContextHandover(std::function<void()> work) {
         SDL_GL_MakeCurrent(window, nullptr);
         _isDone = true;
     });
-    // Making a context costs a software driver milliseconds, which would otherwise fall on the first picture.
-    _making = std::thread([this] { _sharing = SharingContext(_display, _lent); });
+    // Making a context costs a software driver milliseconds, which would otherwise fall on the first picture. EGL
+    // holds the display meanwhile, so it waits for the lent context to be current, or the work would wait for it.
+    _making = std::thread([this] {
+        _isLentCurrent.wait();
+        _sharing = SharingContext(_display, _lent);
+    });
 }
 
 ContextHandover::~ContextHandover() {

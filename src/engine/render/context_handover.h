@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <latch>
 #include <thread>
 
 namespace tarnwick {
@@ -41,6 +42,8 @@ private:
     void* _lent = nullptr;
     void* _sharing = nullptr;
     bool _isSharing = false;
+    /// Counted down once the work's thread has made the lent context current, or failed to.
+    std::latch _isLentCurrent{1};
     std::atomic<bool> _isDone = false;
     std::thread _thread;
     std::thread _making;
