@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -454,16 +456,26 @@ Middle Premultiply(Pixels& pixels) {
         }
         return width;
     };
+    // Most rows of most pictures are opaque throughout, which a pass that only reads, a word at a time, finds at the
+    // speed of memory.
+    const auto isOpaqueRow = [](std::span<const Color32> row) {
+        auto every = ~std::uint32_t{0};
+        for (const Color32 texel : row) {
+            every &= std::bit_cast<std::uint32_t>(texel);
+        }
+        return std::bit_cast<Color32>(every).a == 255;
+    };
     Middle middle{1, 1};
     for (int y = 0; y < height; ++y) {
         const std::span<Color32> row = pixels.Row(y);
-        bool isOpaque = true;
-        for (Color32& pixel : row) {
-            if (pixel.a != 255) {
-                scale(pixel.r, pixel.a);
-                scale(pixel.g, pixel.a);
-                scale(pixel.b, pixel.a);
-                isOpaque = false;
+        const bool isOpaque = isOpaqueRow(row);
+        if (!isOpaque) {
+            for (Color32& pixel : row) {
+                if (pixel.a != 255) {
+                    scale(pixel.r, pixel.a);
+                    scale(pixel.g, pixel.a);
+                    scale(pixel.b, pixel.a);
+                }
             }
         }
         const float across =
