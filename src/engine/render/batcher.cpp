@@ -212,7 +212,7 @@ Batcher::Batcher()
     _canBlit = version != nullptr && std::strncmp(version, kEs3.data(), kEs3.size()) == 0;
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _setUp.emplace([this] { SetUpDriver(); });
+    _setUp = std::make_unique<ContextHandover>([this] { SetUpDriver(); });
 }
 
 void Batcher::SetUpDriver() {
@@ -278,6 +278,7 @@ void Batcher::PrepareProgram() {
     if (_setUp) {
         return;
     }
+    _takenSetUp.reset();
     if (!_unprepared) {
         const Vec2 screen = Engine::Display().size;
         _unprepared = EveryProgramState(static_cast<int>(screen.x), static_cast<int>(screen.y));
@@ -379,7 +380,7 @@ bool Batcher::BeginBesideSetUp(const DrawList& list) {
 void Batcher::TakeContext() {
     if (_setUp) {
         _setUp->Take();
-        _setUp.reset();
+        _takenSetUp = std::move(_setUp);
     }
 }
 

@@ -291,7 +291,10 @@ private:
     bool _canBlit = false;
     /// Holds the context while the driver is set up. Last, so that it hands the context back before anything here
     /// gives up its OpenGL objects.
-    std::optional<ContextHandover> _setUp;
+    std::unique_ptr<ContextHandover> _setUp;
+    /// The set-up once its context is back, until the frame after. Letting go of the context that shared its objects
+    /// costs a software driver a fifth of a millisecond, which would otherwise fall on the first picture.
+    std::unique_ptr<ContextHandover> _takenSetUp;
 };
 
 }  // namespace tarnwick

@@ -96,6 +96,9 @@ ContextHandover::~ContextHandover() {
         Take();
     } catch (...) {  // NOLINT(bugprone-empty-catch): what failed is of no use once the context goes.
     }
+    if (_sharing != EGL_NO_CONTEXT) {
+        eglDestroyContext(_display, _sharing);
+    }
 }
 
 bool ContextHandover::ShareHere() {
@@ -123,11 +126,7 @@ void ContextHandover::Take() {
         glFlush();
         _isSharing = false;
     }
-    const bool isBack = SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), _context) == 0;
-    if (_sharing != EGL_NO_CONTEXT) {
-        eglDestroyContext(_display, std::exchange(_sharing, EGL_NO_CONTEXT));
-    }
-    if (!isBack) {
+    if (SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), _context) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
     if (_failure) {

@@ -20,14 +20,14 @@ public:
     explicit ContextHandover(std::function<void()> work);
     ContextHandover(const ContextHandover&) = delete;
     ContextHandover& operator=(const ContextHandover&) = delete;
-    /// Takes the context back.
+    /// Takes the context back, and lets go of the second one.
     ~ContextHandover();
 
     /// Whether the work is still running, and the context still lent.
     bool IsLent() const { return _thread.joinable() && !_isDone; }
     /// While the context is lent, makes current here a second context that shares its objects, for work that only
     /// stores them: textures and buffers, not framebuffers, which contexts do not share. Answers whether it could.
-    /// The second context goes at `Take`, which makes the lent one current here again.
+    /// `Take` makes the lent one current here again, and the second context goes with this object.
     bool ShareHere();
     /// Waits for the work, makes the context current here again, and rethrows what the work threw. Later calls do
     /// nothing.
