@@ -88,6 +88,12 @@ TEST(OverdrawTest, PremultiplyingMeasuresTheOpaqueAndTheClearMiddle) {
     EXPECT_EQ(overdraw::Premultiply(clear).clear, 1);
     Pixels opaque(3, 5, {1, 2, 3, 255});
     EXPECT_EQ(overdraw::Premultiply(opaque).opaque, 1);
+    // One translucent texel in a row of opaque white ones, whose other channels are all full too.
+    Pixels white(5, 2, {255, 255, 255, 255});
+    white.At(3, 1) = {255, 255, 255, 128};
+    EXPECT_LT(overdraw::Premultiply(white).opaque, 1);
+    EXPECT_EQ(white.At(3, 1), (Color32{128, 128, 128, 128}));
+    EXPECT_EQ(white.At(2, 1), (Color32{255, 255, 255, 255}));
 }
 
 TEST(OverdrawTest, OnlyAnUprightQuadOfTheWholePictureHasAMiddle) {
