@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,14 @@
 
 namespace tarnwick {
 namespace {
+
+/// While the context is lent, each thread's heap, and the process's own, grows by at least this much when it runs out;
+/// pages are only taken when first written. A thread's heap otherwise grows by what each allocation lacks, a few pages
+/// at a time, and each time changes the process's memory map, which holds up the other threads' page faults meanwhile:
+/// the driver's threads grew theirs hundreds of times, and the first picture came one or two milliseconds later.
+constexpr int kLentHeapGrowth = 4 << 20;
+/// Afterwards, the C library's own least growth. The larger one would keep megabytes more of each heap's freed top.
+constexpr int kHeapGrowth = 128 << 10;
 
 /// A GLX context made current on another thread needs Xlib's threads started first, which SDL does not promise.
 bool CanLend() {
@@ -65,6 +74,7 @@ ContextHandover::ContextHandover(std::function<void()> work) {
         work();
         return;
     }
+    mallopt(M_TOP_PAD, kLentHeapGrowth);
     _window = window;
     _context = context;
     _display = display;
@@ -121,6 +131,7 @@ void ContextHandover::Take() {
     if (_making.joinable()) {
         _making.join();
     }
+    mallopt(M_TOP_PAD, kHeapGrowth);
     if (_isSharing) {
         // What it stored reaches the lent context once it is flushed, and drawn from once it is bound there again.
         glFlush();
