@@ -35,6 +35,11 @@ struct DrawnProbe : LateProbe {
     void OnPostRender() override { Note("drawn"); }
 };
 
+/// Tells which object's update ran.
+struct NamedProbe : Component {
+    void OnUpdate() override { Note(Node().name); }
+};
+
 /// Brings in a late probe with its first update and destroys it with its second.
 struct Spawner : Component {
     Ref<LateProbe> spawned;
@@ -128,6 +133,20 @@ TEST_F(SceneObjectTest, EachFrameHookKeepsReachingTheComponentsWhoseClassesHaveI
     object->SetActive(true);
     Step();
     EXPECT_EQ(TakeTrace(), "disabled enabled update late late drawn ");
+}
+
+TEST_F(SceneObjectTest, OnceAnEarlierComponentIsGoneSwitchingOneOffStopsItsOwnHooksAlone) {
+    const auto gone = SceneObject::Create("Gone")->AddComponent<NamedProbe>();
+    const auto second = SceneObject::Create("Second")->AddComponent<NamedProbe>();
+    SceneObject::Create("Third")->AddComponent<NamedProbe>();
+    Step();
+    gone->DestroyImmediately();
+    Step();
+    second->SetEnabled(false);
+    Step();
+    second->SetEnabled(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "Gone Second Third Second Third Third Second Third ");
 }
 
 TEST_F(SceneObjectTest, AComponentMadeOrDestroyedInAHookJoinsOrLeavesTheHooksThatFollow) {

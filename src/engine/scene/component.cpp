@@ -58,13 +58,17 @@ void Component::RefreshState() {
     if (!_isCreated && !_isFinished && _object->IsActiveInHierarchy()) {
         _isCreated = true;
         _needsDestructionHook = true;
-        Engine::Get<World>()._components.emplace_back(this);
+        Engine::Get<World>().Join(*this);
         Run(&Component::OnCreated);
     }
     const bool isActive = !_isFinished && _object->IsActiveInHierarchy();
     if (const bool shouldRun = isActive && _isEnabled; std::exchange(_isRunning, shouldRun) != shouldRun) {
+        World& world = Engine::Get<World>();
+        if (_isCreated) {
+            world.NoteRunning(*this);
+        }
         if (shouldRun && !_isStarted) {
-            Engine::Get<World>()._mayHaveUnstarted = true;
+            world._mayHaveUnstarted = true;
         }
         Run(shouldRun ? &Component::OnEnabled : &Component::OnDisabled);
     }

@@ -102,6 +102,8 @@ private:
     bool _isFinished = false;
     /// The frame's hooks that the class leaves as they are.
     std::uint8_t _idleHooks = 0;
+    /// Where it stands among the world's components, once created.
+    std::uint32_t _worldIndex = 0;
 };
 
 }  // namespace tarnwick

@@ -120,6 +120,12 @@ void World::DestroyRoots(const std::function<bool(const SceneObject&)>& shouldGo
     }
 }
 
+void World::Join(Component& component) {
+    component._worldIndex = static_cast<std::uint32_t>(_components.size());
+    _components.emplace_back(&component);
+    _runsHooks.push_back(0);
+}
+
 // The loops over the components go by index, because a hook may create more of them.
 
 void World::StartPending() {
@@ -132,6 +138,7 @@ void World::StartPending() {
             if (Component* component = _components[i].Get();
                 component && component->_isRunning && !component->_isStarted) {
                 component->_isStarted = true;
+                NoteRunning(*component);
                 component->Run(&Component::OnStart);
                 anyStarted = true;
             }
@@ -160,8 +167,8 @@ void World::RunHook(void (Component::*hook)(), std::uint8_t idle) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < hooked.size(); ++i) {
         const std::uint32_t at = hooked[i];
-        Component* component = _components[at].Get();
-        if (component && component->_isRunning && component->_isStarted) {
+        Component* component = _runsHooks[at] != 0 ? _components[at].Get() : nullptr;
+        if (component) {
             component->Run(hook);
             if (_hookedIsStale) {
                 break;  // The hook has cleared the world, and the component may be gone with it.
@@ -198,7 +205,19 @@ void World::RemoveDestroyed() {
         }
     }
     if (!_deadObjects.empty() || !_deadComponents.empty()) {
-        std::erase_if(_components, [](const Ref<Component>& component) { return !component; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (Component* component = _components[i].Get()) {
+                component->_worldIndex = static_cast<std::uint32_t>(kept);
+                if (kept != i) {
+                    _runsHooks[kept] = _runsHooks[i];
+                    _components[kept] = std::move(_components[i]);
+                }
+                ++kept;
+            }
+        }
+        _components.resize(kept);
+        _runsHooks.resize(kept);
         _hookedIsStale = true;
         std::exchange(_deadComponents, {});
         std::exchange(_deadObjects, {});

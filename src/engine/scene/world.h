@@ -51,6 +51,11 @@ private:
 
     std::vector<SceneObject::Match> Search(SceneObject::Cast cast, Inactive inactive, bool firstOnly) const;
     void DestroyRoots(const std::function<bool(const SceneObject&)>& shouldGo);
+    void Join(Component& component);
+    /// After the component has begun or stopped running, or has started.
+    void NoteRunning(const Component& component) {
+        _runsHooks[component._worldIndex] = component._isRunning && component._isStarted;
+    }
     void StartPending();
     /// Runs `hook` on every running component but those whose class leaves it as it is (`idle`).
     void RunHook(void (Component::*hook)(), std::uint8_t idle);
@@ -63,6 +68,9 @@ private:
     Event<std::string> _sceneLoaded;
     /// In the order of their creation.
     std::vector<Ref<Component>> _components;
+    /// Whether each of `_components` is running and has started, and so gets the frame's hooks. A still screen's
+    /// frame passes over the switched-off components here, without reaching into each of them.
+    std::vector<std::uint8_t> _runsHooks;
     /// For each of the three frame hooks, where in `_components` are those but the ones whose class leaves it as it
     /// is, in the same order, so that a still screen's frame does not look at every component three times. A hook's
     /// run drops from its list the components found to leave it; the components that came since join before it runs.
