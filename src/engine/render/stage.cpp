@@ -59,6 +59,8 @@ void Stage::Refresh() {
     const World& world = Engine::Get<World>();
     if (std::exchange(_revision, world.Revision()) != world.Revision()) {
         _nodes.clear();
+        _graphics.clear();
+        _effects.clear();
         for (const auto& root : world.Roots()) {
             Gather(*root, std::nullopt);
         }
@@ -68,7 +70,7 @@ void Stage::Refresh() {
     int number = 0;
     for (Node& node : _nodes) {
         Place(node, number++);
-        if (node.pose.root && !node.pose.hidden && !node.graphics.empty()) {
+        if (node.pose.root && !node.pose.hidden && node.graphicCount > 0) {
             _shown.push_back(&node);
         }
     }
@@ -78,17 +80,22 @@ void Stage::Refresh() {
     }
 }
 
-void Stage::Gather(const SceneObject& object, std::optional<std::size_t> parent) {
+void Stage::Gather(const SceneObject& object, std::optional<std::uint32_t> parent) {
     if (!object.IsActiveInHierarchy()) {
         return;
     }
-    const std::size_t index = _nodes.size();
-    Node& node = _nodes.emplace_back(Node{&object, parent});
+    const auto index = static_cast<std::uint32_t>(_nodes.size());
+    Node& node = _nodes.emplace_back(Node{.object = &object,
+                                          .parent = parent,
+                                          .firstGraphic = static_cast<std::uint32_t>(_graphics.size()),
+                                          .firstEffect = static_cast<std::uint32_t>(_effects.size())});
     for (const auto& component : object.Components()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            node.graphics.push_back(graphic);
+            _graphics.push_back(graphic);
+            ++node.graphicCount;
         } else if (const auto* effect = dynamic_cast<const Shadow*>(component.get())) {
-            node.effects.push_back(effect);
+            _effects.push_back(effect);
+            ++node.effectCount;
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
             node.canvas = canvas;
         } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
@@ -147,7 +154,7 @@ void Stage::DrawThrough(const Camera* camera, DrawList& list, const SceneObject*
             continue;
         }
         const float alpha = only ? 1 : node->pose.alpha;
-        for (Graphic* graphic : node->graphics) {
+        for (Graphic* graphic : GraphicsOf(*node)) {
             if (graphic->Enabled()) {
                 Guarded(node->object->name, [&] { Draw(*node, *graphic, worldToPixels, list, alpha); });
             }
@@ -155,7 +162,7 @@ void Stage::DrawThrough(const Camera* camera, DrawList& list, const SceneObject*
     }
 }
 
-void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list, float alpha) {
+void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels, DrawList& list, float alpha) const {
     const Pose& pose = node.pose;
     DrawList::Pen pen{.toPixels = worldToPixels * pose.toWorld,
                       .tint = graphic.Tint() * graphic.RendererColor() * Color::White().WithAlpha(alpha),
@@ -166,7 +173,7 @@ void Stage::Draw(const Node& node, Graphic& graphic, const Affine& worldToPixels
         pen.clip = Rect{worldToPixels.MapPoint(pose.clip->min), worldToPixels.MapPoint(pose.clip->max)};
     }
 
-    for (const Shadow* effect : node.effects) {
+    for (const Shadow* effect : EffectsOf(node)) {
         if (!effect->Enabled()) {
             continue;
         }
@@ -193,7 +200,7 @@ void Stage::CollectHits(const Ref<Camera>& camera, Vec2 screenPoint, std::vector
             const std::optional<Affine> toLocal = pose.toWorld.Inverse();
             return toLocal && pose.rect.Contains(toLocal->MapPoint(point));
         };
-        for (Graphic* graphic : node->graphics) {
+        for (Graphic* graphic : GraphicsOf(*node)) {
             if (graphic->RaycastTarget && graphic->Enabled() && holdsPoint()) {
                 hits.emplace_back(graphic);
             }
