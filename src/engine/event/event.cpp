@@ -16,10 +16,20 @@ void Drop(std::vector<DelegateBase>& listeners, Predicate shouldGo) {
     }
 }
 
+template <class Predicate>
+void Drop(std::shared_ptr<const std::vector<DelegateBase>>& listeners, Predicate shouldGo) {
+    if (listeners && std::ranges::any_of(*listeners, shouldGo)) {
+        auto kept = std::make_shared<std::vector<DelegateBase>>(*listeners);
+        std::erase_if(*kept, shouldGo);
+        const auto before = std::exchange(listeners, std::move(kept));
+    }
+}
+
 }  // namespace
 
 bool EventBase::HasListeners() const {
-    return std::ranges::any_of(_listeners, [](const DelegateBase& listener) { return static_cast<bool>(listener); });
+    return _listeners &&
+           std::ranges::any_of(*_listeners, [](const DelegateBase& listener) { return static_cast<bool>(listener); });
 }
 
 void EventBase::RemoveAll(const Tracked* owner) {
@@ -34,10 +44,19 @@ void EventBase::Clear() {
 }
 
 void EventBase::Insert(const DelegateBase& listener, bool once) {
-    auto& listeners = once ? _onceListeners : _listeners;
-    Drop(listeners, [](const DelegateBase& known) { return !known; });
-    if (listener && std::ranges::find(listeners, listener) == listeners.end()) {
-        listeners.push_back(listener);
+    const auto isGone = [](const DelegateBase& known) { return !known; };
+    if (once) {
+        Drop(_onceListeners, isGone);
+        if (listener && std::ranges::find(_onceListeners, listener) == _onceListeners.end()) {
+            _onceListeners.push_back(listener);
+        }
+        return;
+    }
+    Drop(_listeners, isGone);
+    if (listener && (!_listeners || std::ranges::find(*_listeners, listener) == _listeners->end())) {
+        auto listeners = _listeners ? std::make_shared<Listeners>(*_listeners) : std::make_shared<Listeners>();
+        listeners->push_back(listener);
+        _listeners = std::move(listeners);
     }
 }
 
@@ -48,11 +67,15 @@ void EventBase::Erase(const DelegateBase& listener) {
 }
 
 void EventBase::Raise(DelegateBase::Arguments arguments) {
-    std::vector<DelegateBase> snapshot = _listeners;
-    std::ranges::move(std::exchange(_onceListeners, {}), std::back_inserter(snapshot));
-    for (const DelegateBase& listener : snapshot) {
+    const std::shared_ptr<const Listeners> listeners = _listeners;
+    const Listeners onceListeners = std::exchange(_onceListeners, {});
+    const auto call = [&](const DelegateBase& listener) {
         Guarded("A listener failed", [&] { listener.Call(arguments); });
+    };
+    if (listeners) {
+        std::ranges::for_each(*listeners, call);
     }
+    std::ranges::for_each(onceListeners, call);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/event/delegate.h"
@@ -20,11 +21,17 @@ protected:
     void Erase(const DelegateBase& listener);
     void Raise(DelegateBase::Arguments arguments);
     /// A copy of the permanent listeners, in the order added.
-    std::vector<DelegateBase> PermanentListeners() const { return _listeners; }
+    std::vector<DelegateBase> PermanentListeners() const {
+        return _listeners ? *_listeners : std::vector<DelegateBase>{};
+    }
 
 private:
-    std::vector<DelegateBase> _listeners;
-    std::vector<DelegateBase> _onceListeners;
+    using Listeners = std::vector<DelegateBase>;
+
+    /// Shared with the dispatches under way, each of which goes on with the list as it began with; a change makes a
+    /// new list. So a dispatch, which each phase of every frame is, copies no listener. Null while there is none.
+    std::shared_ptr<const Listeners> _listeners;
+    Listeners _onceListeners;
 };
 
 /// A list of listeners. Adding one twice does nothing, and each disappears with its owner.

@@ -25,7 +25,16 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
 }
 
 Ref<Canvas> Canvas::RootCanvas() const {
-    return Node().GetComponentsInParent<Canvas>().back();
+    // Walked here rather than gathered into a list: a still screen's frame asks this of each root canvas.
+    Canvas* root = nullptr;
+    for (const SceneObject* object = &Node(); object; object = object->ParentNode()) {
+        for (const auto& component : object->Components()) {
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get())) {
+                root = canvas;
+            }
+        }
+    }
+    return root;
 }
 
 Ref<Camera> Canvas::EventCamera() const {
