@@ -3,6 +3,21 @@
 namespace tarnwick {
 namespace {
 
+/// The server's pool of threads, which is handed each connection that it accepts.
+class CountingPool : public httplib::ThreadPool {
+public:
+    explicit CountingPool(std::atomic<int>& connections)
+        : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT), _connections(connections) {}
+
+    void enqueue(std::function<void()> task) override {
+        ++_connections;
+        ThreadPool::enqueue(std::move(task));
+    }
+
+private:
+    std::atomic<int>& _connections;
+};
+
 std::unique_ptr<httplib::Server> MakeServer(const std::vector<TestCertificate>& certificates) {
     if (certificates.empty()) {
         return std::make_unique<httplib::Server>();
@@ -23,6 +38,7 @@ LoopbackServer::LoopbackServer(const Handler& handler, const std::vector<TestCer
     if (_port < 0) {
         throw std::runtime_error("No loopback port is free");
     }
+    _server->new_task_queue = [this] { return new CountingPool(_connections); };
     _server->Get(".*", handler).Post(".*", handler).Put(".*", handler).Patch(".*", handler).Delete(".*", handler);
     _thread = std::thread([this] { _server->listen_after_bind(); });
     // A server that is not running yet would miss the order to stop.

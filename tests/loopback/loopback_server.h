@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,10 +22,14 @@ public:
     ~LoopbackServer();
 
     int Port() const { return _port; }
+    /// How many connections it has accepted, whether or not a request came over them.
+    int Connections() const { return _connections; }
     /// An address under the host name "localhost".
     std::string Url(const std::string& path = "") const;
 
 private:
+    // Before the server, which counts into it until it stops.
+    std::atomic<int> _connections = 0;
     std::unique_ptr<httplib::Server> _server;
     std::string _scheme;
     int _port;

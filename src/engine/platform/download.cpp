@@ -33,8 +33,12 @@ Download::Download(const std::string& url, HttpHeaders headers, std::optional<st
             _localFile = {.error = fmt::format("The file is larger than {} bytes", *mostBytes)};
         }
     } else {
-        HttpRequest request{
-            .url = url, .headers = std::move(headers), .requestTimeout = Engine::Get<DownloadTimeLimit>().value};
+        // Content and pictures are often served from another host than the one asked, and a download carries
+        // nothing of the player's.
+        HttpRequest request{.url = url,
+                            .headers = std::move(headers),
+                            .requestTimeout = Engine::Get<DownloadTimeLimit>().value,
+                            .redirectsMayLeaveTheServer = true};
         // A declared size may only lower the client's own limit: it comes from a manifest on the server.
         request.maxResponseBytes = std::min(mostBytes.value_or(request.maxResponseBytes), request.maxResponseBytes);
         _transfer = Engine::Get<HttpClient>().Send(std::move(request));

@@ -1,5 +1,6 @@
 #include "engine/platform/http.h"
 
+#include <fmt/format.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/platform/curl_library.h"
 #include "engine/platform/network.h"
 #include "engine/platform/url.h"
+#include "engine/text/unicode.h"
 
 namespace tarnwick {
 namespace {
@@ -79,6 +81,11 @@ private:
             ConfigureMessage();
             ConfigureCallbacks();
             Transfer();
+            for (int followed = 0; const std::optional<std::string> target = RedirectTarget(); ++followed) {
+                Follow(*target, followed);
+                Transfer();
+            }
+            _progress = 1;
             return std::move(_response);
         } catch (const std::exception& error) {
             return {.error = error.what()};
@@ -90,11 +97,9 @@ private:
         if (!url) {
             throw std::runtime_error("Malformed URL");
         }
+        _server = *url;
         Set(CURLOPT_URL, _request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, url->scheme == "https" ? "https" : "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, long{_request.maxRedirects});
         // Later versions of the protocol have no reason phrase.
         Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -103,7 +108,7 @@ private:
 
         const auto connectTimeout = _request.connectTimeout > 0ms ? _request.connectTimeout : kDefaultConnectTimeout;
         Set(CURLOPT_CONNECTTIMEOUT_MS, long{connectTimeout.count()});
-        Set(CURLOPT_TIMEOUT_MS, long{_request.requestTimeout.count()});
+        _deadline = std::chrono::steady_clock::now() + _request.requestTimeout;
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
 
@@ -124,7 +129,6 @@ private:
             const std::string& body = _request.body ? *_request.body : _request.body.emplace();
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
             Set(CURLOPT_POSTFIELDS, body.c_str());
-            Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
             if (_request.method != HttpMethod::Post) {
                 Set(CURLOPT_CUSTOMREQUEST, MethodName(_request.method));
             }
@@ -162,6 +166,12 @@ private:
     }
 
     void Transfer() {
+        if (_request.requestTimeout > 0ms) {
+            // The time-out covers the redirects too.
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
+            Set(CURLOPT_TIMEOUT_MS, long{std::max(left, 1ms).count()});
+        }
         Curl().multi_add_handle(_multi.get(), _easy.get());
         int running = 1;
         while (!_cancelled && Curl().multi_perform(_multi.get(), &running) == CURLM_OK && running > 0) {
@@ -178,7 +188,40 @@ private:
         long status = 0;
         Curl().easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.statusCode = static_cast<int>(status);
-        _progress = 1;
+    }
+
+    /// Where the response sends the request, if it is a redirect.
+    std::optional<std::string> RedirectTarget() const {
+        char* target = nullptr;
+        Curl().easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &target);
+        return target != nullptr ? std::optional<std::string>(target) : std::nullopt;
+    }
+
+    /// Sends the request on to the redirect's target. The library does not follow redirects itself, since it would take
+    /// the body and every header but "Authorization" to any host.
+    void Follow(const std::string& target, int followed) {
+        if (followed == _request.maxRedirects) {
+            throw std::runtime_error(fmt::format("More than {} redirects", _request.maxRedirects));
+        }
+        const std::optional<Url> url = Url::Parse(target);
+        if (!url || !MayRedirectTo(*url)) {
+            throw std::runtime_error("A redirect leads to another server");
+        }
+        if (_response.statusCode == 303 && _request.method != HttpMethod::Get) {
+            Set(CURLOPT_HTTPGET, 1L);
+            Set(CURLOPT_CUSTOMREQUEST, nullptr);
+        }
+        Set(CURLOPT_URL, target.c_str());
+        _response = {};
+        _bytesReceived = 0;
+    }
+
+    bool MayRedirectTo(const Url& url) const {
+        if (_request.redirectsMayLeaveTheServer) {
+            return url.scheme == "https" || (url.scheme == "http" && _server.scheme == "http");
+        }
+        return url.scheme == _server.scheme && url.port == _server.port &&
+               Unicode::ToLower(url.host) == Unicode::ToLower(_server.host);
     }
 
     std::string DescribeFailure(CURLcode result) const {
@@ -243,6 +286,8 @@ private:
 
     HttpRequest _request;
     HttpRoute _route;
+    Url _server;
+    std::chrono::steady_clock::time_point _deadline;
     HttpResponse _response;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     std::atomic<bool> _cancelled = false;

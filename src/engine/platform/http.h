@@ -34,15 +34,19 @@ using CertificateCheck = std::function<bool(const std::string& host, const std::
 struct HttpRequest {
     std::string url;
     HttpMethod method = HttpMethod::Get;
-    /// "Authorization" does not follow a redirect to another host.
+    /// A redirect sends them again, with the method and the body; after "303 See Other" it asks with GET and no body.
     HttpHeaders headers;
     std::optional<std::string> body;
     /// Zero means 20 seconds.
     std::chrono::milliseconds connectTimeout{0};
     /// Zero means no limit as long as data keeps coming.
     std::chrono::milliseconds requestTimeout{0};
-    /// A redirect never leads from "https" to "http".
+    /// A redirect is followed only to the scheme, host and port of the request: any other fails the request before a
+    /// byte goes there.
     int maxRedirects = 10;
+    /// Lets a redirect lead to another host or port, or from "http" to "https", never from "https" to "http". The
+    /// headers and the body go along, so only a request that carries nothing of the player's may set it.
+    bool redirectsMayLeaveTheServer = false;
     std::size_t maxResponseBytes = std::size_t{256} << 20;
     CertificateCheck checkCertificates;
 };

@@ -74,19 +74,47 @@ TEST_F(HttpTest, ReportsErrorStatusesAndUnpacksGzipWithinTheLimit) {
     EXPECT_THAT(Fetch({.url = server.Url("/"), .maxResponseBytes = 4999}).error, HasSubstr("too large"));
 }
 
-TEST_F(HttpTest, FollowsTenRedirectsAndKeepsTheTokenFromOtherHosts) {
+TEST_F(HttpTest, FollowsTenRedirectsOnTheSameServerWithTheWholeRequest) {
     const LoopbackServer server([](const Request& request, Response& response) {
+        if (request.path == "/see-other") {
+            response.set_redirect("/0", 303);
+            return;
+        }
         const int left = std::stoi(request.path.substr(1));
         left > 0 ? response.set_redirect("/" + std::to_string(left - 1)) : Echo(request, response);
     });
     const HttpHeaders token{{"Authorization", "secret"}};
     EXPECT_EQ(Fetch({.url = server.Url("/10"), .headers = token}).body, "GET||secret|");
+    EXPECT_EQ(Fetch({server.Url("/2"), HttpMethod::Patch, token, "{}"}).body, "PATCH|{}|secret|");
+    EXPECT_EQ(Fetch({server.Url("/see-other"), HttpMethod::Post, token, "{}"}).body, "GET||secret|");
     EXPECT_EQ(Fetch({.url = server.Url("/11")}).statusCode, 0);
+    EXPECT_EQ(Fetch({.url = server.Url("/1"), .maxRedirects = 0}).statusCode, 0);
+}
 
-    const LoopbackServer toOtherHost(RedirectTo(fmt::format("http://127.0.0.1:{}/0", server.Port())));
-    EXPECT_EQ(Fetch({.url = toOtherHost.Url("/"), .headers = token}).body, "GET|||");
-    const LoopbackServer toFile(RedirectTo("file:///etc/passwd"));
-    EXPECT_EQ(Fetch({.url = toFile.Url("/")}).statusCode, 0);
+TEST_F(HttpTest, NoByteOfARequestFollowsARedirectToAnotherServerButADownloadDoes) {
+    const LoopbackServer other(Echo);
+    const LoopbackServer server([&](const Request& request, Response& response) {
+        const std::string_view path = request.path;
+        const std::string target = path.starts_with("/host")     ? fmt::format("http://127.0.0.1:{}/", server.Port())
+                                   : path.starts_with("/scheme") ? fmt::format("https://localhost:{}/", server.Port())
+                                   : path.starts_with("/file")   ? "file:///etc/passwd"
+                                                                 : other.Url("/");
+        response.set_redirect(target, std::stoi(request.path.substr(request.path.find_first_of("0123456789"))));
+    });
+    const HttpHeaders token{{"Authorization", "secret"}};
+    for (const char* path :
+         {"/port301", "/port302", "/port303", "/port307", "/port308", "/host307", "/scheme307", "/file302"}) {
+        for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post, HttpMethod::Patch}) {
+            const HttpResponse response = Fetch({server.Url(path), method, token, R"({"identifier":"guest"})"});
+            EXPECT_EQ(response.statusCode, 0) << path;
+            EXPECT_THAT(response.error, HasSubstr("another server")) << path;
+        }
+    }
+    EXPECT_EQ(other.Connections(), 0);
+
+    const Download download(server.Url("/port302"));
+    ASSERT_TRUE(Eventually([&] { return download.IsDone(); }));
+    EXPECT_EQ(download.Bytes(), "GET|||");
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutAndCanBeAbandoned) {
@@ -154,6 +182,25 @@ TEST_F(TlsTest, NoRequestReachesARefusedServer) {
     const LoopbackServer plain(count);
     EXPECT_EQ(status(LoopbackServer(RedirectTo(plain.Url("/")), {leaf}), true), 0) << "redirect out of TLS";
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(TlsTest, ARedirectStaysOnTheServerWhoseCertificatePassed) {
+    const LoopbackServer other(Echo, {leaf});
+    const LoopbackServer server(
+        [&](const Request& request, Response& response) {
+            request.path == "/echo" ? Echo(request, response)
+                                    : response.set_redirect(request.path == "/away" ? other.Url("/") : "/echo", 307);
+        },
+        {leaf});
+    const auto send = [&](const std::string& path) {
+        return Fetch({.url = server.Url(path),
+                      .method = HttpMethod::Post,
+                      .body = R"({"identifier":"guest"})",
+                      .checkCertificates = [](auto&&...) { return true; }});
+    };
+    EXPECT_EQ(send("/here").body, R"(POST|{"identifier":"guest"}||)");
+    EXPECT_EQ(send("/away").statusCode, 0);
+    EXPECT_EQ(other.Connections(), 0);
 }
 
 TEST_F(HttpTest, DownloadsFilesAndAddressesAndDescribesFailures) {
