@@ -1,3 +1,4 @@
+#include <clocale>
 #include <thread>
 
 #include "backend/client/backend.h"
@@ -119,6 +120,29 @@ TEST_F(ClientTest, AWildcardStandsForOneLabel) {
          {"example.org", ".example.org", "a.b.example.org", "api.example.org.evil", "otherxnet", ""}) {
         EXPECT_FALSE(PinnedCertificateVerifyer::IsSubjectValid(host, subject)) << host;
     }
+}
+
+TEST_F(ClientTest, AHostNamedOnlyAmongTheDnsNamesIsAccepted) {
+    const auto tomorrow = std::chrono::ceil<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::days(1);
+    const Certificate certificate{{"Harbour Ltd", "Gateway"}, "key", tomorrow, {"other.net", "*.Example.org"}};
+    for (const char* host : {"api.example.org", "OTHER.NET"}) {
+        EXPECT_TRUE(PinnedCertificateVerifyer({}, true).IsValid(host, {certificate})) << host;
+    }
+    for (const char* host : {"a.b.example.org", "example.org", "gateway.net"}) {
+        EXPECT_FALSE(PinnedCertificateVerifyer({}, false).IsValid(host, {certificate})) << host;
+        ExpectProblem("does not match the target host");
+    }
+}
+
+TEST_F(ClientTest, HostLettersCompareAlikeInATurkishLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "No Turkish locale is installed";
+    }
+    const bool matches = PinnedCertificateVerifyer::IsSubjectValid("ILLUSTRATION.example", {"illustration.example"}) &&
+                         PinnedCertificateVerifyer::IsSubjectValid("illustration.example", {"ILLUSTRATION.EXAMPLE"});
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_TRUE(matches);
 }
 
 TEST_F(ClientTest, JudgesTheWholeChain) {

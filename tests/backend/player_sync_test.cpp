@@ -102,6 +102,11 @@ TEST_F(PlayerSyncTest, ANewGuestIsRegisteredOverPinnedTls) {
     EXPECT_EQ(gateway->Player()["profile"]["properties"]["v"], Player().Properties().Version);
 }
 
+TEST_F(PlayerSyncTest, AGatewayNamedOnlyAmongItsCertificatesDnsNamesIsTrusted) {
+    OpenGateway({root.Issue("localhost", "Tarnwick Gateway")});
+    SignInAndUpload();
+}
+
 TEST_F(PlayerSyncTest, OfflineProgressWinsTheMergeAndIsUploaded) {
     ProgressOffline(5, "offline");
     OpenGateway();

@@ -35,8 +35,8 @@ TestCertificate TestCertificate::Authority(const std::string& name) {
     return root;
 }
 
-TestCertificate TestCertificate::Issue(const std::string& host) const {
-    TestCertificate server(host);
+TestCertificate TestCertificate::Issue(const std::string& host, const std::string& subjectName) const {
+    TestCertificate server(subjectName.empty() ? host : subjectName);
     server.Sign(*this, NID_subject_alt_name, "DNS:" + host);
     return server;
 }

@@ -12,8 +12,8 @@ class TestCertificate {
 public:
     /// A self-signed root.
     static TestCertificate Authority(const std::string& name);
-    /// A server's certificate for one host name.
-    TestCertificate Issue(const std::string& host) const;
+    /// A server's certificate for one host name, which its subject names too unless it is given another name.
+    TestCertificate Issue(const std::string& host, const std::string& subjectName = "") const;
 
     std::string Pem() const;
     /// The DER encoding of its SubjectPublicKeyInfo.

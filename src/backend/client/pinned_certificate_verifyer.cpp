@@ -1,7 +1,6 @@
 #include "backend/client/pinned_certificate_verifyer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/log.h"
 #include "engine/platform/crypto.h"
@@ -9,12 +8,19 @@
 namespace tarnwick {
 namespace {
 
-bool IsSameLetter(unsigned char a, unsigned char b) {
-    return std::tolower(a) == std::tolower(b);
+// Host names and pins are ASCII, whose letters must not follow the process locale: in a Turkish one "I" is not the
+// capital of "i".
+char AsciiLower(char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
 }
 
-bool IsLabelCharacter(unsigned char character) {
-    return std::isalnum(character) != 0 || character == '-';
+bool IsSameLetter(char a, char b) {
+    return AsciiLower(a) == AsciiLower(b);
+}
+
+bool IsLabelCharacter(char character) {
+    const char lower = AsciiLower(character);
+    return (lower >= 'a' && lower <= 'z') || (character >= '0' && character <= '9') || character == '-';
 }
 
 bool Matches(std::string_view host, std::string_view pattern) {
@@ -50,7 +56,9 @@ bool PinnedCertificateVerifyer::IsValid(const std::string& host, const std::vect
     if (chain.empty()) {
         return Refuse("No backend certificate to validate.");
     }
-    if (!IsSubjectValid(host, chain.front().subjectValues) ||
+    // Certificates are commonly issued with the host among their alternative names alone.
+    const Certificate& server = chain.front();
+    if (!(IsSubjectValid(host, server.subjectValues) || IsSubjectValid(host, server.dnsNames)) ||
         (_checkIfExpired && std::ranges::any_of(chain, HasExpired))) {
         return Refuse("Certificate host does not match the target host.");
     }

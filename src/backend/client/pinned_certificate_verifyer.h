@@ -18,7 +18,8 @@ public:
     /// A refusal logs one error.
     bool IsValid(const std::string& host, const std::vector<Certificate>& chain) const;
 
-    /// Whether any value of the subject names the host. A "*" stands for letters, digits and hyphens, never a dot.
+    /// Whether any of the values, those of a subject or a certificate's DNS names, names the host. A "*" stands for
+    /// letters, digits and hyphens, never a dot. Letters compare in either case.
     static bool IsSubjectValid(std::string_view expectedHost, const std::vector<std::string>& subjectValues);
     /// SHA-256, in lower-case hexadecimal.
     static std::string ComputeHashString(std::string_view bytes);

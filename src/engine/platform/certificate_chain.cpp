@@ -1,8 +1,9 @@
 #include "engine/platform/certificate_chain.h"
 
-#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <ctime>
+#include <memory>
 
 namespace tarnwick {
 namespace {
@@ -27,6 +28,21 @@ std::vector<std::string> SubjectValues(const X509* certificate) {
     return values;
 }
 
+std::vector<std::string> DnsNames(const X509* certificate) {
+    std::vector<std::string> names;
+    const std::unique_ptr<GENERAL_NAMES, void (*)(GENERAL_NAMES*)> alternatives(
+        static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(certificate, NID_subject_alt_name, nullptr, nullptr)),
+        GENERAL_NAMES_free);
+    for (int index = 0; index < sk_GENERAL_NAME_num(alternatives.get()); ++index) {
+        if (const GENERAL_NAME* name = sk_GENERAL_NAME_value(alternatives.get(), index); name->type == GEN_DNS) {
+            const ASN1_IA5STRING* text = name->d.dNSName;
+            names.emplace_back(reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)),
+                               static_cast<std::size_t>(ASN1_STRING_length(text)));
+        }
+    }
+    return names;
+}
+
 std::string PublicKeyInfo(const X509* certificate) {
     unsigned char* der = nullptr;
     const int length = i2d_X509_PUBKEY(X509_get_X509_PUBKEY(certificate), &der);
@@ -46,7 +62,8 @@ std::vector<Certificate> ValidatedChain(X509_STORE_CTX* validation) {
     const auto* certificates = X509_STORE_CTX_get0_chain(validation);
     for (int index = 0; index < sk_X509_num(certificates); ++index) {
         const X509* certificate = sk_X509_value(certificates, index);
-        chain.push_back({SubjectValues(certificate), PublicKeyInfo(certificate), NotAfter(certificate)});
+        chain.push_back(
+            {SubjectValues(certificate), PublicKeyInfo(certificate), NotAfter(certificate), DnsNames(certificate)});
     }
     return chain;
 }

@@ -24,6 +24,8 @@ struct Certificate {
     /// The DER encoding of the SubjectPublicKeyInfo.
     std::string publicKeyInfo;
     std::chrono::sys_seconds notAfter;
+    /// The DNS names of the subjectAltName extension, in its order.
+    std::vector<std::string> dnsNames;
 };
 
 /// Judges a chain that has passed standard validation, from the server's certificate to the trusted root. It runs on

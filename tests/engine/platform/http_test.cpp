@@ -159,6 +159,7 @@ TEST_F(TlsTest, TheCheckSeesOnlyTheValidatedChain) {
     const auto check = [&](const std::string& host, const std::vector<Certificate>& chain) {
         EXPECT_EQ(host, "localhost");
         EXPECT_THAT(chain.front().subjectValues, ElementsAre("localhost"));
+        EXPECT_THAT(chain.front().dnsNames, ElementsAre("localhost"));
         EXPECT_EQ(std::chrono::round<std::chrono::hours>(chain.front().notAfter - std::chrono::system_clock::now()),
                   24h);
         std::ranges::transform(chain, std::back_inserter(keys), &Certificate::publicKeyInfo);
