@@ -5,6 +5,7 @@
 #include "case/model/case_component_model_factory.h"
 #include "case/model/case_save_data.h"
 #include "case/model/game_model.h"
+#include "case/model/story_models.h"
 #include "case/tasks/task_model.h"
 #include "engine/reflect/fields.h"
 #include "frame/time/time_utils.h"
@@ -80,6 +81,14 @@ TEST_F(CaseModelTest, FollowsTheCurrentChapterAndItsProgress) {
 
     Restore(R"({"CChM":[{"Prog":{"Id":"one","Val":4}},{"Prog":{"Id":"two"}}]})");
     EXPECT_EQ(model->CurrentChapter(), Get("one")) << "with none active, the last completed one";
+}
+
+TEST_F(CaseModelTest, AChapterWithoutADefinitionStartsUnknownAndLinksNoCutscene) {
+    const auto chapter = std::make_shared<ChapterModel>(nullptr);
+    EXPECT_EQ(chapter->StateValue(), Unknown);
+    chapter->LinkChapterCutscenes({Get<ICutsceneModel>("intro")});
+    EXPECT_TRUE(chapter->ChapterCutscenes().empty());
+    EXPECT_EQ(chapter->ChapterProgression.GetValue(), 0);
 }
 
 TEST_F(CaseModelTest, ListsTheNewestClueFirst) {

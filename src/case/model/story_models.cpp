@@ -11,11 +11,12 @@ using CaseComponentModelsStateUtils::RegisterStates;
 using CaseComponentModelsStateUtils::UnregisterStates;
 
 ChapterModel::ChapterModel(const std::shared_ptr<ChapterVO>& definition)
-    : LeafModel(definition, definition->IsFirstChapter ? Available : Unknown) {}
+    : LeafModel(definition, definition && definition->IsFirstChapter ? Available : Unknown) {}
 
 void ChapterModel::LinkChapterCutscenes(const ModelList<ICutsceneModel>& allModels) {
     for (const auto& cutscene : allModels) {
-        if (VO().ContainsVO(cutscene->VO()) && std::ranges::count(_cutscenes, cutscene) == 0) {
+        // A chapter without a definition names no cutscenes.
+        if (CaseComponentVO() && VO().ContainsVO(cutscene->VO()) && std::ranges::count(_cutscenes, cutscene) == 0) {
             _cutscenes.push_back(cutscene);
         }
     }
