@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sstream>
+
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "di/command_binder.h"
 #include "driver/object_query.h"
+#include "driver/script_runner.h"
 #include "economy/economy_test.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/social_platform.h"
@@ -26,6 +30,7 @@ namespace {
 
 using enum CurrencyType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kBeforeSignIn = ReportAchievementCommand::kUnlockedBeforeAuthenticationPrefix;
@@ -209,6 +214,31 @@ TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAcrossARestartAndRefusesA
     EXPECT_THAT(kept, ElementsAre(std::tuple("tarnwick.hint_user", 50.0, false),
                                   std::tuple("tarnwick.fast_as_quorl", 100.0, true), std::tuple("other", 0.0, false)));
     game->WaitGone("AchievementUnlocked");
+}
+
+TEST(AchievementsKillTest, AnAchievementWonRightBeforeTheProcessIsKilledIsStillWonAfterARestart) {
+    CommandTable commands = AllCommands();
+    commands.Add("kill", [](GameDriver&, const ScriptStep&) { std::raise(SIGKILL); });
+    const TemporaryFolder data;
+    const auto run = [&](const std::string& text) {
+        std::istringstream lines(text);
+        const Script script =
+            ParseScript(lines, std::filesystem::path(TARNWICK_SOURCE_DIR) / "tests/playthroughs/killed.play");
+        return RunScript(script, commands, {.DataFolder = data.Path()}, data.Path() / "failed.png");
+    };
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(run(R"(include steps/reach_first_crime_scene.play
+                        tap SceneCard/**/Play
+                        tap BoosterHints/Buy
+                        expect-text AchievementUnlocked/**/Title "Need a Boost"
+                        kill)"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the game crashed"));
+
+    // The achieved text shows only for an achievement that is won.
+    EXPECT_TRUE(run(R"(include steps/reach_map.play
+                       tap GameServices
+                       expect-text AchievementsMenu "You bought your first booster.")"));
 }
 
 /// The achievements as the map's medal button opens them.

@@ -32,8 +32,11 @@ void ReportAchievementCommand::Execute() {
     const std::string& platformId = Ids.at(_payload->id);
     auto& platform = Engine::Get<SocialPlatform>();
     if (!platform.IsLocalUserAuthenticated()) {
-        Engine::Get<Preferences>().SetFloat(kUnlockedBeforeAuthenticationPrefix + platformId,
-                                            static_cast<float>(_payload->percentage));
+        auto& preferences = Engine::Get<Preferences>();
+        preferences.SetFloat(kUnlockedBeforeAuthenticationPrefix + platformId,
+                             static_cast<float>(_payload->percentage));
+        // Kept at once, as the saves are, so that the progress survives a process that is killed.
+        preferences.Save();
         return;
     }
     platform.ReportProgress(
@@ -57,6 +60,7 @@ void SyncAchievementsCommand::Execute() {
                                                          [key](bool succeeded) {
                                                              if (succeeded) {
                                                                  Engine::Get<Preferences>().DeleteKey(key);
+                                                                 Engine::Get<Preferences>().Save();
                                                              }
                                                          });
         }

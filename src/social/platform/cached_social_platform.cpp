@@ -31,12 +31,15 @@ void CachedSocialPlatform::ReportProgress(const std::string& id, double progress
         return;
     }
     Store().SetInt(statusKey, AchievementWaitingForConfirmation);
+    // Written at once, so that a report lost with the process is sent again at the next start.
+    Store().Save();
     _realPlatform->ReportProgress(id, progress,
                                   [progressKey, statusKey, progress, done = std::move(done)](bool succeeded) {
                                       Store().SetFloat(progressKey, static_cast<float>(progress));
                                       if (succeeded) {
                                           Store().SetInt(statusKey, AchievementConfirmed);
                                       }
+                                      Store().Save();
                                       if (done) {
                                           done(succeeded);
                                       }
@@ -62,6 +65,7 @@ void CachedSocialPlatform::ResetAllAchievements(std::function<void(bool)> done) 
             Store().DeleteKey(AchievementProgressKeyPrefix + achievement.Id);
             Store().DeleteKey(AchievementStatusKeyPrefix + achievement.Id);
         }
+        Store().Save();
     });
     done(true);
 }

@@ -71,8 +71,11 @@ void LocalSocialPlatform::ReportProgress(const std::string& id, double progress,
         return;
     }
     const std::string key = AchievementProgressKeyPrefix + id;
-    if (progress > Engine::Get<Preferences>().GetFloat(key, 0)) {
-        Engine::Get<Preferences>().SetFloat(key, static_cast<float>(progress));
+    auto& preferences = Engine::Get<Preferences>();
+    if (progress > preferences.GetFloat(key, 0)) {
+        preferences.SetFloat(key, static_cast<float>(progress));
+        // What the player has won is written at once, before the banner tells of it, and not only at a clean quit.
+        preferences.Save();
         achievement->PercentCompleted = progress;
         if (std::abs(progress - kCompleted) < kTolerance) {
             achievement->Completed = true;
@@ -98,9 +101,11 @@ void LocalSocialPlatform::ShowAchievementsUI() {
 }
 
 void LocalSocialPlatform::ResetAllAchievements(std::function<void(bool)> done) {
+    auto& preferences = Engine::Get<Preferences>();
     for (const PlatformAchievement& achievement : _achievements) {
-        Engine::Get<Preferences>().DeleteKey(AchievementProgressKeyPrefix + achievement.Id);
+        preferences.DeleteKey(AchievementProgressKeyPrefix + achievement.Id);
     }
+    preferences.Save();
     done(true);
 }
 
