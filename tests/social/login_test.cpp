@@ -45,6 +45,8 @@ protected:
         Shared<EnableAutoSaveWithBackendSignal>().Add(this, [this] { autoSave = true; });
         Shared<DisableAutoSaveWithBackendSignal>().Add(this, [this] { autoSave = false; });
         Shared<LandingPlaySignal>().Add(this, [this] { ++plays; });
+        Shared<ReportAchievementSignal>().Add(
+            this, [this](const ReportAchievementPayload& payload) { achievements.push_back(payload.id); });
     }
 
     static void SetOnline(bool online) {
@@ -70,6 +72,7 @@ protected:
     std::map<InputBlockerSender, bool> blocks;
     std::optional<bool> autoSave;
     int plays = 0;
+    std::vector<std::string> achievements;
 };
 
 TEST_F(LoginTest, ALandingSignInThatIsCancelledOrRefusedGivesEverythingBackAndShowsNothing) {
@@ -84,6 +87,7 @@ TEST_F(LoginTest, ALandingSignInThatIsCancelledOrRefusedGivesEverythingBackAndSh
     EXPECT_TRUE(Model().FacebookAccessToken.empty());
     EXPECT_EQ(CachedToken(), std::nullopt);
     EXPECT_EQ(plays, 0);
+    EXPECT_THAT(achievements, testing::IsEmpty());
 }
 
 TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
@@ -104,6 +108,7 @@ TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
     EXPECT_EQ(Model().FacebookAccessToken, kToken);
     EXPECT_EQ(Model().FacebookUserId, "me");
     EXPECT_EQ(plays, 0);
+    EXPECT_THAT(achievements, testing::ElementsAre("SocialNetworker"));
 
     // Without a backend the guest's progress cannot move into the account, which is no error: the guest plays on with
     // it, signed in, and nothing on the device is deleted.

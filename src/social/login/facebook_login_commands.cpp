@@ -66,6 +66,8 @@ void FacebookLoginCommand::SetAccessTokenAndUserId(const std::string& accessToke
     _playerModel->SetCachedFacebookAccessToken(accessToken);
     _playerModel->FacebookAccessToken = accessToken;
     _playerModel->FacebookUserId = userId;
+    // Every sign-in that the social network accepts reports the social achievement, which counts only its first.
+    _achievementLoginFacebookSignal->Dispatch();
     if (isFirstLogin && _payload->firstTimeSignal) {
         _payload->firstTimeSignal->Dispatch();
     } else {
