@@ -2,6 +2,7 @@
 
 #include "cheats/cheat_signals.h"
 #include "config/build_info.h"
+#include "debugger/command_panel.h"
 #include "frame/native/key_chain.h"
 #include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
@@ -36,6 +37,8 @@ constexpr const char* kDeleteIdentifierCommand = "account.deleteDeviceIdentifier
 constexpr const char* kDeleteIdentifierPath = "account/deleteDeviceIdentifier";
 constexpr const char* kZeroEnergyCommand = "account.currency.zeroenergy";
 constexpr const char* kZeroEnergyPath = "account/currency/zero energy";
+/// The window's command is declared with the window; its button comes and goes with the module, as the frame rate's do.
+constexpr const char* kKeyChainPath = "account/keychain";
 
 }  // namespace
 
@@ -45,6 +48,7 @@ void AccountDebuggerModule::OnLoad() {
                           Dispatcher<DeleteDeviceIdentifierSignal>());
     RegisterCommandButton(kZeroEnergyCommand, kZeroEnergyPath, "Zero energy",
                           [this](const std::vector<std::string>& argv) { return ZeroEnergy(argv); });
+    debugger::CommandPanel::RegisterButton(kKeyChainPath, "account.keychain");
     for (const CurrencyRow& row : kCurrencyRows) {
         RegisterCommandButton(row.command, row.path, row.help, Adder(row.currency, row.defaultAmount));
     }
@@ -54,6 +58,7 @@ void AccountDebuggerModule::OnUnload() {
     UnregisterCommandButton(kResetCommand, kResetPath);
     UnregisterCommandButton(kDeleteIdentifierCommand, kDeleteIdentifierPath);
     UnregisterCommandButton(kZeroEnergyCommand, kZeroEnergyPath);
+    debugger::CommandPanel::UnregisterButton(kKeyChainPath);
     for (const CurrencyRow& row : kCurrencyRows) {
         UnregisterCommandButton(row.command, row.path);
     }

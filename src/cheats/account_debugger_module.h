@@ -11,8 +11,9 @@ namespace tarnwick {
 
 class ICurrencyService;
 
-/// The debugger module "account": resets the account, forgets the device identifier and changes the player's
-/// balances. Its currency and identifier commands act once the account debug context has bound their signals.
+/// The debugger module "account": resets the account, forgets the device identifier, opens the keychain store's window
+/// and changes the player's balances. Its currency and identifier commands act once the account debug context has bound
+/// their signals.
 class AccountDebuggerModule : public ContextDebuggerModule {
 public:
     void OnLoad() override;

@@ -2,6 +2,7 @@
 
 #include "cheats/debugger_hooks.h"
 #include "cheats/game_debugger_modules.h"
+#include "cheats/key_chain_debug.h"
 #include "cheats/kill.h"
 #include "cheats/performance_debugger_module.h"
 #include "cheats/subsystem_commands.h"
@@ -19,6 +20,7 @@ void RegisterCheatTypes(TypeRegistry& types) {
     debugger::CLITypes::Add("BuildInfo", &DeclareBuildInfoCommands);
     debugger::CLITypes::Add("ContentManager", &DeclareContentManagerCommands);
     debugger::CLITypes::Add("UIVersion", &DeclareVersionLabelCommands);
+    debugger::CLITypes::Add("KeyChainDebug", &KeyChainDebug::DeclareCommands);
 
     debugger::ModuleClass& perf =
         debugger::ModuleClasses::Declare<PerformanceDebuggerModule>("PerformanceDebuggerModule");

@@ -341,14 +341,17 @@ bool Toggle(std::string_view id, bool value) {
     return value;
 }
 
-bool TextField(std::string_view id, std::string& text, float width, bool replaced, bool cursorToEnd) {
+namespace {
+
+bool EditText(std::string_view id, std::string& text, float width, bool replaced, bool cursorToEnd,
+              ImGuiInputTextFlags flags) {
     const std::string label = "##" + std::string(id);
     const std::string wanted = text;
     FieldRequest request{.replacement = replaced ? &wanted : nullptr, .cursorToEnd = cursorToEnd};
     ImGui::SetNextItemWidth(width);
     // The owner handles Tab and the arrows itself; these flags keep ImGui from moving the focus with them.
     ImGui::InputText(label.c_str(), &text,
-                     ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_CallbackCompletion |
+                     flags | ImGuiInputTextFlags_CallbackAlways | ImGuiInputTextFlags_CallbackCompletion |
                          ImGuiInputTextFlags_CallbackHistory,
                      &ApplyRequest, &request);
     KeepItemRect(id);
@@ -358,6 +361,16 @@ bool TextField(std::string_view id, std::string& text, float width, bool replace
         return false;
     }
     return text != wanted;
+}
+
+}  // namespace
+
+bool TextField(std::string_view id, std::string& text, float width, bool replaced, bool cursorToEnd) {
+    return EditText(id, text, width, replaced, cursorToEnd, ImGuiInputTextFlags_None);
+}
+
+bool SecretField(std::string_view id, std::string& text, float width, bool replaced) {
+    return EditText(id, text, width, replaced, false, ImGuiInputTextFlags_Password);
 }
 
 void FocusNext() {

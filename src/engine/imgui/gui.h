@@ -99,6 +99,8 @@ bool Toggle(std::string_view id, bool value);
 /// Edits `text` in place and answers whether the user changed it. Set `replaced` when the owner has changed the text
 /// since the last frame, which the field then takes over; while `cursorToEnd` is set the cursor stays after the text.
 bool TextField(std::string_view id, std::string& text, float width, bool replaced, bool cursorToEnd);
+/// A text field that shows a dot for each character, for a secret that must not be read off the screen.
+bool SecretField(std::string_view id, std::string& text, float width, bool replaced);
 /// Gives the keyboard to the next control.
 void FocusNext();
 /// Takes the keyboard from every control.
