@@ -1,6 +1,6 @@
 #include "cheats/key_chain_debug.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "config/build_info.h"
 #include "debugger/cli_declarations.h"
@@ -13,12 +13,6 @@ namespace {
 
 KeyChainBinding Store() {
     return KeyChainBinding(BuildInfo::KeyChainCipherKeyText());
-}
-
-/// Tall enough for a finger, as the button window's are.
-float ButtonHeight() {
-    constexpr float kButtonHeight = 50;
-    return std::max(kButtonHeight, gui::LineHeight() * 1.25F);
 }
 
 }  // namespace
@@ -89,7 +83,7 @@ void KeyChainDebug::OnGui() {
     gui::Space(gui::LineHeight() / 2);
     // Each of the three takes a third of the row.
     const float width = (gui::AvailableWidth() - 2 * gui::RowGap()) / 3;
-    const Vec2 size{width, ButtonHeight()};
+    const Vec2 size{width, debugger::ButtonHeight()};
     if (gui::Button("Set", size)) {
         Set();
     }

@@ -13,12 +13,6 @@
 namespace tarnwick::debugger {
 namespace {
 
-/// Tall enough for a finger, and for a line of text at any screen size.
-float ButtonHeight() {
-    constexpr float kButtonHeight = 50;
-    return std::max(kButtonHeight, gui::LineHeight() * 1.25F);
-}
-
 /// Whether the group is still in the panel's tree: a module that unloads may take it away.
 bool IsInTree(const CommandPanel::Group& root, const CommandPanel::Group* group) {
     if (&root == group) {

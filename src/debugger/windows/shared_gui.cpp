@@ -100,6 +100,11 @@ MainWindowRects MainWindowRects::For(Vec2 screen) {
     return {{screen.x - kColumnWidth, 0, kColumnWidth, screen.y}, {0, 0, screen.x - kColumnWidth, screen.y}};
 }
 
+float ButtonHeight() {
+    constexpr float kButtonHeight = 50;
+    return std::max(kButtonHeight, gui::LineHeight() * 1.25F);
+}
+
 std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     char* spelled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

@@ -53,6 +53,9 @@ struct MainWindowRects {
     static MainWindowRects For(Vec2 screen);
 };
 
+/// The height of the windows' buttons: tall enough for a finger, and for a line of text at any screen size.
+float ButtonHeight();
+
 /// A type's name with its namespace, "tarnwick::debugger::FPS".
 std::string FullTypeName(const std::type_info& type);
 template <class T>
