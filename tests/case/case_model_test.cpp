@@ -89,6 +89,7 @@ TEST_F(CaseModelTest, AChapterWithoutADefinitionStartsUnknownAndLinksNoCutscene)
     chapter->LinkChapterCutscenes({Get<ICutsceneModel>("intro")});
     EXPECT_TRUE(chapter->ChapterCutscenes().empty());
     EXPECT_EQ(chapter->ChapterProgression.GetValue(), 0);
+    chapter->Dispose();
 }
 
 TEST_F(CaseModelTest, ListsTheNewestClueFirst) {

@@ -18,7 +18,9 @@ std::weak_ordering ICaseComponentModel::CompareTo(const ICaseComponentModel& oth
 }
 
 void ICaseComponentModel::Dispose() {
-    _definition->Dispose();
+    if (_definition) {
+        _definition->Dispose();
+    }
     State.Dispose();
 }
 
