@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <chrono>
 
@@ -133,6 +134,49 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
         EXPECT_LT(PeakMemory() - memoryBefore, std::size_t{300} << 20);
         EXPECT_EQ(Contents(outside.Path()), outsideBefore);
     }
+}
+
+TEST_F(HostileBundleTest, APictureWhoseHeaderDeclaresMoreThanTheGameDrawsIsToldOfAndTheMapStillOpens) {
+    const std::string map = "included/sagamap_scene";
+    // A PNG of 40 KB whose header declares 16384 pixels a side, a gigabyte of texels; its data ends long before.
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        const auto bigEndian = [](std::uint32_t value) {
+            return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                               static_cast<char>(value >> 8), static_cast<char>(value)};
+        };
+        const std::string typed = std::string(type) + data;
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+               bigEndian(static_cast<std::uint32_t>(
+                   crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    };
+    std::string deflated(40 << 10, '\0');
+    uLongf deflatedSize = deflated.size();
+    const std::string rows(40 << 20, '\0');
+    ASSERT_EQ(compress(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize,
+                       reinterpret_cast<const Bytef*>(rows.data()), rows.size()),
+              Z_OK);
+    deflated.resize(deflatedSize);
+    const std::string png = "\x89PNG\r\n\x1a\n" + chunk("IHDR", std::string("\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 13)) +
+                            chunk("IDAT", deflated) + chunk("IEND", "");
+    ASSERT_GT(png.size(), std::size_t{33} << 10);
+    // The shipped bundles are found through a running game.
+    Start();
+    std::map<std::string, std::string> files =
+        Shipped(map, [](const std::string& entry, std::string bytes) { return entry == "kite.webp" ? "" : bytes; });
+    files["kite.png"] = png;
+    fs::create_directories(dataFolder.Path() / "bundle" / "included");
+    WriteBundleFile(dataFolder.Path() / "bundle" / map, files);
+    const std::size_t memoryBefore = PeakMemory();
+
+    Start();
+    game->Logs().Expect(fmt::format("{} of storageId=[persistent] cannot be used", map));
+    game->Logs().Expect("kite.png");
+    WaitForLandingMenu();
+    CompleteTutorial();
+    game->Tap("LandingMenu/**/Play");
+    game->Aim("Nodes/**/Unlocked");
+    game->Logs().CheckExpectations();
+    EXPECT_LT(PeakMemory() - memoryBefore, std::size_t{300} << 20);
 }
 
 }  // namespace

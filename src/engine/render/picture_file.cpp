@@ -22,6 +22,9 @@ using Bytes = std::span<const std::uint8_t>;
 
 /// A damaged header must not be able to ask for all the memory there is.
 constexpr int kLongestSide = 16384;
+/// A picture is decoded whole before it shrinks, at four bytes a texel. The largest that the game draws, the town map,
+/// has 9.4 million texels; this is more than three times as many, 128 MB.
+constexpr std::uint64_t kMostTexels = std::uint64_t{1} << 25;
 
 Bytes BytesOf(const std::string& file) {
     return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
@@ -199,20 +202,20 @@ const Format& FormatOf(const std::string& file) {
     throw std::runtime_error("The picture is no PNG, JPEG or WebP file");
 }
 
-/// Refuses a header that declares more pixels than the file could hold, before they are allocated.
-void CheckHeldBy(const Format& format, const std::string& file, int width, int height) {
+/// Refuses a header that declares more pixels than a file of that size could hold, before they are allocated.
+void CheckHeldBy(const Format& format, std::size_t fileSize, int width, int height) {
     const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    if (pixels / format.mostPixelsPerByte > file.size()) {
+    if (pixels / format.mostPixelsPerByte > fileSize) {
         throw std::runtime_error(
             fmt::format("The picture's header declares {0}x{1} pixels, more than its {2} bytes "
                         "can hold",
-                        width, height, file.size()));
+                        width, height, fileSize));
     }
 }
 
 }  // namespace
 
-PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAgain)
+PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAgain, std::optional<std::size_t> fileSize)
     : _bytes(std::move(bytes)), _readAgain(std::move(readAgain)) {
     const auto isSound = [](int side) { return side > 0 && side <= kLongestSide; };
     const auto measure = [&] {
@@ -221,10 +224,19 @@ PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAga
     bool isMeasured = measure();
     if (!isMeasured && _readAgain) {
         _bytes = _readAgain();
+        fileSize = _bytes.size();
         isMeasured = measure();
     }
     if (!isMeasured) {
         throw std::runtime_error("The picture's header is damaged");
+    }
+    if (static_cast<std::uint64_t>(_width) * static_cast<std::uint64_t>(_height) > kMostTexels) {
+        throw std::runtime_error(
+            fmt::format("The picture's header declares {0}x{1} pixels, more than the game draws", _width, _height));
+    }
+    // A bundle's directory may give a size larger than the file: each decoding checks the bytes it reads again too.
+    if (const std::optional<std::size_t> size = _readAgain ? fileSize : _bytes.size()) {
+        CheckHeldBy(FormatOf(_bytes), *size, _width, _height);
     }
     if (_readAgain) {
         _bytes.clear();
@@ -236,7 +248,7 @@ Pixels PictureFile::Decode(float scale) const {
     const std::string readBytes = _readAgain ? _readAgain() : std::string();
     const std::string& bytes = _readAgain ? readBytes : _bytes;
     const Format& format = FormatOf(bytes);
-    CheckHeldBy(format, bytes, _width, _height);
+    CheckHeldBy(format, bytes.size(), _width, _height);
     const Size size = format.scaled({_width, _height}, std::min(scale, 1.0F));
     Pixels pixels(size.width, size.height);
     if (!format.decode(BytesOf(bytes), pixels)) {
@@ -311,7 +323,7 @@ PictureFile::Decoding::Decoding(const PictureFile& file, float scale) : _file(&f
     if (format.decode != DecodeJpeg && format.decode != DecodeWebp) {
         return;
     }
-    CheckHeldBy(format, bytes, file._width, file._height);
+    CheckHeldBy(format, bytes.size(), file._width, file._height);
     if (format.decode == DecodeWebp) {
         _webp = std::make_unique<Webp>();
         const auto pixels = static_cast<std::size_t>(file._width) * static_cast<std::size_t>(file._height);

@@ -16,10 +16,12 @@ public:
     /// Enough of a file's start to hold the header of most pictures.
     static constexpr std::size_t kHeaderBytes = 16 << 10;
 
-    /// Reads only the header. Throws when the bytes are of none of these formats. With `readAgain`, which must give the
-    /// same bytes, it keeps none of them and reads them again for each decoding; `bytes` may then be the file's start
-    /// alone, and it reads the whole file when they hold too little of its header.
-    explicit PictureFile(std::string bytes, std::function<std::string()> readAgain = nullptr);
+    /// Reads only the header. Throws when the bytes are of none of these formats, or when the header declares more
+    /// pixels than the game draws or than the file could hold. With `readAgain`, which must give the same bytes, it
+    /// keeps none of them and reads them again for each decoding; `bytes` may then be the file's start alone, and it
+    /// reads the whole file when they hold too little of its header. `fileSize` is then the whole file's, if known.
+    explicit PictureFile(std::string bytes, std::function<std::string()> readAgain = nullptr,
+                         std::optional<std::size_t> fileSize = std::nullopt);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

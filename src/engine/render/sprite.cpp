@@ -44,11 +44,12 @@ std::shared_ptr<Sprite> Sprite::Decode(AssetFile file) {
         JsonReader().Read(options, Json::Parse(*file.Sidecar));
     }
     const auto access = options.readable ? Texture::Access::Readable : Texture::Access::DrawOnly;
+    const std::size_t size = file.ReadPart ? file.Size : file.Bytes.size();
     std::string bytes = file.ReadPart ? file.ReadPart(0, kFixedHeaderBytes) : std::move(file.Bytes);
     if (file.ReadPart && IsJpeg(bytes)) {
         bytes = file.ReadPart(0, PictureFile::kHeaderBytes);
     }
-    auto texture = std::make_shared<Texture>(PictureFile(std::move(bytes), std::move(file.ReadAgain)), access);
+    auto texture = std::make_shared<Texture>(PictureFile(std::move(bytes), std::move(file.ReadAgain), size), access);
     texture->SetName(file.Name);
     const auto [left, bottom, right, top] = options.border;
     return std::make_shared<Sprite>(std::move(texture), options.scale, SliceBorder{{left, bottom}, {right, top}});

@@ -93,36 +93,55 @@ TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
     }
 }
 
-TEST(PixelsTest, AHeaderThatDeclaresMorePixelsThanItsFileCanHoldIsRefusedBeforeTheyAreAllocated) {
+TEST(PixelsTest, AHeaderThatDeclaresMorePixelsThanTheGameDrawsOrItsFileCanHoldIsRefusedBeforeTheyAreAllocated) {
     const auto bigEndian = [](std::string& bytes, std::size_t at, std::uint32_t value, int size) {
         for (int byte = 0; byte < size; ++byte) {
             bytes[at + byte] = static_cast<char>(value >> (8 * (size - 1 - byte)));
         }
     };
-    const auto read = [](const std::string& format) {
-        return Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/red_over_blue." + format).value();
+    /// The three files of 16 by 32 pixels, whose headers declare `side` pixels a side and are otherwise sound.
+    const auto declaring = [&](std::uint32_t side) {
+        const auto read = [](const std::string& format) {
+            return Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/red_over_blue." + format).value();
+        };
+        std::string png = read("png");
+        bigEndian(png, 16, side, 4);
+        bigEndian(png, 20, side, 4);
+        bigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)),
+                  4);
+        std::string jpeg = read("jpg");
+        const std::size_t frame = jpeg.find("\xFF\xC0");
+        bigEndian(jpeg, frame + 5, side, 2);
+        bigEndian(jpeg, frame + 7, side, 2);
+        std::string webp = read("webp");
+        for (const std::size_t at : {std::size_t{26}, std::size_t{28}}) {
+            webp[at] = static_cast<char>(side & 0xFF);
+            webp[at + 1] = static_cast<char>(side >> 8);
+        }
+        return std::array{png, jpeg, webp};
     };
-    // 16383 pixels a side, a gigabyte of texels, in headers that are otherwise sound.
-    constexpr std::uint32_t kSide = 16383;
-    std::string png = read("png");
-    bigEndian(png, 16, kSide, 4);
-    bigEndian(png, 20, kSide, 4);
-    bigEndian(png, 29, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)), 4);
-    std::string jpeg = read("jpg");
-    const std::size_t frame = jpeg.find("\xFF\xC0");
-    bigEndian(jpeg, frame + 5, kSide, 2);
-    bigEndian(jpeg, frame + 7, kSide, 2);
-    std::string webp = read("webp");
-    for (const std::size_t at : {std::size_t{26}, std::size_t{28}}) {
-        webp[at] = static_cast<char>(kSide & 0xFF);
-        webp[at + 1] = static_cast<char>(kSide >> 8);
+    const auto refused = [](const char* why) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(why));
+    };
+    // A gigabyte of texels, however large the file: a PNG of 16383 a side that deflates a bit a pixel fits in 33 KB.
+    for (const std::string& bytes : declaring(16383)) {
+        EXPECT_THAT([&] { PictureFile{bytes}; }, refused("more than the game draws"));
+        EXPECT_THAT([&] { PictureFile(bytes, [&] { return bytes; }); }, refused("more than the game draws"));
     }
-    for (const std::string& bytes : {png, jpeg, webp}) {
-        const PictureFile file(bytes);
-        ASSERT_EQ(file.Width(), static_cast<int>(kSide));
-        EXPECT_THAT([&] { file.Decode(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("can hold")));
-        EXPECT_THAT([&] { file.StartDecoding(1).Finish(); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("can hold")));
+    // 100 MB of texels, which a file of a few hundred bytes cannot hold. Where only the header has been read, and no
+    // size is known, the decoding refuses them instead.
+    for (const std::string& bytes : declaring(5000)) {
+        EXPECT_THAT([&] { PictureFile{bytes}; }, refused("can hold"));
+        EXPECT_THAT(
+            [&] {
+                PictureFile(
+                    bytes, [&] { return bytes; }, bytes.size());
+            },
+            refused("can hold"));
+        const PictureFile file(bytes, [&] { return bytes; });
+        ASSERT_EQ(file.Width(), 5000);
+        EXPECT_THAT([&] { file.Decode(); }, refused("can hold"));
+        EXPECT_THAT([&] { file.StartDecoding(1).Finish(); }, refused("can hold"));
     }
 }
 
