@@ -112,6 +112,30 @@ TEST_F(UpdateControllerTest, ABodyLongerThanItsManifestSaysIsNotFetchedOnAndSize
     log.TakeProblems();
 }
 
+TEST_F(UpdateControllerTest, AnEntryOfSizeZeroOrBelowTakesOnlyAnEmptyBody) {
+    // The empty file is committed, as empty.
+    const std::tuple<const char*, std::string, std::int64_t, bool> entries[] = {
+        {"empty.json", "", 0, true},
+        {"zero.json", std::string(1 << 20, ' ') + "{}", 0, false},
+        {"below.json", "{}", -1, false},
+    };
+    for (const auto& [id, body, size, isTaken] : entries) {
+        Publish(id, body, data).Size = size;
+    }
+    PublishManifest(data);
+    Initialize({data});
+
+    for (const auto& [id, body, size, isTaken] : entries) {
+        SCOPED_TRACE(id);
+        const UpdateAssetTask update(controller.UpdateAssetList(ConfiguredItem::data, {id}));
+        Finished(update);
+        EXPECT_EQ(update.HasSucceeded(), isTaken);
+        EXPECT_EQ(fs::exists(Downloaded(data, id)), isTaken);
+        EXPECT_FALSE(fs::exists(Downloaded(data, std::string(id) + ".download")));
+        log.TakeProblems();
+    }
+}
+
 TEST_F(UpdateControllerTest, ADamagedDownloadIsNotCommittedAndTheShippedCopyIsStillServed) {
     Bake("news.json", R"({"headline": "shipped"})", data);
     Publish("news.json", R"({"headline": "published"})", data);

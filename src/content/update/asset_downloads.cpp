@@ -70,10 +70,10 @@ ContentTask<> AssetDownloadTask::Steps(AssetDownloadTaskFactory factory) {
     }
 
     const std::string url = BuildRemoteAssetURL(factory.ContentServiceInfo, _assetId);
-    // A body that runs past the size its manifest gives is wrong whatever its digest, so it is not fetched on.
-    auto request = std::make_unique<Download>(
-        url, HttpHeaders{},
-        _expectedAssetSize > 0 ? std::optional(static_cast<std::size_t>(_expectedAssetSize)) : std::nullopt);
+    // A body that runs past the size its manifest gives is wrong whatever its digest, so it is not fetched on. The
+    // manifest gives every size, so one of 0, or below, stands for an empty file rather than for one of any size.
+    auto request = std::make_unique<Download>(url, HttpHeaders{},
+                                              static_cast<std::size_t>(std::max<std::int64_t>(_expectedAssetSize, 0)));
     co_yield DownloadStatus::CreateActive();
 
     float progress = 0;
