@@ -35,6 +35,9 @@ void UpdateData(std::string_view json);
 /// Starts again from the built-in defaults, which a text that is a JSON object replaces altogether.
 void Load(std::string fileContent);
 const std::string& FileContent();
+/// Throws, naming the file and why, when the data folder has a file that could not be read, whose keys are then left
+/// out.
+void CheckUsersFile();
 
 // Identity.
 std::string AppId();

@@ -74,6 +74,35 @@ TEST_F(BuildInfoTest, TheUsersFileIsMergedOverTheShippedOne) {
     EXPECT_EQ(AppFullLabel(), "Tarnwick-1.0.0+.1.main.unknown.LOCAL");
 }
 
+TEST_F(BuildInfoTest, TheUsersFileMayStartWithTheMarkOfUtf8ButIsOtherwiseReadAsStrictJson) {
+    const std::string backendOn = R"({"client.vendric.app.BackendCommunicationEnabled": true})";
+    Files::Write(dataFolder.Path() / "BuildInfo.json", "\xEF\xBB\xBF" + backendOn);
+    EXPECT_TRUE(BackendCommunicationEnabled());
+    EXPECT_NO_THROW(CheckUsersFile());
+
+    const std::pair<std::string, const char*> unreadable[] = {
+        {"\xFF\xFE{\0}\0", "UTF-16"},
+        {"\xFE\xFF\0{\0}", "UTF-16"},
+        {"", "it is empty"},
+        {"\xEF\xBB\xBF \n", "it is empty"},
+        {std::string(100'000, '[') + std::string(100'000, ']'), "nested too deeply"},
+        {backendOn + R"( {"client.vendric.app.Name": "Other"})", "expected end of input"},
+        {backendOn + " and more", "expected end of input"},
+        {R"(["client.vendric.app.BackendCommunicationEnabled"])", "it holds a list"},
+        {R"({"client.vendric.app.BackendCommunicationEnabled": true,})", "syntax error"},
+    };
+    for (const auto& [text, why] : unreadable) {
+        SCOPED_TRACE(why);
+        Files::Write(dataFolder.Path() / "BuildInfo.json", text);
+        RestartEngine();
+        EXPECT_FALSE(BackendCommunicationEnabled());
+        const std::string problem = (dataFolder.Path() / "BuildInfo.json").string() + " cannot be read: ";
+        EXPECT_THAT(CheckUsersFile,
+                    ThrowsMessage<std::runtime_error>(testing::AllOf(testing::StartsWith(problem), HasSubstr(why))));
+        ExpectProblem(problem);
+    }
+}
+
 TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDefaultTakesItsPlace) {
     const std::string gateway = "service.quillory-game-gateway.app.";
     EXPECT_EQ(SaveWithBackendDelayInMinutes(), 2);

@@ -140,11 +140,45 @@ TEST_F(ConfigStartupTest, ASettingOfNoUseInTheDataFolderIsLoggedAndTheGameStillR
     }
 }
 
-TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingTheFileAndTheKey) {
-    struct WatchedDevice : Device {
-        void ShowFatalError(const std::string& /*title*/, const std::string& text) override { fatalError = text; }
-        std::string fatalError;
+/// Keeps what the player would be told on quitting.
+struct WatchedDevice : Device {
+    void ShowFatalError(const std::string& /*title*/, const std::string& text) override { fatalError = text; }
+    std::string fatalError;
+};
+
+TEST_F(ConfigStartupTest, ABuildInfoInTheDataFolderThatCannotBeReadStopsTheStartNamingTheFileAndWhy) {
+    const std::string file = (dataFolder.Path() / "BuildInfo.json").string();
+    const std::string name = R"({"client.vendric.app.Name": "Harbour"})";
+    // The mark that some editors put before UTF-8 is read as nothing.
+    Files::Write(file, "\xEF\xBB\xBF" + name);
+    Start();
+    WaitForLandingMenu();
+    EXPECT_EQ(BuildInfo::AppName(), "Harbour");
+
+    const std::pair<std::string, const char*> unreadable[] = {
+        {"\xFF\xFE{\0}\0", "UTF-16"},
+        {"", "empty"},
+        {R"({"client.vendric.app.Name": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "nested too deeply"},
+        {name + R"({"client.vendric.app.BackendCommunicationEnabled": true})", "expected end of input"},
     };
+    for (const auto& [text, why] : unreadable) {
+        SCOPED_TRACE(why);
+        Files::Write(file, text);
+        const auto device = std::make_shared<WatchedDevice>();
+        // Started once the lines are announced, as the start stops at its first step.
+        Start([&] { Engine::Provide<Device>(device); });
+        game->Logs().Expect(file + " cannot be read");
+        StartGame();
+        EXPECT_THAT([&] { WaitForLandingMenu(); },
+                    testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+        EXPECT_THAT(device->fatalError, testing::StartsWith(file + " cannot be read: "));
+        EXPECT_THAT(device->fatalError, testing::HasSubstr(why));
+        game->Logs().CheckExpectations();
+    }
+}
+
+TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingTheFileAndTheKey) {
     const std::string gateway = "service.quillory-game-gateway.app.";
     for (const char* needed : {"data.default.ConnectTimeoutMs", "data.default.CertificatePinningInfo"}) {
         SCOPED_TRACE(needed);

@@ -10,6 +10,7 @@
 #include "case/dialogs/load_dialog_commands.h"
 #include "case/lifecycle/case_defaults_commands.h"
 #include "config/build/build_tooling.h"
+#include "config/build/users_file_check.h"
 #include "config/game/load_config_commands.h"
 #include "config/static_data/load_static_data_command.h"
 #include "config/tables/load_table_commands.h"
@@ -34,7 +35,8 @@ namespace tarnwick {
 void BindStartupChains(CommandBinder& commands) {
     Chain& start = commands.Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>();
     start
-        .To<ClearAssetBundlesCacheCommand,
+        .To<CheckUsersBuildInfoCommand,
+            ClearAssetBundlesCacheCommand,
             ConfigureContentServicesCommand,
             InitializeContentManagerCommand,
             LoadUpdaterLocalizationCommand>();

@@ -16,6 +16,16 @@ namespace {
 
 constexpr const char* kFileName = "BuildInfo.json";
 
+/// Names a value's kind but not the value, which may be a secret.
+std::string_view KindOf(const Json& value) {
+    return value.IsNull()     ? "null"
+           : value.IsBool()   ? "true or false"
+           : value.IsNumber() ? "a number"
+           : value.IsString() ? "a text"
+           : value.IsArray()  ? "a list"
+                              : "an object";
+}
+
 /// The keys of one run.
 struct Store {
     explicit Store(std::string text) : fileContent(std::move(text)) {
@@ -30,12 +40,36 @@ struct Store {
     static std::shared_ptr<Store> CreateDefault() {
         auto store = std::make_shared<Store>(ReadResource());
         const auto userFile = Engine::Options().dataFolder / kFileName;
-        Guarded(userFile.string(), [&] {
+        try {
             if (const auto text = Files::Read(userFile)) {
-                store->Merge(CreateFromJson(*text));
+                store->Merge(ReadUsersFile(*text));
             }
-        });
+        } catch (const std::exception& error) {
+            store->usersFileProblem = fmt::format("{0} cannot be read: {1}", userFile.string(), error.what());
+            Log::Error("{}", store->usersFileProblem);
+        }
         return store;
+    }
+
+    /// The user's own file is read as strictly as JSON is written, since what it holds may switch on the backend: a
+    /// file that a forgiving reading took for nothing, or for less than it holds, would go unnoticed. Only the mark
+    /// that some editors put before UTF-8 is read as nothing.
+    static Json::Object ReadUsersFile(std::string_view text) {
+        constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+        if (text.starts_with(kUtf8Mark)) {
+            text.remove_prefix(kUtf8Mark.size());
+        }
+        if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+            throw std::runtime_error("it is written in UTF-16, and must be UTF-8");
+        }
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+            throw std::runtime_error("it is empty, and must hold an object");
+        }
+        Json json = Json::Parse(text);
+        if (!json.IsObject()) {
+            throw std::runtime_error(fmt::format("it holds {0}, and must hold an object", KindOf(json)));
+        }
+        return std::move(json.Members());
     }
 
     void Merge(const Json::Object& values) {
@@ -73,20 +107,12 @@ struct Store {
     Json::Object shipped;
     /// The keys whose value of the wrong kind has been logged.
     std::set<std::string> misfits;
+    /// Why the data folder's file was left out; empty when there is none or it was read.
+    std::string usersFileProblem;
 };
 
 const Json* Find(const std::string& key) {
     return Engine::Get<Store>().data.Find(key);
-}
-
-/// Names a value's kind but not the value, which may be a secret.
-std::string_view KindOf(const Json& value) {
-    return value.IsNull()     ? "null"
-           : value.IsBool()   ? "true or false"
-           : value.IsNumber() ? "a number"
-           : value.IsString() ? "a text"
-           : value.IsArray()  ? "a list"
-                              : "an object";
 }
 
 /// The key's value if it is of the wanted kind. One of another kind is logged, once a run, and the shipped value
@@ -208,6 +234,12 @@ void Load(std::string fileContent) {
 
 const std::string& FileContent() {
     return Engine::Get<Store>().fileContent;
+}
+
+void CheckUsersFile() {
+    if (const std::string& problem = Engine::Get<Store>().usersFileProblem; !problem.empty()) {
+        throw std::runtime_error(problem);
+    }
 }
 
 std::string detail::PlatformString(const std::string& key) {
