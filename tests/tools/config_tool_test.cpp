@@ -127,7 +127,7 @@ TEST_F(ConfigToolTest, DeleteTakesOnlyAPlainNameAndRemovesWhatTheWriterMade) {
 
     EXPECT_TRUE(reader.Delete("Ferry"));
     EXPECT_FALSE(fs::exists(paths.GameConfigOutputFolder / "Ferry.json"));
-    EXPECT_FALSE(fs::exists(paths.ClassOutputFolder / "ferry_vo.h"));
+    EXPECT_FALSE(fs::exists(paths.ClassOutputFolder)) << "the last value object takes its folder along";
     EXPECT_TRUE(fs::exists(project / "keep.json"));
     EXPECT_FALSE(reader.Delete("Ferry"));
 }
@@ -163,9 +163,10 @@ TEST_F(ConfigToolTest, DeleteChecksFirstAndLeavesAllButTheConfigurationsThatTheW
     EXPECT_EQ(reader.DeletionProblem("Ferry"), "");
     EXPECT_TRUE(reader.Delete("Ferry"));
     EXPECT_FALSE(fs::exists(paths.ClassOutputFolder / "ferry_vo.h"));
+    EXPECT_TRUE(fs::exists(paths.ClassOutputFolder / "torn_vo.h"));
 }
 
-TEST_F(ConfigToolTest, IdsThatAreNoIdentifiersAreRefusedAndNothingIsWritten) {
+TEST_F(ConfigToolTest, IdsThatTheWrittenHeaderCannotHoldAreRefusedAndNothingIsWritten) {
     using enum GameConfigPropertyType;
     const auto withProperty = [](std::string id) {
         GameConfig config = Config("Boat", Int, "1");
@@ -186,6 +187,23 @@ TEST_F(ConfigToolTest, IdsThatAreNoIdentifiersAreRefusedAndNothingIsWritten) {
         {withProperty("2nd"), "the property id \"2nd\""},
         {withProperty("top-speed"), "the property id \"top-speed\""},
         {withProperty(""), "the property id \"\""},
+        // Names that are identifiers, but not of a member that the written header can hold.
+        {withProperty("class"), "the property id \"class\" is a word that C++ keeps"},
+        {withProperty("int"), "the property id \"int\" is a word that C++ keeps"},
+        {withProperty("and"), "the property id \"and\" is a word that C++ keeps"},
+        {withProperty("NULL"), "the property id \"NULL\" is a word that C++ keeps"},
+        {withProperty("high__water"), "the property id \"high__water\" is a word that C++ keeps"},
+        {withProperty("_Speed"), "the property id \"_Speed\" is a word that C++ keeps"},
+        {withProperty("Id"), "the property id \"Id\" is taken by the value object BoatVO"},
+        {withProperty("Describe"), "the property id \"Describe\" is taken"},
+        {withProperty("fields"), "the property id \"fields\" is taken"},
+        {withProperty("BoatVO"), "the property id \"BoatVO\" is taken"},
+        {[&] {
+             GameConfig twice = Config("Boat", Int, "1");
+             twice.ConfigProperties.push_back(twice.ConfigProperties[0]);
+             return twice;
+         }(),
+         "the property id \"Speed\" is given twice"},
     };
     for (auto [config, problem] : rows) {
         GameConfigValidator validator(&config);
@@ -196,8 +214,10 @@ TEST_F(ConfigToolTest, IdsThatAreNoIdentifiersAreRefusedAndNothingIsWritten) {
     EXPECT_THAT(Files(), testing::ElementsAre(fs::path("assets"), "assets/config", "assets/config/included",
                                               "assets/config/included/staticdata_assets"));
 
-    GameConfig underscored = withProperty("high_water");
-    EXPECT_TRUE(GameConfigValidator(&underscored).Validate());
+    for (const char* fine : {"high_water", "_speed", "Class", "override", "Ids"}) {
+        GameConfig config = withProperty(fine);
+        EXPECT_TRUE(GameConfigValidator(&config).Validate()) << fine;
+    }
 }
 
 TEST_F(ConfigToolTest, AFileThatCannotBeReadIsNamedAndTheOthersAreStillListedAndRead) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "engine/platform/files.h"
 #include "engine/reflect/fields.h"
@@ -158,7 +159,14 @@ bool GameConfigReader::Delete(std::string_view configName) const {
     if (!DeletionProblem(configName).empty()) {
         return false;
     }
-    return fs::remove(DocumentPath(configName)) && fs::remove(ValueObjectPath(configName));
+    if (!fs::remove(DocumentPath(configName)) || !fs::remove(ValueObjectPath(configName))) {
+        return false;
+    }
+    // The writer makes the value objects' folder when it writes the first; the last to go takes it along.
+    if (std::error_code ignored; fs::is_empty(_paths.ClassOutputFolder, ignored)) {
+        fs::remove(_paths.ClassOutputFolder, ignored);
+    }
+    return true;
 }
 
 fs::path GameConfigReader::DocumentPath(std::string_view configName) const {
@@ -178,6 +186,47 @@ bool IsIdentifier(std::string_view name) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
     const auto isLetterOrDigit = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); };
     return !name.empty() && isLetter(name.front()) && std::ranges::all_of(name.substr(1), isLetterOrDigit);
+}
+
+std::string PropertyIdsProblem(const GameConfig& config) {
+    // Alternative tokens included, and the macros of the standard library that a member's name would expand into.
+    static const std::set<std::string_view> kReserved{
+        "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+        "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+        "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+        "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+        "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+        "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+        "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+        "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+        "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+        "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+        "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+        "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+        "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+        "xor_eq",      "NULL",      "EOF",        "errno"};
+    // The writer's own member, its method and what that names, and the class itself.
+    const std::string className = config.Id + "VO";
+    const std::set<std::string_view> kOwn{"Id", "Describe", "Fields", "fields", className};
+    std::set<std::string_view> seen;
+    for (const GameConfigProperty& property : config.ConfigProperties) {
+        const std::string_view id = property.Id;
+        if (!IsIdentifier(id)) {
+            return fmt::format(
+                "the property id \"{}\" must be letters, digits and underscores, and not begin with a digit", id);
+        }
+        if (kReserved.contains(id) || id.find("__") != std::string_view::npos ||
+            (id.size() > 1 && id[0] == '_' && id[1] >= 'A' && id[1] <= 'Z')) {
+            return fmt::format("the property id \"{}\" is a word that C++ keeps for itself", id);
+        }
+        if (kOwn.contains(id)) {
+            return fmt::format("the property id \"{}\" is taken by the value object {} itself", id, className);
+        }
+        if (!seen.insert(id).second) {
+            return fmt::format("the property id \"{}\" is given twice", id);
+        }
+    }
+    return {};
 }
 
 }  // namespace tarnwick::tools

@@ -112,7 +112,7 @@ public:
     /// hand. Empty when it can go.
     std::string DeletionProblem(std::string_view configName) const;
     /// Removes the document and the value object that the writer made for it, or nothing when there is a
-    /// `DeletionProblem`. Answers whether both went.
+    /// `DeletionProblem`, and the value objects' folder too once it holds no other. Answers whether both went.
     bool Delete(std::string_view configName) const;
 
 private:
@@ -197,5 +197,9 @@ bool IsPlainFileName(std::string_view name);
 /// Whether a name can stand for a class or a member in the written C++: an ASCII letter or an underscore, then only
 /// letters, digits and underscores.
 bool IsIdentifier(std::string_view name);
+/// Why the properties of a configuration cannot be members of its written value object, or empty when they can: an id
+/// that is no identifier, a word of C++ or a name that the implementation keeps, one that the value object gives its
+/// own members, or one that two properties share.
+std::string PropertyIdsProblem(const GameConfig& config);
 
 }  // namespace tarnwick::tools

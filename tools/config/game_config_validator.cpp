@@ -54,12 +54,12 @@ bool GameConfigValidator::Validate() {
     }
     _configPropertiesValid = true;
     _configOverridesValid = true;
+    if (std::string problem = PropertyIdsProblem(*_config); !problem.empty()) {
+        _configPropertiesValid = false;
+        _problem = std::move(problem);
+    }
     for (GameConfigProperty& property : _config->ConfigProperties) {
-        if (!IsIdentifier(property.Id)) {
-            _configPropertiesValid = false;
-            _problem = fmt::format(
-                "the property id \"{}\" must be letters, digits and underscores, and not begin with a digit",
-                property.Id);
+        if (!_configPropertiesValid) {
             break;
         }
         if (!Converts(property.Value, property.Type)) {

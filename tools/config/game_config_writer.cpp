@@ -106,8 +106,8 @@ void GameConfigWriter::Write(const GameConfig& gameConfig) {
         }
     };
     refuse("id", gameConfig.Id);
-    for (const GameConfigProperty& property : gameConfig.ConfigProperties) {
-        refuse("property id", property.Id);
+    if (const std::string problem = PropertyIdsProblem(gameConfig); !problem.empty()) {
+        throw std::invalid_argument(fmt::format("the value object cannot be written: {}", problem));
     }
     _gameConfig = gameConfig;
     CreateClass();
