@@ -383,6 +383,8 @@ TEST_F(SaveFiles, NumbersNoSaveOfTheGameHoldsLoadWithinTheirRange) {
     Json profile = ReadGzipped(Keys().Profile);
     profile["properties"]["c"]["0"] = std::int64_t{-1000};
     profile["properties"]["c"]["1"] = std::int64_t{7};
+    profile["properties"]["c"]["2"] = 1e300;
+    profile["properties"]["c"]["8"] = std::int64_t{1} << 31;
     // The stamp of one save a second since the stars were young.
     const Json inventory = ReadGzipped(Keys().Inventory);
     for (auto [key, json] : {std::pair(Keys().Profile, profile), std::pair(Keys().Inventory, inventory)}) {
@@ -393,6 +395,8 @@ TEST_F(SaveFiles, NumbersNoSaveOfTheGameHoldsLoadWithinTheirRange) {
     RestartAndPlay();
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 0);
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Hard), 7);
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Stars), std::numeric_limits<int>::max());
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::BoosterSlowdown), std::numeric_limits<int>::max());
     EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("below 0")));
     Advance(6);
     Save();

@@ -54,6 +54,18 @@ T ReadFloating(const Json& json, double value) {
     return static_cast<T>(std::clamp(value, -kLargest, kLargest));
 }
 
+/// The whole part of a number, or the nearest 64-bit integer to a number beyond them all.
+std::int64_t TowardZero(const Json& json, double value) {
+    if (std::isnan(value)) {
+        throw json.Mismatch("an integer");
+    }
+    constexpr double kBeyond = 0x1p63;
+    if (value >= kBeyond) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return value < -kBeyond ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(value);
+}
+
 double ReadDouble(const Json& json) {
     const auto parsed = json.IsString() ? detail::ParseWhole<double>(json.AsString()) : std::nullopt;
     return parsed ? *parsed : json.AsDouble();
@@ -149,13 +161,22 @@ template struct CompiledCodec<Color>;
 
 namespace detail {
 
-std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest) {
+std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, bool isExact) {
     const auto parsed = json.IsString() ? ParseWhole<std::int64_t>(json.AsString()) : std::nullopt;
-    const std::int64_t value = parsed ? *parsed : json.AsInt64();
-    if (value < lowest || std::cmp_greater(value, highest)) {
+    std::int64_t value = 0;
+    if (parsed) {
+        value = *parsed;
+    } else if (isExact || !json.IsNumber() || json.IsInteger()) {
+        value = json.AsInt64();
+    } else {
+        value = TowardZero(json, json.AsDouble());
+    }
+    const auto top =
+        static_cast<std::int64_t>(std::min<std::uint64_t>(highest, std::numeric_limits<std::int64_t>::max()));
+    if (isExact && (value < lowest || value > top)) {
         throw json.Mismatch(fmt::format("an integer from {} to {}", lowest, highest));
     }
-    return value;
+    return std::clamp(value, lowest, top);
 }
 
 std::int64_t ReadEnum(const Json& json, const EnumNames& names) {

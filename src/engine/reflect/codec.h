@@ -69,7 +69,9 @@ struct Codec<Json> : CompiledCodec<Json> {
 
 namespace detail {
 
-std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest);
+/// An integer from `lowest` to `highest`. Unless `isExact`, a fraction is read toward zero, and a number beyond them
+/// as the nearest of them: a save that no version of the game wrote keeps the rest of its values.
+std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, bool isExact);
 std::int64_t ReadEnum(const Json& json, const EnumNames& names);
 [[noreturn]] void ThrowTypeNeeded(const std::type_info& declared);
 
@@ -89,8 +91,9 @@ concept Sequence = !Map<T> && !Described<T> && requires(T& items) {
 
 template <std::integral T>
 struct Codec<T> {
-    static void Read(T& value, const Json& json, JsonReader&) {
-        value = static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    static void Read(T& value, const Json& json, JsonReader& reader) {
+        value = static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
+                                                   reader.Dialect().Strict));
     }
     static Json Write(T value, JsonWriter&) { return value; }
 };

@@ -41,6 +41,23 @@ struct Purse {
     }
 };
 
+/// Integers of the widths that saved records use.
+struct Tally {
+    int score = 0;
+    std::int64_t stamp = 0;
+    unsigned count = 0;
+    short step = 0;
+    std::uint8_t grade = 0;
+
+    void Describe(Fields& fields) {
+        fields.Add("score", score);
+        fields.Add("stamp", stamp);
+        fields.Add("count", count);
+        fields.Add("step", step);
+        fields.Add("grade", grade);
+    }
+};
+
 using FieldsTest = EngineTest;
 
 TEST(JsonTest, KeepsOrderAndKindsOfNumbers) {
@@ -221,6 +238,56 @@ TEST_F(FieldsTest, ANumberBeyondItsTypeIsReadAtTheLimitAndWrittenSoThatItReadsBa
     EXPECT_EQ(Json::Parse(Json(std::numeric_limits<double>::infinity()).Dump()).AsDouble(),
               std::numeric_limits<double>::max());
     EXPECT_THROW(Json(std::nan("")).Dump(), JsonError);
+}
+
+TEST_F(FieldsTest, AnIntegerBeyondItsMemberIsReadAsTheNearestItHoldsAndAFractionTowardZero) {
+    constexpr std::int64_t kInt = std::numeric_limits<int>::max();
+    constexpr std::int64_t kInt64 = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kUnsigned = std::numeric_limits<unsigned>::max();
+    const std::tuple<const char*, const char*, std::int64_t> cases[] = {
+        {"score", "2147483647", kInt},  // exact at the top
+        {"score", "2147483648", kInt},
+        {"score", "-2147483649", -kInt - 1},
+        {"score", "53900.5", 53900},
+        {"score", "-53900.9", -53900},
+        {"score", "1e300", kInt},
+        {"score", "-1e300", -kInt - 1},
+        {"score", "\"2147483648\"", kInt},                     // as text
+        {"stamp", "9007199254740993", 9'007'199'254'740'993},  // exact beyond what a double holds
+        {"stamp", "9223372036854775807", kInt64},
+        {"stamp", "18446744073709551616", kInt64},
+        {"stamp", "-9.99", -9},
+        {"stamp", "-1e300", -kInt64 - 1},
+        {"count", "-1", 0},
+        {"count", "-0.5", 0},
+        {"count", "4294967296", kUnsigned},
+        {"count", "4294967295.5", kUnsigned},
+        {"step", "32768", 32767},
+        {"step", "-40000", -32768},
+        {"step", "-1.5", -1},
+        {"grade", "256", 255},
+        {"grade", "-3", 0},
+        {"grade", "200.7", 200},
+    };
+    for (const auto& [member, number, expected] : cases) {
+        const std::string text = fmt::format(R"({{"{}": {}}})", member, number);
+        SCOPED_TRACE(text);
+        Tally tally = FromJsonText<Tally>(text);
+        EXPECT_EQ(Fields::Of(tally).At(member).Get(), expected);
+        Tally again = FromJsonText<Tally>(ToJsonText(tally));
+        EXPECT_EQ(Fields::Of(again).At(member).Get(), expected) << "written so that it reads back the same";
+    }
+    Tally tally;
+    Fields::Of(tally).At("score").Set(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(tally.score, -kInt - 1);
+
+    // What is no number keeps its error.
+    for (const char* text : {R"({"score": "53900.5"})", R"({"score": "many"})", R"({"count": true})",
+                             R"({"step": null})", R"({"grade": [1]})"}) {
+        EXPECT_THAT([&] { FromJsonText<Tally>(text); }, ThrowsMessage<JsonError>(HasSubstr("expected an integer")))
+            << text;
+    }
+    EXPECT_THROW(Fields::Of(tally).At("score").Set(std::nan("")), JsonError);
 }
 
 TEST_F(FieldsTest, FieldsAreReachedByName) {
