@@ -26,6 +26,11 @@ SaveProblem SaveProblemOf(const Error& error) {
             case EACCES:
             case EPERM:
             case EROFS: return SaveProblem::NoPermission;
+            // What stands in a save's place is no file that the game wrote: a folder, a pipe, a device or a file of
+            // more than a save may hold.
+            case EISDIR:
+            case EINVAL:
+            case EFBIG: return SaveProblem::Damaged;
             default: break;
         }
     } catch (const DecodeError&) {

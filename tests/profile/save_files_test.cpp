@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "frame/time/time_utils.h"
@@ -5,6 +7,7 @@
 #include "profile/profile_fixture.h"
 #include "profile/reset_player_commands.h"
 #include "profile/saving/save_profile_commands.h"
+#include "support/deadline.h"
 #include "support/power_cut.h"
 
 namespace tarnwick {
@@ -420,14 +423,43 @@ TEST_F(SaveFiles, ASaveRestoresFilesThatWereLostOrDamagedDuringPlay) {
 }
 
 TEST_F(SaveFiles, AFileThatCannotBeOpenedFailsThePlayRatherThanStartingAfresh) {
+    namespace fs = std::filesystem;
+    std::vector<SaveProblem> failures;
+    Get<InitializePlayerProfileFailedSignal>().Add([&](SaveProblem problem) { failures.push_back(problem); });
     PlayAndSave(5);
-    const std::filesystem::path inventory = SaveFolder::ProfileSaveFolderPath() / Keys().Inventory;
-    std::filesystem::remove(inventory);
-    std::filesystem::create_directory(inventory);
-
-    EXPECT_FALSE(Play().IsResolved());
-    ExpectProblem("Cannot read a save file");
-    EXPECT_EQ(ReadGzipped(Keys().Profile)["properties"]["cL"], 5);
+    const auto sound = SavedFiles();
+    const std::pair<const char*, std::function<void(const fs::path&)>> replacements[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a pipe that nobody writes", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a device without end", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"plain text beyond what a save holds",
+         [](const fs::path& path) {
+             Files::Write(path, "");
+             fs::resize_file(path, kMaxGunzippedBytes + 1);
+         }},
+    };
+    for (const std::string& key : {Keys().Profile, Keys().Inventory}) {
+        const fs::path path = SaveFolder::ProfileSaveFolderPath() / key;
+        for (const auto& [what, replace] : replacements) {
+            SCOPED_TRACE(testing::Message() << key << " as " << what);
+            fs::remove(path);
+            replace(path);
+            const fs::file_type type = fs::symlink_status(path).type();
+            {
+                const Deadline deadline(std::chrono::seconds(60), "reading a save that is a pipe");
+                EXPECT_FALSE(Play().IsResolved());
+            }
+            ExpectProblem("Cannot read a save file");
+            EXPECT_THAT(failures, testing::ElementsAre(SaveProblem::Damaged));
+            failures.clear();
+            EXPECT_EQ(fs::symlink_status(path).type(), type) << "the file is kept where it is";
+            fs::remove_all(path);
+            SaveFolder::Write({{key, sound.at(key)}});
+            EXPECT_EQ(SavedFiles(), sound) << "nothing else was changed or set aside";
+        }
+    }
+    RestartAndPlay();
+    EXPECT_EQ(Player().Properties().CurrentLevel, 5);
 }
 
 TEST_F(SaveFiles, ASocialIdCannotSteerThePath) {

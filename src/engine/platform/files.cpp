@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -70,18 +71,29 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> Files::Read(const fs::path& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxBytes) {
+    // Without waiting for a writer, so that a pipe is refused below rather than waited for.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         Fail("cannot open", path, errno);
     }
+    struct stat status {};
+    Perform("cannot read", path, [&] { return ::fstat(file.Get(), &status); });
+    if (!S_ISREG(status.st_mode)) {
+        Fail("cannot read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    }
+    // A regular file is then read as any other, for a file system that would answer "try again".
+    Perform("cannot read", path, [&] { return ::fcntl(file.Get(), F_SETFL, 0); });
     std::string bytes;
     std::array<char, 65536> buffer;
     while (const auto count =
                Perform("cannot read", path, [&] { return ::read(file.Get(), buffer.data(), buffer.size()); })) {
+        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
+            Fail("cannot read", path, EFBIG);
+        }
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
     return bytes;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,10 @@ enum class FileAccess { Default, OwnerOnly };
 /// Whole-file input and output, usable from any thread. Failures throw std::filesystem::filesystem_error.
 namespace Files {
 
-/// The file's bytes, or nothing when there is no such file.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// The file's bytes, or nothing when there is no such file. Only a regular file, or a link to one, is read, since a
+/// pipe or a device may never answer or never end: anything else throws, and so does a file of more than `maxBytes`.
+std::optional<std::string> Read(const std::filesystem::path& path,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// Replaces the file so that a crash leaves either its old or its new content. The folder must exist.
 void Write(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Default);

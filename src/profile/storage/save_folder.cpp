@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 
 namespace tarnwick {
@@ -16,6 +17,9 @@ fs::path PathOf(const std::string& key) {
     }
     return SaveFolder::ProfileSaveFolderPath() / key;
 }
+
+/// A save is a gzip stream of what may unpack to at most this, or that text itself.
+constexpr std::size_t kLargestSaveFile = kMaxGunzippedBytes;
 
 template <class Operation>
 auto WithoutFileNames(const char* what, Operation operation) {
@@ -56,7 +60,7 @@ std::string SaveFolder::LastSavedGuestId() {
 }
 
 std::optional<std::string> SaveFolder::Read(const std::string& key) {
-    return WithoutFileNames("Cannot read a save file", [&] { return Files::Read(PathOf(key)); });
+    return WithoutFileNames("Cannot read a save file", [&] { return Files::Read(PathOf(key), kLargestSaveFile); });
 }
 
 void SaveFolder::Write(const std::vector<SaveFile>& files) {
@@ -86,13 +90,13 @@ bool SaveFolder::SetAside(const std::string& key) {
 
 bool SaveFolder::KeepNewerCopy(const std::string& key) {
     return WithoutFileNames("Cannot keep a copy of a save file", [&] {
-        const auto bytes = Files::Read(PathOf(key));
+        const auto bytes = Files::Read(PathOf(key), kLargestSaveFile);
         if (!bytes) {
             return false;
         }
         for (int number = 1;; ++number) {
             const fs::path copy = PathOf(key + ".newer" + std::to_string(number));
-            const auto kept = Files::Read(copy);
+            const auto kept = Files::Read(copy, kLargestSaveFile);
             if (!kept) {
                 Files::Write(copy, *bytes, FileAccess::OwnerOnly);
                 return true;

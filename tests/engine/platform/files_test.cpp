@@ -1,6 +1,9 @@
 #include "engine/platform/files.h"
 
+#include <sys/stat.h>
+
 #include "engine/platform/data_folder.h"
+#include "support/deadline.h"
 #include "support/engine_test.h"
 #include "support/power_cut.h"
 
@@ -91,6 +94,32 @@ TEST_F(FilesTest, OwnerOnlyHoldsDespiteWhatACrashLeftBehind) {
 TEST_F(FilesTest, OnlyAMissingFileReadsAsNothing) {
     EXPECT_EQ(Files::Read(first), std::nullopt);
     EXPECT_THROW(Files::Read(folder.Path()), fs::filesystem_error);
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReadAndNoFurtherThanItsLimit) {
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path linked = folder.Path() / "linked";
+    fs::create_symlink(first, linked);
+    Files::Write(first, "12345");
+    {
+        const Deadline deadline(std::chrono::seconds(20), "waiting for a pipe's writer");
+        for (const fs::path& path : {pipe, folder.Path()}) {
+            EXPECT_THROW(Files::Read(path), fs::filesystem_error) << path;
+        }
+    }
+    for (const char* device : {"/dev/null", "/dev/zero"}) {
+        fs::remove(second);
+        fs::create_symlink(device, second);
+        EXPECT_THAT([&] { Files::Read(second, 1 << 20); },
+                    testing::Throws<fs::filesystem_error>(testing::Property(
+                        &fs::filesystem_error::code, std::make_error_code(std::errc::invalid_argument))))
+            << device;
+    }
+    EXPECT_EQ(Files::Read(linked, 5), "12345");
+    EXPECT_THAT([&] { Files::Read(linked, 4); },
+                testing::Throws<fs::filesystem_error>(
+                    testing::Property(&fs::filesystem_error::code, std::make_error_code(std::errc::file_too_large))));
 }
 
 TEST_F(FilesTest, SettingAsideNeverOverwrites) {
