@@ -9,6 +9,7 @@
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_merge.h"
+#include "profile/storage/save_folder.h"
 
 namespace tarnwick {
 
@@ -166,7 +167,7 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
     if (accountTypesCount && ProfileMerge::MustKeepRemote(local, remote)) {
         _logger->LogDebug(
             "Merge not authorized with remote facebook account contains progression and local guest account");
-        FinishInitialization(Adopt(remote), PendrelUnmerged);
+        FinishInitialization(Adopt(local, remote), PendrelUnmerged);
     } else if (accountTypesCount && ProfileMerge::MustKeepLocal(local, remote)) {
         _logger->LogDebug(
             "Merge not authorized with local facebook account contains progression and remote guest account");
@@ -175,7 +176,7 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
         MergePlayerProfileFromInitialization(local, remote);
     } else {
         _logger->LogInfo("PendrelUnmerged");
-        InitPlayerProfileResponse chosen = Adopt(remote);
+        InitPlayerProfileResponse chosen = Adopt(local, remote);
         ProfileMerge::MergeTransactionsEntry(chosen, local, *_playerProgressionService);
         FinishInitialization(std::move(chosen), PendrelUnmerged);
     }
@@ -197,12 +198,26 @@ void PlayerService::LogCopies(const InitPlayerProfileResponse& local, const Init
     log("olive", "Local", "localXp", local);
 }
 
-InitPlayerProfileResponse PlayerService::Adopt(InitPlayerProfileResponse remote) {
+InitPlayerProfileResponse PlayerService::Adopt(const InitPlayerProfileResponse& local,
+                                               InitPlayerProfileResponse remote) {
+    KeepDeviceCopy(local, remote);
     // The next save tells the backend of the new format, so the re-encoded entries must travel with it.
     const std::vector<int> upgraded =
         _playerProgressionService->UpgradeFormat(remote.Inventory, remote.Profile->Properties);
     _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(upgraded.begin(), upgraded.end());
     return remote;
+}
+
+void PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote) {
+    const bool holdsProgress = local.Profile->Properties.Balance(CurrencyType::Xp) > 0 || !local.Inventory.empty();
+    if (!holdsProgress || !(ProfileMerge::IsAhead(local, remote) || ProfileMerge::IsAhead(remote, local))) {
+        return;
+    }
+    const PlayerKeys keys(_playerModel->PlayerId());
+    const bool inventoryKept = SaveFolder::KeepCopy(keys.Inventory, "device");
+    if (SaveFolder::KeepCopy(keys.Profile, "device") || inventoryKept) {
+        _logger->LogInfo("The server's copy of the player replaces the device's, whose files are kept as \".device\"");
+    }
 }
 
 void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileResponse local,

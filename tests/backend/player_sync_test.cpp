@@ -4,6 +4,7 @@
 #include "backend/gateway_fixture.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
+#include "engine/platform/files.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
@@ -60,6 +61,11 @@ protected:
         game->Logs().Allow("OnSavePlayerProfileFailed");
     }
 
+    /// The bytes of one of the player's files in the save folder, such as "PlayerProfile".
+    std::optional<std::string> SaveFile(const std::string& record, const std::string& suffix = "") {
+        return Files::Read(dataFolder.Path() / "Save" / (record + "_" + Player().GuestDeviceIdentifier() + suffix));
+    }
+
     Json GatewayXp() const { return gateway->Player()["profile"]["properties"]["c"]["Xp"]; }
     void SetGatewayXp(int xp) {
         Json player = gateway->Player();
@@ -110,7 +116,7 @@ TEST_F(PlayerSyncTest, AGatewayNamedOnlyAmongItsCertificatesDnsNamesIsTrusted) {
 TEST_F(PlayerSyncTest, OfflineProgressWinsTheMergeAndIsUploaded) {
     ProgressOffline(5, "offline");
     OpenGateway();
-    SetGatewayXp(4);
+    gateway->SetPlayer(Json::Parse(R"({"profile": {"properties": {"v": 3, "c": {"Xp": 4}}}, "inventory": []})"));
     SignInAndUpload();
 
     EXPECT_EQ(Xp(), 5);
@@ -120,6 +126,8 @@ TEST_F(PlayerSyncTest, OfflineProgressWinsTheMergeAndIsUploaded) {
 
 TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     ProgressOffline(5, "offline");
+    const auto profile = SaveFile("PlayerProfile");
+    const auto inventory = SaveFile("PlayerInventory");
     OpenGateway();
     gateway->SetPlayer(Json::Parse(R"({
         "profile": {"properties": {"v": 3, "c": {"Xp": 6}, "pFT": "PlainText"}},
@@ -130,6 +138,17 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     EXPECT_EQ(Xp(), 6);
     EXPECT_EQ(Notes(), "other");
     EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+    // The device's progress is kept before a save replaces it.
+    EXPECT_EQ(SaveFile("PlayerProfile", ".device1"), profile);
+    EXPECT_EQ(SaveFile("PlayerInventory", ".device1"), inventory);
+
+    // Not again once the device holds the same save.
+    Progress(7, "other");
+    SaveToGateway(kSaved);
+    game.reset();
+    BootAndSignIn();
+    EXPECT_EQ(Xp(), 7);
+    EXPECT_FALSE(SaveFile("PlayerProfile", ".device2"));
 }
 
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
@@ -274,12 +293,46 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEveryBadAnswer) {
         {Reply(200, "{" + account + "}"), "(200) The answer lacks"},
         {Reply(200, R"({"account": {"token": null}, "profile": {"properties": {}}})"), "(200) The answer lacks"},
     };
-    for (const auto& [answer, error] : answers) {
+    // Such a copy would win the merge, and be saved over the device's progress.
+    const std::pair<const char*, const char*> hollowCopies[] = {
+        {R"("profile": {"properties": {"c": {"4": 999999999}}}, "inventory": [])", "lacks its version or its balances"},
+        {R"("profile": {"properties": {"v": null, "c": {"4": 999999999}}}, "inventory": [])",
+         "lacks its version or its balances"},
+        {R"("profile": {"properties": {"v": 3, "c": {"4": 999999999}}}, "inventory": [null])",
+         "holds a null in its inventory"},
+        {R"("profile": {"properties": {"v": 3, "c": {"4": 999999999}}})", "lacks its inventory"},
+    };
+    std::vector<std::pair<LoopbackServer::Handler, std::string>> cases(std::begin(answers), std::end(answers));
+    for (const auto& [copy, flaw] : hollowCopies) {
+        cases.emplace_back(Reply(200, fmt::format("{{{}, {}}}", account, copy)),
+                           fmt::format("(200) The server's copy of the player {}", flaw));
+    }
+    const auto profile = SaveFile("PlayerProfile");
+    for (const auto& [answer, error] : cases) {
         SCOPED_TRACE(error);
         gateway->Intercept(kSignIn, answer);
         ExpectOfflineSignIn({error});
         EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+        EXPECT_EQ(SaveFile("PlayerProfile"), profile);
     }
+}
+
+TEST_F(PlayerSyncTest, AHollowCopyFromTheGatewayLeavesANewPlayerSound) {
+    OpenGateway();
+    gateway->Intercept(kSignIn, Reply(200, fmt::format(R"({{"account": {{"token": "{}0"}}, "inventory": [],
+                                                           "profile": {{"properties": {{"c": {{"4": 99}}}}}}}})",
+                                                       FakeGateway::kTokenPrefix)));
+    announced = {"(200) The server's copy of the player lacks its version or its balances"};
+    BootAndSignIn();
+    EXPECT_EQ(Xp(), 0);
+    Progress(1, "mine");
+    game.reset();
+
+    // The files that the device saved read back whole.
+    announced.clear();
+    BootAndSignIn();
+    EXPECT_EQ(Notes(), "mine");
+    EXPECT_FALSE(SaveFile("PlayerProfile", ".damaged1"));
 }
 
 TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {

@@ -1,9 +1,55 @@
 #include "backend/player/backend_player_data_strategy.h"
 
+#include <algorithm>
+
 #include "backend/client/backend_promise.h"
 #include "backend/player/backend_request.h"
 
 namespace tarnwick {
+
+/// A sign-in answer, and what the player's copy in it lacks. That copy must hold what every save writes, as a save file
+/// on the device must: read as a player who has nothing, a hollow copy could win the merge and be saved over the
+/// device's files. A new player's copy has no properties at all, and loses the merge to any saved copy.
+struct SignInAnswer : InitPlayerProfileResponse {
+    /// Empty for a whole copy.
+    std::string Flaw;
+};
+
+template <>
+struct Codec<SignInAnswer> {
+    static void Read(SignInAnswer& answer, const Json& json, JsonReader& reader) {
+        answer.Flaw = FlawOf(json);
+        reader.Read<InitPlayerProfileResponse>(answer, json);
+    }
+
+private:
+    /// A null member is as good as none.
+    static bool Holds(const Json& object, std::string_view key) {
+        const Json* member = object.Find(key);
+        return member && !member->IsNull();
+    }
+
+    static std::string FlawOf(const Json& answer) {
+        if (!answer.IsObject()) {
+            return "";
+        }
+        const Json* profile = answer.Find("profile");
+        const Json* properties = profile && profile->IsObject() ? profile->Find("properties") : nullptr;
+        if (properties && properties->IsObject() && properties->Size() > 0 &&
+            !(Holds(*properties, "v") && Holds(*properties, "c"))) {
+            return "lacks its version or its balances";
+        }
+        const Json* inventory = answer.Find("inventory");
+        if (!inventory || !inventory->IsArray()) {
+            return "lacks its inventory";
+        }
+        if (std::ranges::any_of(inventory->Items(), &Json::IsNull)) {
+            return "holds a null in its inventory";
+        }
+        return "";
+    }
+};
+
 namespace {
 
 BackendRoute Authorized(HttpMethod method, std::string relativeUrl) {
@@ -27,12 +73,16 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
-    Call<InitPlayerProfileResponse>(route, request)
-        .Then([promise, status = route.SuccessCode](const InitPlayerProfileResponse& response) {
-            if (response.Account && response.Account->Token && response.Profile) {
-                promise.Resolve(response);
-            } else {
+    Call<SignInAnswer>(route, request)
+        .Then([promise, status = route.SuccessCode](const SignInAnswer& answer) {
+            if (!answer.Account || !answer.Account->Token || !answer.Profile) {
                 promise.Reject(PendrelBackendRequestException("The answer lacks the token or the profile", status));
+            } else if (!answer.Flaw.empty()) {
+                // The device's copy stays in play, untouched.
+                promise.Reject(
+                    PendrelBackendRequestException("The server's copy of the player " + answer.Flaw, status));
+            } else {
+                promise.Resolve(answer);
             }
         })
         .Fail([promise](const Error& error) { promise.Reject(error); });

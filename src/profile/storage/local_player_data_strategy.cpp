@@ -217,8 +217,8 @@ void LocalPlayerDataStrategy::KeepNewerSave(int savedVersion, const PlayerKeys& 
     if (!profileTemplate || savedVersion <= profileTemplate->Properties.Version) {
         return;
     }
-    const bool inventoryKept = SaveFolder::KeepNewerCopy(keys.Inventory);
-    if (SaveFolder::KeepNewerCopy(keys.Profile) || inventoryKept) {
+    const bool inventoryKept = SaveFolder::KeepCopy(keys.Inventory, "newer");
+    if (SaveFolder::KeepCopy(keys.Profile, "newer") || inventoryKept) {
         _logger->LogWarn("The save files are of version {0}, newer than this version's {1}; a copy of them is kept",
                          savedVersion, profileTemplate->Properties.Version);
         _newerSaveKeptSignal->Dispatch();

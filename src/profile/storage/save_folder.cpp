@@ -1,5 +1,7 @@
 #include "profile/storage/save_folder.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/crypto.h"
@@ -88,14 +90,14 @@ bool SaveFolder::SetAside(const std::string& key) {
     });
 }
 
-bool SaveFolder::KeepNewerCopy(const std::string& key) {
+bool SaveFolder::KeepCopy(const std::string& key, std::string_view kind) {
     return WithoutFileNames("Cannot keep a copy of a save file", [&] {
         const auto bytes = Files::Read(PathOf(key), kLargestSaveFile);
         if (!bytes) {
             return false;
         }
         for (int number = 1;; ++number) {
-            const fs::path copy = PathOf(key + ".newer" + std::to_string(number));
+            const fs::path copy = PathOf(fmt::format("{}.{}{}", key, kind, number));
             const auto kept = Files::Read(copy, kLargestSaveFile);
             if (!kept) {
                 Files::Write(copy, *bytes, FileAccess::OwnerOnly);

@@ -44,9 +44,9 @@ std::optional<std::string> Read(const std::string& key);
 void Write(const std::vector<SaveFile>& files);
 /// Keeps a file under another name, so that nothing overwrites it. False when there is no such file.
 bool SetAside(const std::string& key);
-/// Keeps a copy of a file under the first free name "<name>.newer<N>", unless one such copy already holds the same
-/// bytes. True when it has made a copy.
-bool KeepNewerCopy(const std::string& key);
+/// Keeps a copy of a file under the first free name "<name>.<kind><N>", such as "<name>.newer1", unless one such copy
+/// already holds the same bytes. True when it has made a copy.
+bool KeepCopy(const std::string& key, std::string_view kind);
 /// False when there is no such file. A file in the way is set aside.
 bool Rename(const std::string& fromKey, const std::string& toKey);
 /// Where a file that `Write` has not put in place yet waits, whole once `Write` has begun to replace files.
