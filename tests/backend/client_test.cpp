@@ -31,9 +31,11 @@ struct Search {
 
 class ClientTest : public EngineTest {
 protected:
-    static void Finish(AnyTaskEnumerator task) {
+    /// Steps frames, since an answer is decoded off the frame thread.
+    void Finish(AnyTaskEnumerator task) {
         while (task.Advance()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
         }
     }
 
@@ -212,7 +214,7 @@ TEST_F(ClientTest, AMockReadsDataAssets) {
     Serializer::SetJsonSerializationAdapter(std::make_shared<TypedJsonAdapter>());
     std::filesystem::create_directory(dataFolder.Path() / "data");
     Files::Write(dataFolder.Path() / "data/primes", "[2, 3]");
-    const auto load = [](const char* key) {
+    const auto load = [&](const char* key) {
         const auto task = MockServiceBase::GetStaticData<std::vector<int>>(key);
         Finish(task);
         return task;

@@ -1,5 +1,6 @@
 #include <future>
 
+#include "backend/client/backend.h"
 #include "backend/client/pinned_certificate_verifyer.h"
 #include "backend/gateway_fixture.h"
 #include "backend/player/backend_request_strategy.h"
@@ -303,6 +304,12 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEveryBadAnswer) {
         {R"("profile": {"properties": {"v": 3, "c": {"4": 999999999}}})", "lacks its inventory"},
     };
     std::vector<std::pair<LoopbackServer::Handler, std::string>> cases(std::begin(answers), std::end(answers));
+    // Refused before it is decoded: the game's work on so many entries would stop the frames.
+    std::string tooLong = "{" + account + R"(, "profile": {"properties": {"v": 3, "c": {"Xp": 9}}}, "inventory": [{})";
+    while (tooLong.size() <= Backend::kMaxAnswerBytes) {
+        tooLong += ", {}";
+    }
+    cases.emplace_back(Reply(200, tooLong + "]}"), "(0) Connection error");
     for (const auto& [copy, flaw] : hollowCopies) {
         cases.emplace_back(Reply(200, fmt::format("{{{}, {}}}", account, copy)),
                            fmt::format("(200) The server's copy of the player {}", flaw));

@@ -5,6 +5,7 @@
 #include "backend/client/pinned_certificate_verifyer.h"
 #include "engine/engine.h"
 #include "engine/platform/url.h"
+#include "engine/scene/background_work.h"
 
 namespace tarnwick {
 namespace {
@@ -63,7 +64,16 @@ BackendTask<> Transfer(HttpRequest request, BackendRoute route, BodyReader readB
     do {
         co_yield Status::CreateActive();
     } while (!transfer->IsDone());
-    co_yield OutcomeOf(url, transfer->Response(), route.SuccessCode, readBody);
+
+    // A long answer takes longer to decode than a frame may last.
+    const auto outcome = std::make_shared<Status>(Status::CreateActive());
+    const Promise<> decoded = Engine::Get<BackgroundWork>().Run([=, successCode = route.SuccessCode] {
+        *outcome = OutcomeOf(url, transfer->Response(), successCode, readBody);
+    });
+    while (decoded.IsPending()) {
+        co_yield Status::CreateActive();
+    }
+    co_yield std::move(*outcome);
 }
 
 }  // namespace
@@ -73,7 +83,8 @@ HttpRequest Backend::CreateHttpRequest(const BackendRoute& route, bool expectsDa
     HttpRequest request{.url = BaseUrl,
                         .method = route.Method,
                         .connectTimeout = std::chrono::milliseconds(ConnectTimeoutMs),
-                        .requestTimeout = std::chrono::milliseconds(RequestTimeoutMs)};
+                        .requestTimeout = std::chrono::milliseconds(RequestTimeoutMs),
+                        .maxResponseBytes = kMaxAnswerBytes};
     const auto addHeader = [&](const char* name, const std::string& value) {
         if (!value.empty()) {
             request.headers.emplace_back(name, value);
