@@ -4,7 +4,9 @@
 #include "backend/network/connection_utility.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/scene/background_work.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
@@ -167,7 +169,7 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
     if (accountTypesCount && ProfileMerge::MustKeepRemote(local, remote)) {
         _logger->LogDebug(
             "Merge not authorized with remote facebook account contains progression and local guest account");
-        FinishInitialization(Adopt(local, remote), PendrelUnmerged);
+        Adopt(local, remote, false);
     } else if (accountTypesCount && ProfileMerge::MustKeepLocal(local, remote)) {
         _logger->LogDebug(
             "Merge not authorized with local facebook account contains progression and remote guest account");
@@ -176,9 +178,7 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
         MergePlayerProfileFromInitialization(local, remote);
     } else {
         _logger->LogInfo("PendrelUnmerged");
-        InitPlayerProfileResponse chosen = Adopt(local, remote);
-        ProfileMerge::MergeTransactionsEntry(chosen, local, *_playerProgressionService);
-        FinishInitialization(std::move(chosen), PendrelUnmerged);
+        Adopt(local, remote, true);
     }
 }
 
@@ -198,14 +198,29 @@ void PlayerService::LogCopies(const InitPlayerProfileResponse& local, const Init
     log("olive", "Local", "localXp", local);
 }
 
-InitPlayerProfileResponse PlayerService::Adopt(const InitPlayerProfileResponse& local,
-                                               InitPlayerProfileResponse remote) {
+void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote,
+                          bool withPendingPurchases) {
     KeepDeviceCopy(local, remote);
-    // The next save tells the backend of the new format, so the re-encoded entries must travel with it.
-    const std::vector<int> upgraded =
-        _playerProgressionService->UpgradeFormat(remote.Inventory, remote.Profile->Properties);
-    _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(upgraded.begin(), upgraded.end());
-    return remote;
+    // A copy in an older format may hold more entries than one frame has time to re-encode.
+    const auto adopted = std::make_shared<InitPlayerProfileResponse>(std::move(remote));
+    const auto upgraded = std::make_shared<std::vector<int>>();
+    Engine::Get<BackgroundWork>()
+        .Run([adopted, upgraded, progressionService = _playerProgressionService.Shared()] {
+            *upgraded = progressionService->UpgradeFormat(adopted->Inventory, adopted->Profile->Properties);
+        })
+        .Then(this,
+              [this, local, adopted, upgraded, withPendingPurchases] {
+                  // The next save tells the backend of the new format, so the re-encoded entries must travel with it.
+                  _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(upgraded->begin(), upgraded->end());
+                  if (withPendingPurchases) {
+                      ProfileMerge::MergeTransactionsEntry(*adopted, local, *_playerProgressionService);
+                  }
+                  FinishInitialization(std::move(*adopted), PendrelUnmerged);
+              })
+        .Fail(this, [this, local](const Error& error) {
+            _logger->LogError("The backend's copy of the player cannot be used: {0}", MessageOf(error));
+            ContinueUnmerged(local);
+        });
 }
 
 void PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote) {

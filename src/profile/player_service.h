@@ -50,8 +50,9 @@ private:
     void OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
                                               const InitPlayerProfileResponse& remote);
     void LogCopies(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote);
-    /// The backend's copy, made ready for the game to go on with in place of the device's.
-    InitPlayerProfileResponse Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote);
+    /// Goes on with the backend's copy in place of the device's, in a later frame, with the pending purchases of the
+    /// device's ledger if asked.
+    void Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote, bool withPendingPurchases);
     /// The next save puts the backend's copy in place of the device's, so the device's files are kept first, unless
     /// both are of the same save or the device's holds no progress.
     void KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote);

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "backend/client/backend.h"
 #include "backend/client/pinned_certificate_verifyer.h"
@@ -6,6 +7,7 @@
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
 #include "engine/platform/files.h"
+#include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
@@ -87,6 +89,13 @@ protected:
         game->Logs().CheckExpectations();
     }
 };
+
+/// Processor time of this thread, on which the game's frames run.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 std::string PinOf(const TestCertificate& certificate) {
     return PinnedCertificateVerifyer::ComputeHashString(certificate.PublicKeyInfo());
@@ -340,6 +349,38 @@ TEST_F(PlayerSyncTest, AHollowCopyFromTheGatewayLeavesANewPlayerSound) {
     BootAndSignIn();
     EXPECT_EQ(Notes(), "mine");
     EXPECT_FALSE(SaveFile("PlayerProfile", ".damaged1"));
+}
+
+TEST_F(PlayerSyncTest, TheLongestAnswerTakenStopsNoFrame) {
+    // A copy in the older format, each of whose entries must be encoded anew.
+    std::string answer = fmt::format(
+        R"({{"account": {{"token": "{}0"}}, "profile": {{"properties": {{"v": 3, "c": {{"Xp": 9}}}}}}, "inventory": [{{}})",
+        FakeGateway::kTokenPrefix);
+    while (answer.size() + 5 < Backend::kMaxAnswerBytes) {
+        answer += ", {}";
+    }
+    answer += "]}";
+    OpenGateway();
+    gateway->Intercept(kSignIn, Reply(200, answer));
+    Boot();
+    WaitForLandingMenu();
+
+    auto start = ThreadTime();
+    auto copy = Backend::Deserialize<InitPlayerProfileResponse>(answer);
+    Shared<PlayerProgressionService>().UpgradeFormat(copy.Inventory, copy.Profile->Properties);
+    const auto work = ThreadTime() - start;
+
+    const Promise<> signedIn = RunCommands<InitializePlayerProfileCommand>();
+    std::chrono::nanoseconds longestFrame{};
+    while (signedIn.IsPending()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        start = ThreadTime();
+        game->Step();
+        longestFrame = std::max(longestFrame, ThreadTime() - start);
+    }
+    EXPECT_EQ(Xp(), 9);
+    EXPECT_EQ(Player().GetInventoryModel()->InventoryEntries.size(), copy.Inventory.size());
+    EXPECT_LT(longestFrame, work / 4);
 }
 
 TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {

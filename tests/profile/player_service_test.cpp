@@ -44,8 +44,14 @@ protected:
         Restart();
         GoOnline();
         const Promise<> playing = Play();
-        backend->inits.Answer().Resolve(remote);
+        AnswerSignIn(remote);
         ASSERT_TRUE(playing.IsResolved());
+    }
+
+    /// The backend's copy is made ready off the frame thread, and taken in the next frame.
+    void AnswerSignIn(const InitPlayerProfileResponse& remote) {
+        backend->inits.Answer().Resolve(remote);
+        Step();
     }
 
     Promise<> SaveWithBackend() { return Run<SavePlayerProfileWithBackendCommand>(); }
@@ -81,7 +87,7 @@ protected:
         Player().FacebookAccessToken = "secret";
         Player().FacebookUserId = "friend";
         const Promise<> playing = Play();
-        backend->inits.Answer().Resolve(Remote(0));
+        AnswerSignIn(Remote(0));
         return playing;
     }
 
@@ -123,7 +129,7 @@ TEST_F(PlayerServiceTest, ChoosesBetweenTheTwoCopies) {
 
         const auto chosen = Get<IPlayerService>().InitializePlayerProfile();
         EXPECT_TRUE(Get<IPlayerService>().InitializePlayerProfile() == chosen);
-        backend->inits.Answer().Resolve(remote);
+        AnswerSignIn(remote);
         EXPECT_EQ(chosen.Value().StatusCode, row.expected) << row.why;
         EXPECT_EQ(chosen.Value().Profile->Properties.Balance(CurrencyType::Xp),
                   row.expected == PendrelUnmerged ? row.remoteXp : 10)
@@ -219,7 +225,7 @@ TEST_F(PlayerServiceTest, ASaveThatWasSkippedOrReplacedByASignInIsStillOwed) {
 
     GoOnline();
     const Promise<> replaced = SaveWithBackend();
-    backend->inits.Answer().Resolve(Remote(0));
+    AnswerSignIn(Remote(0));
     EXPECT_FALSE(replaced.IsResolved());
     EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("with backend Failed")));
 
@@ -234,7 +240,7 @@ TEST_F(PlayerServiceTest, AfterAFailedSignInTheFirstUploadCarriesWhatWasPlayedOf
     Play();
     backend->inits.Answer().Reject("time-out");
     Save({.SaveRemotely = true});
-    backend->inits.Answer().Resolve(Remote(5));
+    AnswerSignIn(Remote(5));
     ExpectProblem("with backend Failed");
 
     SaveWithBackend();
@@ -268,7 +274,7 @@ TEST_F(PlayerServiceTest, AnAccountQueryThatWasNotSentMigratesNobody) {
     Get<PendrelBackendRequestStrategy>().Request();
     backend->reset.Reject(PendrelBackendRequestException("Unauthorized", 401));
     backend->saves.Answer().Resolve({});
-    backend->inits.Answer().Resolve(Remote(10));
+    AnswerSignIn(Remote(10));
 
     EXPECT_THAT(log.TakeProblems(), testing::Contains(testing::HasSubstr("was not sent")));
     EXPECT_FALSE(playing.IsResolved());
@@ -286,7 +292,7 @@ TEST_F(PlayerServiceTest, AGuestMovesToANewSocialAccount) {
     EXPECT_FALSE(HasGuestFiles());
 
     EXPECT_EQ(backend->inits.Last().FacebookToken, "secret");
-    backend->inits.Answer().Resolve({Account("facebook"), uploaded.Profile, uploaded.Items});
+    AnswerSignIn({Account("facebook"), uploaded.Profile, uploaded.Items});
     EXPECT_TRUE(playing.IsResolved());
     EXPECT_EQ(Progress(2), "two");
     EXPECT_FALSE(Player().GuestAccountForMigrate);
@@ -296,7 +302,7 @@ TEST_F(PlayerServiceTest, AnExistingSocialAccountLeavesTheGuestAlone) {
     const Promise<> playing = PlayAfterSocialSignIn();
     backend->saves.Answer().Resolve({});
     backend->queries.Answer().Resolve({.Exist = true});
-    backend->inits.Answer().Resolve({Account("facebook"), Remote(3).Profile, {}});
+    AnswerSignIn({Account("facebook"), Remote(3).Profile, {}});
     EXPECT_TRUE(playing.IsResolved());
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Xp), 3);
     EXPECT_THAT(Inventory().InventoryEntriesToSave, IsEmpty());
