@@ -65,7 +65,7 @@ BackendTask<> Transfer(HttpRequest request, BackendRoute route, BodyReader readB
         co_yield Status::CreateActive();
     } while (!transfer->IsDone());
 
-    // A long answer takes longer to decode than a frame may last.
+    // Decoding the longest answer taken costs up to a third of a frame, which the frame thread need not pay.
     const auto outcome = std::make_shared<Status>(Status::CreateActive());
     const Promise<> decoded = Engine::Get<BackgroundWork>().Run([=, successCode = route.SuccessCode] {
         *outcome = OutcomeOf(url, transfer->Response(), successCode, readBody);

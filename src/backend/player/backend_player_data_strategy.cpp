@@ -23,27 +23,17 @@ struct Codec<SignInAnswer> {
     }
 
 private:
-    /// A null member is as good as none.
-    static bool Holds(const Json& object, std::string_view key) {
-        const Json* member = object.Find(key);
-        return member && !member->IsNull();
-    }
-
     static std::string FlawOf(const Json& answer) {
-        if (!answer.IsObject()) {
-            return "";
-        }
-        const Json* profile = answer.Find("profile");
-        const Json* properties = profile && profile->IsObject() ? profile->Find("properties") : nullptr;
-        if (properties && properties->IsObject() && properties->Size() > 0 &&
-            !(Holds(*properties, "v") && Holds(*properties, "c"))) {
+        // A missing member reads as null, and a null one is as good as none.
+        const Json& properties = answer["profile"]["properties"];
+        if (properties.IsObject() && properties.Size() > 0 && (properties["v"].IsNull() || properties["c"].IsNull())) {
             return "lacks its version or its balances";
         }
-        const Json* inventory = answer.Find("inventory");
-        if (!inventory || !inventory->IsArray()) {
+        const Json& inventory = answer["inventory"];
+        if (!inventory.IsArray()) {
             return "lacks its inventory";
         }
-        if (std::ranges::any_of(inventory->Items(), &Json::IsNull)) {
+        if (std::ranges::any_of(inventory.Items(), &Json::IsNull)) {
             return "holds a null in its inventory";
         }
         return "";
