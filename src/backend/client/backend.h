@@ -43,8 +43,8 @@ using BackendTask = TaskEnumerator<ResponseT, BackendError>;
 class Backend {
 public:
     static constexpr JsonDialect SerializerSettings{.OmitDefaults = true, .IgnoreNulls = true};
-    /// The longest answer taken, nine times a player who has solved every case. What the game does with each entry of
-    /// an inventory still takes the frame thread, so that a few hundred thousand of them would stop the frames.
+    /// The longest answer taken, ten times the sign-in of a player who has solved every case. What the game does with
+    /// each entry of an inventory still takes the frame thread, so that a few hundred thousand would stop the frames.
     static constexpr std::size_t kMaxAnswerBytes = std::size_t{64} << 10;
 
     std::string BaseUrl;
