@@ -1,14 +1,19 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/commands/commands.h"
 #include "driver/script.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "frame/lifecycle/application_model.h"
+#include "frame/views/screen_targets.h"
+#include "localization/localization_manager_interfaces.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
@@ -17,30 +22,38 @@
 namespace tarnwick {
 namespace {
 
-/// Every sub-step of the tutorial that lights, points at or speaks of something, as tutorial.play meets them.
-const std::set<std::string> kTaughtSubSteps = {
-    "HOGSceneIntroduction.FindYourFirstItem",
-    "HOGSceneIntroduction.GiveYouAHint",
-    "HOGSceneIntroduction.FindAllItemLeft",
-    "TabletIntroduction.TabletIntroduction",
-    "TabletIntroduction.TaskListIntroduction",
-    "TabletIntroduction.ClickOnAnalyzeButton",
-    "SuspectIntroduction.TalkToSuspect",
-    "SuspectIntroduction.SuspectSelector",
-    "SelectCrimeSceneIntroduction.TaskListCrimeScene",
-    "SelectCrimeSceneIntroduction.CrimeSceneSelector",
-    "ForensicKitIntroduction.TaskListForensicKit",
-    "ForensicKitIntroduction.ClickOnForensicKitElement",
-    "ArrestSuspectIntroduction.TaskListMakeTheArrest",
-    "ArrestSuspectIntroduction.SuspectSelectorIntroduction",
-    "ArrestSuspectIntroduction.SelectSuspect",
-    "ArrestSuspectIntroduction.SuspectDetails",
-    "ArrestSuspectIntroduction.SelectSecondSuspect",
-    "ArrestSuspectIntroduction.GloabalSuspectView",
-    "ArrestSuspectIntroduction.MakeTheArrest",
-    "UnlockNewCase.TaskListUnlockNewCase",
-    "EnterCase2.OpenCaseInfo",
-    "EnterCase2.EnterCase2",
+/// Every sub-step of the tutorial that lights, points at or speaks of something, as tutorial.play meets them, with
+/// the controls that its text names and its lights show whole.
+const std::map<std::string, std::vector<std::string>> kTaughtSubSteps = {
+    {"HOGSceneIntroduction.FindYourFirstItem", {}},
+    {"HOGSceneIntroduction.GiveYouAHint", {"Hud.Hint"}},
+    {"HOGSceneIntroduction.FindAllItemLeft", {}},
+    {"TabletIntroduction.TabletIntroduction", {}},
+    {"TabletIntroduction.TaskListIntroduction", {"Tracker.FirstTask.Action"}},
+    {"TabletIntroduction.ClickOnAnalyzeButton", {"Laboratory.Card0.Analyse"}},
+    {"SuspectIntroduction.TalkToSuspect", {"Tracker.FirstTask.Action"}},
+    {"SuspectIntroduction.SuspectSelector", {"Suspects.Card0", "Suspects.Card0.Talk"}},
+    {"SelectCrimeSceneIntroduction.TaskListCrimeScene", {"Tracker.FirstTask.Action"}},
+    {"SelectCrimeSceneIntroduction.CrimeSceneSelector", {"CrimeScenes.Card.1.Play"}},
+    {"ForensicKitIntroduction.TaskListForensicKit", {"Tracker.FirstTask.Action"}},
+    {"ForensicKitIntroduction.ClickOnForensicKitElement", {"ForensicKit.FirstCard.Examine"}},
+    {"ArrestSuspectIntroduction.TaskListMakeTheArrest", {"Tracker.FirstTask.Action"}},
+    {"ArrestSuspectIntroduction.SuspectSelectorIntroduction", {}},
+    {"ArrestSuspectIntroduction.SelectSuspect", {"Suspects.Card0", "Suspects.Card0.Lens"}},
+    {"ArrestSuspectIntroduction.SuspectDetails", {}},
+    {"ArrestSuspectIntroduction.SelectSecondSuspect", {"Suspects.Next"}},
+    {"ArrestSuspectIntroduction.GloabalSuspectView", {"Suspects.Card1.Close"}},
+    {"ArrestSuspectIntroduction.MakeTheArrest",
+     {"Suspects.Card0", "Suspects.Card0.Talk", "Suspects.Card1", "Suspects.Card1.Talk"}},
+    {"UnlockNewCase.TaskListUnlockNewCase", {"Tracker.FirstTask.Action"}},
+    {"EnterCase2.OpenCaseInfo", {}},
+    {"EnterCase2.EnterCase2", {}},
+};
+
+/// What the tutorial's texts, by key, speak of and the bubble leaves in view.
+const std::map<std::string, std::vector<std::string>> kSpokenOf = {
+    {"ID_TUTORIAL_SUSPECT_TRAITS", {"Suspects.Card0", "Suspects.Card0.Traits", "Suspects.CulpritTraits"}},
+    {"ID_TUTORIAL_SECOND_TRAITS", {"Suspects.Card1", "Suspects.Card1.Traits", "Suspects.CulpritTraits"}},
 };
 
 /// A pixel or two of rounding between the screen's rectangles.
@@ -48,10 +61,21 @@ constexpr float kTolerance = 2;
 /// How far a control that pulses, or that a game's own animation swells, grows beyond where it rests and is lit.
 constexpr float kSwell = 0.15F;
 
-bool Contains(const Rect& outer, const Rect& inner, float swell = 0) {
-    const Vec2 slack = inner.Size() * swell / 2 + Vec2{kTolerance, kTolerance};
-    return inner.min.x >= outer.min.x - slack.x && inner.min.y >= outer.min.y - slack.y &&
-           inner.max.x <= outer.max.x + slack.x && inner.max.y <= outer.max.y + slack.y;
+/// Whether a rectangle lies in the round hole that fills `light`: each of its corners inside the ellipse. A control
+/// that swells may stand out by its swell.
+bool InsideLight(const Rect& light, const Rect& inner, float swell = 0) {
+    const Vec2 slack = inner.Size() * swell / 2;
+    const Vec2 radii = light.Size() / 2 + Vec2{kTolerance, kTolerance};
+    if (radii.x <= 0 || radii.y <= 0) {
+        return false;
+    }
+    const Rect held{inner.min + slack, inner.max - slack};
+    return std::ranges::all_of(held.Corners(),
+                               [&](Vec2 corner) { return ((corner - light.Center()) / radii).SquaredLength() <= 1; });
+}
+
+bool InAnyLight(const std::vector<Rect>& lights, const Rect& inner, float swell = 0) {
+    return std::ranges::any_of(lights, [&](const Rect& light) { return InsideLight(light, inner, swell); });
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -75,9 +99,30 @@ public:
     }
 
     std::set<std::string> seen;
-    std::set<std::string> faults;
+    /// Each sub-step's named control, once a light has shown it whole.
+    std::set<std::string> namedLit;
+    /// The texts of `kSpokenOf` that the bubble has shown.
+    std::set<std::string> spokenSeen;
+    /// What is wrong, by sub-step and kind of fault, as first seen.
+    std::map<std::string, std::string> faults;
 
 private:
+    /// What the text that the bubble shows speaks of.
+    std::vector<std::string> SpokenOf(const OnboardingMediator& mediator) {
+        const Ref<Text> text = mediator.View().dialogText;
+        for (const auto& [key, spoken] : kSpokenOf) {
+            if (text && text->GetText() == mediator.Localization().GetString(key)) {
+                spokenSeen.insert(key);
+                return spoken;
+            }
+        }
+        return {};
+    }
+
+    void Fault(const std::string& subStep, const std::string& kind, std::string what) {
+        faults.try_emplace(subStep + ": " + kind, std::move(what));
+    }
+
     void Look() {
         const auto mediator = FindComponent<OnboardingMediator>(Inactive::Include);
         if (!mediator || !mediator->View().Root) {
@@ -102,27 +147,55 @@ private:
         }
         seen.insert(subStep);
         for (const Rect& target : layout.litTargets) {
-            if (!std::ranges::any_of(layout.lit, [&](const Rect& lit) { return Contains(lit, target, kSwell); })) {
-                faults.insert(fmt::format("{}: no light takes in its target {}, first light {}", subStep, Show(target),
-                                          Show(layout.lit.front())));
+            if (!InAnyLight(layout.lit, target, kSwell)) {
+                Fault(subStep, "target outside the light",
+                      fmt::format("no light takes in its target {}, first light {}", Show(target),
+                                  Show(layout.lit.front())));
             }
         }
-        if (layout.arrowTip && !layout.lit.empty() && !std::ranges::any_of(layout.lit, [&](const Rect& lit) {
-                return Contains(lit, Rect{*layout.arrowTip, *layout.arrowTip});
-            })) {
-            faults.insert(fmt::format("{}: the arrow's tip ({:.0f},{:.0f}) is outside the light", subStep,
-                                      layout.arrowTip->x, layout.arrowTip->y));
+        if (layout.arrowTip && !layout.lit.empty() &&
+            !InAnyLight(layout.lit, Rect{*layout.arrowTip, *layout.arrowTip})) {
+            Fault(subStep, "arrow outside the light",
+                  fmt::format("the arrow's tip ({:.0f},{:.0f}) is outside the light", layout.arrowTip->x,
+                              layout.arrowTip->y));
+        }
+        // What the text names shows whole once the lights are on the screens beneath.
+        if (!layout.lit.empty()) {
+            for (const std::string& name :
+                 kTaughtSubSteps.contains(subStep) ? kTaughtSubSteps.at(subStep) : std::vector<std::string>{}) {
+                const ScreenTarget named = ScreenTargets::Current().Find(name);
+                if (!named.Object || !named.Object->IsActiveInHierarchy()) {
+                    Fault(subStep, name, "no screen shows it");
+                } else if (!InAnyLight(layout.lit, ScreenRectOf(*named.Object), kSwell)) {
+                    Fault(subStep, name,
+                          fmt::format("{} is not wholly in a light, first light {}", Show(ScreenRectOf(*named.Object)),
+                                      Show(layout.lit.front())));
+                } else {
+                    namedLit.insert(subStep + " " + name);
+                }
+            }
         }
         for (const Rect& part : layout.bubble) {
             for (const Rect& lit : layout.lit) {
                 if (Overlap(part, lit)) {
-                    faults.insert(fmt::format("{}: the bubble {} covers the light {}", subStep, Show(part), Show(lit)));
+                    Fault(subStep, "bubble over the light",
+                          fmt::format("the bubble {} covers the light {}", Show(part), Show(lit)));
+                }
+            }
+            for (const std::string& name : SpokenOf(*mediator)) {
+                const ScreenTarget spoken = ScreenTargets::Current().Find(name);
+                if (!spoken.Object || !spoken.Object->IsActiveInHierarchy()) {
+                    Fault(subStep, name, "no screen shows what the bubble speaks of");
+                } else if (Overlap(part, ScreenRectOf(*spoken.Object))) {
+                    Fault(subStep, "bubble over " + name,
+                          fmt::format("the bubble {} covers {} {}", Show(part), name,
+                                      Show(ScreenRectOf(*spoken.Object))));
                 }
             }
             for (const Rect& named : layout.named) {
                 if (Overlap(part, named)) {
-                    faults.insert(
-                        fmt::format("{}: the bubble {} covers what it names {}", subStep, Show(part), Show(named)));
+                    Fault(subStep, "bubble over the named",
+                          fmt::format("the bubble {} covers what it names {}", Show(part), Show(named)));
                 }
             }
         }
@@ -131,8 +204,9 @@ private:
 
 class TutorialLayoutTest : public GameTest, public testing::WithParamInterface<const char*> {};
 
-// The whole tutorial at one shape of screen: each sub-step's light takes in what it shows, its arrow points from
-// inside the light, and its bubble leaves the light and what its text speaks of in view.
+// The whole tutorial at one shape of screen: each sub-step's round light takes in the whole of what it shows and of
+// the controls that its text names, its arrow points from inside the light, and its bubble leaves the light and what
+// its text speaks of in view.
 TEST_P(TutorialLayoutTest, EverySubStepLightsItsTargetPointsInsideTheLightAndSpeaksBesideIt) {
     StartAtLandingMenu();
     Shared<ApplicationModel>().EnabledOnboarding = true;
@@ -149,8 +223,14 @@ TEST_P(TutorialLayoutTest, EverySubStepLightsItsTargetPointsInsideTheLightAndSpe
         AllCommands().Run(*game, step);
     }
     EXPECT_THAT(watch.faults, testing::IsEmpty());
-    for (const std::string& subStep : kTaughtSubSteps) {
+    for (const auto& [subStep, named] : kTaughtSubSteps) {
         EXPECT_TRUE(watch.seen.contains(subStep)) << subStep << " was never seen";
+        for (const std::string& name : named) {
+            EXPECT_TRUE(watch.namedLit.contains(subStep + " " + name)) << subStep << " never lit " << name;
+        }
+    }
+    for (const auto& [key, spoken] : kSpokenOf) {
+        EXPECT_TRUE(watch.spokenSeen.contains(key)) << key << " was never shown";
     }
     for (const std::string& subStep : watch.seen) {
         EXPECT_TRUE(kTaughtSubSteps.contains(subStep)) << subStep << " is missing from the table";

@@ -65,6 +65,8 @@ void TutorialOverlay::ShowDialog(Delegate<> action, std::vector<std::string> arg
     const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
     if (bubble) {
         bubble->transform.SetLocalPosition({bubble->transform.LocalPosition().x, dialog->DialogPositionY});
+        // The portrait and the continue button stand on the bubble's edges, which are the paper's.
+        SetSize(bubble, dialog->DialogBackgroundWidth, dialog->DialogBackgroundHeight);
     }
     if (view.characterImage) {
         view.characterImage->SetActive(dialog->HasCharacter());

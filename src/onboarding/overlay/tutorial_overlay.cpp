@@ -102,10 +102,11 @@ std::optional<Rect> TutorialOverlay::CanvasBounds(const std::vector<Ref<SceneObj
             continue;
         }
         Rect shown = CanvasBounds(*target);
-        // A control that pulses is lit as it is at the top of its pulse, whatever its size now.
+        // A control that pulses is lit as it is at the top of its pulse, or as it is now where a game's own
+        // animation swells it further.
         if (const Vec2 now = target->transform.scale; target == _pulsed && now.x > 0 && now.y > 0) {
             const Vec2 half = shown.Size() / 2;
-            const Vec2 top{half.x / now.x * _pulse.x, half.y / now.y * _pulse.y};
+            const Vec2 top{half.x * std::max(1.F, _pulse.x / now.x), half.y * std::max(1.F, _pulse.y / now.y)};
             shown = {shown.Center() - top, shown.Center() + top};
         }
         bounds = bounds ? bounds->Union(shown) : shown;

@@ -51,6 +51,8 @@ public:
     void PlaySpotLight(std::vector<Ref<SceneObject>> targets, Delegate<> action = {});
     void HideSpotLight(Delegate<> action = {});
     void SecondSpotlight(const Ref<SceneObject>& target);
+    /// A second hole, beside the first, over several targets.
+    void SecondSpotlight(std::vector<Ref<SceneObject>> targets);
     void HideSecondSpotLight(Delegate<> action = {});
     void PlayScaleAnimation(const Ref<SceneObject>& target);
     void StopScaleAnimation();
@@ -113,14 +115,15 @@ private:
     Routine ArrowAimation(Ref<SceneObject> target);
     /// Stands the arrow on the edge of what it points at, and keeps the dialog clear of both.
     void PlaceArrow(const Rect& shown);
-    /// Keeps the lights and the arrow on their targets while those move, as a card does while it opens.
+    /// Keeps the lights and the arrow on their targets while those move, as a card does while it opens: in each
+    /// frame's layout, once the frame's animations have moved them, so that the frame draws them where they are.
     void Follow();
+    void FollowTargets();
     /// A light on the partner who speaks, or on the whole screen, shows no part of the screens beneath, and moves
     /// with the overlay.
     bool LightsOwnPart(const std::vector<Ref<SceneObject>>& targets) const;
-    Routine Following();
     Routine Spotlight(std::vector<Ref<SceneObject>> targets, Delegate<> action);
-    Routine SecondSpotlightRoutine(Ref<SceneObject> target);
+    Routine SecondSpotlightRoutine(std::vector<Ref<SceneObject>> targets);
     Routine StopPinchanimation();
     void OnScaleCompleteUpTween();
     void OnScaleCompleteDownTween();
@@ -146,7 +149,7 @@ private:
     bool _pinchIn = false;
     Ref<SceneObject> _arrowTarget;
     float _arrowTurn = 0;
-    RoutineHandle _following;
+    bool _following = false;
     /// The lights started and not yet placed, which wait for the end of the frame.
     std::vector<RoutineHandle> _lightsToPlace;
     Ref<SceneObject> _pulsed;

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "core/tween/tween_group.h"
+#include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/canvas_group.h"
 #include "engine/scene/scene_object.h"
@@ -87,37 +88,40 @@ void TutorialOverlay::PlaceArrow(const Rect& shown) {
 }
 
 void TutorialOverlay::Follow() {
-    if (!_following.IsRunning()) {
-        _following = StartRoutine(Following());
+    if (!_following) {
+        _following = true;
+        Engine::On(FramePhase::Layout).Add(this, &TutorialOverlay::FollowTargets);
     }
 }
 
-Routine TutorialOverlay::Following() {
+void TutorialOverlay::FollowTargets() {
+    if (!_spotlight.IsOpen() && !_secondSpotlight.IsOpen() && !_arrowTarget) {
+        Engine::On(FramePhase::Layout).Remove(this, &TutorialOverlay::FollowTargets);
+        _following = false;
+        return;
+    }
     // A move of less than this, on the canvas, is left alone.
     constexpr float kMoved = 2;
     const auto moved = [](const Rect& now, const Rect& before) {
         return (now.min - before.min).Length() > kMoved || (now.max - before.max).Length() > kMoved;
     };
-    while (_spotlight.IsOpen() || _secondSpotlight.IsOpen() || _arrowTarget) {
-        co_await NextFrame();
-        if (const auto shown = CanvasBounds(_lit);
-            shown && _spotlight.IsOpen() && !LightsOwnPart(_lit) && moved(*shown, _litShown)) {
-            _litShown = *shown;
-            _spotlight.Fit(CanvasToWorld(*shown));
-            ForgetShown(Shown::Spotlight);
-            KeepDialogClearOf(WorldToCanvas(_spotlight.Hole()).Union(*shown), Shown::Spotlight);
-        }
-        if (const auto shown = CanvasBounds(_secondLit);
-            shown && _secondSpotlight.IsOpen() && !LightsOwnPart(_secondLit) && moved(*shown, _secondShown)) {
-            _secondShown = *shown;
-            _secondSpotlight.Fit(CanvasToWorld(*shown));
-            ForgetShown(Shown::SecondSpotlight);
-            KeepDialogClearOf(WorldToCanvas(_secondSpotlight.Hole()).Union(*shown), Shown::SecondSpotlight);
-        }
-        if (_arrowTarget && !_arrowCoroutine.IsRunning()) {
-            if (const auto shown = CanvasBounds(std::vector{_arrowTarget}); shown && moved(*shown, _arrowShown)) {
-                PlaceArrow(*shown);
-            }
+    if (const auto shown = CanvasBounds(_lit);
+        shown && _spotlight.IsOpen() && !LightsOwnPart(_lit) && moved(*shown, _litShown)) {
+        _litShown = *shown;
+        _spotlight.Fit(CanvasToWorld(*shown));
+        ForgetShown(Shown::Spotlight);
+        KeepDialogClearOf(WorldToCanvas(_spotlight.Hole()).Union(*shown), Shown::Spotlight);
+    }
+    if (const auto shown = CanvasBounds(_secondLit);
+        shown && _secondSpotlight.IsOpen() && !LightsOwnPart(_secondLit) && moved(*shown, _secondShown)) {
+        _secondShown = *shown;
+        _secondSpotlight.Fit(CanvasToWorld(*shown));
+        ForgetShown(Shown::SecondSpotlight);
+        KeepDialogClearOf(WorldToCanvas(_secondSpotlight.Hole()).Union(*shown), Shown::SecondSpotlight);
+    }
+    if (_arrowTarget && !_arrowCoroutine.IsRunning()) {
+        if (const auto shown = CanvasBounds(std::vector{_arrowTarget}); shown && moved(*shown, _arrowShown)) {
+            PlaceArrow(*shown);
         }
     }
 }
@@ -179,11 +183,15 @@ void TutorialOverlay::HideSpotLight(Delegate<> action) {
 }
 
 void TutorialOverlay::SecondSpotlight(const Ref<SceneObject>& target) {
-    std::erase_if(_lightsToPlace, [](const RoutineHandle& light) { return !light.IsRunning(); });
-    _lightsToPlace.push_back(StartRoutine(SecondSpotlightRoutine(target)));
+    SecondSpotlight(std::vector{target});
 }
 
-Routine TutorialOverlay::SecondSpotlightRoutine(Ref<SceneObject> target) {
+void TutorialOverlay::SecondSpotlight(std::vector<Ref<SceneObject>> targets) {
+    std::erase_if(_lightsToPlace, [](const RoutineHandle& light) { return !light.IsRunning(); });
+    _lightsToPlace.push_back(StartRoutine(SecondSpotlightRoutine(std::move(targets))));
+}
+
+Routine TutorialOverlay::SecondSpotlightRoutine(std::vector<Ref<SceneObject>> targets) {
     co_await EndOfFrame();
     _secondSpotlight.Settle();
     const auto* settings = _model->CurrentSettings();
@@ -192,14 +200,14 @@ Routine TutorialOverlay::SecondSpotlightRoutine(Ref<SceneObject> target) {
         co_return;
     }
     _spotlightIndex += 1;
-    if (!target) {
+    const std::optional<Rect> shown = CanvasBounds(targets);
+    if (!shown) {
         co_return;
     }
-    const Rect shown = CanvasBounds(*target);
-    _secondLit = {target};
-    _secondShown = shown;
-    _secondSpotlight.Open(CanvasToWorld(shown), *spot, {});
-    KeepDialogClearOf(WorldToCanvas(_secondSpotlight.Hole()).Union(shown), Shown::SecondSpotlight);
+    _secondLit = std::move(targets);
+    _secondShown = *shown;
+    _secondSpotlight.Open(CanvasToWorld(*shown), *spot, {});
+    KeepDialogClearOf(WorldToCanvas(_secondSpotlight.Hole()).Union(*shown), Shown::SecondSpotlight);
     Follow();
 }
 

@@ -1,6 +1,7 @@
 #include "onboarding/overlay/tutorial_spotlight.h"
 
-#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/tween/tween_group.h"
 #include "engine/render/canvas_group.h"
@@ -45,17 +46,35 @@ void TutorialSpotlight::Open(const Rect& area, const SpotlightProperties& spot, 
     _in->PlayGroup();
 }
 
+Vec2 TutorialSpotlight::EnclosingScale(Vec2 shown, Vec2 configured) {
+    // In units of the hole at scale 1, whose round cut fills it: the half sizes of the rectangle and of the ellipse.
+    const Vec2 half = shown / 2;
+    const Vec2 least = configured / 2;
+    if (half.x <= 0 || half.y <= 0 || (half / least).SquaredLength() <= 1) {
+        return configured;
+    }
+    // The smallest ellipse around a rectangle is the rectangle's own shape grown by the square root of 2; where the
+    // configured one is wider or taller, the ellipse keeps that axis and grows the other until the corners are in.
+    Vec2 axes = half * std::numbers::sqrt2_v<float>;
+    if (axes.x < least.x) {
+        axes = {least.x, half.y / std::sqrt(1 - (half.x / least.x) * (half.x / least.x))};
+    } else if (axes.y < least.y) {
+        axes = {half.x / std::sqrt(1 - (half.y / least.y) * (half.y / least.y)), least.y};
+    }
+    return axes * 2;
+}
+
 void TutorialSpotlight::Fit(const Rect& area) {
     const Ref<SceneObject> mask = Mask();
     if (!mask) {
         return;
     }
     mask->transform.SetPosition(area.Center());
-    // A hole of the configured scale, or one that spans the whole of what it shows.
-    _scale = _configured;
     const Rect unit = Hole(Vec2{1, 1});
     if (unit.Width() > 0 && unit.Height() > 0) {
-        _scale = {std::max(_scale.x, area.Width() / unit.Width()), std::max(_scale.y, area.Height() / unit.Height())};
+        _scale = EnclosingScale(area.Size() / unit.Size(), _configured);
+    } else {
+        _scale = _configured;
     }
     if (auto* opening = FirstTween(_in)) {
         opening->ToVector3 = {_scale.x, _scale.y, 1};

@@ -25,7 +25,7 @@ public:
     /// Ends a running opening or closing before a new opening: a closing one finishes closing, with its listeners.
     void Settle() const;
     /// Opens the hole around `area`, a rectangle of the world of the overlay's canvas, at its configured scale or
-    /// larger, so that it shows the whole of the area; runs `action` once it is open.
+    /// larger, so that its round cut shows the whole of the area, corners too; runs `action` once it is open.
     void Open(const Rect& area, const SpotlightProperties& spot, const Delegate<>& action);
     /// Moves and sizes the hole to an area that has moved or changed its size, as a card does while it opens.
     void Fit(const Rect& area);
@@ -34,6 +34,10 @@ public:
     /// Where the hole lies once open, in the world of the overlay's canvas; empty while it is closed.
     Rect Hole() const;
     bool IsOpen() const { return _open; }
+
+    /// The scale of the smallest round hole, at least `configured`, whose ellipse holds a rectangle of `shown`, both
+    /// in sizes of the hole at scale 1.
+    static Vec2 EnclosingScale(Vec2 shown, Vec2 configured);
 
 private:
     Ref<SceneObject> Mask() const;

@@ -112,8 +112,7 @@ Routine ArrestSuspectIntroductionScript::SuspectDetails() {
     Input().DeactivateButtons();
     HighlightCardTraits(_suspect);
     Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), true);
-    // The dialog speaks of the culprit's traits, which it leaves in view.
-    Overlay().KeepDialogOff("Suspects.CulpritTraits");
+    KeepDialogOffTraits(_suspect);
     co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(34, AnalyticsTutorialSteps::menu2);
     Input().RestoreButtons();
@@ -151,7 +150,7 @@ Routine ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     SetShown(CardButton(_suspect, ".Talk"), false);
     HighlightCardTraits(_secondSuspect);
     Highlight(ScreenTargets::Current().Find("Suspects.CulpritTraits"), true);
-    Overlay().KeepDialogOff("Suspects.CulpritTraits");
+    KeepDialogOffTraits(_secondSuspect);
     co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(36, AnalyticsTutorialSteps::menu2);
     SetShown(CardButton(_suspect, ".Talk"), true);
@@ -171,6 +170,10 @@ Ref<Button> ArrestSuspectIntroductionScript::CardButton(int index, std::string_v
     return target ? target.Object->GetComponent<Button>() : Ref<Button>();
 }
 
+std::vector<Ref<SceneObject>> ArrestSuspectIntroductionScript::WholeCard(int index) {
+    return {Card(index).Object, Card(index, ".Talk").Object};
+}
+
 void ArrestSuspectIntroductionScript::SetShown(const Ref<Button>& button, bool shown) {
     if (button) {
         button->SetActive(shown);
@@ -186,6 +189,14 @@ void ArrestSuspectIntroductionScript::SetInteractable(const Ref<Button>& button,
 void ArrestSuspectIntroductionScript::Highlight(const ScreenTarget& traits, bool on) const {
     if (traits) {
         _highlightTraitsSignal->Dispatch(traits.Object, on);
+    }
+}
+
+void ArrestSuspectIntroductionScript::KeepDialogOffTraits(int index) {
+    // The dialog compares the suspect, as the picture and the file's traits show them, with the culprit's traits.
+    const std::string card = "Suspects.Card" + std::to_string(index);
+    for (const std::string& name : {card, card + ".Traits", std::string("Suspects.CulpritTraits")}) {
+        Overlay().KeepDialogOff(name);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "di/inject.h"
 #include "engine/scene/routine.h"
@@ -62,11 +63,15 @@ private:
     /// empty, else ".Open", ".Lens", ".Close", ".Talk" or ".Traits".
     static ScreenTarget Card(int index, std::string_view part = {});
     static Ref<Button> CardButton(int index, std::string_view part);
+    /// What a light on a card shows: its picture, and the button beneath it.
+    static std::vector<Ref<SceneObject>> WholeCard(int index);
     static void SetShown(const Ref<Button>& button, bool shown);
     static void SetInteractable(const Ref<Button>& button, bool interactable);
     void Highlight(const ScreenTarget& traits, bool on) const;
     /// The card's traits glow and keep still.
     void HighlightCardTraits(int index);
+    /// Keeps the dialog that compares a suspect's traits with the culprit's off both, and off the suspect's picture.
+    void KeepDialogOffTraits(int index);
     void ForgetCardListeners();
 
     Inject<GameModel> _gameModel{this};

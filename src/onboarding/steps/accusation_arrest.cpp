@@ -90,8 +90,8 @@ bool ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
         Card(card, ".Traits").SetHeld(false);
     }
     ScreenTargets::Current().SetHeld("Suspects.CulpritTraits", false);
-    Overlay().PlaySpotLight(Card(_suspect).Object);
-    Overlay().SecondSpotlight(Card(_secondSuspect).Object);
+    Overlay().PlaySpotLight(WholeCard(_suspect));
+    Overlay().SecondSpotlight(WholeCard(_secondSuspect));
     Mediator().DisableInputBlocker();
     return true;
 }
@@ -149,7 +149,7 @@ Routine ArrestSuspectIntroductionScript::ExplainWrongAccusation() {
     Overlay().StopArrowAnimation();
     SetInteractable(CardButton(_suspect, ".Talk"), true);
     SetInteractable(CardButton(_secondSuspect, ".Talk"), false);
-    Overlay().PlaySpotLight(Card(_suspect).Object);
+    Overlay().PlaySpotLight(WholeCard(_suspect));
     Mediator().DisableInputBlocker();
 }
 

@@ -175,6 +175,9 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
     mediator->Input().DeactivateButtons();
     const Ref<SceneObject> control = lesson.tap->Object();
     mediator->Overlay().PlaySpotLight(lesson.lit.empty() ? std::vector{control} : lesson.lit);
+    if (!lesson.alsoLit.empty()) {
+        mediator->Overlay().SecondSpotlight(lesson.alsoLit);
+    }
     mediator->Overlay().PlayArrowAnimation(lesson.pointAt ? lesson.pointAt : control);
     if (lesson.pulse) {
         mediator->Overlay().PlayScaleAnimation(control);
@@ -196,6 +199,9 @@ Routine Teach(OnboardingMediator* mediator, Lesson lesson) {
     }
     mediator->EnableInputBlocker();
     StopPointing(*mediator);
+    if (!lesson.alsoLit.empty()) {
+        mediator->Overlay().HideSecondSpotLight();
+    }
     if (lesson.dialog) {
         const auto hidden = std::make_shared<bool>(false);
         mediator->Overlay().HideDialog(done(hidden));

@@ -107,6 +107,9 @@ void StopPointing(OnboardingMediator& mediator);
 struct Lesson {
     /// What the light shows; the control itself when empty.
     std::vector<Ref<SceneObject>> lit;
+    /// What a second light beside it shows, if anything: a control apart from what the first shows, which one round
+    /// light around both would make far larger than either.
+    std::vector<Ref<SceneObject>> alsoLit;
     /// The control to tap, the only one that takes a tap meanwhile.
     Ref<Button> tap;
     /// What the arrow points at; the control when empty.

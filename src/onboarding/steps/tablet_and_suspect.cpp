@@ -221,7 +221,8 @@ Routine SuspectIntroductionScript::SuspectScreen() {
     const ScreenTargets& targets = ScreenTargets::Current();
     const ScreenTarget talk = targets.Find("Suspects.Card0.Talk");
     // The portrait that the dialog speaks of, and the button that it names.
-    const Lesson lesson{.lit = {targets.Find("Suspects.Card0").Object, talk.Object},
+    const Lesson lesson{.lit = {targets.Find("Suspects.Card0").Object},
+                        .alsoLit = {talk.Object},
                         .tap = talk ? talk.Object->GetComponent<Button>() : Ref<Button>(),
                         .what = "suspect card (Suspects.Card0.Talk)",
                         .dialog = true};
