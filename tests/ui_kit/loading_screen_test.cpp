@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <set>
 
 #include "config/game_config_database_interface.h"
 #include "driver/object_query.h"
+#include "engine/render/canvas_group.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
+#include "frame/views/screen_targets.h"
 #include "profile/player_model.h"
 #include "support/game_test.h"
 #include "ui_kit/flow/cutscene_service_interface.h"
@@ -148,6 +151,72 @@ TEST_F(LoadingScreenTest, AfterTheTutorialEveryTipIsDealtBeforeAnyComesAgain) {
     EXPECT_FALSE(tips.contains(""));
     EXPECT_TRUE(tips.contains(NextTip()));
 }
+
+/// The magnifier of the cover, in units of its own square of 1600: the glass with its rim, and the handle that goes
+/// from the rim towards the bottom right.
+constexpr float kRimRadius = 458;
+constexpr float kHandleFrom = 420;
+constexpr float kHandleTo = 1020;
+constexpr float kHandleHalfWidth = 60;
+
+float DistanceTo(const Rect& rect, Vec2 point) {
+    const Vec2 nearest{std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
+    return (nearest - point).Length();
+}
+
+/// Whether the magnifier drawn over `lens`, its square on the screen, reaches into a rectangle of the screen.
+bool MagnifierReaches(const Rect& lens, const Rect& rect) {
+    const float unit = lens.Width() / 1600;
+    if (DistanceTo(rect, lens.Center()) < kRimRadius * unit) {
+        return true;
+    }
+    const Vec2 handle = Vec2{1, -1}.Normalized();
+    constexpr int kSteps = 64;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float along = kHandleFrom + (kHandleTo - kHandleFrom) * static_cast<float>(step) / kSteps;
+        if (DistanceTo(rect, lens.Center() + handle * (along * unit)) < kHandleHalfWidth * unit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class LoadingCoverShapesTest : public LoadingScreenTest, public testing::WithParamInterface<Vec2> {};
+
+// The glass sweeps the whole screen as it closes and opens, its rim and handle over everything on the way, and what
+// lies under the glass is cut away: the tip is there only while the magnifier is too small to reach it.
+TEST_P(LoadingCoverShapesTest, TheMagnifierNeverPassesOverTheTip) {
+    Engine::Display().size = GetParam();
+    game->Step(2);
+    Shared<PlayerModel>().SetPlayerProfile(std::make_shared<PlayerProfile>());
+    Shared<PlayerModel>().Properties().LastCompletedTutorialStep = TutorialSteps::Completed;
+    int tipShown = 0;
+    for (const bool closing : {true, false}) {
+        const Promise<> done = closing ? RunCommands<TransitionOutCommand>() : RunCommands<TransitionInCommand>();
+        while (done.IsPending()) {
+            game->Step();
+            const auto tip = FindObjects("Cover/Content/Tip");
+            const auto lens = FindObjects("Cover/Content/Lens");
+            if (tip.empty() || lens.empty()) {
+                continue;
+            }
+            const auto group = tip[0]->GetComponent<CanvasGroup>();
+            if (group && group->Alpha <= 0) {
+                continue;
+            }
+            const Rect text = ScreenRectOf(*FindObjects("Cover/Content/Tip/Text").at(0));
+            const Rect glass = ScreenRectOf(*lens[0]);
+            tipShown += 1;
+            EXPECT_FALSE(MagnifierReaches(glass, text))
+                << "the tip's text " << text.min.x << "," << text.min.y << " .. " << text.max.x << "," << text.max.y
+                << " under the lens of " << glass.Width() << " at " << glass.Center().x << "," << glass.Center().y;
+        }
+    }
+    EXPECT_GT(tipShown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LoadingCoverShapesTest,
+                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2048, 1536}));
 
 /// A screen that shows the modal loading sign.
 class ModalLoadingContext : public BaseContext {
