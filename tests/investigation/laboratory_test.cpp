@@ -1,11 +1,13 @@
 #include "case/definitions/time_gate_vo.h"
 #include "economy/flights/currency_animation_service.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/laboratory/analysis_cost.h"
 #include "investigation/laboratory/analyze_popup.h"
 #include "investigation/laboratory/laboratory_section.h"
 #include "investigation/laboratory/laboratory_signals.h"
+#include "localization/localization_manager_interfaces.h"
 #include "profile/saved/timer_model.h"
 #include "profile/time_service_interface.h"
 #include "signals/economy_signals.h"
@@ -51,6 +53,18 @@ protected:
         game->ExpectText("LaboratoryCard/**/Status", "Analysed");
     }
 };
+
+TEST_F(LaboratoryTest, AClueUnderAnalysisTellsItsStateOnALineOfItsOwn) {
+    StartAnalysis(50);
+    ClosePopup();
+    const std::string description = Shared<IExtendedLocalizationManager>().GetString(Glove()->VO().DescriptionKey);
+    const Ref<Text> text = game->WaitFor("LaboratoryCard/**/Description")->GetComponent<Text>();
+    const std::string shown = text->GetText();
+    const auto& lines = text->Lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_THAT(shown.substr(0, lines[1].start), testing::HasSubstr("Analysing…"));
+    EXPECT_EQ(shown.substr(lines[1].start), description);
+}
 
 TEST_F(LaboratoryTest, ThePopupCanBeLoadedAheadOfItsFirstUse) {
     const AssetReferenceVO& popup = PopupAssetReferences::AnalyzePopup;

@@ -65,9 +65,11 @@ void LaboratoryListElementView::RefreshView() {
     clueImage->SetSprite(clue->VO().Sprite.CachedAsset());
     nameText->SetText(LocalizationManager->GetString(clue->VO().NameKey));
     const std::string description = LocalizationManager->GetString(clue->VO().DescriptionKey);
-    detailText->SetText(clue->StateValue() == Active
-                            ? fmt::format("{} {}", LocalizationManager->GetString("ID_ANALYSING"), description)
-                            : description);
+    // The state stands on a line of its own, in the colour of the other states, apart from what the clue is.
+    detailText->SetText(
+        clue->StateValue() == Active
+            ? fmt::format("<color=harbour>{}</color>\n{}", LocalizationManager->GetString("ID_ANALYSING"), description)
+            : description);
     RefreshStatus(*clue);
 }
 
