@@ -9,10 +9,12 @@
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/text/unicode.h"
 #include "investigation/case_screen/main_menu_commands.h"
 #include "investigation/crime_scenes/crime_scene_card.h"
 #include "investigation/desk_fixture.h"
 #include "investigation/progression/case_progression_commands.h"
+#include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/results/game_results_star.h"
 #include "profile/player_model.h"
 #include "signals/minigames_signals.h"
@@ -162,6 +164,32 @@ TEST_F(CaseScreenTest, TheCaseIsLeftOnlyOnConfirmation) {
     game->Back();
     game->Tap("Popups/Shown/**/text=OK");
     EXPECT_TRUE(left.IsResolved());
+}
+
+// The tray names a clue by its room's own text, and the cards by the clue's: one clue reads the same on both.
+TEST_F(CaseScreenTest, EveryClueIsSpeltInTheTrayAsOnItsCards) {
+    int compared = 0;
+    for (const char* id : {"regatta_cup", "music_hall", "lighthouse"}) {
+        caseId = id;
+        Open();
+        const auto& texts = Shared<IExtendedLocalizationManager>();
+        const auto keys = texts.GetKeys(texts.GetLocale()).value_or(std::vector<std::string>{});
+        std::vector<std::shared_ptr<IClueModel>> clues;
+        std::ranges::copy(Case().GetLaboratoryClueModels(), std::back_inserter(clues));
+        std::ranges::copy(Case().GetForensicsClueModels(), std::back_inserter(clues));
+        for (const auto& scene : Case().GetCrimeSceneModels()) {
+            for (const auto& clue : clues) {
+                const std::string inTray = Unicode::ToUpper(
+                    fmt::format("ID_{}_{}", scene->VO().VisualsPrefab.AssetName, clue->VO().CrimeSceneObjectId));
+                if (std::ranges::find(keys, inTray) != keys.end()) {
+                    EXPECT_EQ(texts.GetString(inTray), texts.GetString(clue->VO().NameKey)) << id << ": " << inTray;
+                    ++compared;
+                }
+            }
+        }
+        Leave();
+    }
+    EXPECT_GE(compared, 8);
 }
 
 class ProgressionScreenTest : public DeskTest {
