@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "investigation/desk_fixture.h"
 #include "profile/player_model.h"
 
@@ -44,6 +45,22 @@ protected:
         game->Wait(1);
     }
 };
+
+// A name that is too long for one line goes onto two before it is made smaller than the others.
+TEST_F(SuspectsTest, EveryNameUnderAPictureKeepsTheCommonSizeWhereItFits) {
+    VisitAt(TaskType::AccuseSuspect);
+    game->Wait(1);
+    const auto labels = FindObjects("SuspectCard/**/Frame/Label");
+    ASSERT_EQ(labels.size(), 2);
+    for (const Ref<SceneObject>& label : labels) {
+        const Ref<Text> name = label->GetComponent<Text>();
+        const float common = name->LinesOf("Ned").at(0).height;
+        EXPECT_LE(name->Lines().size(), 2) << name->GetText();
+        for (const TextLine& line : name->Lines()) {
+            EXPECT_FLOAT_EQ(line.height, common) << name->GetText();
+        }
+    }
+}
 
 TEST_F(SuspectsTest, AnInterrogationIsPaidOnceAndThenRepeatedForFree) {
     VisitAt(TaskType::TalkToSuspect);
