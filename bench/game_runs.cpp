@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "driver/crime_scene_player.h"
 #include "driver/forensic_play.h"
 #include "driver/game_driver.h"
+#include "driver/script_runner.h"
 #include "driver/tiles_swap_play.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/renderer.h"
@@ -312,7 +314,7 @@ void Startup() {
     Print("seconds", ProcessorSeconds());
 }
 
-/// The game on an empty data folder, each frame shown in a window of its own.
+/// The game on the data folder, each frame shown in a window of its own.
 DriverOptions InWindow(const TemporaryFolder& data, const WindowOptions& window) {
     return {.DataFolder = data.Path(),
             .ScreenSize = {static_cast<float>(window.width), static_cast<float>(window.height)},
@@ -376,10 +378,27 @@ void LandingIdle(const WindowOptions& window) {
     Print("seconds_per_second", ProcessorSecondsPerSecond([&] { StandStill(game); }));
 }
 
+/// Saves into the data folder what a player has after the first two cases, played by touches in processes of their
+/// own, so that the map is measured as such a player finds it on coming back: two nodes solved, the third behind its
+/// gate, and their paths drawn.
+void SolveFirstTwoCases(const TemporaryFolder& data) {
+    std::istringstream text(
+        "wait-tappable LandingMenu/**/Play\n"
+        "complete-tutorial\n"
+        "solve-case regatta_cup\n"
+        "solve-case music_hall\n");
+    if (!RunScript(ParseScript(text, "first_two_cases"), AllCommands(), {.DataFolder = data.Path()},
+                   GameDriver::BuildFolder() / "screenshots" / "first_two_cases.failed.png")) {
+        throw std::runtime_error("The first two cases could not be played");
+    }
+}
+
 void MapIdle(const WindowOptions& window) {
     const TemporaryFolder data;
+    SolveFirstTwoCases(data);
     GameDriver game(InWindow(data, window));
-    ReachMap(game);
+    game.Tap("LandingMenu/**/Play");
+    game.Aim("Nodes/lighthouse/**/Gate");
     game.Wait(1);
     Print("seconds_per_second", ProcessorSecondsPerSecond([&] { StandStill(game); }));
 }
