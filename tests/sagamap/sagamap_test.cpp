@@ -8,7 +8,9 @@
 #include "economy/gate/content_gate_model.h"
 #include "economy/store/store_signals.h"
 #include "engine/animation/animator.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/time/time_utils.h"
 #include "profile/age_gate_model.h"
@@ -264,6 +266,46 @@ TEST_F(SagaMapTest, DuringTheTutorialTheMapNeitherMovesNorClosesThePopup) {
     game->TapAt({640, 10});
     game->Wait(1);
     EXPECT_TRUE(IsShown("CaseInfo"));
+}
+
+TEST_F(SagaMapTest, LeftAloneAfterTwoCasesTheMapChangesOnAtMostHalfTheFrames) {
+    // Two cases solved, the third behind its gate in the open neighbourhood of the lighthouse, whose beacon, kite and
+    // tent show around it.
+    GameModel& model = Shared<GameModel>();
+    model.MaximumCaseNumber = 3;
+    Shared<ICasesDatabase>().GetCase("lighthouse")->HasGateLock = true;
+    for (const char* solved : {"regatta_cup", "music_hall"}) {
+        model.GetCase(solved)->State.SetValue(CaseComponentState::Completed);
+    }
+    model.GetCase("lighthouse")->State.SetValue(CaseComponentState::Available);
+    Player().LastContentGateTimeStamp = TimeUtils::GetCurrentEpochTime(TimeGranularity::Days);
+    Player().LastUnlockedCaseId = "lighthouse";
+    Player().CaseGateLockCaseId = "lighthouse";
+    Player().UnlockedNeighbourhoodIds = {"old_harbour", "gull_point"};
+    Revisit();
+    // A player's first arrival on the map ends with a gift.
+    game->Tap("FreeReward/**/text=Continue");
+    game->WaitGone("FreeReward");
+    game->Aim("lighthouse/**/Gate");
+    // Until what the arrival set going has ended.
+    game->Wait(2.5);
+    ASSERT_TRUE(IsShown("Decorations/Beacon/Picture"));
+
+    // Its ambient motion steps on shared frames, so that a screen without a graphics processor draws it again on half
+    // of them or fewer.
+    constexpr int kFrames = 90;
+    DrawList last;
+    Renderer::Compose(last);
+    int changed = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game->Step();
+        DrawList now;
+        Renderer::Compose(now);
+        changed += now == last ? 0 : 1;
+        last = std::move(now);
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LE(changed, kFrames / 2);
 }
 
 }  // namespace
