@@ -24,6 +24,7 @@
 #include "social/platform/cached_social_platform.h"
 #include "social/platform/local_social_platform.h"
 #include "social/platform/local_social_views.h"
+#include "support/power_cut.h"
 
 namespace tarnwick {
 namespace {
@@ -239,6 +240,30 @@ TEST(AchievementsKillTest, AnAchievementWonRightBeforeTheProcessIsKilledIsStillW
     EXPECT_TRUE(run(R"(include steps/reach_map.play
                        tap GameServices
                        expect-text AchievementsMenu "You bought your first booster.")"));
+}
+
+/// As for the saves: after a power cut at any step of the writes that win an achievement, the next start finds it won
+/// or not yet, in preferences that are whole.
+TEST_F(AchievementsTest, APowerCutAtAnyStepOfAWinLeavesItWonOrNotInWholePreferences) {
+    const std::string key = std::string(AchievementProgressKeyPrefix) + "tarnwick.fast_as_quorl";
+    PowerCut cut(Engine::Options().dataFolder);
+    Shared<AchievementBeatTheClockSignal>().Dispatch();
+    game->ExpectText("AchievementUnlocked/**/Title", "Ahead of the Clock");
+    cut.Stop();
+    const auto progress = [&](const PowerCut::Disk& disk) {
+        const auto file = disk.find("preferences.json");
+        const Json preferences = file != disk.end() ? Json::Parse(file->second) : Json(Json::Object());
+        const Json* value = preferences.Find(key);
+        return value != nullptr ? value->AsDouble() : 0;
+    };
+    std::set<double> found;
+    for (std::size_t steps = 0; steps <= cut.Steps(); ++steps) {
+        for (const PowerCut::Disk& disk : cut.After(steps)) {
+            found.insert(progress(disk));
+        }
+    }
+    EXPECT_THAT(found, ElementsAre(0, 100));
+    EXPECT_EQ(progress(cut.Written(cut.Steps())), 100) << "won once the writes are done";
 }
 
 /// The achievements as the map's medal button opens them.
