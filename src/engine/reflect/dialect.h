@@ -21,7 +21,9 @@ struct JsonDialect {
     bool IgnoreNulls = false;
     /// A key that matches no field exactly may match one in another letter case.
     bool IgnoreCase = false;
-    /// For hand-written files: an unknown key is an error, and so is a `Ref` left unset unless it is `Optional`.
+    /// For hand-written files: an unknown key is an error, and so is a `Ref` left unset unless it is `Optional`, an
+    /// integer beyond what its member holds or a fraction where an integer belongs. Otherwise such a number is read as
+    /// the nearest that the member holds, a fraction toward zero.
     bool Strict = false;
     /// Gives the key under which a field is stored, where that is not its name.
     std::string (*RenameKey)(std::string_view name) = nullptr;
