@@ -9,6 +9,7 @@
 #include "driver/tree_report.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -40,6 +41,11 @@ void StartMenu() {
     for (const Ref<Button>& button : FindComponents<Button>()) {
         button->OnClick.Add([button] { button->SetActive(false); });
     }
+}
+
+Routine UnblockAfter(Ref<EventSystem> events, float seconds) {
+    co_await Seconds(seconds);
+    events->SetEnabled(true);
 }
 
 class DriverTest : public testing::Test {
@@ -174,6 +180,23 @@ TEST_F(DriverTest, TheMonkeyFindsTheLiveControls) {
 
 TEST_F(DriverTest, TheMonkeyObjectsToBeingLockedOut) {
     EXPECT_THAT([&] { Play("monkey 60"); }, ThrowsMessage<DriveError>(HasSubstr("blocked for 30 seconds")));
+}
+
+TEST_F(DriverTest, TheMonkeyTakesTheShortWhilesOfFreeInputBetweenLongBlocksForWhatTheyAre) {
+    // A door over the whole screen: each press locks the player out for three seconds, after which the monkey, looking
+    // for a way on, soon presses it again. Its looks at the controls seldom fall between.
+    const auto door = Instantiate(Template::Parse(R"({"name": "Door", "Canvas": {}, "children": [
+        {"name": "Open", "rect": {"anchor": "stretch"}, "Image": {}, "Button": {}}]})"));
+    const Ref<EventSystem> events = EventSystem::Current();
+    const auto open = door->GetComponentInChildren<Button>();
+    int presses = 0;
+    open->OnClick.Add([&] {
+        ++presses;
+        events->SetEnabled(false);
+        open->StartRoutine(UnblockAfter(events, 3));
+    });
+    Play("monkey 90");
+    EXPECT_GT(presses, 20);
 }
 
 TEST(ScriptTest, ReadsQuotesCommentsAndIncludes) {

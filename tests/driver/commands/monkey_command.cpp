@@ -20,6 +20,10 @@ constexpr const char* kWaysOn[] = {
 /// Objects when the player is locked out, or caught on a screen whose controls lead nowhere.
 class StallWatch {
 public:
+    /// Input was free when the monkey reached a control, though the looks, two seconds apart, may all fall while it is
+    /// blocked: after each move that opens a screen or a dialog, as long as the monkey keeps finding such moves.
+    void Reached() { _reached = Engine::Time().realTime; }
+
     void Look() {
         const double now = Engine::Time().realTime;
         if (now < _nextLook) {
@@ -32,7 +36,7 @@ public:
         if (controls != _controls) {
             _controls = std::move(controls);
             _since = now;
-        } else if (_controls.empty() && now - _since > kLongestBlock) {
+        } else if (_controls.empty() && now - std::max(_since, _reached) > kLongestBlock) {
             throw DriveError(fmt::format("input has been blocked for {} seconds", kLongestBlock));
         } else if (now - _since > kLongestStay) {
             throw DriveError(fmt::format("for {} seconds, no control has led anywhere", kLongestStay));
@@ -46,6 +50,7 @@ private:
 
     std::vector<std::string> _controls;
     double _since = Engine::Time().realTime;
+    double _reached = 0;
     double _nextLook = 0;
 };
 
@@ -55,7 +60,8 @@ public:
     explicit Monkey(GameDriver& game)
         : _game(game), _random(Engine::Options().seed + static_cast<std::uint32_t>(Engine::Time().frameCount)) {}
 
-    void Act() {
+    /// True if it reached a control.
+    bool Act() {
         using Move = void (Monkey::*)();
         static constexpr std::pair<int, Move> kMovesByPercent[] = {
             {45, &Monkey::PlayOn}, {27, &Monkey::TapControl}, {11, &Monkey::TapAnywhere}, {7, &Monkey::Drag},
@@ -66,6 +72,7 @@ public:
             std::ranges::find_if(kMovesByPercent, [&](const auto& entry) { return (roll -= entry.first) < 0; });
         std::invoke(move->second, this);
         _game.Step(_random.Range(0, kLongestRestFrames));
+        return std::exchange(_hasReached, false);
     }
 
 private:
@@ -83,6 +90,7 @@ private:
             if (const std::optional<Vec2> point = ReachOf(*control).Point) {
                 Log::Info("monkey: tap {}", (*control)->Path());
                 _game.TapAt(*point);
+                _hasReached = true;
                 return true;
             }
             controls.erase(control);
@@ -151,6 +159,7 @@ private:
 
     GameDriver& _game;
     Random _random;
+    bool _hasReached = false;
 };
 
 }  // namespace
@@ -162,7 +171,9 @@ void AddMonkeyCommand(CommandTable& commands) {
         Monkey monkey(game);
         StallWatch stalls;
         for (const double end = Engine::Time().realTime + step.Number(0); Engine::Time().realTime < end;) {
-            monkey.Act();
+            if (monkey.Act()) {
+                stalls.Reached();
+            }
             stalls.Look();
         }
         if (Engine::ExitCode() != 0) {
