@@ -14,8 +14,16 @@ namespace tarnwick {
 
 void TilesPickupTouchDispatcher::PostConstruct() {
     _releaseTileSignal->Add(this, &TilesPickupTouchDispatcher::OnReleaseTile);
+    // Heard before the penalty's mediator, which switches the touches off again on a resume while it runs.
     _pauseGameSignal->Add(this, [this] { _enabled = false; });
-    _resumeGameSignal->Add(this, [this] { _enabled = true; });
+    // The end of a pause during the opening, as of the quit prompt that the back button brings up, would otherwise let
+    // the tiles be moved while they are still being shuffled.
+    _resumeGameSignal->Add(this, [this] { _enabled = _hasStarted; });
+}
+
+void TilesPickupTouchDispatcher::SetTouchesEnabled(bool enabled) {
+    _enabled = enabled;
+    _hasStarted = _hasStarted || enabled;
 }
 
 Ref<Pickup> TilesPickupTouchDispatcher::TargetOfRelease(const std::vector<Ref<Pickup>>& pool,

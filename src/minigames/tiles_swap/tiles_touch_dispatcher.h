@@ -20,7 +20,7 @@ class TilesPickupTouchDispatcher : public Component, public InjectionTarget, pub
 public:
     void PostConstruct() override;
     bool TouchesEnabled() const override { return _enabled; }
-    void SetTouchesEnabled(bool enabled) override { _enabled = enabled; }
+    void SetTouchesEnabled(bool enabled) override;
 
     /// The first tile of the pool, other than the released one and not on the move, that lies within its height.
     static Ref<Pickup> TargetOfRelease(const std::vector<Ref<Pickup>>& pool, const Ref<Pickup>& released);
@@ -36,6 +36,8 @@ private:
     Inject<ResumeGameSignal> _resumeGameSignal{this};
     Inject<ReleaseTileSignal> _releaseTileSignal{this};
     bool _enabled = false;
+    /// Play has begun: touches were switched on once.
+    bool _hasStarted = false;
 };
 
 }  // namespace tarnwick

@@ -2,11 +2,13 @@
 #include "minigames/frame/play_signals.h"
 #include "minigames/tiles_swap/tiles_swap_board.h"
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
+#include "minigames/tiles_swap/tiles_swap_signals.h"
 #include "minigames/tiles_swap/tiles_touch_dispatcher.h"
 #include "minigames/tiles_swap/ts_hints.h"
 #include "minigames/tiles_swap/ts_play_model.h"
 #include "minigames/tiles_swap/ts_ready_prompt.h"
 #include "support/engine_test.h"
+#include "ui_kit/pause_signals.h"
 
 namespace tarnwick {
 
@@ -155,6 +157,35 @@ TEST_F(TilesSwapTest, OnlyLeavingReadyForAnOutcomeEndsTheGameOnce) {
     play->State.SetValue(PlayState::Success);
     EXPECT_EQ(endings, 1);
     EXPECT_TRUE(play->AllCluesDiscovered());
+}
+
+TEST_F(TilesSwapTest, APauseThatEndsBeforePlayBeginsLeavesTheTilesStill) {
+    const auto injector = std::make_shared<Injector>();
+    injector->Bind<EndSignal>().ToSingleton();
+    injector->Bind<IPlayModel>().ToValue(std::static_pointer_cast<IPlayModel>(injector->Create<TSPlayModel>()));
+    injector->BindSingletons<PickupTouchFailedSignal, PickupTouchSucceededSignal, PauseGameSignal, ResumeGameSignal,
+                             ReleaseTileSignal>();
+    const auto dispatcher = SceneObject::Create("TouchDispatcher")->AddComponent<TilesPickupTouchDispatcher>();
+    injector->InjectInto(*dispatcher);
+    const auto pause = injector->Get<PauseGameSignal>();
+    const auto resume = injector->Get<ResumeGameSignal>();
+
+    // The quit prompt, brought up and put away while the tiles are being shuffled.
+    pause->Dispatch();
+    resume->Dispatch();
+    EXPECT_FALSE(dispatcher->TouchesEnabled());
+
+    dispatcher->SetTouchesEnabled(true);
+    pause->Dispatch();
+    EXPECT_FALSE(dispatcher->TouchesEnabled());
+    resume->Dispatch();
+    EXPECT_TRUE(dispatcher->TouchesEnabled());
+
+    // A penalty that runs switches the touches off again on a resume, after the dispatcher has heard it.
+    resume->Add([&] { dispatcher->SetTouchesEnabled(false); });
+    pause->Dispatch();
+    resume->Dispatch();
+    EXPECT_FALSE(dispatcher->TouchesEnabled());
 }
 
 TEST_F(TilesSwapBoardTest, ThePoolListsEachNameOnceAndRemovesATileOnce) {
