@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
+#include "minigames/forensic_games/jigsaw/jigsaw_puzzle.h"
 #include "minigames/forensic_games/trash_pile.h"
 #include "profile/currency_service_interface.h"
 #include "profile/saved/currency_stack.h"
@@ -43,7 +44,7 @@ std::optional<Vec2> GripOn(const Piece& root) {
     });
 }
 
-/// Where on the screen each piece belongs, by its name, with the picture in the middle.
+/// Where on the screen each piece belongs, by its name, with the picture in the middle of the table.
 std::map<std::string, Vec2> SolvedPlaces() {
     std::vector<Piece> reached{FindComponent<JigsawPuzzlePickup>()};
     std::map<std::string, Vec2> places{{reached[0]->Name(), {}}};
@@ -59,10 +60,25 @@ std::map<std::string, Vec2> SolvedPlaces() {
             }
         }
     }
+    const Vec2 middle = FindComponent<JigsawPuzzleView>()->GetTransform().WorldBounds().Center();
     for (auto& [name, place] : places) {
-        place = OnScreen(place - extent.Center());
+        place = OnScreen(place - extent.Center() + middle);
     }
     return places;
+}
+
+/// Fails unless every piece lies wholly on the table, which is the screen but for the HUD.
+void ExpectPiecesOnTable() {
+    constexpr float kRounding = 0.5F;
+    const Rect table = ScreenRectOf(FindComponent<JigsawPuzzleView>()->Node());
+    const Rect within{table.min - Vec2{kRounding, kRounding}, table.max + Vec2{kRounding, kRounding}};
+    for (const Piece& piece : FindComponents<JigsawPuzzlePickup>()) {
+        if (const Rect area = ScreenRectOf(piece->Node()); area.Intersection(within) != area) {
+            throw DriveError(fmt::format(
+                "the piece {} reaches off the table, to [{}, {}] - [{}, {}] of [{}, {}] - [{}, {}]", piece->Name(),
+                area.min.x, area.min.y, area.max.x, area.max.y, table.min.x, table.min.y, table.max.x, table.max.y));
+        }
+    }
 }
 
 /// Drags the topmost group that can be reached and is out of place; false if there is none.
@@ -145,12 +161,19 @@ void SolveJigsaw(GameDriver& game, int moves) {
 
     const auto places = SolvedPlaces();
     const auto inPicture = [&](const Piece& piece) { return places.at(piece->Name()); };
-    const auto aside = [](const Piece&) { return Engine::Display().size * Vec2{0.1F, 0.5F}; };
+    // Near the left edge, though not so near that the game would pull a wide piece back in.
+    const auto aside = [](const Piece& piece) {
+        const float least = ScreenPositionOf(piece).x - ScreenRectOf(piece->Node()).min.x + 1;
+        return Vec2{std::max(Engine::Display().size.x * 0.1F, least), Engine::Display().size.y * 0.5F};
+    };
     // The pile lies where the picture goes, so it is moved aside first.
     for (const auto& placeOf : std::initializer_list<std::function<Vec2(const Piece&)>>{aside, inPicture}) {
         while (moves > 0 && Groups().size() > 1 && MoveOneGroup(game, placeOf)) {
             --moves;
         }
+    }
+    if (Groups().size() == 1) {
+        ExpectPiecesOnTable();
     }
 }
 

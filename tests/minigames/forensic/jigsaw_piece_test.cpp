@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kSide = 120;
 
-/// A row of four square pieces, each with a transparent top left quarter. They start far apart, one above another.
+/// A row of four square pieces, each with a transparent top left quarter, held from the table's top left as a puzzle's
+/// are. They start far apart, one above another.
 class JigsawPieceTest : public TouchTest {
 protected:
     JigsawPieceTest() {
@@ -20,6 +21,7 @@ protected:
         for (int index = 0; index < 4; ++index) {
             const auto object = SceneObject::Create("Piece", table);
             object->transform.sizeDelta = {kSide, kSide};
+            object->transform.anchorMin = object->transform.anchorMax = {0, 1};
             object->transform.anchoredPosition = {kSide * static_cast<float>(index), 0};
             object->AddComponent<Image>()->SetSprite(sprite);
             object->AddComponent<BoxCollider>();
@@ -85,6 +87,40 @@ TEST_F(JigsawPieceTest, AGroupSnapsWholeByItsFarEndAndThenMovesAsOne) {
         EXPECT_TRUE(row[piece]->IsSnappedAllRound());
         EXPECT_LT(Distance(At(piece), {300 - kSide * static_cast<float>(3 - piece), 50}), 0.01F) << piece;
     }
+}
+
+TEST_F(JigsawPieceTest, AGroupThatWouldHangOverAnEdgeComesToRestWhollyOnTheTable) {
+    // The screen's right edge lies 640 from the middle: piece 3 snaps on beyond it.
+    Put(2, {550, -100});
+    DropAt(3, {550 + kSide - 90, -100});
+    EXPECT_TRUE(row[3]->IsSnappedAllRound());
+    EXPECT_LT(Distance(At(2), {640 - kSide * 1.5F, -100}), 0.01F);
+    EXPECT_LT(Distance(At(3), {640 - kSide / 2, -100}), 0.01F);
+
+    // Let go half a piece from the bottom edge, less 30, a piece comes up by 30.
+    DropAt(0, {-200, kSide / 2 - 390});
+    EXPECT_LT(Distance(At(0), {-200, kSide / 2 - 360}), 0.01F);
+}
+
+TEST_F(JigsawPieceTest, APieceFollowsTheFingerOnATableThatLeavesRoomForTheHud) {
+    const auto table = row[0]->Node().Parent();
+    table->transform.SetSize({1280, 620});
+    DropAt(0, {-100, -100});
+    EXPECT_LT(Distance(At(0), {-100, -100}), 0.01F);
+}
+
+TEST_F(JigsawPieceTest, AGroupLongerThanTheTableIsCentredOnIt) {
+    const auto table = row[0]->Node().Parent();
+    Put(0, {-200, 0});
+    DropAt(1, At(0) + Vec2{kSide, 0});
+    DropAt(2, At(1) + Vec2{kSide, 0});
+
+    // A window of another shape: the table, held from its top left, becomes narrower than the row.
+    table->transform.anchorMax = {0, 1};
+    table->transform.SetSize({2 * kSide, 720});
+    row[2]->KeepGroupOnTable();
+    EXPECT_LT(Distance(At(1), {kSide - 640, 0}), 0.01F);
+    EXPECT_LT(Distance(At(3), {-500, -225}), 0.01F) << "another group stays";
 }
 
 TEST_F(JigsawPieceTest, ATransparentCornerPassesTheTouchToWhatShowsThroughIt) {

@@ -20,6 +20,15 @@ Vec2 ClampInto(const Rect& area, Vec2 point) {
     return {std::clamp(point.x, area.min.x, area.max.x), std::clamp(point.y, area.min.y, area.max.y)};
 }
 
+/// The least move along one axis that brings the span from `low` to `high` between `least` and `most`, or that centres
+/// it there when it is the longer.
+float ShiftInto(float low, float high, float least, float most) {
+    if (high - low > most - least) {
+        return (least + most - low - high) / 2;
+    }
+    return std::max(least - low, 0.0F) + std::min(most - high, 0.0F);
+}
+
 }  // namespace
 
 void JigsawPuzzlePickup::Describe(Fields& fields) {
@@ -92,8 +101,9 @@ Ref<JigsawPuzzlePickup> JigsawPuzzlePickup::GetCloserObjectBehind(Vec2 screenPoi
 }
 
 Vec2 JigsawPuzzlePickup::OnTable(Vec2 screenPoint) {
+    // The table may leave room for the HUD, so a finger's point is found on it rather than taken for a share of it.
     const Transform& table = GetParent()->Node().Parent()->transform;
-    return table.LocalRect().At(ClampInto({{0, 0}, {1, 1}}, screenPoint / Engine::Display().size));
+    return ScreenToLocal(table, ClampInto({{0, 0}, Engine::Display().size}, screenPoint), _camera).value_or(Vec2{});
 }
 
 void JigsawPuzzlePickup::OnPointerDown(PointerEventData& event) {
@@ -116,10 +126,26 @@ void JigsawPuzzlePickup::OnDrag(PointerEventData& event) {
     }
 }
 
+void JigsawPuzzlePickup::KeepGroupOnTable() {
+    const Ref<JigsawPuzzlePickup> root = GetParent();
+    Rect group = root->GetTransform().WorldBounds();
+    for (const auto& piece : Group()) {
+        group = group.Union(piece->GetTransform().WorldBounds());
+    }
+    const Rect table = root->Node().Parent()->transform.WorldBounds();
+    const Vec2 shift{ShiftInto(group.min.x, group.max.x, table.min.x, table.max.x),
+                     ShiftInto(group.min.y, group.max.y, table.min.y, table.max.y)};
+    if (shift != Vec2{}) {
+        root->GetTransform().SetPosition(root->GetTransform().Position() + shift);
+    }
+}
+
 void JigsawPuzzlePickup::OnPointerUp(PointerEventData& /*event*/) {
     const Ref<JigsawPuzzlePickup> released = _held ? _held : Ref<JigsawPuzzlePickup>(this);
     _held = {};
     released->Drop();
+    // A group that has grown while it lay near an edge, or that was let go half over it, would hang off the screen.
+    released->KeepGroupOnTable();
     released->PickupReleased.Dispatch(released);
 }
 

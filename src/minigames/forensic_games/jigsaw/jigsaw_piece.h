@@ -30,6 +30,8 @@ public:
     bool IsSnappedAllRound() const;
     /// Whether the whole group is transparent at a screen position.
     bool IsAlpha(Vec2 screenPoint);
+    /// Moves its group by the least that lays it wholly on the table, or centres it along a side that it overfills.
+    void KeepGroupOnTable();
 
     void OnPointerDown(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;

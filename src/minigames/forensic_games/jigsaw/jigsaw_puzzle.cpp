@@ -43,6 +43,18 @@ void JigsawPuzzleMediator::GenerateActives() {
     }
 }
 
+void JigsawPuzzleMediator::OnUpdate() {
+    const Vec2 size = _view->GetTransform().Size();
+    if (std::exchange(_tableSize, size) == size) {
+        return;
+    }
+    for (const auto& piece : _pickups) {
+        if (piece->GetParent() == piece) {
+            piece->KeepGroupOnTable();
+        }
+    }
+}
+
 void JigsawPuzzleMediator::OnPickupReleased() {
     if (!std::ranges::all_of(_pickups, [](const auto& piece) { return piece->IsSnappedAllRound(); })) {
         return;

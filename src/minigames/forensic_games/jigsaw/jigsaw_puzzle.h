@@ -26,6 +26,8 @@ public:
     void GenerateActives();
 
 private:
+    /// A window of another shape gives the table another size, which the pieces, held from its top left, may overhang.
+    void OnUpdate() override;
     void OnPickupReleased();
 
     InjectView<JigsawPuzzleView> _view{this};
@@ -33,6 +35,7 @@ private:
     Inject<InitializeJigsawPuzzleSignal> _initializeSignal{this};
     Inject<StartJigsawPuzzleSignal> _startSignal{this};
     std::vector<Ref<JigsawPuzzlePickup>> _pickups;
+    Vec2 _tableSize;
 };
 
 /// Lays the examined clue's puzzle on the table.
