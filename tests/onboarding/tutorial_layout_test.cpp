@@ -54,6 +54,8 @@ const std::map<std::string, std::vector<std::string>> kTaughtSubSteps = {
 const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"ID_TUTORIAL_SUSPECT_TRAITS", {"Suspects.Card0", "Suspects.Card0.Traits", "Suspects.CulpritTraits"}},
     {"ID_TUTORIAL_SECOND_TRAITS", {"Suspects.Card1", "Suspects.Card1.Traits", "Suspects.CulpritTraits"}},
+    {"ID_TUTORIAL_SUSPECTS", {"Suspects.Card0", "Suspects.Card1"}},
+    {"ID_TUTORIAL_ACCUSE", {"Suspects.Card0", "Suspects.Card1"}},
 };
 
 /// A pixel or two of rounding between the screen's rectangles.

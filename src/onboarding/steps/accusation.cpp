@@ -73,6 +73,7 @@ Routine ArrestSuspectIntroductionScript::SuspectSelectorIntroduction() {
     SetShown(CardButton(_suspect, ".Talk"), false);
     SetShown(CardButton(_secondSuspect, ".Talk"), false);
     ScreenTargets::Current().SetHeld("Suspects.CulpritTraits", true);
+    KeepDialogOffSuspects();
     co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(32, AnalyticsTutorialSteps::menu2);
     Input().RestoreButtons();
@@ -197,6 +198,14 @@ void ArrestSuspectIntroductionScript::KeepDialogOffTraits(int index) {
     const std::string card = "Suspects.Card" + std::to_string(index);
     for (const std::string& name : {card, card + ".Traits", std::string("Suspects.CulpritTraits")}) {
         Overlay().KeepDialogOff(name);
+    }
+}
+
+void ArrestSuspectIntroductionScript::KeepDialogOffSuspects() {
+    // The dialog sends the player to the two suspects side by side. A small screen has no room beside them for the
+    // culprit's traits as well, which the steps before have shown.
+    for (const int card : {kCulpritCard, kInnocentCard}) {
+        Overlay().KeepDialogOff("Suspects.Card" + std::to_string(card));
     }
 }
 

@@ -72,6 +72,8 @@ private:
     void HighlightCardTraits(int index);
     /// Keeps the dialog that compares a suspect's traits with the culprit's off both, and off the suspect's picture.
     void KeepDialogOffTraits(int index);
+    /// Keeps the dialog that sends the player to the suspects side by side off both cards.
+    void KeepDialogOffSuspects();
     void ForgetCardListeners();
 
     Inject<GameModel> _gameModel{this};

@@ -28,6 +28,7 @@ Routine ArrestSuspectIntroductionScript::GloabalSuspectView() {
 
 Routine ArrestSuspectIntroductionScript::MakeTheArrest() {
     Input().DeactivateButtons();
+    KeepDialogOffSuspects();
     co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(38, AnalyticsTutorialSteps::menu2);
     if (!LetTheArrestBeMade()) {
