@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "config/game/model/tide_table_vo.h"
 #include "engine/platform/files.h"
@@ -164,6 +165,57 @@ TEST_F(ConfigToolTest, DeleteChecksFirstAndLeavesAllButTheConfigurationsThatTheW
     EXPECT_TRUE(reader.Delete("Ferry"));
     EXPECT_FALSE(fs::exists(paths.ClassOutputFolder / "ferry_vo.h"));
     EXPECT_TRUE(fs::exists(paths.ClassOutputFolder / "torn_vo.h"));
+}
+
+TEST_F(ConfigToolTest, WriteRefusesAnIdWhoseFilesTheToolDidNotWriteAndChangesNothing) {
+    GameConfigWriter(paths).Write(Config("Ferry", GameConfigPropertyType::Int, "12"));
+    // The shipped configuration whose value object is written by hand, as it lies in a checkout.
+    const GameConfigPaths shipped(TARNWICK_SOURCE_DIR);
+    fs::copy_file(shipped.GameConfigOutputFolder / "Common.json", paths.GameConfigOutputFolder / "Common.json");
+    fs::copy_file(shipped.ScriptsGameConfigFolder / "common_configs.h",
+                  paths.ScriptsGameConfigFolder / "common_configs.h");
+    // A value object by hand where the writer puts its own, and a document in a folder below the writer's.
+    Files::Write(paths.ClassOutputFolder / "harbour_vo.h", "struct HarbourVO {};\n");
+    Files::Write(paths.GameConfigOutputFolder / "Harbour.json", R"({"Id": "Harbour", "ConfigProperties": []})");
+    fs::create_directories(paths.GameConfigOutputFolder / "piers");
+    Files::Write(paths.GameConfigOutputFolder / "piers" / "Quay.json", R"({"Id": "Quay", "ConfigProperties": []})");
+    Files::Write(paths.GameConfigOutputFolder / "piers" / "Ferry.json", R"({"Id": "Ferry", "ConfigProperties": []})");
+    const auto contents = [&] {
+        std::map<fs::path, std::string> files;
+        for (const fs::path& file : Files()) {
+            files[file] = fs::is_regular_file(project / file) ? Files::Read(project / file).value_or("") : "";
+        }
+        return files;
+    };
+    const auto before = contents();
+    const struct {
+        const char* id;
+        const char* problem;
+    } refusals[] = {
+        {"Common", "Common.json was not written by this tool"},
+        {"Harbour", "harbour_vo.h was not written by this tool"},
+        {"Quay", "piers/Quay.json was not written by this tool"},
+        {"Ferry", "piers/Ferry.json was not written by this tool"},
+    };
+    for (const auto& [id, problem] : refusals) {
+        try {
+            GameConfigWriter(paths).Write(Config(id, GameConfigPropertyType::Int, "1"));
+            ADD_FAILURE() << id << " was written";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(problem)) << id;
+        }
+    }
+    EXPECT_EQ(contents(), before);
+
+    // Nor is a value object by hand deleted with its document, and without a document of its own, one by hand in the
+    // sources is still not written twice.
+    const GameConfigReader reader(paths);
+    EXPECT_THAT(reader.DeletionProblem("Harbour"), testing::HasSubstr("harbour_vo.h was not written by this tool"));
+    EXPECT_THAT(reader.DeletionProblem("Common"), testing::HasSubstr("no value object"));
+    fs::remove(paths.GameConfigOutputFolder / "Common.json");
+    EXPECT_THAT(reader.WritingProblem("Common"), testing::HasSubstr("CommonVO is written by hand in"));
+    fs::remove(paths.GameConfigOutputFolder / "piers" / "Ferry.json");
+    EXPECT_EQ(reader.WritingProblem("Ferry"), "") << "the tool writes its own configuration again";
 }
 
 TEST_F(ConfigToolTest, IdsThatTheWrittenHeaderCannotHoldAreRefusedAndNothingIsWritten) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 
@@ -24,6 +25,31 @@ bool IsConfigDocument(const fs::path& file) {
     }
     const Json json = TarnwickJsonAdapter().JsonDecode(*text);
     return json.IsObject() && json.Find("Id") && json.Find("ConfigProperties");
+}
+
+/// Whether the file is a value object that the writer made, which it may overwrite or delete.
+bool IsWrittenValueObject(const fs::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    return text && text->starts_with(GameConfigWriter::kWrittenMark);
+}
+
+/// Whether the C++ text defines a class or struct of that name, rather than only declaring or using it.
+bool DefinesClass(std::string_view text, std::string_view name) {
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        const std::string_view before = text.substr(0, at);
+        const std::size_t end = at + name.size();
+        if ((!before.ends_with("struct ") && !before.ends_with("class ")) ||
+            (end < text.size() && isNamePart(text[end]))) {
+            continue;
+        }
+        const std::size_t next = text.find_first_not_of(" \t\n", end);
+        if (next != std::string_view::npos &&
+            (text[next] == '{' || text[next] == ':' || text.substr(next).starts_with("final"))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -148,9 +174,44 @@ std::string GameConfigReader::DeletionProblem(std::string_view configName) const
     } catch (const std::exception& error) {
         return fmt::format("{} cannot be read: {}", document.string(), error.what());
     }
-    if (const fs::path valueObject = ValueObjectPath(configName); !fs::is_regular_file(valueObject)) {
+    const fs::path valueObject = ValueObjectPath(configName);
+    if (!fs::is_regular_file(valueObject)) {
         return fmt::format("there is no value object {}, so the configuration was not written by this tool",
                            valueObject.string());
+    }
+    if (!IsWrittenValueObject(valueObject)) {
+        return fmt::format("the value object {} was not written by this tool", valueObject.string());
+    }
+    return {};
+}
+
+std::string GameConfigReader::WritingProblem(std::string_view configId) const {
+    const fs::path valueObject = ValueObjectPath(configId);
+    const bool isOwnValueObject = IsWrittenValueObject(valueObject);
+    if (fs::exists(valueObject) && !isOwnValueObject) {
+        return fmt::format("the value object {} was not written by this tool", valueObject.string());
+    }
+    // A document is the writer's only beside the value object it made, and only where the writer puts it.
+    if (fs::is_directory(_paths.GameConfigOutputFolder)) {
+        const std::string fileName = std::string(configId) + std::string(kJson);
+        for (const auto& entry : fs::recursive_directory_iterator(_paths.GameConfigOutputFolder)) {
+            if (entry.path().filename() == fileName && (!isOwnValueObject || entry.path() != DocumentPath(configId))) {
+                return fmt::format("the document {} was not written by this tool", entry.path().string());
+            }
+        }
+    }
+    if (fs::is_directory(_paths.ScriptsFolder)) {
+        const std::string className = std::string(configId) + "VO";
+        for (const auto& entry : fs::recursive_directory_iterator(_paths.ScriptsFolder)) {
+            const fs::path& file = entry.path();
+            if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp") ||
+                file.parent_path() == _paths.ClassOutputFolder) {
+                continue;
+            }
+            if (const auto text = Files::Read(file); text && DefinesClass(*text, className)) {
+                return fmt::format("the value object {} is written by hand in {}", className, file.string());
+            }
+        }
     }
     return {};
 }

@@ -111,6 +111,9 @@ public:
     /// name, or the writer made no value object for it, as for the configurations whose value objects are written by
     /// hand. Empty when it can go.
     std::string DeletionProblem(std::string_view configName) const;
+    /// Why the writer must not write the configuration: a document or a value object of its id that the writer did not
+    /// make, as the configurations whose value objects are written by hand have. Empty when it may.
+    std::string WritingProblem(std::string_view configId) const;
     /// Removes the document and the value object that the writer made for it, or nothing when there is a
     /// `DeletionProblem`, and the value objects' folder too once it holds no other. Answers whether both went.
     bool Delete(std::string_view configName) const;
@@ -175,13 +178,17 @@ public:
     explicit GameConfigWriter(const GameConfigPaths& paths);
 
     /// Writes the value object, then the document. An id or property id that is no identifier throws before anything
-    /// is written, for the ids become names in C++ and in the files' names.
+    /// is written, for the ids become names in C++ and in the files' names; so does an id whose files were not written
+    /// by the writer, which would overwrite what an author wrote by hand.
     void Write(const GameConfig& gameConfig);
     static void WriteToFile(std::string_view input, std::string_view filename, std::string_view extension,
                             const std::filesystem::path& outputFolderPath);
 
     /// The value object's file name: the configuration's id in snake case, then "_vo.h".
     static std::string ClassFileName(std::string_view configId);
+    /// The first line of every value object that the writer makes, by which its own are told from those by hand.
+    static constexpr std::string_view kWrittenMark =
+        "// Written by tarnwick-config: change the configuration and write it again.";
 
 private:
     void CreateClass() const;

@@ -109,6 +109,9 @@ void GameConfigWriter::Write(const GameConfig& gameConfig) {
     if (const std::string problem = PropertyIdsProblem(gameConfig); !problem.empty()) {
         throw std::invalid_argument(fmt::format("the value object cannot be written: {}", problem));
     }
+    if (const std::string problem = GameConfigReader(_paths).WritingProblem(gameConfig.Id); !problem.empty()) {
+        throw std::invalid_argument(fmt::format("{} cannot be written: {}", gameConfig.Id, problem));
+    }
     _gameConfig = gameConfig;
     CreateClass();
     CreateJson();
@@ -116,8 +119,7 @@ void GameConfigWriter::Write(const GameConfig& gameConfig) {
 
 void GameConfigWriter::CreateClass() const {
     GameConfigClassWriter writer;
-    writer.AddTextLine(GameConfigClassWriter::IndentLevel::ClassNamespace,
-                       "// Written by tarnwick-config: change the configuration and write it again.");
+    writer.AddTextLine(GameConfigClassWriter::IndentLevel::ClassNamespace, kWrittenMark);
     writer.AddClassImports();
     writer.AddEmptyLine();
     writer.BeginClassNamespace();
