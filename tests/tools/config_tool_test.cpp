@@ -218,6 +218,37 @@ TEST_F(ConfigToolTest, WriteRefusesAnIdWhoseFilesTheToolDidNotWriteAndChangesNot
     EXPECT_EQ(reader.WritingProblem("Ferry"), "") << "the tool writes its own configuration again";
 }
 
+TEST_F(ConfigToolTest, AConfigurationOfTheWrongShapeIsRefusedNamingTheProperty) {
+    const struct {
+        const char* json;
+        const char* problem;
+    } rows[] = {
+        {R"({"Id": "Boat", "ConfigProperties": [1, 2]})", "ConfigProperties[0]"},
+        {R"({"Id": "Boat", "ConfigProperties": [{"Id": "Speed", "Type": 1e300, "Value": "1"}]})",
+         "ConfigProperties[0].Type"},
+        {R"({"Id": "Boat", "ConfigProperties": {"Speed": 1}})", "ConfigProperties"},
+        {R"({"Id": "Boat", "ConfigProperties": [{"Id": "Speed", "Type": 7, "Value": "1"}]})",
+         "the property \"Speed\" has the type 7"},
+        {R"({"Id": "Boat", "ConfigProperties": [{"Id": "Speed", "Type": -1, "Value": "1"}]})",
+         "the property \"Speed\" has the type -1"},
+    };
+    for (const auto& [json, problem] : rows) {
+        std::string told;
+        try {
+            GameConfig config = GameConfigHelper::DecodeConfig(json);
+            GameConfigValidator validator(&config);
+            EXPECT_FALSE(validator.Validate()) << json;
+            told = validator.Problem();
+        } catch (const JsonError& error) {
+            told = error.what();
+        }
+        EXPECT_THAT(told, testing::HasSubstr(problem)) << json;
+    }
+    const GameConfig tides =
+        GameConfigHelper::DecodeConfig(*Files::Read(TARNWICK_SOURCE_DIR "/tests/tools/fixtures/TideTable.json"));
+    EXPECT_EQ(tides.ConfigProperties.size(), 4U);
+}
+
 TEST_F(ConfigToolTest, IdsThatTheWrittenHeaderCannotHoldAreRefusedAndNothingIsWritten) {
     using enum GameConfigPropertyType;
     const auto withProperty = [](std::string id) {

@@ -7,6 +7,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/reflect/fields.h"
+#include "engine/reflect/json_io.h"
 #include "frame/json/tarnwick_json_adapter.h"
 #include "game_config_tools.h"
 
@@ -117,6 +118,13 @@ std::string GameConfigHelper::LoadText(std::string_view filename, const fs::path
 
 std::string GameConfigHelper::LoadJson(std::string_view filename, const fs::path& path) {
     return LoadText(filename, path, kJson);
+}
+
+GameConfig GameConfigHelper::DecodeConfig(std::string_view text) {
+    GameConfig config;
+    // Read without the adapter, which would tell only that the text holds no configuration, and not where.
+    JsonReader(kTarnwickResolver).Read(config, Json::Parse(text));
+    return config;
 }
 
 std::runtime_error GameConfigHelper::Undecodable(std::string_view filename, const fs::path& path,

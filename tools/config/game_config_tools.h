@@ -68,6 +68,8 @@ std::optional<std::filesystem::path> FindFile(std::string_view filename, const s
 /// The text of the file that `FindFile` finds; empty without one.
 std::string LoadText(std::string_view filename, const std::filesystem::path& path, std::string_view extension);
 std::string LoadJson(std::string_view filename, const std::filesystem::path& path);
+/// The configuration that a JSON text holds. Throws when it holds none, naming the property that is amiss.
+GameConfig DecodeConfig(std::string_view text);
 /// The error of a JSON file that could not be decoded, naming the file.
 std::runtime_error Undecodable(std::string_view filename, const std::filesystem::path& path, std::string_view why);
 /// The JSON file decoded as a T; null when there is no such file. Malformed JSON, or JSON that holds no T, throws,

@@ -16,6 +16,13 @@ constexpr std::string_view TypeName(GameConfigPropertyType type) {
     return "String";
 }
 
+/// A number read into the type may be any, but only these stand for a type.
+bool IsKnown(GameConfigPropertyType type) {
+    const auto number = static_cast<int>(type);
+    return number >= static_cast<int>(GameConfigPropertyType::Int) &&
+           number <= static_cast<int>(GameConfigPropertyType::Bool);
+}
+
 bool Converts(const std::string& value, GameConfigPropertyType type) {
     switch (type) {
         case GameConfigPropertyType::Int: return StringExtensions::TryParseInt(value).has_value();
@@ -60,6 +67,14 @@ bool GameConfigValidator::Validate() {
     }
     for (GameConfigProperty& property : _config->ConfigProperties) {
         if (!_configPropertiesValid) {
+            break;
+        }
+        if (!IsKnown(property.Type)) {
+            _configPropertiesValid = false;
+            _problem = fmt::format(
+                "the property \"{}\" has the type {}, which is none of 0 (Int), 1 (Float), 2 (String) "
+                "and 3 (Bool)",
+                property.Id, static_cast<int>(property.Type));
             break;
         }
         if (!Converts(property.Value, property.Type)) {

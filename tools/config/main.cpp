@@ -73,11 +73,17 @@ int Write(const GameConfigPaths& paths, const fs::path& source) {
     }
     std::stringstream text;
     text << file.rdbuf();
-    auto config = TarnwickJsonAdapter().JsonDecode<std::shared_ptr<GameConfig>>(text.str());
-    if (!config || !Judge(source.string(), config.get())) {
+    GameConfig config;
+    try {
+        config = GameConfigHelper::DecodeConfig(text.str());
+    } catch (const JsonError& error) {
+        std::cerr << source.string() << ": " << error.what() << '\n';
         return 1;
     }
-    GameConfigWriter(paths).Write(*config);
+    if (!Judge(source.string(), &config)) {
+        return 1;
+    }
+    GameConfigWriter(paths).Write(config);
     return 0;
 }
 
