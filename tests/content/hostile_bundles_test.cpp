@@ -1,10 +1,15 @@
 #include <sys/resource.h>
+#include <webp/encode.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <chrono>
+#include <fstream>
+
+#include <jpeglib.h>
 
 #include "engine/platform/files.h"
+#include "engine/render/texture_residency.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
@@ -19,6 +24,130 @@ std::size_t PeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// The sanitizer's allocator holds freed blocks back for a while, so that the peak tells nothing of the game's own.
+#if __has_feature(address_sanitizer)
+constexpr bool kPeakIsTheGames = false;
+#else
+constexpr bool kPeakIsTheGames = true;
+#endif
+
+/// The most memory that the process has held since `ForgetPeakMemory`, as the system counts it.
+std::size_t PeakResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stoull(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+/// Has the peak start again from what the process holds now.
+void ForgetPeakMemory() {
+    GiveBackFreedMemory();
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// A PNG file's chunk of that type.
+std::string PngChunk(std::string_view type, const std::string& data) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string typed = std::string(type) + data;
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+           bigEndian(static_cast<std::uint32_t>(
+               crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+/// The largest square picture that the game takes whole, 128 MB of texels.
+constexpr int kLargestSquare = 5792;
+
+/// A one-bit PNG file of a square, black, which deflates to 4 KB at the largest.
+std::string OneBitPng(int side) {
+    const std::size_t rowBytes = 1 + (side + 7) / 8;
+    const std::string rows(rowBytes * side, '\0');
+    std::string deflated(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf deflatedSize = deflated.size();
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize, reinterpret_cast<const Bytef*>(rows.data()),
+              rows.size(), 9);
+    deflated.resize(deflatedSize);
+    const char sideBytes[] = {0, 0, static_cast<char>(side >> 8), static_cast<char>(side & 0xFF)};
+    const std::string header = std::string(sideBytes, 4) + std::string(sideBytes, 4) + std::string("\x01\0\0\0\0", 5);
+    // A comment brings it to the size of file that can hold so many pixels.
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) +
+           PngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(512, 'x')) + PngChunk("IDAT", deflated) +
+           PngChunk("IEND", "");
+}
+
+/// A lossless WebP file of the largest square, of one colour, which a chunk of no meaning brings to 28 KB.
+std::string LosslessWebp() {
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = 1;
+    config.method = 0;
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.use_argb = 1;
+    picture.width = kLargestSquare;
+    picture.height = kLargestSquare;
+    WebPPictureAlloc(&picture);
+    std::fill_n(picture.argb, static_cast<std::size_t>(kLargestSquare) * kLargestSquare, 0xFF336699U);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    const std::string simple(reinterpret_cast<const char*>(writer.mem), writer.size);
+    WebPMemoryWriterClear(&writer);
+    const auto littleEndian = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int byte = 0; byte < bytes; ++byte) {
+            text += static_cast<char>(value >> (8 * byte));
+        }
+        return text;
+    };
+    const std::string side = littleEndian(kLargestSquare - 1, 3);
+    const std::string chunks = "VP8X" + littleEndian(10, 4) + std::string(4, '\0') + side + side + "PADS" +
+                               littleEndian(28 << 10, 4) + std::string(28 << 10, '\0') + simple.substr(12);
+    return "RIFF" + littleEndian(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WEBP" + chunks;
+}
+
+/// A progressive JPEG file of the largest square, of three channels at full resolution each, whose reader keeps every
+/// coefficient until the last scan.
+std::string ProgressiveJpeg() {
+    jpeg_compress_struct writer{};
+    jpeg_error_mgr errors{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &bytes, &size);
+    writer.image_width = kLargestSquare;
+    writer.image_height = kLargestSquare;
+    writer.input_components = 3;
+    writer.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&writer);
+    jpeg_set_quality(&writer, 90, TRUE);
+    for (int component = 0; component < 3; ++component) {
+        writer.comp_info[component].h_samp_factor = 1;
+        writer.comp_info[component].v_samp_factor = 1;
+    }
+    jpeg_simple_progression(&writer);
+    jpeg_start_compress(&writer, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(kLargestSquare) * 3, 128);
+    while (writer.next_scanline < writer.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&writer, rows, 1);
+    }
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
 }
 
 /// Every file below the folder with its bytes, symbolic links as their targets.
@@ -139,16 +268,6 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
 TEST_F(HostileBundleTest, APictureWhoseHeaderDeclaresMoreThanTheGameDrawsIsToldOfAndTheMapStillOpens) {
     const std::string map = "included/sagamap_scene";
     // A PNG of 40 KB whose header declares 16384 pixels a side, a gigabyte of texels; its data ends long before.
-    const auto chunk = [](std::string_view type, const std::string& data) {
-        const auto bigEndian = [](std::uint32_t value) {
-            return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                               static_cast<char>(value >> 8), static_cast<char>(value)};
-        };
-        const std::string typed = std::string(type) + data;
-        return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-               bigEndian(static_cast<std::uint32_t>(
-                   crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
-    };
     std::string deflated(40 << 10, '\0');
     uLongf deflatedSize = deflated.size();
     const std::string rows(40 << 20, '\0');
@@ -156,8 +275,9 @@ TEST_F(HostileBundleTest, APictureWhoseHeaderDeclaresMoreThanTheGameDrawsIsToldO
                        reinterpret_cast<const Bytef*>(rows.data()), rows.size()),
               Z_OK);
     deflated.resize(deflatedSize);
-    const std::string png = "\x89PNG\r\n\x1a\n" + chunk("IHDR", std::string("\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 13)) +
-                            chunk("IDAT", deflated) + chunk("IEND", "");
+    const std::string png = "\x89PNG\r\n\x1a\n" +
+                            PngChunk("IHDR", std::string("\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 13)) +
+                            PngChunk("IDAT", deflated) + PngChunk("IEND", "");
     ASSERT_GT(png.size(), std::size_t{33} << 10);
     // The shipped bundles are found through a running game.
     Start();
@@ -177,6 +297,85 @@ TEST_F(HostileBundleTest, APictureWhoseHeaderDeclaresMoreThanTheGameDrawsIsToldO
     game->Aim("Nodes/**/Unlocked");
     game->Logs().CheckExpectations();
     EXPECT_LT(PeakMemory() - memoryBefore, std::size_t{300} << 20);
+}
+
+TEST_F(HostileBundleTest, SmallPicturesThatDecodeLargeKeepTheGameUnder300MbAndTheMapOpens) {
+    const std::string map = "included/sagamap_scene";
+    const std::size_t mostMemory = std::size_t{300} << 20;
+    // The shipped bundles are found through a running game.
+    Start();
+    const std::map<std::string, std::string> shipped =
+        Shipped(map, [](const std::string&, std::string bytes) { return bytes; });
+    const std::string png = OneBitPng(kLargestSquare);
+    // Just within what one picture may take to decode.
+    const std::string smallerPng = OneBitPng(3000);
+    const std::string webp = LosslessWebp();
+    const std::string jpeg = ProgressiveJpeg();
+    ASSERT_LT(png.size(), std::size_t{8} << 10);
+    ASSERT_LT(webp.size(), std::size_t{30} << 10);
+    ASSERT_LT(jpeg.size(), std::size_t{1} << 20);
+    /// The shipped bundle with each picture that `picks` names in place of its own.
+    const auto replaced = [&](const std::function<std::string(std::string_view name)>& picks,
+                              const std::string& ending) {
+        std::map<std::string, std::string> files;
+        for (const auto& [entry, bytes] : shipped) {
+            const std::string name = entry.substr(0, entry.find('.'));
+            if (entry.ends_with(".webp") && !picks(name).empty()) {
+                files[name + ending] = picks(name);
+            } else {
+                files[entry] = bytes;
+            }
+        }
+        return files;
+    };
+    // Each decodes to 128 MB, and is told of with what its decoder would keep beside, as its header tells: the whole
+    // picture again for a lossless WebP file, two bytes a coefficient for a JPEG file read in several scans, a first
+    // halving where it is drawn at half or less. The shipped copy takes its place.
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> files;
+        const char* picture;
+        const char* told;
+    } cases[] = {
+        {"as shipped", shipped, nullptr, nullptr},
+        {"with a lossless WebP file of 5792x5792",
+         replaced([&](std::string_view name) { return name == "bandstand" ? webp : ""; }, ".webp"), "bandstand.webp in",
+         "whose decoding takes 287 MB"},
+        {"with a progressive JPEG file of 5792x5792",
+         replaced([&](std::string_view name) { return name == "bandstand" ? jpeg : ""; }, ".jpg"), "bandstand.jpg in",
+         "whose decoding takes 319 MB"},
+        {"with eleven one-bit PNG files of 5792x5792", replaced([&](std::string_view) { return png; }, ".png"),
+         ".png in", "whose decoding takes 159 MB"},
+        {"with eleven one-bit PNG files of 3000x3000", replaced([&](std::string_view) { return smallerPng; }, ".png"),
+         nullptr, nullptr},
+    };
+    for (const auto& [what, files, picture, told] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dataFolder.Path() / "bundle");
+        fs::create_directories(dataFolder.Path() / "bundle" / "included");
+        WriteBundleFile(dataFolder.Path() / "bundle" / map, files);
+        Start();
+        if (told) {
+            game->Logs().Expect(fmt::format("{} of storageId=[persistent] cannot be used", map));
+            game->Logs().Expect(picture);
+            game->Logs().Expect(told);
+        }
+        ForgetPeakMemory();
+        WaitForLandingMenu();
+        CompleteTutorial();
+        game->Tap("LandingMenu/**/Play");
+        game->Aim("Nodes/**/Unlocked");
+        // Only a frame that is drawn decodes the pictures that it shows.
+        game->Screenshot(outside.Path() / "map.png");
+        game->Step();
+        game->Screenshot(outside.Path() / "map.png");
+        game->Logs().CheckExpectations();
+        const std::size_t peak = PeakResidentMemory();
+        RecordProperty(what, std::to_string(peak >> 20) + " MB");
+        if (kPeakIsTheGames) {
+            EXPECT_LT(peak, mostMemory);
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <webp/decode.h>
 
 #include <array>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -42,6 +44,15 @@ struct Size {
     int width = 0;
     int height = 0;
 };
+
+/// Whether a picture decoded at `size` is halved, as half of it still holds `scale` of the whole.
+bool HalfIsEnough(Size size, Size whole, float scale) {
+    const auto isEnough = [&](int side, int wholeSide) {
+        return static_cast<float>((side + 1) / 2) >= static_cast<float>(wholeSide) * scale;
+    };
+    return isEnough(size.width, whole.width) && isEnough(size.height, whole.height) && size.width > 1 &&
+           size.height > 1;
+}
 
 /// A decoder that cannot shrink while it reads, or not faster than halving what it has read.
 Size WholePicture(Size whole, float /*scale*/) {
@@ -100,6 +111,28 @@ bool DecodeJpeg(Bytes file, Pixels& pixels) {
 
 bool MeasureWebp(Bytes file, int& width, int& height) {
     return WebPGetInfo(file.data(), file.size(), &width, &height) != 0;
+}
+
+std::uint64_t TexelsOf(int width, int height) {
+    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+}
+
+std::optional<std::size_t> PngDecoderBytes(Bytes /*file*/, int /*width*/, int /*height*/) {
+    // A row at a time.
+    return 0;
+}
+
+/// A lossless picture is decoded whole into the decoder's own buffer, four bytes a texel, before it is converted;
+/// where the file's start does not yet tell, as where a chunk of alpha comes first, it is taken to be lossless. A lossy
+/// one with alpha keeps a plane of it.
+std::optional<std::size_t> WebpDecoderBytes(Bytes file, int width, int height) {
+    WebPBitstreamFeatures features;
+    const bool isKnown = WebPGetFeatures(file.data(), file.size(), &features) == VP8_STATUS_OK;
+    const std::uint64_t texels = TexelsOf(width, height);
+    if (isKnown && features.format == 1) {
+        return features.has_alpha != 0 ? texels : 0;
+    }
+    return texels * sizeof(Color32);
 }
 
 bool DecodeWebp(Bytes file, Pixels& pixels) {
@@ -175,10 +208,47 @@ bool ReadJpegRows(jpeg_decompress_struct& reader, JpegErrors& errors, Pixels& pi
     return true;
 }
 
+/// Reads the header as far as the first scan into `reader`, without the reader giving up on a file cut short.
+bool ReadJpegHeader(jpeg_decompress_struct& reader, JpegErrors& errors, Bytes file) {
+    if (setjmp(errors.jump) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&reader, file.data(), file.size());
+    return jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK;
+}
+
+/// Read in several scans, a JPEG file has each block's coefficients kept until the last scan, two bytes each. None
+/// where the bytes end before the first scan.
+std::optional<std::size_t> JpegDecoderBytes(Bytes file, int /*width*/, int /*height*/) {
+    JpegErrors errors{};
+    jpeg_decompress_struct reader{};
+    reader.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = LeaveJpeg;
+    errors.manager.emit_message = NoteJpegWarning;
+    jpeg_create_decompress(&reader);
+    constexpr std::uint64_t kCoefficientBytes = 64 * sizeof(JCOEF);
+    std::optional<std::size_t> bytes;
+    if (ReadJpegHeader(reader, errors, file) && !errors.warned) {
+        bytes = 0;
+        if (reader.progressive_mode != 0 || reader.comps_in_scan < reader.num_components) {
+            for (int index = 0; index < reader.num_components; ++index) {
+                const jpeg_component_info& component = reader.comp_info[index];
+                *bytes += static_cast<std::size_t>(std::uint64_t{component.width_in_blocks} *
+                                                   component.height_in_blocks * kCoefficientBytes);
+            }
+        }
+    }
+    jpeg_destroy_decompress(&reader);
+    return bytes;
+}
+
 /// How one kind of file is read. Both functions answer whether they succeeded.
 struct Format {
     std::string_view signature;
     bool (*measure)(Bytes file, int& width, int& height);
+    /// What the decoder keeps beside the pixels, from the file's header, whatever the scale; none where the bytes hold
+    /// too little of the header to tell.
+    std::optional<std::size_t> (*decoderBytes)(Bytes file, int width, int height);
     /// The least size that the format decodes to at once, at least `scale` times the whole.
     Size (*scaled)(Size whole, float scale);
     /// Fills a picture of such a size, from the bottom row up.
@@ -189,9 +259,9 @@ struct Format {
     std::uint64_t mostPixelsPerByte;
 };
 
-constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, WholePicture, DecodePng, 8 * 1032},
-                              Format{"\xFF\xD8", MeasureJpeg, ScaledJpeg, DecodeJpeg, 1 << 16},
-                              Format{"RIFF", MeasureWebp, WholePicture, DecodeWebp, 1 << 16}};
+constexpr std::array kFormats{Format{"\x89PNG", MeasurePng, PngDecoderBytes, WholePicture, DecodePng, 8 * 1032},
+                              Format{"\xFF\xD8", MeasureJpeg, JpegDecoderBytes, ScaledJpeg, DecodeJpeg, 1 << 16},
+                              Format{"RIFF", MeasureWebp, WebpDecoderBytes, WholePicture, DecodeWebp, 1 << 16}};
 
 const Format& FormatOf(const std::string& file) {
     for (const Format& format : kFormats) {
@@ -201,6 +271,51 @@ const Format& FormatOf(const std::string& file) {
     }
     throw std::runtime_error("The picture is no PNG, JPEG or WebP file");
 }
+
+/// The room in `PictureFile::kDecodingBudget` that the decodings hold: those in steps hold theirs for frames, and leave
+/// over enough for any one decoding at once, which gives its room back before it returns. So a decoding at once waits
+/// only for others at once, which wait for nothing, and none waits for itself.
+class DecodingBudget {
+public:
+    static DecodingBudget& Get() {
+        static DecodingBudget budget;
+        return budget;
+    }
+
+    void Take(std::size_t bytes) {
+        std::unique_lock lock(_mutex);
+        _room.wait(lock, [&] { return _taken + bytes <= PictureFile::kDecodingBudget; });
+        _taken += bytes;
+    }
+
+    bool TryTakeInSteps(std::size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        if (_takenInSteps + bytes > PictureFile::kDecodingBudget - PictureFile::kMostDecodingBytes ||
+            _taken + bytes > PictureFile::kDecodingBudget) {
+            return false;
+        }
+        _taken += bytes;
+        _takenInSteps += bytes;
+        return true;
+    }
+
+    void Give(std::size_t bytes, bool isInSteps) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _taken -= bytes;
+            if (isInSteps) {
+                _takenInSteps -= bytes;
+            }
+        }
+        _room.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _room;
+    std::size_t _taken = 0;
+    std::size_t _takenInSteps = 0;
+};
 
 /// Refuses a header that declares more pixels than a file of that size could hold, before they are allocated.
 void CheckHeldBy(const Format& format, std::size_t fileSize, int width, int height) {
@@ -238,13 +353,73 @@ PictureFile::PictureFile(std::string bytes, std::function<std::string()> readAga
     if (const std::optional<std::size_t> size = _readAgain ? fileSize : _bytes.size()) {
         CheckHeldBy(FormatOf(_bytes), *size, _width, _height);
     }
+    const Format& format = FormatOf(_bytes);
+    _format = static_cast<std::uint8_t>(&format - kFormats.data());
+    std::optional<std::size_t> decoderBytes = format.decoderBytes(BytesOf(_bytes), _width, _height);
+    if (!decoderBytes && _readAgain) {
+        _bytes = _readAgain();
+        decoderBytes = format.decoderBytes(BytesOf(_bytes), _width, _height);
+    }
+    // A header that cannot be read so far is of a damaged file; the decoding tells so.
+    _decoderBytes = decoderBytes.value_or(0);
+    if (const std::size_t most = std::max(DecodingBytes(1), DecodingBytes(0.5F)); most > kMostDecodingBytes) {
+        throw std::runtime_error(
+            fmt::format("The picture's header declares {0}x{1} pixels, whose decoding takes {2} MB, "
+                        "more than a picture may",
+                        _width, _height, most >> 20));
+    }
     if (_readAgain) {
         _bytes.clear();
         _bytes.shrink_to_fit();
     }
 }
 
+std::size_t PictureFile::DecodingBytes(float scale) const {
+    const Size whole{_width, _height};
+    const Size size = kFormats.at(_format).scaled(whole, std::min(scale, 1.0F));
+    std::uint64_t bytes = _decoderBytes + TexelsOf(size.width, size.height) * sizeof(Color32);
+    // The first halving is made beside the decoded picture; the later ones are smaller than it together.
+    if (HalfIsEnough(size, whole, scale)) {
+        bytes += TexelsOf((size.width + 1) / 2, (size.height + 1) / 2) * sizeof(Color32);
+    }
+    return static_cast<std::size_t>(bytes);
+}
+
+/// Room taken in the budget, for a decoding at once or in steps.
+struct PictureFile::Decoding::Reservation {
+    std::size_t bytes = 0;
+    bool isInSteps = false;
+
+    Reservation(std::size_t taken, bool inSteps) : bytes(taken), isInSteps(inSteps) {}
+    Reservation(const Reservation&) = delete;
+    Reservation& operator=(const Reservation&) = delete;
+    ~Reservation() { DecodingBudget::Get().Give(bytes, isInSteps); }
+
+    /// Gives back all but `kept` bytes.
+    void KeepOnly(std::size_t kept) {
+        if (kept < bytes) {
+            DecodingBudget::Get().Give(bytes - kept, isInSteps);
+            bytes = kept;
+        }
+    }
+
+    // No more than one picture may take, so that each finds room at last.
+
+    /// Waits for room.
+    static std::unique_ptr<Reservation> AtOnce(std::size_t most) {
+        const std::size_t bytes = std::min(most, kMostDecodingBytes);
+        DecodingBudget::Get().Take(bytes);
+        return std::make_unique<Reservation>(bytes, false);
+    }
+    /// None while the decodings in steps hold too much.
+    static std::unique_ptr<Reservation> InSteps(std::size_t most) {
+        const std::size_t bytes = std::min(most, kMostDecodingBytes);
+        return DecodingBudget::Get().TryTakeInSteps(bytes) ? std::make_unique<Reservation>(bytes, true) : nullptr;
+    }
+};
+
 Pixels PictureFile::Decode(float scale) const {
+    const auto reservation = Decoding::Reservation::AtOnce(DecodingBytes(scale));
     const std::string readBytes = _readAgain ? _readAgain() : std::string();
     const std::string& bytes = _readAgain ? readBytes : _bytes;
     const Format& format = FormatOf(bytes);
@@ -258,11 +433,7 @@ Pixels PictureFile::Decode(float scale) const {
 }
 
 Pixels PictureFile::Shrunk(Pixels pixels, float scale) const {
-    const auto halfIsEnough = [&](int side, int whole) {
-        return static_cast<float>((side + 1) / 2) >= static_cast<float>(whole) * scale;
-    };
-    while (halfIsEnough(pixels.Width(), _width) && halfIsEnough(pixels.Height(), _height) && pixels.Width() > 1 &&
-           pixels.Height() > 1) {
+    while (HalfIsEnough({pixels.Width(), pixels.Height()}, {_width, _height}, scale)) {
         pixels = pixels.Halved();
     }
     return pixels;
@@ -271,6 +442,7 @@ Pixels PictureFile::Shrunk(Pixels pixels, float scale) const {
 /// A JPEG file being read, with the rows read so far.
 struct PictureFile::Decoding::Jpeg {
     std::string bytes;
+    bool isStarted = false;
     JpegErrors errors{};
     jpeg_decompress_struct reader{};
     Pixels pixels;
@@ -334,11 +506,6 @@ PictureFile::Decoding::Decoding(const PictureFile& file, float scale) : _file(&f
     }
     _jpeg = std::make_unique<Jpeg>();
     _jpeg->bytes = std::move(bytes);
-    const Size size = format.scaled({file._width, file._height}, std::min(scale, 1.0F));
-    if (!StartJpeg(_jpeg->reader, _jpeg->errors, BytesOf(_jpeg->bytes), size.width, size.height) ||
-        _jpeg->errors.warned) {
-        throw std::runtime_error("The picture is damaged");
-    }
 }
 
 PictureFile::Decoding::Decoding(Decoding&&) noexcept = default;
@@ -349,17 +516,34 @@ bool PictureFile::Decoding::Step() {
     if (_pixels) {
         return true;
     }
-    if (_jpeg) {
-        return StepJpeg();
+    if (!_jpeg && !_webp) {
+        _pixels = _file->Decode(_scale);
+        return true;
     }
-    if (_webp) {
-        return StepWebp();
+    if (!_reservation) {
+        _reservation = Reservation::InSteps(_file->DecodingBytes(_scale));
+        if (!_reservation) {
+            return false;
+        }
     }
-    _pixels = _file->Decode(_scale);
+    if (!(_jpeg ? StepJpeg() : StepWebp())) {
+        return false;
+    }
+    // Only the picture is left of what the decoder held.
+    _reservation->KeepOnly(_pixels->Data().size_bytes());
     return true;
 }
 
 bool PictureFile::Decoding::StepJpeg() {
+    // The reader allocates its buffers as it starts, so it starts only once there is room for them.
+    if (!_jpeg->isStarted) {
+        _jpeg->isStarted = true;
+        const Size size = kFormats.at(_file->_format).scaled({_file->_width, _file->_height}, std::min(_scale, 1.0F));
+        if (!StartJpeg(_jpeg->reader, _jpeg->errors, BytesOf(_jpeg->bytes), size.width, size.height) ||
+            _jpeg->errors.warned) {
+            throw std::runtime_error("The picture is damaged");
+        }
+    }
     // Its pixels are taken only once it is read, as a picture may be let go before.
     if (_jpeg->pixels.Empty()) {
         _jpeg->pixels =
@@ -408,9 +592,14 @@ bool PictureFile::Decoding::StepWebp() {
 }
 
 Pixels PictureFile::Decoding::Finish() {
+    if (!_pixels && !_reservation && (_jpeg || _webp)) {
+        _reservation = Reservation::AtOnce(_file->DecodingBytes(_scale));
+    }
     while (!Step()) {
     }
-    return std::exchange(_pixels, std::nullopt).value();
+    Pixels pixels = std::exchange(_pixels, std::nullopt).value();
+    _reservation.reset();
+    return pixels;
 }
 
 }  // namespace tarnwick

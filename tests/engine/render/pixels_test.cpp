@@ -3,6 +3,9 @@
 #include <webp/encode.h>
 #include <zlib.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/files.h"
 #include "engine/render/blur.h"
 #include "engine/render/sprite.h"
@@ -129,7 +132,7 @@ TEST(PixelsTest, AHeaderThatDeclaresMorePixelsThanTheGameDrawsOrItsFileCanHoldIs
         EXPECT_THAT([&] { PictureFile(bytes, [&] { return bytes; }); }, refused("more than the game draws"));
     }
     // 100 MB of texels, which a file of a few hundred bytes cannot hold. Where only the header has been read, and no
-    // size is known, the decoding refuses them instead.
+    // size is known, the memory that decoding them would take refuses them.
     for (const std::string& bytes : declaring(5000)) {
         EXPECT_THAT([&] { PictureFile{bytes}; }, refused("can hold"));
         EXPECT_THAT(
@@ -138,11 +141,14 @@ TEST(PixelsTest, AHeaderThatDeclaresMorePixelsThanTheGameDrawsOrItsFileCanHoldIs
                     bytes, [&] { return bytes; }, bytes.size());
             },
             refused("can hold"));
-        const PictureFile file(bytes, [&] { return bytes; });
-        ASSERT_EQ(file.Width(), 5000);
-        EXPECT_THAT([&] { file.Decode(); }, refused("can hold"));
-        EXPECT_THAT([&] { file.StartDecoding(1).Finish(); }, refused("can hold"));
+        EXPECT_THAT([&] { PictureFile(bytes, [&] { return bytes; }); }, refused("more than a picture may"));
     }
+    // Fewer, which decoding may take, but still more than the PNG file holds: the decoding refuses them instead.
+    const std::string png = declaring(2000)[0];
+    const PictureFile file(png, [&] { return png; });
+    ASSERT_EQ(file.Width(), 2000);
+    EXPECT_THAT([&] { file.Decode(); }, refused("can hold"));
+    EXPECT_THAT([&] { file.StartDecoding(1).Finish(); }, refused("can hold"));
 }
 
 /// A lossless WebP file of noise over stripes, with alpha that varies, as large panels are stored.
@@ -197,6 +203,66 @@ TEST(PixelsTest, DecodingInStepsGivesTheVeryPixelsOfDecodingAtOnce) {
         const std::string cut = picture.bytes.substr(0, picture.bytes.size() / 2);
         EXPECT_THROW(PictureFile(cut).StartDecoding().Finish(), std::runtime_error);
     }
+}
+
+TEST(PixelsTest, DecodingsShareTheMemoryThatTheyMayTakeAtOnceAndEachFindsRoomAtLast) {
+    // A lossless WebP decoder builds the whole picture before it converts it: 32 MB each, where those in steps may
+    // take 48 MB together.
+    Pixels plain(2000, 2000, {40, 90, 200, 255});
+    std::uint32_t noise = 1;
+    for (Color32& texel : plain.Row(0)) {
+        noise = noise * 1664525 + 1013904223;
+        texel = {static_cast<std::uint8_t>(noise >> 24), 0, 0, 255};
+    }
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(plain.Data().data()), 2000,
+                                                    2000, 2000 * 4, &encoded);
+    const std::string bytes(reinterpret_cast<const char*>(encoded), size);
+    WebPFree(encoded);
+    const PictureFile file(bytes);
+    const Pixels whole = file.Decode();
+    EXPECT_EQ(file.DecodingBytes(), std::size_t{32'000'000});
+    EXPECT_GT(file.DecodingBytes(0.5F), file.DecodingBytes()) << "the first halving is made beside the picture";
+
+    const auto stepsToFinish = [](PictureFile::Decoding& decoding) {
+        int steps = 1;
+        while (!decoding.Step()) {
+            ++steps;
+        }
+        return steps;
+    };
+    PictureFile::Decoding alone = file.StartDecoding();
+    const int steps = stepsToFinish(alone);
+    ASSERT_GT(steps, 20);
+    EXPECT_EQ(alone.Finish(), whole);
+
+    PictureFile::Decoding first = file.StartDecoding();
+    PictureFile::Decoding second = file.StartDecoding();
+    EXPECT_FALSE(first.Step());
+    for (int step = 0; step < 20; ++step) {
+        EXPECT_FALSE(second.Step());
+    }
+    EXPECT_EQ(first.Finish(), whole);
+    EXPECT_EQ(stepsToFinish(second), steps) << "the second waited for the first, and decoded nothing meanwhile";
+    EXPECT_EQ(second.Finish(), whole);
+    // Needed now, a decoding takes its room as one at once does, while another in steps holds its own.
+    PictureFile::Decoding third = file.StartDecoding();
+    EXPECT_FALSE(third.Step());
+    PictureFile::Decoding fourth = file.StartDecoding();
+    EXPECT_EQ(fourth.Finish(), whole);
+    EXPECT_EQ(third.Finish(), whole);
+
+    // A decoding at once on another thread waits for room, and none is left waiting.
+    PictureFile::Decoding holding = file.StartDecoding();
+    EXPECT_FALSE(holding.Step());
+    std::vector<std::jthread> threads;
+    std::atomic<int> decoded = 0;
+    for (int thread = 0; thread < 3; ++thread) {
+        threads.emplace_back([&] { decoded += file.Decode() == whole ? 1 : 0; });
+    }
+    threads.clear();
+    EXPECT_EQ(decoded, 3);
+    EXPECT_EQ(holding.Finish(), whole);
 }
 
 TEST(PixelsTest, HalvingWeighsTexelsByTheirAlphaAndKeepsTheLastOddRowAndColumn) {
