@@ -45,9 +45,11 @@ std::size_t PeakResidentMemory() {
 }
 
 /// Has the peak start again from what the process holds now.
-void ForgetPeakMemory() {
+bool ForgetPeakMemory() {
     GiveBackFreedMemory();
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream peak("/proc/self/clear_refs");
+    peak << "5";
+    return static_cast<bool>(peak.flush());
 }
 
 /// A PNG file's chunk of that type.
@@ -354,13 +356,15 @@ TEST_F(HostileBundleTest, SmallPicturesThatDecodeLargeKeepTheGameUnder300MbAndTh
         fs::remove_all(dataFolder.Path() / "bundle");
         fs::create_directories(dataFolder.Path() / "bundle" / "included");
         WriteBundleFile(dataFolder.Path() / "bundle" / map, files);
+        // The peak is the whole game's, from its start, but not that of making the pictures or of the game before.
+        game.reset();
+        ASSERT_TRUE(ForgetPeakMemory());
         Start();
         if (told) {
             game->Logs().Expect(fmt::format("{} of storageId=[persistent] cannot be used", map));
             game->Logs().Expect(picture);
             game->Logs().Expect(told);
         }
-        ForgetPeakMemory();
         WaitForLandingMenu();
         CompleteTutorial();
         game->Tap("LandingMenu/**/Play");
