@@ -387,4 +387,62 @@ TEST_F(SagaMapLeftAloneTest, AfterEachCaseTheMapChangesOnAtMostHalfTheFramesAndR
 }
 
 }  // namespace
+/// The map as it opens on screens of every shape.
+class SagaMapShapesTest : public GameTest {};
+
+TEST_F(SagaMapShapesTest, AsTheMapOpensNoDistrictsLabelIsCutByTheScreensEdge) {
+    struct Arrival {
+        std::vector<const char*> solved;
+        const char* next;
+        /// The district of the node that the map opens on, whose label the player must be able to read.
+        const char* district;
+    };
+    const Arrival arrivals[] = {
+        {{}, "regatta_cup", "OldHarbour"},
+        {{"regatta_cup"}, "music_hall", "OldHarbour"},
+        {{"regatta_cup", "music_hall"}, "lighthouse", "GullPoint"},
+    };
+    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2048, 1536}}) {
+        screenSize = shape;
+        StartAtLandingMenu();
+        CompleteTutorial();
+        game->Tap("LandingMenu/**/Play");
+        // Wherever the last shape's arrival left the map.
+        game->WaitFor("SagaMap/**/Nodes");
+        for (const Arrival& arrival : arrivals) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", shape.x, shape.y, arrival.next));
+            // The data folder lasts from one shape to the next.
+            for (const char* id : {"regatta_cup", "music_hall", "lighthouse", "big_top"}) {
+                const bool solved = std::ranges::count(arrival.solved, std::string_view(id)) > 0;
+                const bool next = id == std::string_view(arrival.next);
+                Shared<GameModel>().GetCase(id)->State.SetValue(solved ? CaseComponentState::Completed
+                                                                : next ? CaseComponentState::Available
+                                                                       : CaseComponentState::Unknown);
+            }
+            PlayerProfileProperties& player = Shared<PlayerModel>().Properties();
+            player.LastUnlockedCaseId = arrival.next;
+            player.CaseGateLockCaseId.clear();
+            player.UnlockedNeighbourhoodIds = {"old_harbour", "gull_point"};
+            WaitFor(RunCommands<EnableGlobalInputBlockingCommand, TransitionOutCommand, LoadSagaMapCommand>());
+            if (game->TryAim("FreeReward/**/text=Continue", 3)) {
+                game->Tap("FreeReward/**/text=Continue");
+                game->WaitGone("FreeReward");
+            }
+            game->Aim(fmt::format("Nodes/{}/**/Unlocked", arrival.next));
+            const Rect screen{{0, 0}, shape};
+            for (const char* district : {"OldHarbour", "GullPoint"}) {
+                const auto plates = FindObjects(fmt::format("{}/NamePlate", district));
+                ASSERT_EQ(plates.size(), 1) << district;
+                const Rect plate = ScreenRectOf(*plates[0]);
+                const Rect shown = plate.Intersection(screen);
+                if (district == std::string_view(arrival.district)) {
+                    EXPECT_EQ(shown, plate) << district;
+                } else {
+                    EXPECT_TRUE(shown == plate || shown.IsEmpty()) << district;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace tarnwick
