@@ -378,27 +378,27 @@ void LandingIdle(const WindowOptions& window) {
     Print("seconds_per_second", ProcessorSecondsPerSecond([&] { StandStill(game); }));
 }
 
-/// Saves into the data folder what a player has after the first two cases, played by touches in processes of their
-/// own, so that the map is measured as such a player finds it on coming back: two nodes solved, the third behind its
-/// gate, and their paths drawn.
-void SolveFirstTwoCases(const TemporaryFolder& data) {
-    std::istringstream text(
-        "wait-tappable LandingMenu/**/Play\n"
-        "complete-tutorial\n"
-        "solve-case regatta_cup\n"
-        "solve-case music_hall\n");
-    if (!RunScript(ParseScript(text, "first_two_cases"), AllCommands(), {.DataFolder = data.Path()},
-                   GameDriver::BuildFolder() / "screenshots" / "first_two_cases.failed.png")) {
-        throw std::runtime_error("The first two cases could not be played");
+/// Saves into the data folder what a player has after the given cases, played by touches in processes of their own,
+/// so that the map is measured as such a player finds it on coming back, with the solved nodes and their paths drawn.
+void SolveCases(const TemporaryFolder& data, const std::vector<std::string>& cases) {
+    std::string text = "wait-tappable LandingMenu/**/Play\ncomplete-tutorial\n";
+    for (const std::string& id : cases) {
+        text += "solve-case " + id + "\n";
+    }
+    std::istringstream script(text);
+    if (!RunScript(ParseScript(script, "solved_cases"), AllCommands(), {.DataFolder = data.Path()},
+                   GameDriver::BuildFolder() / "screenshots" / "solved_cases.failed.png")) {
+        throw std::runtime_error("The cases before the map could not be played");
     }
 }
 
-void MapIdle(const WindowOptions& window) {
+/// The map left alone once `cases` are solved, from the landing menu, until `next` can be tapped.
+void MapIdleAfter(const WindowOptions& window, const std::vector<std::string>& cases, const std::string& next) {
     const TemporaryFolder data;
-    SolveFirstTwoCases(data);
+    SolveCases(data, cases);
     GameDriver game(InWindow(data, window));
     game.Tap("LandingMenu/**/Play");
-    game.Aim("Nodes/lighthouse/**/Gate");
+    game.Aim(next);
     game.Wait(1);
     Print("seconds_per_second", ProcessorSecondsPerSecond([&] { StandStill(game); }));
 }
@@ -480,7 +480,11 @@ int RunHere(const std::string& name, const WindowOptions& window) {
     } else if (name == "landing_idle") {
         LandingIdle(window);
     } else if (name == "map_idle") {
-        MapIdle(window);
+        // The third case behind its gate.
+        MapIdleAfter(window, {"regatta_cup", "music_hall"}, "Nodes/lighthouse/**/Gate");
+    } else if (name == "map_idle_first_case") {
+        // The second case's node with the arrow over it, and the lighthouse's neighbourhood still in its mist.
+        MapIdleAfter(window, {"regatta_cup"}, "Nodes/music_hall/**/Unlocked");
     } else if (name == "map_pan") {
         MapPan(window);
     } else if (name == "dialog") {

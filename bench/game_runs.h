@@ -28,10 +28,10 @@ struct Place {
 /// - `startup`: the game without a window, until its common start-up has completed.
 /// - `crime_scene`: the game in a window, from the map through the first crime scene and back.
 /// - `tiles_swap`: the game in a window, from the map through the lighthouse's case to its tiles swap.
-/// - `crime_scene_play`, `landing_idle`, `map_idle`, `map_pan`, `dialog`: the game in a window, playing half a minute
-///   of the first crime scene, standing still on the landing menu or on the map of a player who has solved the first
-///   two cases, dragging the map, or typing out a line of the first case's opening dialog; each prints the processor
-///   seconds spent on a second of it.
+/// - `crime_scene_play`, `landing_idle`, `map_idle_first_case`, `map_idle`, `map_pan`, `dialog`: the game in a window,
+///   playing half a minute of the first crime scene, standing still on the landing menu or on the map of a player who
+///   has solved the first case or the first two, dragging the map, or typing out a line of the first case's opening
+///   dialog; each prints the processor seconds spent on a second of it.
 /// - `trips`: the game from the map through a crime scene and back, fifty times.
 /// - `bare_frame`: a frame of the bare loop, which `RunHere` leaves to the benchmark itself.
 Figures Run(const std::string& name, const Place& place = {});

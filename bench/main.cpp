@@ -218,7 +218,7 @@ void MeasureOnDisplay() {
     const game_runs::Place window{.onDisplay = true};
     const double bareFrame = game_runs::Run("bare_frame", window).at("seconds");
     Report("worst_frame_window", game_runs::Run("crime_scene", window).at("worst_frame"), bareFrame);
-    for (const char* run : {"landing_idle", "map_idle"}) {
+    for (const char* run : {"landing_idle", "map_idle_first_case", "map_idle"}) {
         ReportShare(fmt::format("{}_window", run), game_runs::Run(run, kLargeWindow).at("seconds_per_second"));
     }
 }
@@ -283,7 +283,8 @@ int main(int argc, char** argv) try {
     Report("tiles_swap_frame", game_runs::Run("tiles_swap").at("frame"), bareFrame);
     // Processor time for each second of play, against the bare loop's for a second at the same frame rate.
     const double bareSecond = bareFrame * kIdleFrameRate;
-    for (const char* run : {"crime_scene_play", "landing_idle", "map_idle", "map_pan", "dialog"}) {
+    for (const char* run :
+         {"crime_scene_play", "landing_idle", "map_idle_first_case", "map_idle", "map_pan", "dialog"}) {
         Report(run, game_runs::Run(run).at("seconds_per_second"), bareSecond);
     }
     ReportMemory("memory", scene.at("resident"), Least("empty_window", "resident", kRounds));

@@ -77,7 +77,19 @@ void KeyChainDebug::OnGui() {
     gui::BeginWindow(kWindowID, {0, 0, screen.x, screen.y}, "Keychain", _skin ? *_skin : gui::Skin{});
     const bool replaced = std::exchange(_replaced, false);
     gui::Label("Application Key:");
-    gui::SecretField("ApplicationKey", ApplicationKey, -1, replaced);
+    const char* reveal = _keyShown ? "Hide" : "Show";
+    const float revealWidth = gui::TextWidth("Hide") + gui::LineHeight();
+    const float keyWidth = gui::AvailableWidth() - revealWidth - gui::RowGap();
+    // The field keeps what has been typed into it when it starts or stops showing the key.
+    if (_keyShown) {
+        gui::TextField("ApplicationKey", ApplicationKey, keyWidth, replaced, false);
+    } else {
+        gui::SecretField("ApplicationKey", ApplicationKey, keyWidth, replaced);
+    }
+    gui::SameRow();
+    if (gui::Button(reveal, {revealWidth, 0})) {
+        _keyShown = !_keyShown;
+    }
     gui::Label("User Data:");
     gui::TextField("UserData", UserData, -1, replaced, false);
     gui::Space(gui::LineHeight() / 2);

@@ -13,7 +13,7 @@ class CLIDeclarations;
 }
 
 /// A window over the whole screen that writes the keychain store from its two fields, reads the store into them and
-/// deletes it. The application key is the guest's sign-in, so its field shows dots.
+/// deletes it. The application key is the guest's sign-in, so its field shows dots until "Show" is pressed.
 class KeyChainDebug : public debugger::GUIScrollWindowBase {
 public:
     static constexpr int kWindowID = 102;
@@ -45,6 +45,8 @@ private:
     std::string _status;
     /// Set when a button has changed the fields, which then take over the new texts.
     bool _replaced = false;
+    /// Whether the application key's field shows the key rather than dots.
+    bool _keyShown = false;
 };
 
 }  // namespace tarnwick

@@ -4,6 +4,7 @@
 #include "config/build_info.h"
 #include "engine/engine.h"
 #include "engine/imgui/gui.h"
+#include "engine/render/renderer.h"
 #include "frame/native/key_chain.h"
 
 namespace tarnwick {
@@ -29,6 +30,23 @@ protected:
     void TypeInto(std::string_view field, const std::string& text) {
         Press(field);
         game->Type(text);
+    }
+
+    /// Stores this key, reads it into the window with "Get", and answers how its field then looks.
+    std::vector<Color32> KeyFieldShowing(const std::string& key) {
+        EXPECT_TRUE(Store().SetKeyChainData(key, "guestDeviceIdentifier"));
+        Press("Get");
+        game->Step(2);
+        const std::optional<gui::GuiRect> field = gui::ItemRect("ApplicationKey");
+        EXPECT_TRUE(field);
+        const Pixels shot = Engine::Get<Renderer>().Screenshot();
+        std::vector<Color32> look;
+        for (int y = static_cast<int>(field->y); y < static_cast<int>(field->y + field->height); ++y) {
+            for (int x = static_cast<int>(field->x); x < static_cast<int>(field->x + field->width); ++x) {
+                look.push_back(shot.At(x, shot.Height() - 1 - y));
+            }
+        }
+        return look;
     }
 };
 
@@ -78,6 +96,26 @@ TEST_F(KeyChainDebugTest, ItsButtonsSetGetAndDeleteTheStoreFromTheWindowOverTheW
 
     EXPECT_THAT(Run("account.keychain"), ElementsAre("tarnwick::KeyChainDebug disabled"));
     EXPECT_FALSE(debugger::Debugger::Instance()->GetComponent<KeyChainDebug>());
+}
+
+TEST_F(KeyChainDebugTest, TheApplicationKeyShowsAsDotsUntilShowIsPressedAndAgainOnceHideIs) {
+    constexpr const char* kOther = "9b8a7c6d-1e2f-4a3b-8c9d-0e1f2a3b4c5d";
+    StartWithConsole();
+    Run("account.keychain");
+    game->Step();
+
+    const std::vector<Color32> hidden = KeyFieldShowing(kIdentifier);
+    EXPECT_TRUE(KeyFieldShowing(kOther) == hidden) << "two keys of one length look alike";
+
+    Press("Show");
+    const std::vector<Color32> shown = KeyFieldShowing(kOther);
+    EXPECT_FALSE(shown == hidden);
+    EXPECT_FALSE(KeyFieldShowing(kIdentifier) == shown) << "each key shows as itself";
+    const Ref<KeyChainDebug> window = debugger::Debugger::Instance()->GetComponent<KeyChainDebug>();
+    EXPECT_EQ(window->ApplicationKey, kIdentifier);
+
+    Press("Hide");
+    EXPECT_TRUE(KeyFieldShowing(kIdentifier) == hidden);
 }
 
 }  // namespace

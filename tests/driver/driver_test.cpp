@@ -37,7 +37,8 @@ void StartMenu() {
         {"name": "Peeping", "Image": {}, "Button": {}, "rect": {"pos": [200, 0]}},
         {"name": "Covered", "Image": {}, "Button": {}, "rect": {"pos": [300, 0]}},
         {"name": "Cover", "Image": {}, "rect": {"pos": [280, 0], "size": [200, 200]}},
-        {"name": "Locked", "Image": {}, "Button": {"Interactable": false}, "rect": {"pos": [-200, 0]}}]})"));
+        {"name": "Locked", "Image": {}, "Button": {"Interactable": false}, "rect": {"pos": [-200, 0]}},
+        {"name": "Ledge", "Image": {}, "rect": {"pos": [-640, 0]}}]})"));
     for (const Ref<Button>& button : FindComponents<Button>()) {
         button->OnClick.Add([button] { button->SetActive(false); });
     }
@@ -84,6 +85,7 @@ TEST_F(DriverTest, WhatAPlayerCouldNotDoFailsWithTheReason) {
                                                          {"expect-text Play 15", "Play for 150"},
                                                          {"expect-blocked Play", "can be pressed"},
                                                          {"expect-off-screen Peeping", "is on the screen"},
+                                                         {"expect-on-screen Ledge", "is not wholly on the screen"},
                                                          {"expect-count Cover* 1", "there are 2"},
                                                          {"expect-quit", "the game to quit"},
                                                          {"tap-away Locked", "can no longer be pressed"},

@@ -64,6 +64,19 @@ protected:
     }
 
     static bool Shows(const std::string& name) { return !FindObjects(name).empty(); }
+
+    /// A price reads as on the tablet, left to right: what it pays for, the currency's icon, then the amount.
+    static void ExpectPriceForm(const std::string& label, const std::string& icon, const std::string& amount) {
+        const auto centreOf = [](const std::string& name) {
+            const auto found = FindObjects(name);
+            EXPECT_EQ(found.size(), 1) << name;
+            return found.empty() ? 0 : ScreenRectOf(*found[0]).Center().x;
+        };
+        const float labelAt = centreOf(label);
+        const float iconAt = centreOf(icon);
+        EXPECT_LT(labelAt, iconAt) << icon;
+        EXPECT_LT(iconAt, centreOf(amount)) << amount;
+    }
 };
 
 }  // namespace tarnwick

@@ -17,6 +17,7 @@ TEST_F(ForensicKitTest, ACardOffersItsExaminationUntilItIsDoneAndChargesOnlyOnce
     ShowDesk();
     game->Tap(kFirstTask);
     game->ExpectText(kExamine, "1");
+    ExpectPriceForm("ForensicCard/**/Examine/Label", "ForensicCard/**/Examine/Icon", "ForensicCard/**/Examine/Cost");
 
     auto& flights = Shared<CurrencyAnimationService>();
     std::vector<bool> charged;

@@ -38,6 +38,8 @@ protected:
         game->ExpectText("LaboratoryCard/**/Status", "1h");
         game->Tap(kAnalyse);
         game->ExpectText("Popups/Shown/**/Buyout", "40");
+        ExpectPriceForm("Popups/Shown/**/Buyout/Label", "Popups/Shown/**/Buyout/Price/Icon",
+                        "Popups/Shown/**/Buyout/Price/Amount");
     }
 
     void ClosePopup() {

@@ -32,11 +32,16 @@ protected:
     }
 
     /// Closes the popup that comes next.
-    /// With the name under the picture, of the suspect that shares the traits.
+    /// With the name under the picture, of the suspect that shares the traits, and the lines that name the new ones.
     void ExpectPopup(const std::string& text, std::size_t traits, std::size_t newTraits,
-                     const std::string& caption = {}) {
+                     const std::string& caption = {}, const std::string& description = {}) {
         game->ExpectText("Popups/Shown", text);
         game->Aim("Popups/Shown/**/text=Continue");
+        if (!description.empty()) {
+            EXPECT_EQ(FindObjects("Popups/Shown/**/Content/Description").at(0)->GetComponent<Text>()->GetText(),
+                      description)
+                << text;
+        }
         EXPECT_EQ(FindObjects("TraitButton").size(), traits) << text;
         EXPECT_EQ(FindObjects("TraitButton/Highlight").size(), newTraits) << text;
         const auto plates = FindObjects("Popups/Shown/**/Picture/Caption");
@@ -154,7 +159,8 @@ TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) 
     Shared<IPopupManager>().Show();
     ExpectPopup("Ned Tiller", 0, 0);
     EXPECT_EQ(Get("blue_scarf")->StateValue(), Available);
-    ExpectPopup("A trait of the culprit", 1, 1);
+    // One new trait is named alone, and two are a list.
+    ExpectPopup("A trait of the culprit", 1, 1, "", "Blue Scarf");
     EXPECT_EQ(Get("blue_scarf")->StateValue(), Completed);
     ExpectPopup("A matching trait", 1, 1, "Ned Tiller");
 
@@ -162,8 +168,8 @@ TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) 
     PlayTo(TaskType::AccuseSuspect);
     Shared<IPopupManager>().Show();
     ExpectPopup("Commodore Fairweather", 0, 0);
-    ExpectPopup("Bandaged Thumb", 2, 1);
-    ExpectPopup("Matching traits", 2, 2, "Commodore Fairweather");
+    ExpectPopup("Bandaged Thumb", 2, 1, "", "Bandaged Thumb");
+    ExpectPopup("Matching traits", 2, 2, "Commodore Fairweather", "• Blue Scarf\n• Bandaged Thumb");
     EXPECT_EQ(Get<ISuspectModel>("commodore")->GetMatchingTraits(Completed, false).size(), 2);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/redraw.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "frame/time/time_utils.h"
@@ -28,12 +29,49 @@ namespace {
 
 using testing::ElementsAre;
 
+/// How much of a screen left alone changes over some frames.
+struct Stillness {
+    int changedFrames = 0;
+    /// The pixels drawn again, as a share of the screen's, over all of the frames.
+    double redrawnShare = 0;
+};
+
+/// Steps `frames` frames of the screen as it is, comparing each picture with the one before.
+Stillness WatchStill(GameDriver& game, int frames) {
+    // The first composition of a screen that nothing has drawn yet readies what the next frame shows.
+    DrawList last;
+    Renderer::Compose(last);
+    game.Step();
+    Renderer::Compose(last);
+    Stillness stillness;
+    std::int64_t redrawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Step();
+        DrawList now;
+        Renderer::Compose(now);
+        redraw::Regions regions;
+        for (const PixelRect& region : redraw::ChangedRegions({.list = last}, {.list = now})) {
+            regions.Add(region);
+        }
+        stillness.changedFrames += now == last ? 0 : 1;
+        redrawn += regions.Area();
+        last = std::move(now);
+    }
+    const Vec2 screen = Engine::Display().size;
+    stillness.redrawnShare = static_cast<double>(redrawn) / (static_cast<double>(screen.x * screen.y) * frames);
+    return stillness;
+}
+
 /// A player past the tutorial on the map, with two playable cases and a third that is coming soon.
 class SagaMapTest : public GameTest, public Tracked {
 protected:
     void SetUp() override {
         StartAtLandingMenu();
         CompleteTutorial();
+        OpenMap();
+    }
+
+    void OpenMap() {
         game->Tap("LandingMenu/**/Play");
         game->Aim(kFirstNode);
         Shared<GameModel>().MaximumCaseNumber = 2;
@@ -76,6 +114,22 @@ protected:
 
     static constexpr const char* kFirstNode = "Nodes/regatta_cup/**/Unlocked";
     std::vector<std::string> revealed;
+};
+
+/// The map left alone, against the landing menu left alone before it.
+class SagaMapLeftAloneTest : public SagaMapTest {
+protected:
+    static constexpr int kFrames = 90;
+
+    void SetUp() override {
+        StartAtLandingMenu();
+        CompleteTutorial();
+        game->Wait(3);
+        landing = WatchStill(*game, kFrames);
+        OpenMap();
+    }
+
+    Stillness landing;
 };
 
 TEST_F(SagaMapTest, TheRevealBlocksInputUntilTheNextCaseCanBeStarted) {
@@ -268,45 +322,127 @@ TEST_F(SagaMapTest, DuringTheTutorialTheMapNeitherMovesNorClosesThePopup) {
     EXPECT_TRUE(IsShown("CaseInfo"));
 }
 
-TEST_F(SagaMapTest, LeftAloneAfterTwoCasesTheMapChangesOnAtMostHalfTheFrames) {
-    // Two cases solved, the third behind its gate in the open neighbourhood of the lighthouse, whose beacon, kite and
-    // tent show around it.
+TEST_F(SagaMapLeftAloneTest, AfterEachCaseTheMapChangesOnAtMostHalfTheFramesAndRedrawsLessThanTheLandingMenu) {
+    struct State {
+        std::vector<const char*> solved;
+        std::string next;
+        /// What stands ready for a tap once the arrival is over.
+        const char* ready;
+        std::vector<std::string> neighbourhoods;
+        /// What the state shows besides the nodes, whose motion must keep to the shared frames too.
+        const char* shown;
+    };
+    const State states[] = {
+        // The second case under its arrow, the lighthouse's neighbourhood still in its drifting mist.
+        {{"regatta_cup"}, "music_hall", "music_hall/**/Unlocked", {"old_harbour"}, "GullPoint/Overlay/Mist"},
+        // The third behind its gate in the open neighbourhood of the lighthouse, whose beacon, kite and tent show.
+        {{"regatta_cup", "music_hall"},
+         "lighthouse",
+         "lighthouse/**/Gate",
+         {"old_harbour", "gull_point"},
+         "Decorations/Beacon/Picture"},
+        // The fourth coming soon, which the arrival after the third shows once, with its popup.
+        {{"regatta_cup", "music_hall", "lighthouse"},
+         "big_top",
+         "CaseInfo/Panel",
+         {"old_harbour", "gull_point"},
+         "Nodes/big_top"},
+    };
     GameModel& model = Shared<GameModel>();
     model.MaximumCaseNumber = 3;
     Shared<ICasesDatabase>().GetCase("lighthouse")->HasGateLock = true;
-    for (const char* solved : {"regatta_cup", "music_hall"}) {
-        model.GetCase(solved)->State.SetValue(CaseComponentState::Completed);
-    }
-    model.GetCase("lighthouse")->State.SetValue(CaseComponentState::Available);
     Player().LastContentGateTimeStamp = TimeUtils::GetCurrentEpochTime(TimeGranularity::Days);
-    Player().LastUnlockedCaseId = "lighthouse";
-    Player().CaseGateLockCaseId = "lighthouse";
-    Player().UnlockedNeighbourhoodIds = {"old_harbour", "gull_point"};
-    Revisit();
-    // A player's first arrival on the map ends with a gift.
-    game->Tap("FreeReward/**/text=Continue");
-    game->WaitGone("FreeReward");
-    game->Aim("lighthouse/**/Gate");
-    // Until what the arrival set going has ended.
-    game->Wait(2.5);
-    ASSERT_TRUE(IsShown("Decorations/Beacon/Picture"));
+    for (const State& state : states) {
+        SCOPED_TRACE(state.next);
+        const std::string& next = state.next;
+        for (const char* solved : state.solved) {
+            model.GetCase(solved)->State.SetValue(CaseComponentState::Completed);
+        }
+        model.GetCase(next)->State.SetValue(CaseComponentState::Available);
+        Player().LastUnlockedCaseId = next;
+        Player().CaseGateLockCaseId = next == "lighthouse" ? next : "";
+        Player().UnlockedNeighbourhoodIds = state.neighbourhoods;
+        if (next == "big_top") {
+            model.SagaMapState = SagaMapState::GoToNextCase;
+            Player().LastAccessedCaseId = "lighthouse";
+        }
+        Revisit();
+        // A player's first arrival on the map ends with a gift.
+        if (game->TryAim("FreeReward/**/text=Continue", 3)) {
+            game->Tap("FreeReward/**/text=Continue");
+            game->WaitGone("FreeReward");
+        }
+        game->Aim(state.ready);
+        // Until what the arrival set going has ended, the popup's spring included.
+        game->Wait(3.5);
+        ASSERT_TRUE(IsShown(state.shown));
 
-    // Its ambient motion steps on shared frames, so that a screen without a graphics processor draws it again on half
-    // of them or fewer.
-    constexpr int kFrames = 90;
-    DrawList last;
-    Renderer::Compose(last);
-    int changed = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        game->Step();
-        DrawList now;
-        Renderer::Compose(now);
-        changed += now == last ? 0 : 1;
-        last = std::move(now);
+        // Its ambient motion steps on shared frames, so that a screen without a graphics processor draws it again on
+        // half of them or fewer, and then no more of the screen than the landing menu does.
+        const Stillness map = WatchStill(*game, kFrames);
+        EXPECT_GT(map.changedFrames, 0);
+        EXPECT_LE(map.changedFrames, kFrames / 2);
+        EXPECT_LE(map.redrawnShare, landing.redrawnShare);
     }
-    EXPECT_GT(changed, 0);
-    EXPECT_LE(changed, kFrames / 2);
 }
 
 }  // namespace
+/// The map as it opens on screens of every shape.
+class SagaMapShapesTest : public GameTest {};
+
+TEST_F(SagaMapShapesTest, AsTheMapOpensNoDistrictsLabelIsCutByTheScreensEdge) {
+    struct Arrival {
+        std::vector<const char*> solved;
+        const char* next;
+        /// The district of the node that the map opens on, whose label the player must be able to read.
+        const char* district;
+    };
+    const Arrival arrivals[] = {
+        {{}, "regatta_cup", "OldHarbour"},
+        {{"regatta_cup"}, "music_hall", "OldHarbour"},
+        {{"regatta_cup", "music_hall"}, "lighthouse", "GullPoint"},
+    };
+    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2048, 1536}}) {
+        screenSize = shape;
+        StartAtLandingMenu();
+        CompleteTutorial();
+        game->Tap("LandingMenu/**/Play");
+        // Wherever the last shape's arrival left the map.
+        game->WaitFor("SagaMap/**/Nodes");
+        for (const Arrival& arrival : arrivals) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", shape.x, shape.y, arrival.next));
+            // The data folder lasts from one shape to the next.
+            for (const char* id : {"regatta_cup", "music_hall", "lighthouse", "big_top"}) {
+                const bool solved = std::ranges::count(arrival.solved, std::string_view(id)) > 0;
+                const bool next = id == std::string_view(arrival.next);
+                Shared<GameModel>().GetCase(id)->State.SetValue(solved ? CaseComponentState::Completed
+                                                                : next ? CaseComponentState::Available
+                                                                       : CaseComponentState::Unknown);
+            }
+            PlayerProfileProperties& player = Shared<PlayerModel>().Properties();
+            player.LastUnlockedCaseId = arrival.next;
+            player.CaseGateLockCaseId.clear();
+            player.UnlockedNeighbourhoodIds = {"old_harbour", "gull_point"};
+            WaitFor(RunCommands<EnableGlobalInputBlockingCommand, TransitionOutCommand, LoadSagaMapCommand>());
+            if (game->TryAim("FreeReward/**/text=Continue", 3)) {
+                game->Tap("FreeReward/**/text=Continue");
+                game->WaitGone("FreeReward");
+            }
+            game->Aim(fmt::format("Nodes/{}/**/Unlocked", arrival.next));
+            const Rect screen{{0, 0}, shape};
+            for (const char* district : {"OldHarbour", "GullPoint"}) {
+                const auto plates = FindObjects(fmt::format("{}/NamePlate", district));
+                ASSERT_EQ(plates.size(), 1) << district;
+                const Rect plate = ScreenRectOf(*plates[0]);
+                const Rect shown = plate.Intersection(screen);
+                if (district == std::string_view(arrival.district)) {
+                    EXPECT_EQ(shown, plate) << district;
+                } else {
+                    EXPECT_TRUE(shown == plate || shown.IsEmpty()) << district;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace tarnwick

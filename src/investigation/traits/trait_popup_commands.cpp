@@ -46,12 +46,14 @@ void NewCaseTraitPopupCommand::Execute() {
 
 std::shared_ptr<TraitPopupModel> NewCaseTraitPopupCommand::CreateModel(const Traits& newTraits,
                                                                        const Traits& seenTraits) const {
-    std::vector<std::string> bullets;
+    // A list of one is no list: a single trait is named without a bullet.
+    std::vector<std::string> lines;
     for (const auto& trait : newTraits) {
-        bullets.push_back(GetBulletpointForm(trait->VO()));
+        lines.push_back(newTraits.size() > 1 ? GetBulletpointForm(trait->VO())
+                                             : _localizationManager->GetString(trait->VO().NameKey));
     }
     auto model = std::make_shared<TraitPopupModel>(
-        _localizationManager->GetString(TitleKey(newTraits.size() > 1)), fmt::to_string(fmt::join(bullets, "\n")),
+        _localizationManager->GetString(TitleKey(newTraits.size() > 1)), fmt::to_string(fmt::join(lines, "\n")),
         PopupButtons{ClosingButton(_localizationManager->GetString("ID_CONTINUE"))}, GetPictureSprite());
     if (const std::string key = PictureCaptionKey(); !key.empty()) {
         model->PictureCaption = _localizationManager->GetString(key);

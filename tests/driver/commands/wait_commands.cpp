@@ -26,6 +26,18 @@ void ExpectOffScreen(GameDriver& game, const ScriptStep& step) {
     }
 }
 
+void ExpectOnScreen(GameDriver& game, const ScriptStep& step) {
+    const std::string& name = step.Word(0);
+    game.WaitFor(name);
+    const Rect screen{{}, Engine::Display().size};
+    if (std::ranges::any_of(FindObjects(name), [&](const Ref<SceneObject>& object) {
+            const Rect rect = ScreenRectOf(*object);
+            return rect.Intersection(screen) != rect;
+        })) {
+        throw DriveError(name + " is not wholly on the screen");
+    }
+}
+
 void ExpectCount(GameDriver& game, const ScriptStep& step) {
     const auto count = [&] { return FindObjects(step.Word(0)).size(); };
     if (!game.RunUntil([&] { return static_cast<double>(count()) == step.Number(1); }, game.Timeout)) {
@@ -53,6 +65,7 @@ void AddWaitCommands(CommandTable& commands) {
     commands.Add("expect-toggle NAME STATE", ExpectToggle);
     commands.Add("expect-blocked NAME", ExpectBlocked);
     commands.Add("expect-off-screen NAME", ExpectOffScreen);
+    commands.Add("expect-on-screen NAME", ExpectOnScreen);
     commands.Add("expect-quit", [](GameDriver& game, const ScriptStep&) {
         game.WaitUntil(Engine::IsQuitRequested, "the game to quit");
     });
