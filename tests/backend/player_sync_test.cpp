@@ -123,6 +123,17 @@ TEST_F(PlayerSyncTest, AGatewayNamedOnlyAmongItsCertificatesDnsNamesIsTrusted) {
     SignInAndUpload();
 }
 
+TEST_F(PlayerSyncTest, AGatewayAtAnAddressIsTrustedByTheAddressInItsCertificate) {
+    for (const char* names : {"IP:127.0.0.1", "DNS:localhost,IP:127.0.0.1"}) {
+        SCOPED_TRACE(names);
+        OpenGateway({root.IssueFor(names, "Tarnwick Gateway")});
+        settings["service.quillory-game-gateway.app.connect.default.HostId"] = "127.0.0.1";
+        BootAndSignIn();
+        EXPECT_TRUE(Shared<PendrelBackendRequestStrategy>().IsAuthorizedWithBackend());
+        EXPECT_THAT(gateway->TakeRoutes(), testing::Contains(kSignIn));
+    }
+}
+
 TEST_F(PlayerSyncTest, OfflineProgressWinsTheMergeAndIsUploaded) {
     ProgressOffline(5, "offline");
     OpenGateway();
