@@ -408,6 +408,27 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {
     ExpectOfflineSignIn({"(0) Connection error"});
 }
 
+TEST_F(PlayerSyncTest, ARequestRefusedBeforeItsAnswerSaysWhyInTheLog) {
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    std::string tooLong(Backend::kMaxAnswerBytes + 1, ' ');
+    const std::pair<LoopbackServer::Handler, std::string> answers[] = {
+        {[](const auto&, auto& response) { response.set_redirect("http://127.0.0.1:9/player", 307); },
+         "A redirect leads to another server"},
+        {Reply(200, tooLong), fmt::format("The response is too large: more than {} bytes", Backend::kMaxAnswerBytes)},
+    };
+    for (const auto& [answer, why] : answers) {
+        SCOPED_TRACE(why);
+        gateway->Intercept(kSignIn, answer);
+        ExpectOfflineSignIn({"(0) Connection error: " + why});
+        EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+    }
+
+    settings["client.vendric.data.VersionId"] = "1.0\r\nX-Injected: yes";
+    ExpectOfflineSignIn({"(0) Connection error: The header X-Data-Version holds a line break"});
+    EXPECT_THAT(gateway->TakeRoutes(), IsEmpty());
+}
+
 TEST_F(PlayerSyncTest, NothingIsSentToAServerWithTheWrongKeyOrName) {
     ProgressOffline(5, "kept");
 
