@@ -15,6 +15,9 @@ namespace tarnwick::BuildInfo {
 namespace {
 
 constexpr const char* kFileName = "BuildInfo.json";
+/// A shipped file holds some 2 kB; this leaves room for half a million settings, and keeps a stray file of gigabytes
+/// out of memory.
+constexpr std::size_t kLargestUsersFile = std::size_t{32} << 20;
 
 /// Names a value's kind but not the value, which may be a secret.
 std::string_view KindOf(const Json& value) {
@@ -41,7 +44,7 @@ struct Store {
         auto store = std::make_shared<Store>(ReadResource());
         const auto userFile = Engine::Options().dataFolder / kFileName;
         try {
-            if (const auto text = Files::Read(userFile)) {
+            if (const auto text = Files::Read(userFile, kLargestUsersFile)) {
                 store->Merge(ReadUsersFile(*text));
             }
         } catch (const std::exception& error) {
