@@ -162,7 +162,7 @@ TEST_F(ConfigStartupTest, ABuildInfoInTheDataFolderThatCannotBeReadStopsTheStart
         {"", "empty"},
         {R"({"client.vendric.app.Name": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
          "nested too deeply"},
-        {name + R"({"client.vendric.app.BackendCommunicationEnabled": true})", "expected end of input"},
+        {name + R"({"client.vendric.app.BackendCommunicationEnabled": true})", "there is text after the closing brace"},
     };
     for (const auto& [text, why] : unreadable) {
         SCOPED_TRACE(why);
