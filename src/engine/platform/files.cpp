@@ -1,14 +1,13 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
 #include <mutex>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "engine/platform/file_descriptor.h"
 

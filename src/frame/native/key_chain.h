@@ -46,8 +46,8 @@ public:
     /// becomes part of file names.
     std::optional<KeyChainData> GetKeyChainData() const;
     void DeleteKeyChainData() const;
-    /// Names the file and why, when it is too large to be a keychain: the game then does not read it, and neither sets
-    /// it aside nor writes over it. Empty otherwise.
+    /// Names the file and why when it is too large to be a keychain, which the start stops for rather than set such a
+    /// file aside. Empty otherwise.
     std::string SizeProblem() const;
 
 private:
