@@ -136,6 +136,39 @@ TEST_F(ClientTest, AHostNamedOnlyAmongTheDnsNamesIsAccepted) {
     }
 }
 
+TEST_F(ClientTest, AnAddressIsNamedOnlyByAnAddressEntryOfTheSameBytes) {
+    const auto tomorrow = std::chrono::ceil<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::days(1);
+    const std::string loopback("\x7f\x00\x00\x01", 4);
+    const std::string loopbackSix = std::string(15, '\0') + '\x01';
+    const auto certificate = [&](std::vector<std::string> subject, std::vector<std::string> dnsNames,
+                                 std::vector<std::string> addresses) {
+        return Certificate{std::move(subject), "key", tomorrow, std::move(dnsNames), std::move(addresses)};
+    };
+    const struct {
+        const char* host;
+        Certificate certificate;
+        bool accepted;
+    } cases[] = {
+        {"127.0.0.1", certificate({"Gateway"}, {}, {loopback}), true},
+        {"127.0.0.1", certificate({"Gateway"}, {"localhost"}, {loopbackSix, loopback}), true},
+        {"::1", certificate({"Gateway"}, {}, {loopback, loopbackSix}), true},
+        {"0:0:0:0:0:0:0:1", certificate({"Gateway"}, {}, {loopbackSix}), true},
+        {"localhost", certificate({"Gateway"}, {"localhost"}, {loopback}), true},
+        // A name never stands for an address, nor an address for a name.
+        {"localhost", certificate({"Gateway"}, {}, {loopback}), false},
+        {"127.0.0.1", certificate({"127.0.0.1"}, {"127.0.0.1", "*.0.0.1"}, {}), false},
+        {"127.0.0.2", certificate({"Gateway"}, {}, {loopback}), false},
+        {"::1", certificate({"Gateway"}, {}, {loopback}), false},
+        {"127.0.0.1", certificate({"Gateway"}, {}, {std::string("\x7f\x00\x00", 3)}), false},
+    };
+    for (const auto& [host, server, accepted] : cases) {
+        EXPECT_EQ(PinnedCertificateVerifyer({}, true).IsValid(host, {server}), accepted) << host;
+        if (!accepted) {
+            ExpectProblem("does not match the target host");
+        }
+    }
+}
+
 TEST_F(ClientTest, HostLettersCompareAlikeInATurkishLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {

@@ -123,6 +123,17 @@ TEST_F(PlayerSyncTest, AGatewayNamedOnlyAmongItsCertificatesDnsNamesIsTrusted) {
     SignInAndUpload();
 }
 
+TEST_F(PlayerSyncTest, AGatewayAtAnAddressIsTrustedByTheAddressInItsCertificate) {
+    for (const char* names : {"IP:127.0.0.1", "DNS:localhost,IP:127.0.0.1"}) {
+        SCOPED_TRACE(names);
+        OpenGateway({root.IssueFor(names, "Tarnwick Gateway")});
+        settings["service.quillory-game-gateway.app.connect.default.HostId"] = "127.0.0.1";
+        BootAndSignIn();
+        EXPECT_TRUE(Shared<PendrelBackendRequestStrategy>().IsAuthorizedWithBackend());
+        EXPECT_THAT(gateway->TakeRoutes(), testing::Contains(kSignIn));
+    }
+}
+
 TEST_F(PlayerSyncTest, OfflineProgressWinsTheMergeAndIsUploaded) {
     ProgressOffline(5, "offline");
     OpenGateway();
@@ -395,6 +406,27 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {
     gateway->Intercept(kSignIn, [held = letGo.get_future().share()](const auto&, auto&) { held.wait(); });
     SetGatewayData("RequestTimeoutMs", "300");
     ExpectOfflineSignIn({"(0) Connection error"});
+}
+
+TEST_F(PlayerSyncTest, ARequestRefusedBeforeItsAnswerSaysWhyInTheLog) {
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    std::string tooLong(Backend::kMaxAnswerBytes + 1, ' ');
+    const std::pair<LoopbackServer::Handler, std::string> answers[] = {
+        {[](const auto&, auto& response) { response.set_redirect("http://127.0.0.1:9/player", 307); },
+         "A redirect leads to another server"},
+        {Reply(200, tooLong), fmt::format("The response is too large: more than {} bytes", Backend::kMaxAnswerBytes)},
+    };
+    for (const auto& [answer, why] : answers) {
+        SCOPED_TRACE(why);
+        gateway->Intercept(kSignIn, answer);
+        ExpectOfflineSignIn({"(0) Connection error: " + why});
+        EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+    }
+
+    settings["client.vendric.data.VersionId"] = "1.0\r\nX-Injected: yes";
+    ExpectOfflineSignIn({"(0) Connection error: The header X-Data-Version holds a line break"});
+    EXPECT_THAT(gateway->TakeRoutes(), IsEmpty());
 }
 
 TEST_F(PlayerSyncTest, NothingIsSentToAServerWithTheWrongKeyOrName) {

@@ -86,10 +86,9 @@ TEST_F(BuildInfoTest, TheUsersFileMayStartWithTheMarkOfUtf8ButIsOtherwiseReadAsS
         {"", "it is empty"},
         {"\xEF\xBB\xBF \n", "it is empty"},
         {std::string(100'000, '[') + std::string(100'000, ']'), "nested too deeply"},
-        {backendOn + R"( {"client.vendric.app.Name": "Other"})", "expected end of input"},
-        {backendOn + " and more", "expected end of input"},
+        {backendOn + R"( {"client.vendric.app.Name": "Other"})", "there is text after the closing brace"},
+        {backendOn + " and more", "there is text after the closing brace"},
         {R"(["client.vendric.app.BackendCommunicationEnabled"])", "it holds a list"},
-        {R"({"client.vendric.app.BackendCommunicationEnabled": true,})", "syntax error"},
     };
     for (const auto& [text, why] : unreadable) {
         SCOPED_TRACE(why);
@@ -101,6 +100,103 @@ TEST_F(BuildInfoTest, TheUsersFileMayStartWithTheMarkOfUtf8ButIsOtherwiseReadAsS
                     ThrowsMessage<std::runtime_error>(testing::AllOf(testing::StartsWith(problem), HasSubstr(why))));
         ExpectProblem(problem);
     }
+}
+
+TEST_F(BuildInfoTest, TheCommasThatEarlierVersionsTookAsOptionalAreMendedWithAWarning) {
+    const std::filesystem::path file = dataFolder.Path() / "BuildInfo.json";
+    const std::pair<const char*, std::vector<std::string>> files[] = {
+        {"{\n"
+         R"("client.vendric.app.Name": "Harbour",)"
+         "\n"
+         R"("client.vendric.app.BackendCommunicationEnabled": true,)"
+         "\n}",
+         {"a comma before the closing brace at line 3, column 55 is read as if it were not there"}},
+        {"{\n"
+         R"("client.vendric.app.Name": "Harbour")"
+         "\n"
+         R"("client.vendric.app.BackendCommunicationEnabled": true)"
+         "\n}",
+         {"a comma is missing at line 2, column 37, and is read as if it were there"}},
+        {R"({"client.vendric.app.Name": "Harbour", "client.vendric.app.BackendCommunicationEnabled": true,)"
+         "\n"
+         R"("service.quillory-game-gateway.app.data.default.CertificatePinningInfo": [)"
+         "\n"
+         R"("aa" "bb",)"
+         "\n]}",
+         {"a comma is missing at line 3, column 5, and is read as if it were there",
+          "a comma before the closing bracket at line 3, column 10 is read as if it were not there"}},
+    };
+    for (const auto& [text, warnings] : files) {
+        SCOPED_TRACE(text);
+        Files::Write(file, text);
+        RestartEngine();
+        EXPECT_EQ(AppName(), "Harbour");
+        EXPECT_TRUE(BackendCommunicationEnabled());
+        EXPECT_NO_THROW(CheckUsersFile());
+        std::vector<testing::Matcher<std::string>> lines;
+        for (const std::string& warning : warnings) {
+            lines.push_back(testing::EndsWith(file.string() + ": " + warning));
+        }
+        EXPECT_THAT(log.TakeProblems(), testing::ElementsAreArray(lines));
+    }
+    EXPECT_THAT(QuilloryGameGatewayCertificatePinningInfo(), ElementsAre("aa", "bb"));
+
+    // A file without commas is told of in a few lines, not one for each setting.
+    std::string withoutCommas = "{";
+    for (int key = 0; key < 25; ++key) {
+        withoutCommas += fmt::format(R"("client.vendric.extra.{}": {} )", key, key);
+    }
+    Files::Write(file, withoutCommas + "}");
+    RestartEngine();
+    EXPECT_EQ(GetInt("client.vendric.extra.24"), 24);
+    const std::vector<std::string> lines = log.TakeProblems();
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_THAT(lines.back(), testing::EndsWith(": 4 more commas are mended in the same way"));
+}
+
+TEST_F(BuildInfoTest, WhatStaysRefusedIsSaidInWordsWithItsLineAndColumn) {
+    const std::filesystem::path file = dataFolder.Path() / "BuildInfo.json";
+    const std::pair<std::string, const char*> refused[] = {
+        {R"({"client.vendric.app.Name": "Harbour"}  {"x": 1})",
+         "there is text after the closing brace at line 1, column 41"},
+        {std::string(R"({"client.vendric.app.Name": "Harbour"})") + '\0' +
+             R"({"client.vendric.app.BackendCommunicationEnabled": true})",
+         "there is a NUL byte at line 1, column 39, and what follows it would be left out"},
+        {std::string(R"({"client.vendric.app.Name": "Har)") + '\0' + R"(bour"})",
+         "there is a NUL byte at line 1, column 33, and what follows it would be left out"},
+        {R"({"Zoë": 1,, "b": 2})", "there are two commas in a row at line 1, column 11"},
+        {R"({, "b": 2})", "there is a comma where a key belongs at line 1, column 2"},
+        {R"([, 2])", "there is a comma where a value belongs at line 1, column 2"},
+        {"{\n\"a\" 1}", "a colon is missing after the key at line 2, column 5"},
+        {R"({a: 1})", "a key must be a text in double quotes at line 1, column 2"},
+        {R"({"a": })", "a value is missing at line 1, column 7"},
+        {R"({"a": 1 2})", "a comma or the closing brace is missing at line 1, column 9"},
+        {R"({"a": [1 :]})", "a comma or the closing bracket is missing at line 1, column 10"},
+        {"{\"a\": [1,\n2", "the list that opens at line 1, column 7 is not closed: its closing bracket is missing"},
+        {"{\"a\": 1", "the object that opens at line 1, column 1 is not closed: its closing brace is missing"},
+        {"{\"a\": \"b}", "the text that opens at line 1, column 7 is not closed: its closing double quote is missing"},
+        {"{\"a\": \"b\n\"}", "a text runs on past the end of its line at line 1, column 9"},
+        {R"({"a": "\q"})", R"(a backslash in a text must be followed by one of " \ / b f n r t u at line 1, column 8)"},
+        {R"({"a": "\u12"})", R"(a \u in a text must be followed by four hexadecimal digits at line 1, column 8)"},
+        {R"({"a": yes})",
+         "a word that is no number, true, false or null must be a text in double quotes at line 1, "
+         "column 7"},
+        {R"({"a": 01})", "a number is written wrongly at line 1, column 7"},
+        {R"({"a": -.5})", "a number is written wrongly at line 1, column 7"},
+        {R"({"a": 1e})", "a number is written wrongly at line 1, column 7"},
+    };
+    for (const auto& [text, why] : refused) {
+        SCOPED_TRACE(why);
+        Files::Write(file, text);
+        RestartEngine();
+        EXPECT_THAT(CheckUsersFile, ThrowsMessage<std::runtime_error>(
+                                        testing::StrEq(file.string() + " cannot be read: " + std::string(why))));
+        ExpectProblem(" cannot be read: ");
+    }
+    // JSON's own numbers and escapes pass.
+    Files::Write(file, R"({"client.vendric.app.Name": "H\u00e4rbour\n\"\\\/", "n": [-0, 1.5e-3, 20E+2, 0.25]})");
+    RestartEngine();
+    EXPECT_EQ(AppName(), "H\u00e4rbour\n\"\\/");
 }
 
 TEST_F(BuildInfoTest, AValueOfTheWrongKindIsLoggedOnceAndTheShippedValueOrTheDefaultTakesItsPlace) {

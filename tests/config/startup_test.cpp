@@ -1,5 +1,7 @@
 #include "config/build_info.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "config/game/load_config_commands.h"
@@ -160,7 +162,7 @@ TEST_F(ConfigStartupTest, ABuildInfoInTheDataFolderThatCannotBeReadStopsTheStart
         {"", "empty"},
         {R"({"client.vendric.app.Name": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
          "nested too deeply"},
-        {name + R"({"client.vendric.app.BackendCommunicationEnabled": true})", "expected end of input"},
+        {name + R"({"client.vendric.app.BackendCommunicationEnabled": true})", "there is text after the closing brace"},
     };
     for (const auto& [text, why] : unreadable) {
         SCOPED_TRACE(why);
@@ -176,6 +178,37 @@ TEST_F(ConfigStartupTest, ABuildInfoInTheDataFolderThatCannotBeReadStopsTheStart
         EXPECT_THAT(device->fatalError, testing::HasSubstr(why));
         game->Logs().CheckExpectations();
     }
+}
+
+TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndIsKept) {
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKilobytes();
+    const std::pair<const char*, const char*> files[] = {
+        {"BuildInfo.json", "32 MB"}, {"preferences.json", "8 MB"}, {"keyChainStore.dat", "64 kB"}};
+    for (const auto& [name, limit] : files) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = dataFolder.Path() / name;
+        // Sparse, so that the disk holds none of it.
+        Files::Write(file, "");
+        std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+        const auto device = std::make_shared<WatchedDevice>();
+        Start([&] { Engine::Provide<Device>(device); });
+        game->Logs().Expect(file.string() + " cannot be read");
+        StartGame();
+        EXPECT_THAT([&] { WaitForLandingMenu(); },
+                    testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+        EXPECT_THAT(device->fatalError, testing::StartsWith(fmt::format("{} cannot be read: it is larger than {}\n",
+                                                                        file.string(), limit)));
+        game->Logs().CheckExpectations();
+        game.reset();
+        EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{1} << 30);
+        std::filesystem::remove(file);
+    }
+    EXPECT_LT(peakKilobytes() - before, 256 << 10);
 }
 
 TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingTheFileAndTheKey) {

@@ -36,8 +36,12 @@ TestCertificate TestCertificate::Authority(const std::string& name) {
 }
 
 TestCertificate TestCertificate::Issue(const std::string& host, const std::string& subjectName) const {
-    TestCertificate server(subjectName.empty() ? host : subjectName);
-    server.Sign(*this, NID_subject_alt_name, "DNS:" + host);
+    return IssueFor("DNS:" + host, subjectName.empty() ? host : subjectName);
+}
+
+TestCertificate TestCertificate::IssueFor(const std::string& alternativeNames, const std::string& subjectName) const {
+    TestCertificate server(subjectName);
+    server.Sign(*this, NID_subject_alt_name, alternativeNames);
     return server;
 }
 

@@ -14,6 +14,8 @@ public:
     static TestCertificate Authority(const std::string& name);
     /// A server's certificate for one host name, which its subject names too unless it is given another name.
     TestCertificate Issue(const std::string& host, const std::string& subjectName = "") const;
+    /// A server's certificate with the alternative names written as "IP:127.0.0.1,DNS:localhost".
+    TestCertificate IssueFor(const std::string& alternativeNames, const std::string& subjectName) const;
 
     std::string Pem() const;
     /// The DER encoding of its SubjectPublicKeyInfo.

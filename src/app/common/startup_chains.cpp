@@ -36,6 +36,7 @@ void BindStartupChains(CommandBinder& commands) {
     Chain& start = commands.Bind<StartSignal>().InSequence().Once().OnFailure<AbortStartupCommand>();
     start
         .To<CheckUsersBuildInfoCommand,
+            CheckUsersDeviceFilesCommand,
             ClearAssetBundlesCacheCommand,
             ConfigureContentServicesCommand,
             InitializeContentManagerCommand,

@@ -39,7 +39,9 @@ private:
 
 Status OutcomeOf(const std::string& url, const HttpResponse& response, int successCode, const BodyReader& readBody) {
     if (response.statusCode == 0) {
-        return Status::CreateError({url, 0, "Connection error", MakeError(response.error)});
+        // The message is what reaches the log, which would otherwise not say why nothing came.
+        return Status::CreateError(
+            {url, 0, fmt::format("Connection error: {}", response.error), MakeError(response.error)});
     }
     BackendError error{url, response.statusCode, response.reasonPhrase};
     try {

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/network.h"
 
 namespace tarnwick {
 namespace {
@@ -38,6 +39,16 @@ bool Matches(std::string_view host, std::string_view pattern) {
     return covered.back();
 }
 
+/// An address is named only by an address entry of the same bytes, never by a name or a wildcard such as "*.0.0.1"
+/// that happens to read like it.
+bool NamesHost(const Certificate& certificate, const std::string& host) {
+    if (const std::optional<std::string> address = AddressBytes(host)) {
+        return std::ranges::find(certificate.ipAddresses, *address) != certificate.ipAddresses.end();
+    }
+    return PinnedCertificateVerifyer::IsSubjectValid(host, certificate.subjectValues) ||
+           PinnedCertificateVerifyer::IsSubjectValid(host, certificate.dnsNames);
+}
+
 bool HasExpired(const Certificate& certificate) {
     return certificate.notAfter < std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
@@ -57,9 +68,7 @@ bool PinnedCertificateVerifyer::IsValid(const std::string& host, const std::vect
         return Refuse("No backend certificate to validate.");
     }
     // Certificates are commonly issued with the host among their alternative names alone.
-    const Certificate& server = chain.front();
-    if (!(IsSubjectValid(host, server.subjectValues) || IsSubjectValid(host, server.dnsNames)) ||
-        (_checkIfExpired && std::ranges::any_of(chain, HasExpired))) {
+    if (!NamesHost(chain.front(), host) || (_checkIfExpired && std::ranges::any_of(chain, HasExpired))) {
         return Refuse("Certificate host does not match the target host.");
     }
     if (!_pinset.empty() && std::ranges::none_of(chain, [this](const Certificate& link) { return IsPinned(link); })) {

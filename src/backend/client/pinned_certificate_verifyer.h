@@ -15,7 +15,8 @@ public:
     PinnedCertificateVerifyer(std::vector<std::string> pinset, bool checkIfExpired);
 
     /// Takes the validated chain, the server's certificate first: anybody can send a pinned certificate along.
-    /// A refusal logs one error.
+    /// A host that is an IPv4 or IPv6 address is named only by an address among the alternative names, of the same
+    /// bytes. A refusal logs one error.
     bool IsValid(const std::string& host, const std::vector<Certificate>& chain) const;
 
     /// Whether any of the values, those of a subject or a certificate's DNS names, names the host. A "*" stands for

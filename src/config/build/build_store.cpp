@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <set>
 
 #include "config/build/build_keys.h"
+#include "config/build/users_file_reader.h"
 #include "core/extensions/string_extensions.h"
 #include "core/serialization/json_adapter.h"
 #include "engine/engine.h"
@@ -15,6 +17,9 @@ namespace tarnwick::BuildInfo {
 namespace {
 
 constexpr const char* kFileName = "BuildInfo.json";
+/// A shipped file holds some 2 kB; this leaves room for half a million settings, and keeps a stray file of gigabytes
+/// out of memory.
+constexpr std::size_t kLargestUsersFile = std::size_t{32} << 20;
 
 /// Names a value's kind but not the value, which may be a secret.
 std::string_view KindOf(const Json& value) {
@@ -41,8 +46,8 @@ struct Store {
         auto store = std::make_shared<Store>(ReadResource());
         const auto userFile = Engine::Options().dataFolder / kFileName;
         try {
-            if (const auto text = Files::Read(userFile)) {
-                store->Merge(ReadUsersFile(*text));
+            if (const auto text = Files::Read(userFile, kLargestUsersFile)) {
+                store->Merge(ReadUsersFile(userFile, *text));
             }
         } catch (const std::exception& error) {
             store->usersFileProblem = fmt::format("{0} cannot be read: {1}", userFile.string(), error.what());
@@ -53,8 +58,9 @@ struct Store {
 
     /// The user's own file is read as strictly as JSON is written, since what it holds may switch on the backend: a
     /// file that a forgiving reading took for nothing, or for less than it holds, would go unnoticed. Only the mark
-    /// that some editors put before UTF-8 is read as nothing.
-    static Json::Object ReadUsersFile(std::string_view text) {
+    /// that some editors put before UTF-8 is read as nothing, and the commas that earlier versions took as optional are
+    /// mended with a warning, so that a file that played before still does.
+    static Json::Object ReadUsersFile(const std::filesystem::path& file, std::string_view text) {
         constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
         if (text.starts_with(kUtf8Mark)) {
             text.remove_prefix(kUtf8Mark.size());
@@ -65,9 +71,19 @@ struct Store {
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
             throw std::runtime_error("it is empty, and must hold an object");
         }
-        Json json = Json::Parse(text);
+        const UsersFileText mended = MendUsersFileText(text);
+        Json json = Json::Parse(mended.json);
         if (!json.IsObject()) {
             throw std::runtime_error(fmt::format("it holds {0}, and must hold an object", KindOf(json)));
+        }
+        // A file written without any commas would otherwise fill the log with one line for each of its settings.
+        constexpr std::size_t kMendsLogged = 20;
+        for (const std::string& warning : mended.mended | std::views::take(kMendsLogged)) {
+            Log::Warning("{0}: {1}", file.string(), warning);
+        }
+        if (mended.mended.size() > kMendsLogged) {
+            Log::Warning("{0}: {1} more commas are mended in the same way", file.string(),
+                         mended.mended.size() - kMendsLogged);
         }
         return std::move(json.Members());
     }

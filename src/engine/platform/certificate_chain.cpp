@@ -28,16 +28,28 @@ std::vector<std::string> SubjectValues(const X509* certificate) {
     return values;
 }
 
-std::vector<std::string> DnsNames(const X509* certificate) {
-    std::vector<std::string> names;
+/// The DNS names and the addresses among the alternative names, each kind in the extension's order.
+struct AlternativeNames {
+    std::vector<std::string> dnsNames;
+    std::vector<std::string> ipAddresses;
+};
+
+std::string TextOf(const ASN1_STRING* text) {
+    return {reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)),
+            static_cast<std::size_t>(ASN1_STRING_length(text))};
+}
+
+AlternativeNames AlternativeNamesOf(const X509* certificate) {
+    AlternativeNames names;
     const std::unique_ptr<GENERAL_NAMES, void (*)(GENERAL_NAMES*)> alternatives(
         static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(certificate, NID_subject_alt_name, nullptr, nullptr)),
         GENERAL_NAMES_free);
     for (int index = 0; index < sk_GENERAL_NAME_num(alternatives.get()); ++index) {
-        if (const GENERAL_NAME* name = sk_GENERAL_NAME_value(alternatives.get(), index); name->type == GEN_DNS) {
-            const ASN1_IA5STRING* text = name->d.dNSName;
-            names.emplace_back(reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)),
-                               static_cast<std::size_t>(ASN1_STRING_length(text)));
+        const GENERAL_NAME* name = sk_GENERAL_NAME_value(alternatives.get(), index);
+        if (name->type == GEN_DNS) {
+            names.dnsNames.push_back(TextOf(name->d.dNSName));
+        } else if (name->type == GEN_IPADD) {
+            names.ipAddresses.push_back(TextOf(name->d.iPAddress));
         }
     }
     return names;
@@ -62,8 +74,9 @@ std::vector<Certificate> ValidatedChain(X509_STORE_CTX* validation) {
     const auto* certificates = X509_STORE_CTX_get0_chain(validation);
     for (int index = 0; index < sk_X509_num(certificates); ++index) {
         const X509* certificate = sk_X509_value(certificates, index);
-        chain.push_back(
-            {SubjectValues(certificate), PublicKeyInfo(certificate), NotAfter(certificate), DnsNames(certificate)});
+        AlternativeNames alternatives = AlternativeNamesOf(certificate);
+        chain.push_back({SubjectValues(certificate), PublicKeyInfo(certificate), NotAfter(certificate),
+                         std::move(alternatives.dnsNames), std::move(alternatives.ipAddresses)});
     }
     return chain;
 }

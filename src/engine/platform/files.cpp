@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -69,7 +70,23 @@ void SyncFolder(const fs::path& folder) {
     });
 }
 
+/// "64 kB" rather than "65536 bytes", where it is exact.
+std::string SizeInWords(std::size_t bytes) {
+    constexpr std::size_t kKilobyte = 1024;
+    if (bytes >= kKilobyte * kKilobyte && bytes % (kKilobyte * kKilobyte) == 0) {
+        return fmt::format("{} MB", bytes / (kKilobyte * kKilobyte));
+    }
+    if (bytes >= kKilobyte && bytes % kKilobyte == 0) {
+        return fmt::format("{} kB", bytes / kKilobyte);
+    }
+    return fmt::format("{} bytes", bytes);
+}
+
 }  // namespace
+
+FileTooLargeError::FileTooLargeError(const fs::path& path, std::size_t maxBytes)
+    : fs::filesystem_error("cannot read", path, std::make_error_code(std::errc::file_too_large)),
+      _message("it is larger than " + SizeInWords(maxBytes)) {}
 
 std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxBytes) {
     // Without waiting for a writer, so that a pipe is refused below rather than waited for.
@@ -85,6 +102,10 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxByte
     if (!S_ISREG(status.st_mode)) {
         Fail("cannot read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
     }
+    // A file may still grow while it is read, so the reading below keeps to the limit too.
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        throw FileTooLargeError(path, maxBytes);
+    }
     // A regular file is then read as any other, for a file system that would answer "try again".
     Perform("cannot read", path, [&] { return ::fcntl(file.Get(), F_SETFL, 0); });
     std::string bytes;
@@ -92,7 +113,7 @@ std::optional<std::string> Files::Read(const fs::path& path, std::size_t maxByte
     while (const auto count =
                Perform("cannot read", path, [&] { return ::read(file.Get(), buffer.data(), buffer.size()); })) {
         if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
-            Fail("cannot read", path, EFBIG);
+            throw FileTooLargeError(path, maxBytes);
         }
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }

@@ -13,11 +13,23 @@ namespace tarnwick {
 
 enum class FileAccess { Default, OwnerOnly };
 
+/// A file refused for its size before it is read whole. Its message says so in words fit to show the player, such as
+/// "it is larger than 8 MB".
+class FileTooLargeError : public std::filesystem::filesystem_error {
+public:
+    FileTooLargeError(const std::filesystem::path& path, std::size_t maxBytes);
+    const char* what() const noexcept override { return _message.c_str(); }
+
+private:
+    std::string _message;
+};
+
 /// Whole-file input and output, usable from any thread. Failures throw std::filesystem::filesystem_error.
 namespace Files {
 
 /// The file's bytes, or nothing when there is no such file. Only a regular file, or a link to one, is read, since a
-/// pipe or a device may never answer or never end: anything else throws, and so does a file of more than `maxBytes`.
+/// pipe or a device may never answer or never end: anything else throws, and a file of more than `maxBytes` throws
+/// FileTooLargeError.
 std::optional<std::string> Read(const std::filesystem::path& path,
                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 

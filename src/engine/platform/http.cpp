@@ -148,7 +148,8 @@ private:
     void AddHeader(const std::string& name, const std::string& value) {
         const std::string line = name + ": " + value;
         if (line.find_first_of("\r\n") != std::string::npos) {
-            throw std::runtime_error("A header holds a line break");
+            throw std::runtime_error(
+                fmt::format("The header {} holds a line break", name.substr(0, name.find_first_of("\r\n"))));
         }
         _headers.reset(Curl().slist_append(_headers.release(), line.c_str()));
     }
@@ -205,7 +206,8 @@ private:
         }
         const std::optional<Url> url = Url::Parse(target);
         if (!url || !MayRedirectTo(*url)) {
-            throw std::runtime_error("A redirect leads to another server");
+            throw std::runtime_error(
+                fmt::format("A redirect leads to another server ({})", url ? url->host : "an unreadable address"));
         }
         if (_response.statusCode == 303 && _request.method != HttpMethod::Get) {
             Set(CURLOPT_HTTPGET, 1L);
@@ -226,7 +228,7 @@ private:
 
     std::string DescribeFailure(CURLcode result) const {
         if (result == CURLE_WRITE_ERROR) {
-            return "The response is too large";
+            return fmt::format("The response is too large: more than {} bytes", _request.maxResponseBytes);
         }
         return _errorText.front() != '\0' ? _errorText.data() : Curl().easy_strerror(result);
     }

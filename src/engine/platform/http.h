@@ -26,6 +26,8 @@ struct Certificate {
     std::chrono::sys_seconds notAfter;
     /// The DNS names of the subjectAltName extension, in its order.
     std::vector<std::string> dnsNames;
+    /// The addresses of the subjectAltName extension, in its order: 4 bytes for IPv4, 16 for IPv6.
+    std::vector<std::string> ipAddresses;
 };
 
 /// Judges a chain that has passed standard validation, from the server's certificate to the trusted root. It runs on

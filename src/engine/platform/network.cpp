@@ -101,6 +101,17 @@ bool IsLoopbackHost(const std::string& host) {
     return host == "localhost" || host == "::1";
 }
 
+std::optional<std::string> AddressBytes(const std::string& host) {
+    std::array<char, sizeof(in6_addr)> bytes{};
+    if (::inet_pton(AF_INET, host.c_str(), bytes.data()) == 1) {
+        return std::string(bytes.data(), sizeof(in_addr));
+    }
+    if (::inet_pton(AF_INET6, host.c_str(), bytes.data()) == 1) {
+        return std::string(bytes.data(), bytes.size());
+    }
+    return std::nullopt;
+}
+
 NameLookup::NameLookup(std::string host) {
     std::packaged_task<std::vector<std::string>()> lookup([host = std::move(host)] { return LookUp(host); });
     _addresses = lookup.get_future();

@@ -25,6 +25,9 @@ private:
 /// Whether the name or address means this device, which is reachable without any network.
 bool IsLoopbackHost(const std::string& host);
 
+/// The 4 bytes of an IPv4 address or the 16 of an IPv6 one, as a certificate holds them; nothing for a host name.
+std::optional<std::string> AddressBytes(const std::string& host);
+
 /// Resolves a host name in the background. It may be dropped at any time without waiting.
 class NameLookup {
 public:

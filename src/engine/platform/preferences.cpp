@@ -14,7 +14,8 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     try {
         Load();
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("Cannot read the preferences: {}", error.what());
+        _readProblem = fmt::format("{0} cannot be read: {1}", _file.string(), error.what());
+        Log::Error("{}", _readProblem);
     }
 }
 
@@ -24,7 +25,7 @@ Preferences::~Preferences() {
 
 void Preferences::Load() {
     try {
-        if (const auto text = Files::Read(_file)) {
+        if (const auto text = Files::Read(_file, kLargestFile)) {
             _values = Json::Parse(*text).Members();
         }
     } catch (const JsonError& error) {
@@ -62,6 +63,9 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    if (!_readProblem.empty()) {
+        return false;
+    }
     try {
         if (_hasChanges) {
             Files::Write(_file, Json(_values).DumpIndented(), FileAccess::OwnerOnly);

@@ -8,9 +8,13 @@
 
 namespace tarnwick {
 
-/// Small values that belong to this device, kept in one file. They are written by `Save` and when the run ends.
+/// Small values that belong to this device, kept in one file of at most `kLargestFile`. They are written by `Save` and
+/// when the run ends.
 class Preferences {
 public:
+    /// Far above what the game and its stand-in services keep, which is some kilobytes.
+    static constexpr std::size_t kLargestFile = std::size_t{8} << 20;
+
     /// The store in the run's data folder.
     Preferences();
     explicit Preferences(std::filesystem::path file);
@@ -32,8 +36,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes what has changed. A failure is logged and answers false; the next call tries again.
+    /// Writes what has changed. A failure is logged and answers false; the next call tries again. A file that could not
+    /// be read is never written over.
     bool Save();
+
+    /// Names the file and why it could not be read; empty when it was read, or there was none.
+    const std::string& ReadProblem() const { return _readProblem; }
 
 private:
     void Load();
@@ -42,6 +50,7 @@ private:
     std::filesystem::path _file;
     Json::Object _values;
     bool _hasChanges = false;
+    std::string _readProblem;
 };
 
 }  // namespace tarnwick

@@ -21,13 +21,20 @@ void AbortStartupCommand::Execute() {
     // take the place of those that ship, and installing again would leave them where they are, so where there are
     // any they are named instead.
     const std::filesystem::path& folder = Engine::Options().dataFolder;
+    const std::string cause = MessageOf(_failure->error);
     std::vector<std::string> own;
-    for (const std::filesystem::path& path : {folder / "BuildInfo.json", folder / "bundle"}) {
-        if (std::error_code ignored; std::filesystem::exists(path, ignored)) {
+    // The device's own files are in every data folder that has been played in, so they are named only as the cause.
+    for (const std::filesystem::path& path : {folder / "preferences.json", folder / "keyChainStore.dat"}) {
+        if (cause.starts_with(path.string() + " ")) {
             own.push_back(path.string());
         }
     }
-    const std::string cause = MessageOf(_failure->error);
+    for (const bool deviceFileCaused = !own.empty();
+         const std::filesystem::path& path : {folder / "BuildInfo.json", folder / "bundle"}) {
+        if (std::error_code ignored; !deviceFileCaused && std::filesystem::exists(path, ignored)) {
+            own.push_back(path.string());
+        }
+    }
     Engine::Get<Device>().ShowFatalError(
         "Tarnwick could not start",
         own.empty() ? fmt::format("Some of the game's files could not be loaded. Please install it again.\n\n{}", cause)

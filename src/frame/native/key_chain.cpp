@@ -1,5 +1,7 @@
 #include "frame/native/key_chain.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/engine.h"
@@ -82,11 +84,22 @@ bool KeyChainBinding::SetKeyChainData(const std::string& applicationKey, const s
 
 std::optional<KeyChainData> KeyChainBinding::GetKeyChainData() const {
     try {
-        const std::optional<std::string> content = Files::Read(_savePath);
+        const std::optional<std::string> content = Files::Read(_savePath, kLargestFile);
         return content ? Parse(KeyChainCrypto::Decrypt(*content, _cipherKeyText)) : KeyChainData();
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::string KeyChainBinding::SizeProblem() const {
+    try {
+        Files::Read(_savePath, kLargestFile);
+    } catch (const FileTooLargeError& error) {
+        return fmt::format("{0} cannot be read: {1}", _savePath.string(), error.what());
+    } catch (const std::exception&) {
+        // Any other flaw is met by setting the file aside when the identifier is next stored.
+    }
+    return "";
 }
 
 void KeyChainBinding::DeleteKeyChainData() const {

@@ -34,6 +34,9 @@ struct KeyChainData {
 /// The owner-only file in the data folder that keeps the guest device identifier. No file error gets out of it.
 class KeyChainBinding {
 public:
+    /// A keychain file holds some hundred bytes.
+    static constexpr std::size_t kLargestFile = std::size_t{64} << 10;
+
     /// The cipher key text is a build setting. Changing it would cut every player off from their saves.
     explicit KeyChainBinding(std::string cipherKeyText);
 
@@ -43,6 +46,9 @@ public:
     /// becomes part of file names.
     std::optional<KeyChainData> GetKeyChainData() const;
     void DeleteKeyChainData() const;
+    /// Names the file and why when it is too large to be a keychain, which the start stops for rather than set such a
+    /// file aside. Empty otherwise.
+    std::string SizeProblem() const;
 
 private:
     std::string _cipherKeyText;

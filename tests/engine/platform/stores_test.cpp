@@ -45,6 +45,19 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndAFailedSaveIsTriedAgain) {
     EXPECT_EQ(Preferences(file).GetInt("age"), 4);
 }
 
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    const fs::path file = dataFolder.Path() / "store";
+    const std::string tooLarge = R"({"age": 3, "notes": ")" + std::string(Preferences::kLargestFile, 'x') + R"("})";
+    Files::Write(file, tooLarge);
+    Preferences preferences(file);
+    ExpectProblem("store cannot be read: it is larger than 8 MB");
+    EXPECT_THAT(preferences.ReadProblem(), testing::EndsWith("store cannot be read: it is larger than 8 MB"));
+
+    preferences.SetInt("age", 4);
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(Files::Read(file), tooLarge);
+}
+
 TEST_F(CredentialStoreTest, WithoutAKeyringSecretsAreEncryptedAndPrivate) {
     Engine::Get<CredentialStore>().Put("../account", "bearer-token");
     RestartEngine();
