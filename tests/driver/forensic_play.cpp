@@ -90,6 +90,18 @@ Rect ScreenRectOfGroup(const Piece& root) {
     return area;
 }
 
+/// Fails if the ribbon that tells of the win lies over the solved picture.
+void ExpectRibbonClear(GameDriver& game) {
+    constexpr float kRounding = 0.5F;
+    const Rect ribbon = ScreenRectOf(*game.WaitFor("MinigameCompletionText*/Banner"));
+    const Rect picture = ScreenRectOfGroup(Groups().front());
+    if (const Rect covered = ribbon.Intersection(picture);
+        covered.Size().x > kRounding && covered.Size().y > kRounding) {
+        throw DriveError(fmt::format("the ribbon lies over the solved picture, from {} to {} across and {} up",
+                                     covered.min.x, covered.max.x, covered.Size().y));
+    }
+}
+
 /// Drags the topmost group that can be reached and is out of place; false if there is none. A group that the table
 /// keeps from its place, as it keeps one that would hang over an edge, is left where it stops.
 bool MoveOneGroup(GameDriver& game, const std::function<Vec2(const Piece&)>& placeOf, std::set<std::string>& stuck) {
@@ -191,6 +203,7 @@ void SolveJigsaw(GameDriver& game, int moves) {
     }
     if (Groups().size() == 1) {
         ExpectPiecesOnTable();
+        ExpectRibbonClear(game);
     } else if (mustWin) {
         throw DriveError(fmt::format("the jigsaw is left unsolved, in {} groups", Groups().size()));
     }
