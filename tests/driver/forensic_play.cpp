@@ -90,15 +90,18 @@ Rect ScreenRectOfGroup(const Piece& root) {
     return area;
 }
 
-/// Fails if the ribbon that tells of the win lies over the solved picture.
+/// Fails if the ribbon that tells of the win lies over the solved picture while it grows and the second after.
 void ExpectRibbonClear(GameDriver& game) {
     constexpr float kRounding = 0.5F;
-    const Rect ribbon = ScreenRectOf(*game.WaitFor("MinigameCompletionText*/Banner"));
-    const Rect picture = ScreenRectOfGroup(Groups().front());
-    if (const Rect covered = ribbon.Intersection(picture);
-        covered.Size().x > kRounding && covered.Size().y > kRounding) {
-        throw DriveError(fmt::format("the ribbon lies over the solved picture, from {} to {} across and {} up",
-                                     covered.min.x, covered.max.x, covered.Size().y));
+    constexpr int kFramesWatched = 30;
+    const Ref<SceneObject> banner = game.WaitFor("MinigameCompletionText*/Banner");
+    for (int frame = 0; frame < kFramesWatched && banner && banner->IsActiveInHierarchy(); ++frame) {
+        const Rect covered = ScreenRectOf(*banner).Intersection(ScreenRectOfGroup(Groups().front()));
+        if (covered.Size().x > kRounding && covered.Size().y > kRounding) {
+            throw DriveError(fmt::format("the ribbon lies over the solved picture, from {} to {} across and {} up",
+                                         covered.min.x, covered.max.x, covered.Size().y));
+        }
+        game.Step();
     }
 }
 
