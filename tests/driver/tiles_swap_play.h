@@ -15,8 +15,8 @@ bool CanSwapTiles();
 /// that rests there, and waits until both have come to rest. Fails unless exactly those of the two that came home are
 /// locked, and the tray's counter shows the tiles still away.
 void SwapTiles(GameDriver& game, TileGesture gesture = TileGesture::Drag);
-/// Drags a tile by its middle onto the middle of each cell that holds a tile in play, one after another; fails unless
-/// the tile of that cell takes each drop.
+/// Drags a tile by its middle onto each cell that holds a tile in play, one after another, on the cell's middle and
+/// halfway from there to each edge; fails unless the tile of that cell takes every drop.
 void DropOnEveryCell(GameDriver& game);
 /// Plays the tiles swap to its end, by drags and taps in turn.
 void SwapAllTiles(GameDriver& game);
