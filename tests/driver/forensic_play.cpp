@@ -81,12 +81,41 @@ void ExpectPiecesOnTable() {
     }
 }
 
-/// Drags the topmost group that can be reached and is out of place; false if there is none.
-bool MoveOneGroup(GameDriver& game, const std::function<Vec2(const Piece&)>& placeOf) {
+/// The screen that a group covers.
+Rect ScreenRectOfGroup(const Piece& root) {
+    Rect area = ScreenRectOf(root->Node());
+    for (const Piece& piece : root->GetComponentsInChildren<JigsawPuzzlePickup>()) {
+        area = area.Union(ScreenRectOf(piece->Node()));
+    }
+    return area;
+}
+
+/// Fails if the ribbon that tells of the win lies over the solved picture while it grows and the second after.
+void ExpectRibbonClear(GameDriver& game) {
+    constexpr float kRounding = 0.5F;
+    constexpr int kFramesWatched = 30;
+    const Ref<SceneObject> banner = game.WaitFor("MinigameCompletionText*/Banner");
+    for (int frame = 0; frame < kFramesWatched && banner && banner->IsActiveInHierarchy(); ++frame) {
+        const Rect covered = ScreenRectOf(*banner).Intersection(ScreenRectOfGroup(Groups().front()));
+        if (covered.Size().x > kRounding && covered.Size().y > kRounding) {
+            throw DriveError(fmt::format("the ribbon lies over the solved picture, from {} to {} across and {} up",
+                                         covered.min.x, covered.max.x, covered.Size().y));
+        }
+        game.Step();
+    }
+}
+
+/// Drags the topmost group that can be reached and is out of place; false if there is none. A group that the table
+/// keeps from its place, as it keeps one that would hang over an edge, is left where it stops.
+bool MoveOneGroup(GameDriver& game, const std::function<Vec2(const Piece&)>& placeOf, std::set<std::string>& stuck) {
     for (const Piece& root : Groups()) {
         const Vec2 way = placeOf(root) - ScreenPositionOf(root);
-        if (const auto grip = way.Length() > 2 ? GripOn(root) : std::nullopt) {
+        if (const auto grip = way.Length() > 2 && !stuck.contains(root->Name()) ? GripOn(root) : std::nullopt) {
+            const Vec2 before = ScreenPositionOf(root);
             game.Drag(*grip, *grip + way);
+            if (root->GetParent() == root && Distance(ScreenPositionOf(root), before + way) > 2) {
+                stuck.insert(root->Name());
+            }
             return true;
         }
     }
@@ -159,21 +188,27 @@ void SolveJigsaw(GameDriver& game, int moves) {
     game.WaitUntil(CanSolveJigsaw, "the jigsaw to start");
     game.Step(2);
 
+    const bool mustWin = moves == kUntilWon;
     const auto places = SolvedPlaces();
     const auto inPicture = [&](const Piece& piece) { return places.at(piece->Name()); };
-    // Near the left edge, though not so near that the game would pull a wide piece back in.
-    const auto aside = [](const Piece& piece) {
-        const float least = ScreenPositionOf(piece).x - ScreenRectOf(piece->Node()).min.x + 1;
+    // Near the left edge, though not so near that the game would pull a wide group back in.
+    const auto aside = [](const Piece& root) {
+        const float least = ScreenPositionOf(root).x - ScreenRectOfGroup(root).min.x + 1;
         return Vec2{std::max(Engine::Display().size.x * 0.1F, least), Engine::Display().size.y * 0.5F};
     };
-    // The pile lies where the picture goes, so it is moved aside first.
+    // The pile lies where the picture goes, so it is moved aside first. What lay aside and was covered there comes
+    // free as the groups over it go to their places, so those places are tried until nothing moves.
     for (const auto& placeOf : std::initializer_list<std::function<Vec2(const Piece&)>>{aside, inPicture}) {
-        while (moves > 0 && Groups().size() > 1 && MoveOneGroup(game, placeOf)) {
+        std::set<std::string> stuck;
+        while (moves > 0 && Groups().size() > 1 && MoveOneGroup(game, placeOf, stuck)) {
             --moves;
         }
     }
     if (Groups().size() == 1) {
         ExpectPiecesOnTable();
+        ExpectRibbonClear(game);
+    } else if (mustWin) {
+        throw DriveError(fmt::format("the jigsaw is left unsolved, in {} groups", Groups().size()));
     }
 }
 

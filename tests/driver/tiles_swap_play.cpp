@@ -125,6 +125,47 @@ void SwapTiles(GameDriver& game, TileGesture gesture) {
     ExpectSwapCounted(away, resting, before);
 }
 
+void DropOnEveryCell(GameDriver& game) {
+    game.WaitUntil(CanSwapTiles, "tiles to swap");
+    std::vector<Vec2> cells;
+    for (const auto& tile : Tiles()) {
+        cells.push_back(tile->Position);
+    }
+    // A finger seldom lands on the very middle: the cell takes a drop anywhere on it, halfway to each edge too.
+    constexpr std::array kOnCell{Vec2{0, 0}, Vec2{0, 0.25F}, Vec2{0, -0.25F}, Vec2{0.25F, 0}, Vec2{-0.25F, 0}};
+    for (const Vec2 cell : cells) {
+        for (const Vec2 share : kOnCell) {
+            game.WaitUntil([] { return IsOver() || (TakesTouches() && AtRest(Tiles())); }, "the tiles to rest");
+            const auto tiles = Tiles();
+            const auto target = std::ranges::find(tiles, cell, [](const auto& tile) { return tile->Position; });
+            if (IsOver() || target == tiles.end()) {
+                break;
+            }
+            // A tile that the swap sends home is locked, and its cell takes no later drop: one that stays out is
+            // taken where there is one.
+            const auto staysOut = [&](const Ref<TilesSwapPickup>& tile) {
+                return tile != *target && tile->Home() != cell && (*target)->Home() != tile->Position;
+            };
+            auto dropped = std::ranges::find_if(tiles, staysOut);
+            if (dropped == tiles.end()) {
+                dropped = std::ranges::find_if(tiles, [&](const auto& tile) { return tile != *target; });
+            }
+            const Ref<TilesSwapPickup> tile = *dropped;
+            const Vec2 from = tile->Position;
+            const Rect onScreen = ScreenRectOf(*(*target)->Object());
+            game.Drag(Middle(tile), onScreen.Center() + share * onScreen.Size(), 0.4);
+            game.WaitUntil([&] { return IsOver() || (AtRest(tiles) && TakesTouches()); }, "the dropped tile to rest");
+            if (tile->Position != cell || (*target)->Position != from) {
+                const auto taker = std::ranges::find_if(
+                    tiles, [&](const auto& each) { return each != tile && each->Position == from; });
+                throw DriveError(fmt::format("{}, dropped on {} {}% right and {}% up of its middle, swapped with {}",
+                                             tile->Object()->name, (*target)->Object()->name, share.x * 100,
+                                             share.y * 100, taker == tiles.end() ? "none" : (*taker)->Object()->name));
+            }
+        }
+    }
+}
+
 void SwapAllTiles(GameDriver& game) {
     auto gesture = TileGesture::Drag;
     while (true) {

@@ -15,6 +15,9 @@ bool CanSwapTiles();
 /// that rests there, and waits until both have come to rest. Fails unless exactly those of the two that came home are
 /// locked, and the tray's counter shows the tiles still away.
 void SwapTiles(GameDriver& game, TileGesture gesture = TileGesture::Drag);
+/// Drags a tile by its middle onto each cell that holds a tile in play, one after another, on the cell's middle and
+/// halfway from there to each edge; fails unless the tile of that cell takes every drop.
+void DropOnEveryCell(GameDriver& game);
 /// Plays the tiles swap to its end, by drags and taps in turn.
 void SwapAllTiles(GameDriver& game);
 /// From now on, as a broken configuration would, gives every board of a tiles swap a single tile.

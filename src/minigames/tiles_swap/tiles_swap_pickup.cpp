@@ -39,6 +39,25 @@ bool IsWithinReach(Vec2 one, Vec2 other, float reach) {
     return Distance(one, other) < reach - kReachRounding;
 }
 
+Ref<Pickup> TileUnder(const Pickups& pool, const Ref<Pickup>& moved, float reach) {
+    const Vec2 at = moved->GetTransform().LocalPosition();
+    Ref<Pickup> nearest;
+    float nearestDistance = 0;
+    for (const Ref<Pickup>& each : pool) {
+        const auto tile = each.As<TilesSwapPickup>();
+        const float distance = Distance(each->GetTransform().LocalPosition(), at);
+        if (!tile || each == moved || tile->IsMoving ||
+            !IsWithinReach(each->GetTransform().LocalPosition(), at, reach)) {
+            continue;
+        }
+        if (!nearest || distance < nearestDistance) {
+            nearest = each;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 Vec2 KeepDraggedTileIn(Vec2 point, Vec2 halfCanvas, Vec2 halfTile, float hudOffset, float trayOffset) {
     return {KeepWithin(point.x, halfTile.x - halfCanvas.x, halfCanvas.x - halfTile.x),
             KeepWithin(point.y, trayOffset - halfCanvas.y + halfTile.y, halfCanvas.y - hudOffset - halfTile.y)};

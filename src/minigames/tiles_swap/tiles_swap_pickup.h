@@ -21,6 +21,10 @@ struct TilesSwapSuccededSignal;
 /// lies exactly one reach away within it.
 bool IsWithinReach(Vec2 one, Vec2 other, float reach);
 
+/// The tile of the pool under the moved one: of those within reach, other than it and not on the move, the nearest.
+/// A drop off a cell's middle lies within reach of a neighbour too, which must not take it by coming first.
+Ref<Pickup> TileUnder(const Pickups& pool, const Ref<Pickup>& moved, float reach);
+
 /// Where a tile dragged to `point` may stand in its canvas, both halved sizes given: wholly inside it across, below
 /// `hudOffset` from its top and above `trayOffset` from its bottom. A tile too large for that room stands against
 /// one of its edges.

@@ -13,16 +13,14 @@ void TilesSwapView::OnUpdate() {
     if (!PlayModel || !SelectedTile) {
         return;
     }
-    bool isLit = false;
-    const Vec2 at = SelectedTile->GetTransform().LocalPosition();
+    const Ref<Pickup> under = TileUnder(PlayModel->ActivePool(), SelectedTile, Distance);
     for (const Ref<Pickup>& each : PlayModel->ActivePool()) {
         const auto tile = each.As<TilesSwapPickup>();
         if (!tile || tile->IsMoving || tile == SelectedTile) {
             continue;
         }
-        if (!isLit && IsWithinReach(tile->GetTransform().LocalPosition(), at, Distance)) {
+        if (each == under) {
             tile->HighLight();
-            isLit = true;
         } else {
             tile->UnHighLight();
         }

@@ -28,16 +28,7 @@ void TilesPickupTouchDispatcher::SetTouchesEnabled(bool enabled) {
 
 Ref<Pickup> TilesPickupTouchDispatcher::TargetOfRelease(const std::vector<Ref<Pickup>>& pool,
                                                         const Ref<Pickup>& released) {
-    const float reach = released->GetTransform().Size().y;
-    const Vec2 at = released->GetTransform().LocalPosition();
-    for (const Ref<Pickup>& each : pool) {
-        const auto tile = each.As<TilesSwapPickup>();
-        if (tile && each != released && !tile->IsMoving &&
-            IsWithinReach(tile->GetTransform().LocalPosition(), at, reach)) {
-            return each;
-        }
-    }
-    return nullptr;
+    return TileUnder(pool, released, released->GetTransform().Size().y);
 }
 
 void TilesPickupTouchDispatcher::OnReleaseTile(const Ref<Pickup>& tile) {

@@ -22,7 +22,7 @@ public:
     bool TouchesEnabled() const override { return _enabled; }
     void SetTouchesEnabled(bool enabled) override;
 
-    /// The first tile of the pool, other than the released one and not on the move, that lies within its height.
+    /// The tile under the released one, within its height.
     static Ref<Pickup> TargetOfRelease(const std::vector<Ref<Pickup>>& pool, const Ref<Pickup>& released);
 
 private:

@@ -19,6 +19,7 @@ void AddCrimeSceneCommands(CommandTable& commands) {
             SwapTiles(game, gesture);
         }
     });
+    commands.Add("drop-tiles", [](GameDriver& game, const ScriptStep&) { DropOnEveryCell(game); });
     commands.Add("one-tile-board", [](GameDriver&, const ScriptStep&) { BreakTilesSwapBoards(); });
     commands.Add("miss [COUNT]", [](GameDriver& game, const ScriptStep& step) {
         for (int missed = 0; missed < step.NumberOr(0, 1); ++missed) {

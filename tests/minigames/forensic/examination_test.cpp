@@ -16,6 +16,9 @@
 #include "signals/investigation_signals.h"
 #include "support/game_test.h"
 #include "ui_kit/pause_signals.h"
+#include "ui_kit/popups/generic_popup_model.h"
+#include "ui_kit/popups/popup_asset_references.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {
@@ -72,6 +75,28 @@ TEST_F(ExaminationTest, TheRewardFallsToItsMinimumAndWaitsDuringAPause) {
         game->Wait(round == 0 ? 150 : 20);
         EXPECT_EQ(score.GetCurrentEnergyAmount(), 5);
     }
+}
+
+TEST_F(ExaminationTest, TheTimeTakenRunsFromReadyNotFromAnotherPopupClosedOverTheLesson) {
+    Give("oil_can");
+    Examine();
+    game->WaitFor("MinigameTutorialPopup");
+    const auto notice = std::make_shared<GenericPopupModel>();
+    notice->TitleText = "Notice";
+    notice->GenericPopupButtonModels = {ClosingButton("Fine")};
+    Shared<IPopupManager>().ShowNow(MakePopup({.AssetReference = PopupAssetReferences::GenericPopup, .Data = notice}));
+    game->Tap("Popups/Shown/**/text=Fine");
+    game->Wait(8);
+    const IMinigameScoreModel& score = Shared<IMinigameScoreModel>();
+    EXPECT_EQ(score.GetElapsedGameplayTime(), GameTimer::Duration::zero());
+
+    game->Tap("MinigameTutorialPopup/**/Buttons/*");
+    game->Wait(3);
+    DustClue(*game);
+    game->WaitFor("Results");
+    const auto taken = std::chrono::duration_cast<std::chrono::seconds>(score.GetElapsedGameplayTime());
+    EXPECT_LT(taken, std::chrono::seconds(6));
+    game->ExpectText("Results/**/Time/Value", fmt::format("00:00:{:02}", taken.count()));
 }
 
 /// The same case screen, in a window of the given size.

@@ -7,6 +7,8 @@
 #include "config/game_config_database_interface.h"
 #include "driver/crime_scene_player.h"
 #include "driver/object_query.h"
+#include "engine/engine.h"
+#include "engine/platform/random.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/ui/box_collider.h"
@@ -167,6 +169,48 @@ TEST_F(SpotTheDifferenceTest, FindsOnEitherSideCountOneByOneAndTheLastEndsPlayOn
     const auto view = FindComponent<SpotTheDifferenceView>();
     for (const Ref<BoxCollider>& zone : view->GetComponentsInChildren<BoxCollider>(Inactive::Include)) {
         EXPECT_FALSE(zone->Enabled());
+    }
+}
+
+TEST_F(SpotTheDifferenceTest, EveryDifferenceLiesWhollyInBothHalvesAtEveryShapeAndFraming) {
+    constexpr float kRounding = 0.5F;
+    constexpr std::array kShapes{Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{2048, 1536}};
+    const auto expectWithinHalves = [&](Vec2 startedAt, float framing) {
+        const Rect screen{{0, 0}, Engine::Display().size};
+        for (const auto& [key, value] : Play().ActivePairs()) {
+            for (const Ref<Pickup>& twin : {key, value}) {
+                const bool isLeft = twin.As<SpotTheDifferencePickup>()->IsLeftSide;
+                const Rect half =
+                    ScreenRectOf(*FindObjects(isLeft ? "LeftMask" : "RightMask").front()).Intersection(screen);
+                const Rect picture = ScreenRectOf(*twin->GetComponent<UIPickup>()->Item());
+                EXPECT_TRUE(picture.min.x >= half.min.x - kRounding && picture.max.x <= half.max.x + kRounding &&
+                            picture.min.y >= half.min.y - kRounding && picture.max.y <= half.max.y + kRounding)
+                    << twin->Name() << (isLeft ? " on the left" : " on the right") << ", framed at " << framing
+                    << " on " << startedAt.x << "x" << startedAt.y << ", now on " << screen.max.x << "x"
+                    << screen.max.y;
+            }
+        }
+    };
+    for (const Vec2 shape : kShapes) {
+        std::set<float> framings;
+        // The framing is drawn at random: seeds are tried until each of the three has been laid out.
+        for (std::uint32_t seed = 0; framings.size() < 3 && seed < 40; ++seed) {
+            Engine::Display().size = shape;
+            Engine::Get<Random>().Seed(seed);
+            // Asked for more than there are, every pair in view is a difference.
+            StartPlaying(40, 9);
+            const float framing = FindObjects("LeftMask/Container").front()->transform.LocalPosition().x;
+            if (!framings.insert(framing).second) {
+                continue;
+            }
+            // A window may change shape during play, after the differences have been chosen.
+            for (const Vec2 now : kShapes) {
+                Engine::Display().size = now;
+                game->Step(2);
+                expectWithinHalves(shape, framing);
+            }
+        }
+        EXPECT_EQ(framings.size(), 3) << shape.x << "x" << shape.y;
     }
 }
 

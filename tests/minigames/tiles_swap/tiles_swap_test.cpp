@@ -76,7 +76,7 @@ protected:
     Pickups _pool;
 };
 
-TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheFirstRestingTileWithinItsHeight) {
+TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheNearestRestingTileWithinItsHeight) {
     const auto dragged = AddTile("dragged", {0, 0});
     const auto far = AddTile("far", {400, 0});
     const auto moving = AddTile("moving", {50, 0});
@@ -84,10 +84,12 @@ TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheFirstRestingTileWithinItsHei
     const auto under = AddTile("under", {-100, 100});
     moving->IsMoving = true;
 
-    // Within 300 units: "moving" is on its way and "beside" comes before "under" in the pool.
-    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(beside));
-    beside->IsMoving = true;
+    // Within 300 units: "moving" is on its way, and "under" lies nearer than "beside", which comes first in the pool.
     EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
+    under->IsMoving = true;
+    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(beside));
+    under->IsMoving = false;
+    beside->IsMoving = true;
     under->GetTransform().SetLocalPosition({0, 300});
     EXPECT_FALSE(TargetOf(dragged)) << "exactly one height away is out of reach";
     EXPECT_FALSE(TargetOf(far));
@@ -99,6 +101,12 @@ TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheFirstRestingTileWithinItsHei
     under->GetTransform().SetLocalPosition({-1000, 10});
     dragged->GetTransform().SetLocalPosition({-1000.00006F, 9.999968F});
     EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
+    // Dropped a quarter of a height off the middle of "under", towards "beside": within reach of both, the cell under
+    // the finger takes it.
+    dragged->GetTransform().SetLocalPosition({-1000, 10 - 75});
+    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
+    dragged->GetTransform().SetLocalPosition({-1000, -290 + 75});
+    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(beside));
 }
 
 TEST_F(TilesSwapTest, ADraggedTileStaysInItsCanvasWhateverItsSize) {

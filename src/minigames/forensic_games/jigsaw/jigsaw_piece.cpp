@@ -126,18 +126,35 @@ void JigsawPuzzlePickup::OnDrag(PointerEventData& event) {
     }
 }
 
-void JigsawPuzzlePickup::KeepGroupOnTable() {
-    const Ref<JigsawPuzzlePickup> root = GetParent();
-    Rect group = root->GetTransform().WorldBounds();
+Rect JigsawPuzzlePickup::GroupBounds() {
+    Rect group = GetParent()->GetTransform().WorldBounds();
     for (const auto& piece : Group()) {
         group = group.Union(piece->GetTransform().WorldBounds());
     }
-    const Rect table = root->Node().Parent()->transform.WorldBounds();
-    const Vec2 shift{ShiftInto(group.min.x, group.max.x, table.min.x, table.max.x),
-                     ShiftInto(group.min.y, group.max.y, table.min.y, table.max.y)};
+    return group;
+}
+
+void JigsawPuzzlePickup::KeepGroupWithin(const Rect& area) {
+    const Ref<JigsawPuzzlePickup> root = GetParent();
+    const Rect group = GroupBounds();
+    const Vec2 shift{ShiftInto(group.min.x, group.max.x, area.min.x, area.max.x),
+                     ShiftInto(group.min.y, group.max.y, area.min.y, area.max.y)};
     if (shift != Vec2{}) {
         root->GetTransform().SetPosition(root->GetTransform().Position() + shift);
     }
+}
+
+void JigsawPuzzlePickup::KeepGroupOnTable() {
+    KeepGroupWithin(GetParent()->Node().Parent()->transform.WorldBounds());
+}
+
+void JigsawPuzzlePickup::FitGroupInto(const Rect& area) {
+    const Vec2 group = GroupBounds().Size();
+    const float factor = std::min({1.0F, area.Size().x / group.x, area.Size().y / group.y});
+    if (factor < 1) {
+        GetParent()->GetTransform().scale *= factor;
+    }
+    KeepGroupWithin(area);
 }
 
 void JigsawPuzzlePickup::OnPointerUp(PointerEventData& /*event*/) {

@@ -32,6 +32,8 @@ public:
     bool IsAlpha(Vec2 screenPoint);
     /// Moves its group by the least that lays it wholly on the table, or centres it along a side that it overfills.
     void KeepGroupOnTable();
+    /// Shrinks its group to the area where it overfills it, and then moves it by the least that lays it there.
+    void FitGroupInto(const Rect& area);
 
     void OnPointerDown(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
@@ -47,6 +49,8 @@ private:
 
     std::size_t IndexOf(const JigsawPuzzlePickup& neighbour) const;
     std::vector<Ref<JigsawPuzzlePickup>> Group() { return GetParent()->GetComponentsInChildren<JigsawPuzzlePickup>(); }
+    Rect GroupBounds();
+    void KeepGroupWithin(const Rect& area);
     bool IsOpaqueAt(Vec2 screenPoint) const;
     /// A piece of the nearest group that is drawn below this one there.
     Ref<JigsawPuzzlePickup> GetCloserObjectBehind(Vec2 screenPoint);

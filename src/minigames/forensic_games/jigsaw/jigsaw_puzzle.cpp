@@ -1,11 +1,17 @@
 #include "minigames/forensic_games/jigsaw/jigsaw_puzzle.h"
 
 #include "core/scene/authored_search.h"
+#include "engine/reflect/fields.h"
 #include "engine/scene/world.h"
 #include "minigames/forensic_games/jigsaw/jigsaw_piece.h"
 #include "minigames/frame/play_signals.h"
 
 namespace tarnwick {
+
+void JigsawPuzzleView::Describe(Fields& fields) {
+    MediatedView::Describe(fields);
+    fields.Add("SolvedArea", SolvedArea).Optional();
+}
 
 Ref<SceneObject> LoadJigsawPuzzleViewCommand::Container() const {
     const auto view = FindAuthoredComponent<JigsawPuzzleView>("LoadJigsawPuzzleViewCommand");
@@ -48,6 +54,10 @@ void JigsawPuzzleMediator::OnUpdate() {
     if (std::exchange(_tableSize, size) == size) {
         return;
     }
+    if (_isSolved) {
+        LaySolvedPicture();
+        return;
+    }
     for (const auto& piece : _pickups) {
         if (piece->GetParent() == piece) {
             piece->KeepGroupOnTable();
@@ -62,7 +72,15 @@ void JigsawPuzzleMediator::OnPickupReleased() {
     for (const auto& piece : _pickups) {
         piece->PickupReleased.Remove(this, &JigsawPuzzleMediator::OnPickupReleased);
     }
+    _isSolved = true;
+    LaySolvedPicture();
     _endSignal->Dispatch();
+}
+
+void JigsawPuzzleMediator::LaySolvedPicture() {
+    if (_view->SolvedArea && !_pickups.empty()) {
+        _pickups.front()->FitGroupInto(_view->SolvedArea->transform.WorldBounds());
+    }
 }
 
 }  // namespace tarnwick

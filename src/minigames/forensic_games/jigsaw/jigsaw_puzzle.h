@@ -14,7 +14,13 @@ struct InitializeJigsawPuzzleSignal : Signal<> {};
 struct StartJigsawPuzzleSignal : Signal<> {};
 
 /// The table on which the examined clue's puzzle is laid.
-class JigsawPuzzleView : public MediatedView {};
+class JigsawPuzzleView : public MediatedView {
+public:
+    /// Where the solved picture is laid, clear of the ribbon that tells of the win.
+    Ref<SceneObject> SolvedArea;
+
+    void Describe(Fields& fields) override;
+};
 
 /// Heaps the pieces up, and ends the game when they are all joined again.
 class JigsawPuzzleMediator : public Mediator {
@@ -29,6 +35,7 @@ private:
     /// A window of another shape gives the table another size, which the pieces, held from its top left, may overhang.
     void OnUpdate() override;
     void OnPickupReleased();
+    void LaySolvedPicture();
 
     InjectView<JigsawPuzzleView> _view{this};
     Inject<EndSignal> _endSignal{this};
@@ -36,6 +43,7 @@ private:
     Inject<StartJigsawPuzzleSignal> _startSignal{this};
     std::vector<Ref<JigsawPuzzlePickup>> _pickups;
     Vec2 _tableSize;
+    bool _isSolved = false;
 };
 
 /// Lays the examined clue's puzzle on the table.
