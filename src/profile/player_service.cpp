@@ -174,11 +174,12 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
         _logger->LogDebug(
             "Merge not authorized with local facebook account contains progression and remote guest account");
         FinishInitialization(local, Local);
-    } else if (ProfileMerge::IsAhead(local, remote)) {
-        MergePlayerProfileFromInitialization(local, remote);
-    } else {
+    } else if (ProfileMerge::IsAhead(remote, local)) {
         _logger->LogInfo("PendrelUnmerged");
         Adopt(local, remote, true);
+    } else {
+        // A tie proves nothing: a gateway learns the standing to match from the uploads it receives.
+        MergePlayerProfileFromInitialization(local, remote);
     }
 }
 
@@ -200,7 +201,7 @@ void PlayerService::LogCopies(const InitPlayerProfileResponse& local, const Init
 
 void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote,
                           bool withPendingPurchases) {
-    KeepDeviceCopy(local, remote);
+    KeepDeviceCopy(local);
     // A copy in an older format may hold more entries than one frame has time to re-encode.
     const auto adopted = std::make_shared<InitPlayerProfileResponse>(std::move(remote));
     const auto upgraded = std::make_shared<std::vector<int>>();
@@ -223,9 +224,9 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
         });
 }
 
-void PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote) {
+void PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local) {
     const bool holdsProgress = local.Profile->Properties.Balance(CurrencyType::Xp) > 0 || !local.Inventory.empty();
-    if (!holdsProgress || !(ProfileMerge::IsAhead(local, remote) || ProfileMerge::IsAhead(remote, local))) {
+    if (!holdsProgress) {
         return;
     }
     const PlayerKeys keys(_playerModel->PlayerId());

@@ -54,8 +54,8 @@ private:
     /// device's ledger if asked.
     void Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote, bool withPendingPurchases);
     /// The next save puts the backend's copy in place of the device's, so the device's files are kept first, unless
-    /// both are of the same save or the device's holds no progress.
-    void KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote);
+    /// they hold no progress.
+    void KeepDeviceCopy(const InitPlayerProfileResponse& local);
     void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);
     void FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
 

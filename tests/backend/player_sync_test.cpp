@@ -163,6 +163,31 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     EXPECT_FALSE(SaveFile("PlayerProfile", ".device2"));
 }
 
+TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
+    BootAndSignIn();
+    Player().Properties().Currencies[CurrencyType::Soft] = 500;
+    Progress(5, "kept");
+    // The gateway has learnt the device's standing from its uploads, and holds nothing else of it.
+    Json copy = Json::Parse(R"({"profile": {"properties": {"v": 3, "c": {"Xp": 5, "Soft": 1, "Hard": 1}}}})");
+    copy["profile"]["properties"]["lSD"] = Player().Properties().LastSaveDate;
+    Json::Array entries;
+    for (std::size_t id = 0; id < Player().GetInventoryModel()->InventoryEntries.size(); ++id) {
+        entries.push_back(Json::Parse(fmt::format(
+            R"({{"id": {}, "static_id": "other", "type": "ProgressionEntry", "properties": {{"progression": "{{}}"}}}})",
+            900 + id)));
+    }
+    copy["inventory"] = std::move(entries);
+    game.reset();
+    OpenGateway();
+    gateway->SetPlayer(copy);
+    SignInAndUpload();
+
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 500);
+    EXPECT_EQ(Notes(), "kept");
+    EXPECT_FALSE(SaveFile("PlayerProfile", ".device1"));
+    EXPECT_EQ(gateway->Player()["profile"]["properties"]["c"]["Soft"], 500);
+}
+
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
     OpenGateway();
     SignInAndUpload();
