@@ -11,6 +11,7 @@
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_merge.h"
+#include "profile/profile_signals.h"
 #include "profile/storage/save_folder.h"
 
 namespace tarnwick {
@@ -201,7 +202,7 @@ void PlayerService::LogCopies(const InitPlayerProfileResponse& local, const Init
 
 void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote,
                           bool withPendingPurchases) {
-    KeepDeviceCopy(local);
+    const bool deviceCopyKept = KeepDeviceCopy(local);
     // A copy in an older format may hold more entries than one frame has time to re-encode.
     const auto adopted = std::make_shared<InitPlayerProfileResponse>(std::move(remote));
     const auto upgraded = std::make_shared<std::vector<int>>();
@@ -210,13 +211,15 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
             *upgraded = progressionService->UpgradeFormat(adopted->Inventory, adopted->Profile->Properties);
         })
         .Then(this,
-              [this, local, adopted, upgraded, withPendingPurchases] {
+              [this, local, adopted, upgraded, withPendingPurchases, deviceCopyKept] {
                   // The next save tells the backend of the new format, so the re-encoded entries must travel with it.
                   _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(upgraded->begin(), upgraded->end());
                   if (withPendingPurchases) {
                       ProfileMerge::MergeTransactionsEntry(*adopted, local, *_playerProgressionService);
                   }
-                  FinishInitialization(std::move(*adopted), PendrelUnmerged);
+                  if (FinishInitialization(std::move(*adopted), PendrelUnmerged) && deviceCopyKept) {
+                      _deviceCopyKeptSignal->Dispatch();
+                  }
               })
         .Fail(this, [this, local](const Error& error) {
             _logger->LogError("The backend's copy of the player cannot be used: {0}", MessageOf(error));
@@ -224,16 +227,18 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
         });
 }
 
-void PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local) {
+bool PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local) {
     const bool holdsProgress = local.Profile->Properties.Balance(CurrencyType::Xp) > 0 || !local.Inventory.empty();
     if (!holdsProgress) {
-        return;
+        return false;
     }
     const PlayerKeys keys(_playerModel->PlayerId());
     const bool inventoryKept = SaveFolder::KeepCopy(keys.Inventory, "device");
     if (SaveFolder::KeepCopy(keys.Profile, "device") || inventoryKept) {
         _logger->LogInfo("The server's copy of the player replaces the device's, whose files are kept as \".device\"");
     }
+    // An earlier copy that holds the same bytes keeps them as well as a new one would.
+    return SaveFolder::Read(keys.Profile).has_value();
 }
 
 void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileResponse local,
@@ -256,15 +261,16 @@ void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileRespon
         .Fail(this, [this, local](const Error&) { FinishInitialization(local, Local); });
 }
 
-void PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
+bool PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
     const InitPromise promise = *std::exchange(_initializePlayerPromise, {});
     // Every case would seem untouched, and each save would replace progress with a text that never reads back.
     if (!_playerProgressionService->CanReadFormattingType(chosen.Profile->Properties.GetFormattingType())) {
         promise.Reject("The player's progress is stored in an unknown format");
-        return;
+        return false;
     }
     chosen.StatusCode = status;
     promise.Resolve(std::move(chosen));
+    return true;
 }
 
 void PlayerService::SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise) {

@@ -13,6 +13,7 @@ class ConnectionUtility;
 class PendrelBackendRequestStrategy;
 class PlayerModel;
 class PlayerProgressionService;
+struct DeviceCopyKeptSignal;
 
 /// Decides between the device's copy of the player and the backend's, and keeps the two in step. The device always
 /// comes first, so no failure of the backend costs any progress.
@@ -54,10 +55,11 @@ private:
     /// device's ledger if asked.
     void Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote, bool withPendingPurchases);
     /// The next save puts the backend's copy in place of the device's, so the device's files are kept first, unless
-    /// they hold no progress.
-    void KeepDeviceCopy(const InitPlayerProfileResponse& local);
+    /// they hold no progress. True when a copy of them is kept.
+    bool KeepDeviceCopy(const InitPlayerProfileResponse& local);
     void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);
-    void FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
+    /// False when the chosen copy cannot be played.
+    bool FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
 
     void SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise);
     /// Logs and gives the reason why no save can be sent now, if there is one.
@@ -69,6 +71,7 @@ private:
     Inject<ConnectionUtility> _connectionUtility{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<PlayerProgressionService> _playerProgressionService{this};
+    Inject<DeviceCopyKeptSignal> _deviceCopyKeptSignal{this};
     Inject<AbstractLogger> _logger{this};
 
     /// Set while an initialisation runs.

@@ -153,6 +153,9 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     // The device's progress is kept before a save replaces it.
     EXPECT_EQ(SaveFile("PlayerProfile", ".device1"), profile);
     EXPECT_EQ(SaveFile("PlayerInventory", ".device1"), inventory);
+    game->ExpectText("Popups/Shown", "replaced by your progress saved online");
+    game->ExpectText("Popups/Shown", ".device");
+    game->Tap("Popups/Shown/**/text=OK");
 
     // Not again once the device holds the same save.
     Progress(7, "other");
