@@ -1,5 +1,7 @@
 #include "profile/player_service.h"
 
+#include <fmt/format.h>
+
 #include "backend/client/platform_name.h"
 #include "backend/network/connection_utility.h"
 #include "backend/player/backend_request_strategy.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/background_work.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/player_model.h"
+#include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_merge.h"
 #include "profile/profile_signals.h"
@@ -165,6 +168,7 @@ void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, cons
 void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
                                                          const InitPlayerProfileResponse& remote) {
     LogCopies(local, remote);
+    KeepNewerRemoteCopy(remote);
 
     const bool accountTypesCount = !_playerModel->GuestAccountForMigrate;
     if (accountTypesCount && ProfileMerge::MustKeepRemote(local, remote)) {
@@ -239,6 +243,29 @@ bool PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local) {
     }
     // An earlier copy that holds the same bytes keeps them as well as a new one would.
     return SaveFolder::Read(keys.Profile).has_value();
+}
+
+void PlayerService::KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote) {
+    const auto& profileTemplate = _playerProfileTemplateModel->Profile;
+    const int version = remote.Profile->Properties.Version;
+    if (!profileTemplate || version <= profileTemplate->Properties.Version || remote.Received.empty()) {
+        return;
+    }
+    const std::string profileKey = PlayerKeys(_playerModel->PlayerId()).Profile;
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}.newer{}", profileKey, number);
+        const auto kept = SaveFolder::Read(key);
+        if (kept == remote.Received) {
+            return;
+        }
+        if (!kept) {
+            SaveFolder::Write({{key, remote.Received}});
+            break;
+        }
+    }
+    _logger->LogWarn("The server's copy of the player is of version {0}, newer than this version's {1}; it is kept",
+                     version, profileTemplate->Properties.Version);
+    _newerSaveKeptSignal->Dispatch();
 }
 
 void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileResponse local,

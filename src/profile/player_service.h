@@ -12,8 +12,10 @@ class AbstractLogger;
 class ConnectionUtility;
 class PendrelBackendRequestStrategy;
 class PlayerModel;
+struct PlayerProfileTemplateModel;
 class PlayerProgressionService;
 struct DeviceCopyKeptSignal;
+struct NewerSaveKeptSignal;
 
 /// Decides between the device's copy of the player and the backend's, and keeps the two in step. The device always
 /// comes first, so no failure of the backend costs any progress.
@@ -57,6 +59,8 @@ private:
     /// The next save puts the backend's copy in place of the device's, so the device's files are kept first, unless
     /// they hold no progress. True when a copy of them is kept.
     bool KeepDeviceCopy(const InitPlayerProfileResponse& local);
+    /// A copy of a newer version loses what this version does not know of it at the next upload, whichever copy wins.
+    void KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote);
     void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);
     /// False when the chosen copy cannot be played.
     bool FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
@@ -71,7 +75,9 @@ private:
     Inject<ConnectionUtility> _connectionUtility{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<PlayerProgressionService> _playerProgressionService{this};
+    Inject<PlayerProfileTemplateModel> _playerProfileTemplateModel{this};
     Inject<DeviceCopyKeptSignal> _deviceCopyKeptSignal{this};
+    Inject<NewerSaveKeptSignal> _newerSaveKeptSignal{this};
     Inject<AbstractLogger> _logger{this};
 
     /// Set while an initialisation runs.

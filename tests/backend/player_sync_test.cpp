@@ -191,6 +191,33 @@ TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
     EXPECT_EQ(gateway->Player()["profile"]["properties"]["c"]["Soft"], 500);
 }
 
+TEST_F(PlayerSyncTest, ACopyOfANewerVersionIsKeptAsItCameAndThePlayerTold) {
+    // Whichever copy wins, the next upload replaces the gateway's with one that lacks what this version cannot read.
+    for (const int gatewayXp : {9, 1}) {
+        SCOPED_TRACE(gatewayXp);
+        std::filesystem::remove_all(dataFolder.Path() / "Save");
+        settings = Json::Object();
+        ProgressOffline(5, "mine");
+        OpenGateway();
+        Json copy = Json::Parse(R"({"profile": {"properties": {"v": 99, "c": {}, "later": {"kept": true}}},
+                                    "inventory": [{"id": 80, "static_id": "notes", "type": "ProgressionEntry",
+                                                   "properties": {"progression": "theirs", "later": 1}}]})");
+        copy["profile"]["properties"]["c"]["Xp"] = gatewayXp;
+        gateway->SetPlayer(copy);
+        announced = {"newer than this version's"};
+        BootAndSignIn();
+
+        EXPECT_EQ(Xp(), std::max(gatewayXp, 5));
+        const auto kept = SaveFile("PlayerProfile", ".newer1");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(Json::Parse(*kept), copy);
+        game->ExpectText("Popups/Shown", "newer version");
+        game->ExpectText("Popups/Shown", ".newer");
+        game.reset();
+        announced.clear();
+    }
+}
+
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
     OpenGateway();
     SignInAndUpload();
