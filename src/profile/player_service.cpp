@@ -182,6 +182,10 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
     } else if (ProfileMerge::IsAhead(remote, local)) {
         _logger->LogInfo("PendrelUnmerged");
         Adopt(local, remote, true);
+    } else if (ProfileMerge::AreAlike(local, remote)) {
+        InitPlayerProfileResponse chosen = local;
+        chosen.Account = remote.Account;
+        FinishInitialization(std::move(chosen), PendrelMerged);
     } else {
         // A tie proves nothing: a gateway learns the standing to match from the uploads it receives.
         MergePlayerProfileFromInitialization(local, remote);
