@@ -46,6 +46,9 @@ struct InitPlayerProfileResponse {
     InventoryEntryList Inventory;
     /// Set by the player service; it does not travel.
     InitPlayerResponseStatusCode StatusCode = InitPlayerResponseStatusCode::Local;
+    /// The backend's profile and inventory as JSON, with what this version does not know of them; empty for the
+    /// device's copy. It does not travel.
+    std::string Received;
 
     void Describe(Fields& fields);
 };

@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 std::string CompressedPlayerProgressionStrategy::Read(std::string_view transcodedString) const {
-    return Gunzip(FromBase64(transcodedString));
+    return Gunzip(FromBase64(transcodedString), kLargestText);
 }
 
 std::string CompressedPlayerProgressionStrategy::Write(std::string_view untranscodedString) const {

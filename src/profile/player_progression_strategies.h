@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class CompressedPlayerProgressionStrategy : public IPlayerProgressionReaderStrat
 public:
     /// How the gzip header begins in Base64. No JSON text begins like this.
     static constexpr std::string_view kSignature = "H4sI";
+    /// What one entry's text may unpack to. The game's largest entries hold a few kilobytes and a purchase ledger
+    /// holds a few receipts at most, so a larger text was not written by it, and reading it would stop the frames.
+    static constexpr std::size_t kLargestText = std::size_t{256} << 10;
 
     std::string GetWriteFormattingType() const override { return "Compressed"; }
     bool CanReadFormattingType(std::string_view type) const override { return type == GetWriteFormattingType(); }

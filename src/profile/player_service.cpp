@@ -1,5 +1,7 @@
 #include "profile/player_service.h"
 
+#include <fmt/format.h>
+
 #include "backend/client/platform_name.h"
 #include "backend/network/connection_utility.h"
 #include "backend/player/backend_request_strategy.h"
@@ -9,8 +11,10 @@
 #include "engine/scene/background_work.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/player_model.h"
+#include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_merge.h"
+#include "profile/profile_signals.h"
 #include "profile/storage/save_folder.h"
 
 namespace tarnwick {
@@ -164,6 +168,7 @@ void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, cons
 void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfileResponse& local,
                                                          const InitPlayerProfileResponse& remote) {
     LogCopies(local, remote);
+    KeepNewerRemoteCopy(remote);
 
     const bool accountTypesCount = !_playerModel->GuestAccountForMigrate;
     if (accountTypesCount && ProfileMerge::MustKeepRemote(local, remote)) {
@@ -174,11 +179,16 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
         _logger->LogDebug(
             "Merge not authorized with local facebook account contains progression and remote guest account");
         FinishInitialization(local, Local);
-    } else if (ProfileMerge::IsAhead(local, remote)) {
-        MergePlayerProfileFromInitialization(local, remote);
-    } else {
+    } else if (ProfileMerge::IsAhead(remote, local)) {
         _logger->LogInfo("PendrelUnmerged");
         Adopt(local, remote, true);
+    } else if (ProfileMerge::AreAlike(local, remote)) {
+        InitPlayerProfileResponse chosen = local;
+        chosen.Account = remote.Account;
+        FinishInitialization(std::move(chosen), PendrelMerged);
+    } else {
+        // A tie proves nothing: a gateway learns the standing to match from the uploads it receives.
+        MergePlayerProfileFromInitialization(local, remote);
     }
 }
 
@@ -200,7 +210,7 @@ void PlayerService::LogCopies(const InitPlayerProfileResponse& local, const Init
 
 void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote,
                           bool withPendingPurchases) {
-    KeepDeviceCopy(local, remote);
+    const bool deviceCopyKept = KeepDeviceCopy(local);
     // A copy in an older format may hold more entries than one frame has time to re-encode.
     const auto adopted = std::make_shared<InitPlayerProfileResponse>(std::move(remote));
     const auto upgraded = std::make_shared<std::vector<int>>();
@@ -209,13 +219,15 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
             *upgraded = progressionService->UpgradeFormat(adopted->Inventory, adopted->Profile->Properties);
         })
         .Then(this,
-              [this, local, adopted, upgraded, withPendingPurchases] {
+              [this, local, adopted, upgraded, withPendingPurchases, deviceCopyKept] {
                   // The next save tells the backend of the new format, so the re-encoded entries must travel with it.
                   _playerModel->GetInventoryModel()->InventoryEntriesToSave.insert(upgraded->begin(), upgraded->end());
                   if (withPendingPurchases) {
                       ProfileMerge::MergeTransactionsEntry(*adopted, local, *_playerProgressionService);
                   }
-                  FinishInitialization(std::move(*adopted), PendrelUnmerged);
+                  if (FinishInitialization(std::move(*adopted), PendrelUnmerged) && deviceCopyKept) {
+                      _deviceCopyKeptSignal->Dispatch();
+                  }
               })
         .Fail(this, [this, local](const Error& error) {
             _logger->LogError("The backend's copy of the player cannot be used: {0}", MessageOf(error));
@@ -223,16 +235,41 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
         });
 }
 
-void PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote) {
+bool PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local) {
     const bool holdsProgress = local.Profile->Properties.Balance(CurrencyType::Xp) > 0 || !local.Inventory.empty();
-    if (!holdsProgress || !(ProfileMerge::IsAhead(local, remote) || ProfileMerge::IsAhead(remote, local))) {
-        return;
+    if (!holdsProgress) {
+        return false;
     }
     const PlayerKeys keys(_playerModel->PlayerId());
     const bool inventoryKept = SaveFolder::KeepCopy(keys.Inventory, "device");
     if (SaveFolder::KeepCopy(keys.Profile, "device") || inventoryKept) {
         _logger->LogInfo("The server's copy of the player replaces the device's, whose files are kept as \".device\"");
     }
+    // An earlier copy that holds the same bytes keeps them as well as a new one would.
+    return SaveFolder::Read(keys.Profile).has_value();
+}
+
+void PlayerService::KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote) {
+    const auto& profileTemplate = _playerProfileTemplateModel->Profile;
+    const int version = remote.Profile->Properties.Version;
+    if (!profileTemplate || version <= profileTemplate->Properties.Version || remote.Received.empty()) {
+        return;
+    }
+    const std::string profileKey = PlayerKeys(_playerModel->PlayerId()).Profile;
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}.newer{}", profileKey, number);
+        const auto kept = SaveFolder::Read(key);
+        if (kept == remote.Received) {
+            return;
+        }
+        if (!kept) {
+            SaveFolder::Write({{key, remote.Received}});
+            break;
+        }
+    }
+    _logger->LogWarn("The server's copy of the player is of version {0}, newer than this version's {1}; it is kept",
+                     version, profileTemplate->Properties.Version);
+    _newerSaveKeptSignal->Dispatch();
 }
 
 void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileResponse local,
@@ -255,15 +292,16 @@ void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileRespon
         .Fail(this, [this, local](const Error&) { FinishInitialization(local, Local); });
 }
 
-void PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
+bool PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
     const InitPromise promise = *std::exchange(_initializePlayerPromise, {});
     // Every case would seem untouched, and each save would replace progress with a text that never reads back.
     if (!_playerProgressionService->CanReadFormattingType(chosen.Profile->Properties.GetFormattingType())) {
         promise.Reject("The player's progress is stored in an unknown format");
-        return;
+        return false;
     }
     chosen.StatusCode = status;
     promise.Resolve(std::move(chosen));
+    return true;
 }
 
 void PlayerService::SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise) {

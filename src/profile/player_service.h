@@ -12,7 +12,10 @@ class AbstractLogger;
 class ConnectionUtility;
 class PendrelBackendRequestStrategy;
 class PlayerModel;
+struct PlayerProfileTemplateModel;
 class PlayerProgressionService;
+struct DeviceCopyKeptSignal;
+struct NewerSaveKeptSignal;
 
 /// Decides between the device's copy of the player and the backend's, and keeps the two in step. The device always
 /// comes first, so no failure of the backend costs any progress.
@@ -54,10 +57,13 @@ private:
     /// device's ledger if asked.
     void Adopt(const InitPlayerProfileResponse& local, InitPlayerProfileResponse remote, bool withPendingPurchases);
     /// The next save puts the backend's copy in place of the device's, so the device's files are kept first, unless
-    /// both are of the same save or the device's holds no progress.
-    void KeepDeviceCopy(const InitPlayerProfileResponse& local, const InitPlayerProfileResponse& remote);
+    /// they hold no progress. True when a copy of them is kept.
+    bool KeepDeviceCopy(const InitPlayerProfileResponse& local);
+    /// A copy of a newer version loses what this version does not know of it at the next upload, whichever copy wins.
+    void KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote);
     void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);
-    void FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
+    /// False when the chosen copy cannot be played.
+    bool FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
 
     void SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise);
     /// Logs and gives the reason why no save can be sent now, if there is one.
@@ -69,6 +75,9 @@ private:
     Inject<ConnectionUtility> _connectionUtility{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<PlayerProgressionService> _playerProgressionService{this};
+    Inject<PlayerProfileTemplateModel> _playerProfileTemplateModel{this};
+    Inject<DeviceCopyKeptSignal> _deviceCopyKeptSignal{this};
+    Inject<NewerSaveKeptSignal> _newerSaveKeptSignal{this};
     Inject<AbstractLogger> _logger{this};
 
     /// Set while an initialisation runs.

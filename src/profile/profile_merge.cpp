@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/platform/encoding.h"
+#include "engine/reflect/codec.h"
 #include "profile/player_progression_service.h"
 #include "profile/saved/purchase_records.h"
 
@@ -43,6 +44,14 @@ bool ProfileMerge::IsAhead(const InitPlayerProfileResponse& copy, const InitPlay
         return std::tuple(properties.Balance(CurrencyType::Xp), properties.LastSaveDate, data.Inventory.size());
     };
     return progress(copy) > progress(other);
+}
+
+bool ProfileMerge::AreAlike(const InitPlayerProfileResponse& copy, const InitPlayerProfileResponse& other) {
+    const auto values = [](const InitPlayerProfileResponse& data) {
+        return ToJsonText(static_cast<const PlayerProfileValues&>(data.Profile->Properties));
+    };
+    return copy.Inventory.size() == other.Inventory.size() &&
+           EntriesDifferingFrom(copy.Inventory, other.Inventory).empty() && values(copy) == values(other);
 }
 
 void ProfileMerge::MergeTransactionsEntry(InitPlayerProfileResponse& kept, const InitPlayerProfileResponse& other,

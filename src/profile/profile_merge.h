@@ -17,6 +17,8 @@ bool MustKeepLocal(const InitPlayerProfileResponse& local, const InitPlayerProfi
 
 /// Compares experience, then the save dates, then the numbers of entries.
 bool IsAhead(const InitPlayerProfileResponse& copy, const InitPlayerProfileResponse& other);
+/// Both hold the same profile and the same entries, as after an upload that nothing has followed.
+bool AreAlike(const InitPlayerProfileResponse& copy, const InitPlayerProfileResponse& other);
 
 /// Adds the other copy's pending purchases to the kept copy's ledger, unless it knows them already.
 void MergeTransactionsEntry(InitPlayerProfileResponse& kept, const InitPlayerProfileResponse& other,

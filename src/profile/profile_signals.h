@@ -40,6 +40,8 @@ struct InitializePlayerProfileFailedSignal : Signal<SaveProblem> {};
 struct SaveFileSetAsideSignal : Signal<> {};
 /// The save files come from a newer version of the game; a copy of them has been kept before this one saves over them.
 struct NewerSaveKeptSignal : Signal<> {};
+/// The backend's copy of the player has replaced the device's, whose files have been kept first.
+struct DeviceCopyKeptSignal : Signal<> {};
 struct ResetPlayerSignal : Signal<> {};
 
 struct MigratePlayerProfileSignal : Signal<> {};

@@ -6,6 +6,8 @@
 #include "backend/gateway_fixture.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
+#include "economy/ledger/ledger_commands.h"
+#include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
@@ -162,6 +164,9 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     // The device's progress is kept before a save replaces it.
     EXPECT_EQ(SaveFile("PlayerProfile", ".device1"), profile);
     EXPECT_EQ(SaveFile("PlayerInventory", ".device1"), inventory);
+    game->ExpectText("Popups/Shown", "replaced by your progress saved online");
+    game->ExpectText("Popups/Shown", ".device");
+    game->Tap("Popups/Shown/**/text=OK");
 
     // Not again once the device holds the same save.
     Progress(7, "other");
@@ -170,6 +175,58 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     BootAndSignIn();
     EXPECT_EQ(Xp(), 7);
     EXPECT_FALSE(SaveFile("PlayerProfile", ".device2"));
+}
+
+TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
+    BootAndSignIn();
+    Player().Properties().Currencies[CurrencyType::Soft] = 500;
+    Progress(5, "kept");
+    // The gateway has learnt the device's standing from its uploads, and holds nothing else of it.
+    Json copy = Json::Parse(R"({"profile": {"properties": {"v": 3, "c": {"Xp": 5, "Soft": 1, "Hard": 1}}}})");
+    copy["profile"]["properties"]["lSD"] = Player().Properties().LastSaveDate;
+    Json::Array entries;
+    for (std::size_t id = 0; id < Player().GetInventoryModel()->InventoryEntries.size(); ++id) {
+        entries.push_back(Json::Parse(fmt::format(
+            R"({{"id": {}, "static_id": "other", "type": "ProgressionEntry", "properties": {{"progression": "{{}}"}}}})",
+            900 + id)));
+    }
+    copy["inventory"] = std::move(entries);
+    game.reset();
+    OpenGateway();
+    gateway->SetPlayer(copy);
+    SignInAndUpload();
+
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), 500);
+    EXPECT_EQ(Notes(), "kept");
+    EXPECT_FALSE(SaveFile("PlayerProfile", ".device1"));
+    EXPECT_EQ(gateway->Player()["profile"]["properties"]["c"]["Soft"], 500);
+}
+
+TEST_F(PlayerSyncTest, ACopyOfANewerVersionIsKeptAsItCameAndThePlayerTold) {
+    // Whichever copy wins, the next upload replaces the gateway's with one that lacks what this version cannot read.
+    for (const int gatewayXp : {9, 1}) {
+        SCOPED_TRACE(gatewayXp);
+        std::filesystem::remove_all(dataFolder.Path() / "Save");
+        settings = Json::Object();
+        ProgressOffline(5, "mine");
+        OpenGateway();
+        Json copy = Json::Parse(R"({"profile": {"properties": {"v": 99, "c": {}, "later": {"kept": true}}},
+                                    "inventory": [{"id": 80, "static_id": "notes", "type": "ProgressionEntry",
+                                                   "properties": {"progression": "theirs", "later": 1}}]})");
+        copy["profile"]["properties"]["c"]["Xp"] = gatewayXp;
+        gateway->SetPlayer(copy);
+        announced = {"newer than this version's"};
+        BootAndSignIn();
+
+        EXPECT_EQ(Xp(), std::max(gatewayXp, 5));
+        const auto kept = SaveFile("PlayerProfile", ".newer1");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(Json::Parse(*kept), copy);
+        game->ExpectText("Popups/Shown", "newer version");
+        game->ExpectText("Popups/Shown", ".newer");
+        game.reset();
+        announced.clear();
+    }
 }
 
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
@@ -392,6 +449,80 @@ TEST_F(PlayerSyncTest, TheLongestAnswerTakenStopsNoFrame) {
     EXPECT_EQ(Xp(), 9);
     EXPECT_EQ(Player().GetInventoryModel()->InventoryEntries.size(), copy.Inventory.size());
     EXPECT_LT(longestFrame, work / 4);
+}
+
+TEST_F(PlayerSyncTest, ANestedBlobStopsNoFrameOfASignInOrOfALaterPlay) {
+    // docs/testing.md allows the longest frame one and a half frames of the bare loop, which takes some 55 ms of
+    // processor time without a GPU.
+    constexpr auto kWorstFrame = std::chrono::milliseconds(80);
+    // A purchase ledger that unpacks to 40 MB, in an answer well under the cap.
+    const std::string ledger =
+        ToBase64(Gzip(R"({"PendingTransactions": {"x": {"Payload": ")" + std::string(40 << 20, '0') + R"("}}})"));
+    ASSERT_LT(ledger.size(), Backend::kMaxAnswerBytes * 7 / 8);
+    const auto longestFrameOf = [&](const Promise<>& run) {
+        std::chrono::nanoseconds longest{};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (run.IsPending() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto start = ThreadTime();
+            game->Step();
+            longest = std::max(longest, ThreadTime() - start);
+        }
+        EXPECT_TRUE(run.IsResolved());
+        return longest;
+    };
+    const auto play = [&] {
+        auto start = ThreadTime();
+        const Promise<> played = RunCommands<InitializePlayerProfileCommand, LoadTransactionsCommand,
+                                             UpdateInAppPurchasesCompletedCommandIfNeeded>();
+        const auto firstFrame = ThreadTime() - start;
+        EXPECT_LT(std::max(firstFrame, longestFrameOf(played)), kWorstFrame) << "the sign-in";
+        start = ThreadTime();
+        Shared<RequestSaveSignal>().Dispatch();
+        game->Step(2);
+        EXPECT_LT(ThreadTime() - start, 2 * kWorstFrame) << "the save, over two frames";
+    };
+
+    // First the device's copy wins, then the gateway's.
+    for (const int gatewayXp : {1, 9}) {
+        SCOPED_TRACE(gatewayXp);
+        std::filesystem::remove_all(dataFolder.Path() / "Save");
+        BootAndSignIn();
+        Player().GetInventoryModel()->SetCompleteTransation(Shared<PlayerProgressionService>().Write("{}"));
+        Progress(5, "mine");
+        game.reset();
+        OpenGateway();
+        Json copy = Json::Parse(R"({"profile": {"properties": {"v": 3, "c": {}, "pFT": "Compressed"}}})");
+        copy["profile"]["properties"]["c"]["Xp"] = gatewayXp;
+        Json entry = Json::Parse(R"({"id": 1, "static_id": "1", "type": "TransactionEntry"})");
+        entry["properties"]["progression"] = ledger;
+        copy["inventory"] = Json::Array{entry};
+        gateway->SetPlayer(copy);
+        Boot();
+        if (gatewayXp > 5) {
+            game->Logs().Expect("The purchase ledger is unreadable");
+        }
+        WaitForLandingMenu();
+        play();
+        EXPECT_EQ(Xp(), std::max(gatewayXp, 5));
+        if (gatewayXp < 5) {
+            EXPECT_TRUE(Shared<PlayerProgressionService>().Read(
+                            Player().GetInventoryModel()->GetProgressionTransaction().value(), Player().Properties()) ==
+                        "{}")
+                << "the device's own ledger";
+        }
+
+        // A later Play, offline.
+        game.reset();
+        settings = Json::Object();
+        Boot();
+        if (gatewayXp > 5) {
+            game->Logs().Expect("The purchase ledger is unreadable");
+        }
+        WaitForLandingMenu();
+        play();
+        game.reset();
+    }
 }
 
 TEST_F(PlayerSyncTest, LocalProgressSurvivesEndlessRedirectsAndATimeOut) {

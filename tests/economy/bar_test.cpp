@@ -11,6 +11,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/text/text.h"
 #include "frame/contexts/base_context.h"
 #include "frame/contexts/common_startup.h"
 #include "investigation/tasks/task_button.h"
@@ -68,6 +69,23 @@ TEST_F(BarTest, ChangesDuringARollAddUp) {
     Wallet().Spend(Hard, 10, true);
     game->Wait(1);
     game->ExpectText("Strip/Bucks", "120");
+}
+
+TEST_F(BarTest, TheLargestBalancesShowWholeAndClearOfTheirStoreButtons) {
+    for (const auto& [currency, counter] : {std::pair(Soft, "Strip/Coins"), std::pair(Hard, "Strip/Bucks")}) {
+        SCOPED_TRACE(counter);
+        SetBalance(currency, std::numeric_limits<int>::max());
+        game->ExpectText(counter, "2147483647");
+        const Ref<SceneObject> label = game->WaitFor(std::string(counter) + "/**/Label");
+        Text& text = *label->GetComponent<Text>();
+        ASSERT_EQ(text.Lines().size(), 1);
+        EXPECT_LE(text.Lines().front().width, label->transform.Size().x);
+        const Ref<SceneObject> store = game->WaitFor(std::string(counter) + "/**/Store");
+        // A store that opens only on a shortage hides its plus.
+        if (store->Child(0)->IsActiveInHierarchy()) {
+            EXPECT_LE(label->transform.WorldBounds().max.x, store->transform.WorldBounds().min.x);
+        }
+    }
 }
 
 TEST_F(BarTest, EveryRegisteredTransactionEnds) {

@@ -109,9 +109,10 @@ TEST_F(PlayerServiceTest, ChoosesBetweenTheTwoCopies) {
         {"newer here", "guest", "guest", 1, 10, -1, 3, PendrelMerged},
         {"newer there", "guest", "guest", 1, 10, 1, 0, PendrelUnmerged},
         {"more entries here", "guest", "guest", 1, 10, 0, 1, PendrelMerged},
-        {"a tie", "guest", "guest", 1, 10, 0, 2, PendrelUnmerged},
+        {"a tie", "guest", "guest", 1, 10, 0, 2, PendrelMerged},
         {"an unused social account", "guest", "facebook", 2, 0, 0, 0, PendrelMerged},
         {"a used social account", "guest", "facebook", 2, 5, 0, 0, PendrelUnmerged},
+        {"a used social account that ties", "guest", "facebook", 2, 10, 0, 2, PendrelUnmerged},
         {"one just migrated", "guest", "facebook", 2, 5, 0, 0, PendrelMerged, true},
         {"the same social account", "facebook", "facebook", 1, 5, 0, 0, PendrelMerged},
         {"another social account", "facebook", "facebook", 2, 5, 0, 0, PendrelUnmerged},
@@ -126,6 +127,8 @@ TEST_F(PlayerServiceTest, ChoosesBetweenTheTwoCopies) {
         remote.Profile->Properties.LastSaveDate = Player().Properties().LastSaveDate + row.remoteIsNewerBy;
         GoOnline();
         Player().GuestAccountForMigrate = row.isMigrating;
+        const std::string profileKey = PlayerKeys(Player().PlayerId()).Profile;
+        const auto deviceProfile = SaveFolder::Read(profileKey);
 
         const auto chosen = Get<IPlayerService>().InitializePlayerProfile();
         EXPECT_TRUE(Get<IPlayerService>().InitializePlayerProfile() == chosen);
@@ -136,6 +139,13 @@ TEST_F(PlayerServiceTest, ChoosesBetweenTheTwoCopies) {
             << row.why;
         EXPECT_EQ(chosen.Value().Account->Type, row.expected == Local ? row.localType : row.remoteType) << row.why;
         EXPECT_EQ(backend->saves.size(), row.expected == PendrelMerged ? 1 : 0) << row.why;
+        if (row.expected == PendrelUnmerged) {
+            bool kept = false;
+            for (int number = 1; !kept && SaveFolder::Read(fmt::format("{}.device{}", profileKey, number)); ++number) {
+                kept = SaveFolder::Read(fmt::format("{}.device{}", profileKey, number)) == deviceProfile;
+            }
+            EXPECT_TRUE(kept) << row.why << ": the device's files are kept before they are replaced";
+        }
     }
 }
 

@@ -87,7 +87,8 @@ void ProfileTest::Bind() {
     injector->Bind<AbstractLogger>().ToSingleton<GameLogger>();
     injector->Bind<IRoutineRunner, ITimeDispatcher>().ToSingleton<ServiceRunner>();
     injector->BindSingletons<ApplicationModel, ApplicationPauseSignal, ApplicationQuitSignal, PlayerModel,
-                             InitializePlayerProfileFailedSignal, SaveFileSetAsideSignal, NewerSaveKeptSignal>();
+                             InitializePlayerProfileFailedSignal, SaveFileSetAsideSignal, NewerSaveKeptSignal,
+                             DeviceCopyKeptSignal>();
     BindStorage();
     BindBackend();
     BindSaving();

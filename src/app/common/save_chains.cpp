@@ -34,6 +34,7 @@ void BindSaveChains(CommandBinder& commands) {
     commands.Bind<SavePlayerProfileSucceededSignal>().To<ForgetSaveFailureNoticeCommand>();
     commands.Bind<SaveFileSetAsideSignal>().To<AddSaveFileSetAsidePopupCommand>();
     commands.Bind<NewerSaveKeptSignal>().To<AddNewerSaveKeptPopupCommand>();
+    commands.Bind<DeviceCopyKeptSignal>().To<AddDeviceCopyKeptPopupCommand>();
 
     commands.Bind<SavePlayerProfileWithBackendSignal>().To<SavePlayerProfileWithBackendCommand>();
     commands.Bind<StartPlayerProfileMigrationSignal>()

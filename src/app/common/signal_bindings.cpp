@@ -64,6 +64,7 @@ void BindSignals(Injector& injector) {
         SavePlayerProfileFailedSignal,
         SaveFileSetAsideSignal,
         NewerSaveKeptSignal,
+        DeviceCopyKeptSignal,
         OverwritePlayerProfileOnPendrelSucceededSignal,
         OverwritePlayerProfileOnPendrelFailedSignal,
         SavePlayerProfileWithBackendSignal,

@@ -19,6 +19,7 @@ template <>
 struct Codec<SignInAnswer> {
     static void Read(SignInAnswer& answer, const Json& json, JsonReader& reader) {
         answer.Flaw = FlawOf(json);
+        answer.Received = Json(Json::Object{{"profile", json["profile"]}, {"inventory", json["inventory"]}}).Dump();
         reader.Read<InitPlayerProfileResponse>(answer, json);
     }
 

@@ -70,6 +70,12 @@ PopupRequest AddNewerSaveKeptPopupCommand::GetPayload() {
                       ClosingButton(Localized("ID_OK")));
 }
 
+PopupRequest AddDeviceCopyKeptPopupCommand::GetPayload() {
+    return MakeNotice("DeviceCopyKept",
+                      Localized("ID_DEVICE_COPY_KEPT") + "\n" + SaveFolder::ProfileSaveFolderPath().string(),
+                      ClosingButton(Localized("ID_OK")));
+}
+
 PopupRequest AddCaseOpenFailedPopupCommand::GetPayload() {
     return MakeNotice("CaseOpenFailed",
                       Localized("ID_CASE_OPEN_FAILED") + " " +

@@ -75,6 +75,13 @@ protected:
     PopupRequest GetPayload() override;
 };
 
+/// Tells the player that the backend's copy of the progress has replaced the device's, and where the device's files
+/// are kept.
+class AddDeviceCopyKeptPopupCommand : public AddPopupCommand {
+protected:
+    PopupRequest GetPayload() override;
+};
+
 /// Tells the player, once back on the map, that the case could not be opened, and the likely cause.
 class AddCaseOpenFailedPopupCommand : public AddPopupCommand {
 protected:
