@@ -137,6 +137,35 @@ TEST_F(PlayerCopyTest, EveryNumberOfTheProfileThatNoSaveHoldsLoadsWithinRangeAnd
     }
 }
 
+TEST_F(PlayerCopyTest, EveryNumberOfTheInventoryThatNoSaveHoldsLoadsWithinRangeAndLeavesTheRestAsItWas) {
+    ASSERT_TRUE(Play().IsResolved());
+    SetProgress(4, "progress");
+    Save();
+    Restart();
+    ASSERT_TRUE(Play().IsResolved());
+    const Json sound = ReadGzipped(Keys().Inventory);
+    const Json loaded = ToJson(Inventory().InventoryEntries, kPlayerCopyResolver);
+
+    std::vector<NumberMember> members = NumberMembersOf<InventoryEntry>({"inventoryEntries", "0"});
+    std::ranges::move(NumberMembersOf<InventoryEntryProperties>({"inventoryEntries", "0", "properties"}),
+                      std::back_inserter(members));
+    ASSERT_FALSE(members.empty());
+    for (const NumberMember& member : members) {
+        for (const std::string& value : ForeignValues(member)) {
+            SCOPED_TRACE(fmt::format("{} = {}", fmt::join(member.path, "."), value));
+            WriteGzipped(Keys().Inventory, WithMember(sound, member.path, value));
+            Restart();
+            ASSERT_TRUE(Play().IsResolved());
+            EXPECT_THAT(log.TakeProblems(), Not(Contains(HasSubstr("set aside"))));
+
+            const std::vector<std::string> inEntries(member.path.begin() + 1, member.path.end());
+            const Json now = ToJson(Inventory().InventoryEntries, kPlayerCopyResolver);
+            EXPECT_EQ(Without(now, inEntries).Dump(), Without(loaded, inEntries).Dump());
+            EXPECT_EQ(Progress(4), "progress");
+        }
+    }
+}
+
 TEST_F(PlayerCopyTest, ATutorialStepThatIsNoneOfTheStepsIsDoneForAPlayerWithProgressAndUnbegunForANewOne) {
     ASSERT_TRUE(Play().IsResolved());
     Save();
