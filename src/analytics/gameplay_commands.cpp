@@ -12,6 +12,7 @@
 #include "case/model/investigation_partner_vo.h"
 #include "case/model/story_model_interfaces.h"
 #include "config/mode_types.h"
+#include "engine/math/saturating.h"
 #include "frame/logging/abstract_logger.h"
 #include "minigames/frame/hints/hints_model.h"
 #include "minigames/frame/play_model.h"
@@ -119,8 +120,8 @@ void AnalyticsEndOfsceneCommand::Execute() {
         return;
     }
     ICrimeSceneModel& crimeScene = *_caseModel->CurrentlySelectedCrimeScene;
-    ++crimeScene.NbPlays;
-    ++_caseModel->NbPlays;
+    crimeScene.NbPlays = SaturatingAdd(crimeScene.NbPlays, 1);
+    _caseModel->NbPlays = SaturatingAdd(_caseModel->NbPlays, 1);
     _analyticsSavePlayerProfileSignal->Dispatch();
 
     const int nextStar = _playModel->Stars + 1;

@@ -2,6 +2,7 @@
 
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
+#include "engine/math/saturating.h"
 #include "profile/profile_signals.h"
 
 namespace tarnwick {
@@ -19,7 +20,7 @@ void Count(CaseCounters& counters, CurrencyType currency, int change) {
         case CurrencyType::Soft: counters.SoftCurrencyUsed += spent; break;
         case CurrencyType::Hard: counters.HardCurrencyUsed += spent; break;
         case CurrencyType::Energy:
-            counters.EnergyUsed += spent;
+            counters.EnergyUsed = SaturatingAdd(counters.EnergyUsed, spent);
             counters.EnergyReceived += received;
             break;
         case CurrencyType::EnergyConsumableSmall: countPacks(counters.ConsumablesSmallUsed); break;

@@ -229,6 +229,24 @@ TEST_F(PlayerSyncTest, ACopyOfANewerVersionIsKeptAsItCameAndThePlayerTold) {
     }
 }
 
+TEST_F(PlayerSyncTest, TheGatewaysCopyIsBroughtIntoRangeAsTheDevicesFilesAre) {
+    ProgressOffline(5, "offline");
+    OpenGateway();
+    gateway->SetPlayer(Json::Parse(R"({
+        "profile": {"properties": {"v": 3, "c": {"Xp": 6, "Hard": -5, "Soft": 1e400}, "pFT": "PlainText", "lCTS": 99}},
+        "inventory": [{"id": 80, "static_id": "notes", "type": "ProgressionEntry", "properties": {"progression": "other"}}]
+    })"));
+    announced = {"A saved balance of Hard is below 0", "The saved 99 of \"LastCompletedTutorialStep\"",
+                 "The saved tutorial step counts as Completed"};
+    BootAndSignIn();
+
+    EXPECT_EQ(Xp(), 6);
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Hard), 0);
+    EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Player().Properties().IsTutorialCompleted());
+    EXPECT_EQ(Notes(), "other");
+}
+
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
     OpenGateway();
     SignInAndUpload();
@@ -379,6 +397,9 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEveryBadAnswer) {
         {R"("profile": {"properties": {"v": 3, "c": {"4": 999999999}}}, "inventory": [null])",
          "holds a null in its inventory"},
         {R"("profile": {"properties": {"v": 3, "c": {"4": 999999999}}})", "lacks its inventory"},
+        // Adopted, its progress would read as none, and every Play would fail.
+        {R"("profile": {"properties": {"v": 3, "pFT": "Quantum", "c": {"Xp": 999999999}}}, "inventory": [])",
+         "stores its progress in the format \"Quantum\", which this version does not know"},
     };
     std::vector<std::pair<LoopbackServer::Handler, std::string>> cases(std::begin(answers), std::end(answers));
     // Refused before it is decoded: the game's work on so many entries would stop the frames.

@@ -149,5 +149,18 @@ TEST(ListTableTest, IsSortedAndSurvivesABadDocument) {
     EXPECT_TRUE(table.IsLoaded());
 }
 
+TEST(ListTableTest, ANumberThatItsMemberCannotHoldIsRefusedWithItsPlace) {
+    LaboratoryAnalysisCostDatabase table;
+    table.Load(R"([{"Key": 60, "Value": 2}])");
+    for (const char* value : {"3000000000", "-3000000000", "1.5", "1e400"}) {
+        SCOPED_TRACE(value);
+        EXPECT_THAT(
+            [&] { table.Load(fmt::format(R"([{{"Key": 600, "Value": 10}}, {{"Key": 6, "Value": {}}}])", value)); },
+            testing::ThrowsMessage<JsonError>(testing::HasSubstr("[1].Value: expected an integer")));
+        ASSERT_EQ(table.Data().size(), 1U);
+        EXPECT_EQ(table.Data().front().Value, 2);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -54,6 +54,17 @@ TEST_F(StaticDataTest, AComponentGoesToTheFirstEntityThatNamesIt) {
     EXPECT_FALSE(prices.IsLoaded());
 }
 
+TEST_F(StaticDataTest, ANumberThatItsMemberCannotHoldIsRefusedWithItsPlace) {
+    for (const char* amount : {"3000000000", "1.5", "1e400", "-1e400"}) {
+        SCOPED_TRACE(amount);
+        const std::string shop = fmt::format(
+            R"({{"Components": {{"PriceDataTable": [{{"Id": "p1", "CurrencyPrices": [{{"Amount": {}}}]}}]}}}})",
+            amount);
+        EXPECT_THAT([&] { StaticDB::Parse(shop); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("[0].Amount: expected an integer")));
+    }
+}
+
 TEST_F(StaticDataTest, RejectsMissingAndRepeatedIds) {
     for (const char* faulty :
          {"", R"({"Entities": [null]})", R"({"Entities": [{"Id": "a"}, {"Id": "a"}]})",

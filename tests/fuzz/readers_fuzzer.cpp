@@ -35,12 +35,12 @@ void RequireSameAgain(const Record& record, Write write, Read read) noexcept {
 
 template <class Saved, class Record = Saved>
 std::shared_ptr<Record> DecodeSaved(std::string_view text) {
-    return TarnwickJsonAdapter().JsonDecode<std::shared_ptr<Saved>>(text);
+    return TarnwickJsonAdapter(kPlayerCopyResolver).JsonDecode<std::shared_ptr<Saved>>(text);
 }
 
 template <class Record>
 std::string EncodeSaved(const std::shared_ptr<Record>& record) {
-    return record ? TarnwickJsonAdapter().JsonEncode(*record) : "";
+    return record ? TarnwickJsonAdapter(kPlayerCopyResolver).JsonEncode(*record) : "";
 }
 
 template <class Saved, class Record = Saved>

@@ -1,15 +1,14 @@
 #include "backend/player/backend_player_data_strategy.h"
 
-#include <algorithm>
-
 #include "backend/client/backend_promise.h"
 #include "backend/player/backend_request.h"
+#include "profile/player_copy_reader.h"
+#include "profile/player_progression_service.h"
 
 namespace tarnwick {
 
-/// A sign-in answer, and what the player's copy in it lacks. That copy must hold what every save writes, as a save file
-/// on the device must: read as a player who has nothing, a hollow copy could win the merge and be saved over the
-/// device's files. A new player's copy has no properties at all, and loses the merge to any saved copy.
+/// A sign-in answer, and what makes the player's copy in it unusable. It passes the reader that the device's files
+/// pass: read as a player who has nothing, a hollow copy could win the merge and be saved over the device's files.
 struct SignInAnswer : InitPlayerProfileResponse {
     /// Empty for a whole copy.
     std::string Flaw;
@@ -18,26 +17,16 @@ struct SignInAnswer : InitPlayerProfileResponse {
 template <>
 struct Codec<SignInAnswer> {
     static void Read(SignInAnswer& answer, const Json& json, JsonReader& reader) {
-        answer.Flaw = FlawOf(json);
+        // A missing member reads as null.
+        answer.Flaw = PlayerCopyReader::FlawOfProfile(json["profile"]);
+        if (answer.Flaw.empty()) {
+            answer.Flaw = PlayerCopyReader::FlawOfEntries(json["inventory"]);
+        }
         answer.Received = Json(Json::Object{{"profile", json["profile"]}, {"inventory", json["inventory"]}}).Dump();
         reader.Read<InitPlayerProfileResponse>(answer, json);
-    }
-
-private:
-    static std::string FlawOf(const Json& answer) {
-        // A missing member reads as null, and a null one is as good as none.
-        const Json& properties = answer["profile"]["properties"];
-        if (properties.IsObject() && properties.Size() > 0 && (properties["v"].IsNull() || properties["c"].IsNull())) {
-            return "lacks its version or its balances";
+        if (answer.Profile) {
+            PlayerCopyReader::Settle(*answer.Profile, answer.Inventory, reader.KeptFields());
         }
-        const Json& inventory = answer["inventory"];
-        if (!inventory.IsArray()) {
-            return "lacks its inventory";
-        }
-        if (std::ranges::any_of(inventory.Items(), &Json::IsNull)) {
-            return "holds a null in its inventory";
-        }
-        return "";
     }
 };
 
@@ -65,13 +54,17 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
     Call<SignInAnswer>(route, request)
-        .Then([promise, status = route.SuccessCode](const SignInAnswer& answer) {
+        .Then([promise, status = route.SuccessCode,
+               progression = _playerProgressionService.Shared()](const SignInAnswer& answer) {
             if (!answer.Account || !answer.Account->Token || !answer.Profile) {
                 promise.Reject(PendrelBackendRequestException("The answer lacks the token or the profile", status));
-            } else if (!answer.Flaw.empty()) {
-                // The device's copy stays in play, untouched.
-                promise.Reject(
-                    PendrelBackendRequestException("The server's copy of the player " + answer.Flaw, status));
+                return;
+            }
+            // The device's copy stays in play, untouched.
+            const std::string flaw =
+                answer.Flaw.empty() ? PlayerCopyReader::FlawOfFormat(*answer.Profile, *progression) : answer.Flaw;
+            if (!flaw.empty()) {
+                promise.Reject(PendrelBackendRequestException("The server's copy of the player " + flaw, status));
             } else {
                 promise.Resolve(answer);
             }

@@ -8,6 +8,7 @@ namespace tarnwick {
 
 class Backend;
 class IRoutineRunner;
+class PlayerProgressionService;
 struct BackendRoute;
 
 /// The gateway's player routes, one request a call. A promise settles on a later frame, and fails with a
@@ -17,7 +18,7 @@ class PendrelBackendPlayerDataStrategy : public IPlayerProfileDataStrategy,
                                          public IPlayerFacebookAccountStrategy,
                                          public Injectable {
 public:
-    /// Resolves only with an account, its token and a profile.
+    /// Resolves only with an account, its token and a profile that the game can use.
     Promise<InitPlayerProfileResponse> InitializePlayerProfile(const InitPlayerRequest& request) override;
     Promise<SavePlayerProfileResponse> SavePlayerProfile(const SavePlayerProfileRequest& request) override;
     Promise<OverwritePlayerProfileResponse> OverwritePlayerProfile(
@@ -35,6 +36,7 @@ private:
 
     Inject<Backend> _backend{this};
     Inject<IRoutineRunner> _routineRunner{this};
+    Inject<PlayerProgressionService> _playerProgressionService{this};
 };
 
 }  // namespace tarnwick

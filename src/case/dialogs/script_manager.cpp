@@ -21,7 +21,7 @@ ScriptsDatabase ReadScripts(const std::shared_ptr<TextAsset>& textAsset) {
     if (!textAsset) {
         return {};
     }
-    auto database = FromJsonText<ScriptsDatabase>(textAsset->Text(), kTarnwickResolver);
+    auto database = FromJsonText<ScriptsDatabase>(textAsset->Text(), kAuthoredTablesResolver);
     for (const auto& [id, script] : database.Scripts) {
         if (!script || std::ranges::count(script->Dialogs, nullptr) > 0) {
             throw AssetError("The dialog script " + id + " holds a null");

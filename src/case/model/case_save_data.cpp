@@ -8,9 +8,12 @@ namespace {
 
 /// A field is written under its short key. Legacy documents hold it under its name.
 template <class T>
-void Store(Fields& fields, std::string_view key, std::string_view name, T& member) {
-    fields.Add(name, member).Key(key).Alias(name).OmitDefault();
+Field& Store(Fields& fields, std::string_view key, std::string_view name, T& member) {
+    return fields.Add(name, member).Key(key).Alias(name).OmitDefault();
 }
+
+/// A crime scene is played for one star at a time, up to five; past them it has no play.
+constexpr int kMostSceneStars = 5;
 
 constexpr std::string_view kLegacyPrefix = R"({"$type":)";
 constexpr std::array<std::string_view, 10> kLegacyRecordTypes{
@@ -59,7 +62,8 @@ Json ParseDocument(std::string_view text) {
 
 void CaseComponentProgressionSaveData::Describe(Fields& fields) {
     Store(fields, "Id", "CaseComponentVOIdentifier", CaseComponentVOIdentifier);
-    Store(fields, "Val", "StateValue", StateValue);
+    // A state that is none of them leaves the component open to play rather than locked for good.
+    Store(fields, "Val", "StateValue", StateValue).Fallback(static_cast<std::int64_t>(CaseComponentState::Available));
     Store(fields, "Unlck", "UnlockTimestamp", UnlockTimestamp);
 }
 
@@ -86,7 +90,7 @@ void CrimeSceneModelSaveData::Describe(Fields& fields) {
     ComponentSaveData::Describe(fields);
     Store(fields, "Scr", "Score", Score);
     Store(fields, "HiScr", "HighScore", HighScore);
-    Store(fields, "SAtt", "StarsAttained", StarsAttained);
+    Store(fields, "SAtt", "StarsAttained", StarsAttained).Range(0, kMostSceneStars);
     Store(fields, "ParNF", "PartialStarFill", PartialStarFill);
     Store(fields, "PTNS", "PointsToNextStar", PointsToNextStar);
     Store(fields, "PCBS", "PlayCountByStar", PlayCountByStar);

@@ -35,7 +35,11 @@ void RequireNewId(const std::string& id, bool isNew, std::string_view kind) {
 }  // namespace
 
 JsonDialect DatabaseSerialization::SerializerSettings() {
-    return {.OmitEmptyCollections = true, .IgnoreNulls = true, .IgnoreCase = true, .RenameKey = Unicode::ToLower};
+    return {.OmitEmptyCollections = true,
+            .IgnoreNulls = true,
+            .IgnoreCase = true,
+            .Source = JsonSource::Authored,
+            .RenameKey = Unicode::ToLower};
 }
 
 ComponentTableCollection::ComponentTableCollection()

@@ -13,12 +13,13 @@ public:
     const std::vector<T>& Data() const override { return _data; }
     bool IsLoaded() const override { return _isLoaded; }
 
+    /// Throws `JsonError`, which names the place, and keeps the records that it had.
     void Load(const std::string& json) override {
-        auto records = TarnwickJsonAdapter().JsonDecode<std::optional<std::vector<T>>>(json);
-        if (!records) {
+        const Json table = Json::Parse(json);
+        if (!table.IsArray()) {
             throw JsonError("the table is not an array of its records");
         }
-        Load(*std::move(records));
+        Load(FromJson<std::vector<T>>(table, kAuthoredTablesResolver));
     }
 
     void Load(std::vector<T> records) override {

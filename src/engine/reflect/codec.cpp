@@ -111,6 +111,14 @@ bool ReadBool(const Json& json) {
     return isTrue || detail::SameName(json.AsString(), "false") ? isTrue : throw json.Mismatch("true or false");
 }
 
+JsonCastError UnknownName(const Json& json, const EnumNames& names) {
+    std::vector<std::string_view> known;
+    for (const EnumNames::Entry& entry : names.Entries()) {
+        known.push_back(entry.Name);
+    }
+    return JsonCastError(fmt::format("\"{}\" is none of [{}]", json.AsString(), fmt::join(known, ", ")));
+}
+
 }  // namespace
 
 template <class T>
@@ -179,18 +187,30 @@ std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t hi
     return std::clamp(value, lowest, top);
 }
 
-std::int64_t ReadEnum(const Json& json, const EnumNames& names) {
-    if (!json.IsString()) {
-        return json.AsInt64();
+std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, JsonReader& reader) {
+    const bool isPlayerCopy = reader.Dialect().Source == JsonSource::PlayerCopy;
+    std::optional<std::int64_t> number;
+    if (json.IsString()) {
+        number = names.Parse(json.AsString());
+    } else if (isPlayerCopy && json.IsNumber() && !json.IsInteger()) {
+        const double value = json.AsDouble();
+        if (std::trunc(value) == value && std::abs(value) < 0x1p63) {
+            number = static_cast<std::int64_t>(value);
+        }
+    } else {
+        number = json.AsInt64();
     }
-    if (const auto number = names.Parse(json.AsString())) {
-        return *number;
+    if (!isPlayerCopy) {
+        return number ? *number : throw UnknownName(json, names);
     }
-    std::vector<std::string_view> known;
-    for (const EnumNames::Entry& entry : names.Entries()) {
-        known.push_back(entry.Name);
+    const bool isNamed =
+        number && (names.Entries().empty() ||
+                   std::ranges::find(names.Entries(), *number, &EnumNames::Entry::Number) != names.Entries().end());
+    if (!isNamed) {
+        reader.KeepInstead(json);
+        return std::nullopt;
     }
-    throw JsonCastError(fmt::format("\"{}\" is none of [{}]", json.AsString(), fmt::join(known, ", ")));
+    return number;
 }
 
 void ThrowTypeNeeded(const std::type_info& declared) {

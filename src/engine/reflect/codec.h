@@ -72,7 +72,9 @@ namespace detail {
 /// An integer from `lowest` to `highest`. Unless `isExact`, a fraction is read toward zero, and a number beyond them
 /// as the nearest of them: a save that no version of the game wrote keeps the rest of its values.
 std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, bool isExact);
-std::int64_t ReadEnum(const Json& json, const EnumNames& names);
+/// One of the numbers that `names` lists, or any integer where it lists none. In a player's copy, what is no such
+/// number or name is nothing, which leaves the member as it was.
+std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, JsonReader& reader);
 [[noreturn]] void ThrowTypeNeeded(const std::type_info& declared);
 
 template <class T>
@@ -93,7 +95,7 @@ template <std::integral T>
 struct Codec<T> {
     static void Read(T& value, const Json& json, JsonReader& reader) {
         value = static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-                                                   reader.Dialect().Strict));
+                                                   reader.Dialect().Source == JsonSource::Authored));
     }
     static Json Write(T value, JsonWriter&) { return value; }
 };
@@ -102,8 +104,10 @@ struct Codec<T> {
 template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
-    static void Read(T& value, const Json& json, JsonReader&) {
-        value = static_cast<T>(detail::ReadEnum(json, EnumNames::Of<T>()));
+    static void Read(T& value, const Json& json, JsonReader& reader) {
+        if (const auto number = detail::ReadEnum(json, EnumNames::Of<T>(), reader)) {
+            value = static_cast<T>(*number);
+        }
     }
     static Json Write(T value, JsonWriter&) { return static_cast<std::int64_t>(value); }
 };
@@ -144,7 +148,12 @@ struct Codec<T> {
         items.clear();
         reader.ReadItems(json, [&](const Json& element) {
             auto item = typename T::value_type();
+            const std::size_t kept = reader.KeptFields().size();
             reader.Read(item, element);
+            // An enumeration that is none of its names stands for no item.
+            if (std::is_enum_v<typename T::value_type> && reader.KeptFields().size() > kept) {
+                return;
+            }
             if constexpr (requires { typename T::key_type; }) {
                 items.insert(std::move(item));
             } else {
@@ -185,7 +194,12 @@ struct Codec<T> {
         map.clear();
         reader.ReadMembers(json, [&](const std::string& name, const Json& member) {
             Key key{};
+            const std::size_t kept = reader.KeptFields().size();
             reader.Read(key, name);
+            // Nor does it stand for a key.
+            if (std::is_enum_v<Key> && reader.KeptFields().size() > kept) {
+                return;
+            }
             reader.Read(map[key], member);
         });
     }

@@ -5,6 +5,17 @@
 
 namespace tarnwick {
 
+/// Where a document comes from, which decides what becomes of a value that its member cannot hold.
+enum class JsonSource {
+    /// Written by the game, on the device or at the gateway, for a player. A number beyond what its member holds,
+    /// an infinity among them, is read as the nearest that it holds, a fraction in an integer toward zero, and a
+    /// value that is none of its enumeration's leaves the member as it was: the rest of the player's progress stays
+    /// in play.
+    PlayerCopy,
+    /// Written by hand or by the tools: such a value is an error that names it.
+    Authored,
+};
+
 /// How records are written as JSON and read back. One list of fields serves every dialect.
 struct JsonDialect {
     bool Indented = false;
@@ -21,15 +32,16 @@ struct JsonDialect {
     bool IgnoreNulls = false;
     /// A key that matches no field exactly may match one in another letter case.
     bool IgnoreCase = false;
-    /// For hand-written files: an unknown key is an error, and so is a `Ref` left unset unless it is `Optional`, an
-    /// integer beyond what its member holds or a fraction where an integer belongs. Otherwise such a number is read as
-    /// the nearest that the member holds, a fraction toward zero.
+    JsonSource Source = JsonSource::PlayerCopy;
+    /// For files that name every key they hold: an unknown key is an error, and so is a `Ref` left unset unless it is
+    /// `Optional`.
     bool Strict = false;
     /// Gives the key under which a field is stored, where that is not its name.
     std::string (*RenameKey)(std::string_view name) = nullptr;
 };
 
 /// The dialect of scenes, templates and data assets.
-inline constexpr JsonDialect kAuthoredDialect{.TypeNames = true, .IgnoreCase = true, .Strict = true};
+inline constexpr JsonDialect kAuthoredDialect{
+    .TypeNames = true, .IgnoreCase = true, .Source = JsonSource::Authored, .Strict = true};
 
 }  // namespace tarnwick

@@ -61,6 +61,16 @@ Field& Field::Alias(std::string_view key) {
     return *this;
 }
 
+Field& Field::Range(std::int64_t lowest, std::int64_t highest) {
+    _range.emplace(lowest, highest);
+    return *this;
+}
+
+Field& Field::Fallback(Json value) {
+    _fallback = std::move(value);
+    return *this;
+}
+
 Json Field::Get() const {
     JsonWriter writer;
     return Write(writer);
@@ -72,8 +82,17 @@ void Field::Set(const Json& value) const {
 }
 
 void Field::Read(const Json& json, JsonReader& reader) const {
-    if (_member) {
+    if (_member && _range) {
+        const bool isExact = reader.Dialect().Source == JsonSource::Authored;
+        const std::int64_t value =
+            detail::ReadInteger(json, _range->first, static_cast<std::uint64_t>(_range->second), isExact);
+        _type->Read(_member, Json(value), reader);
+    } else if (_member) {
+        const std::size_t keptBefore = reader.KeptFields().size();
         _type->Read(_member, json, reader);
+        if (!_fallback.IsNull() && reader.KeptFields().size() > keptBefore) {
+            _type->Read(_member, _fallback, reader);
+        }
     } else if (_setter) {
         _setter(json, reader);
     }

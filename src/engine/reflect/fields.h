@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/codec.h"
@@ -60,6 +61,11 @@ public:
     Field& Key(std::string_view key);
     /// Another key that reading accepts.
     Field& Alias(std::string_view key);
+    /// The integers that this integer field holds, where they are fewer than its type's. Authored data must lie
+    /// within them, and a player's copy reads a number outside them as the nearest of them.
+    Field& Range(std::int64_t lowest, std::int64_t highest);
+    /// What a player's copy reads where its value is none that the field holds, in place of the value it had.
+    Field& Fallback(Json value);
 
     const std::string& Name() const { return _name; }
     const std::type_info& Type() const { return _type->Info; }
@@ -94,6 +100,8 @@ private:
     std::function<Json(JsonWriter&)> _getter;
     std::function<void(const Json&, JsonReader&)> _setter;
     Json _default;
+    std::optional<std::pair<std::int64_t, std::int64_t>> _range;
+    Json _fallback;
     bool _optional = false;
     bool _required = false;
     bool _omitDefault = false;

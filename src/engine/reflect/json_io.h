@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/reflect/dialect.h"
 #include "engine/reflect/function_ref.h"
@@ -61,14 +62,24 @@ public:
     bool ReadNamedRecord(const Json& json, const std::type_info& declared,
                          FunctionRef<bool(const std::shared_ptr<Record>&)> take);
 
+    /// Notes that `json` is none of the values that the field being read holds, which keeps its value instead, and
+    /// logs it: a player's copy loads within range rather than as damage.
+    void KeepInstead(const Json& json);
+    /// The names of the fields that have kept their value so far, in the order read.
+    const std::vector<std::string>& KeptFields() const { return _keptFields; }
+
     const JsonDialect& Dialect() const { return _dialect; }
     LinkResolver* Links() const { return _links; }
 
 private:
     const Field* Match(const Fields& fields, const std::vector<std::string>& keys, std::string_view key) const;
+    void ReadField(const Field& field, const Json& json);
 
     JsonDialect _dialect;
     LinkResolver* _links;
+    /// The innermost field being read, if any.
+    const Field* _field = nullptr;
+    std::vector<std::string> _keptFields;
 };
 
 /// One run of writing values as JSON. It touches nothing shared, so workers may use it.

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/reflect/fields.h"
 #include "engine/reflect/json_io.h"
 #include "engine/reflect/names.h"
@@ -24,7 +27,7 @@ void JsonReader::ReadFields(const Json& json, FunctionRef<void(Fields&)> describ
     if (std::ranges::any_of(fields.All(), &Field::_readFirst)) {
         ReadMembers(json, [&](const std::string& key, const Json& member) {
             if (const Field* field = Match(fields, keys, key); field && field->_readFirst) {
-                field->Read(member, *this);
+                ReadField(*field, member);
             }
         });
     }
@@ -34,7 +37,7 @@ void JsonReader::ReadFields(const Json& json, FunctionRef<void(Fields&)> describ
             throw JsonError(fmt::format("unknown field, not one of [{}]", fmt::join(keys, ", ")));
         }
         if (field && !field->_readFirst && !(member.IsNull() && _dialect.IgnoreNulls)) {
-            field->Read(member, *this);
+            ReadField(*field, member);
         }
         if (!member.IsNull()) {
             std::erase(missing, field);
@@ -101,6 +104,21 @@ bool JsonReader::ReadNamedRecord(const Json& json, const std::type_info& declare
     }
     Read(*record, json);
     return true;
+}
+
+void JsonReader::KeepInstead(const Json& json) {
+    const std::string name = _field ? _field->Name() : "a value";
+    Log::Warning("The saved {} of \"{}\" is none that it can hold, and is passed over", json.Dump(), name);
+    _keptFields.push_back(name);
+}
+
+void JsonReader::ReadField(const Field& field, const Json& json) {
+    struct Restore {
+        const Field*& slot;
+        const Field* outer;
+        ~Restore() { slot = outer; }
+    } restore{_field, std::exchange(_field, &field)};
+    field.Read(json, *this);
 }
 
 const Field* JsonReader::Match(const Fields& fields, const std::vector<std::string>& keys, std::string_view key) const {

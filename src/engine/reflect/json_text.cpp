@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,9 @@ using Printable = nlohmann::ordered_json;
 
 /// Everything that walks a value recurses, so outside text must not nest without limit.
 constexpr std::size_t kMaxDepth = 128;
+
+/// The parser stops at a number beyond every double, and cannot go on from there.
+struct NumberOverflow {};
 
 /// Builds a value from the parser's events.
 class JsonBuilder final : public nlohmann::json_sax<Printable> {
@@ -41,6 +45,10 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const Printable::exception& error) override {
+        constexpr int kNumberOverflow = 406;
+        if (error.id == kNumberOverflow) {
+            throw NumberOverflow();
+        }
         const std::string_view message = error.what();
         const std::size_t afterErrorCode = message.find(' ') + 1;
         throw JsonError(std::string(message.substr(afterErrorCode)));
@@ -139,6 +147,56 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     return overlong || point > 0x10FFFF || (point >= 0xD800 && point < 0xE000) ? U'\uFFFD' : point;
 }
 
+/// Whether a number is too large for a double, rather than too small or within them. Read whatever the locale.
+bool IsBeyondDoubles(std::string_view number) {
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range) {
+        return false;
+    }
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    long exponent = 0;
+    if (exponentAt < number.size()) {
+        std::string_view digits = number.substr(exponentAt + 1);
+        digits.remove_prefix(digits.starts_with('+') ? 1 : 0);
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    }
+    std::string_view whole = number.substr(0, std::min(number.find('.'), exponentAt));
+    whole.remove_prefix(std::min(whole.find_first_not_of("-0"), whole.size()));
+    return static_cast<long>(whole.size()) + exponent > 0;
+}
+
+/// The text with every number beyond a double written as the largest of its sign, which is what a number's reader
+/// makes of it; strings and comments are passed over.
+std::string WithFiniteNumbers(std::string_view text) {
+    std::string finite;
+    finite.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char next = text[at];
+        std::size_t end = at + 1;
+        if (next == '"') {
+            while (end < text.size() && text[end] != '"') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            end = std::min(end + 1, text.size());
+        } else if (text.substr(at).starts_with("//")) {
+            end = std::min(text.find('\n', at), text.size());
+        } else if (text.substr(at).starts_with("/*")) {
+            end = std::min(text.find("*/", at + 2), text.size() - 2) + 2;
+        } else if (next == '-' || (next >= '0' && next <= '9')) {
+            end = text.find_first_not_of("0123456789+-.eE", at);
+            end = end == std::string_view::npos ? text.size() : end;
+            if (IsBeyondDoubles(text.substr(at, end - at))) {
+                finite += fmt::format("{}{}", next == '-' ? "-" : "", std::numeric_limits<double>::max());
+                at = end;
+                continue;
+            }
+        }
+        finite += text.substr(at, end - at);
+        at = end;
+    }
+    return finite;
+}
+
 }  // namespace
 
 std::string JsonToAscii(std::string_view text) {
@@ -163,7 +221,16 @@ std::string JsonToAscii(std::string_view text) {
 
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
-    Printable::sax_parse(text, &builder, Printable::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    try {
+        Printable::sax_parse(text, &builder, Printable::input_format_t::json, /*strict=*/true,
+                             /*ignore_comments=*/true);
+    } catch (const NumberOverflow&) {
+        const std::string finite = WithFiniteNumbers(text);
+        if (finite == text) {
+            throw JsonError("a number is beyond what JSON is read into");
+        }
+        return Parse(finite);
+    }
     return builder.Take();
 }
 

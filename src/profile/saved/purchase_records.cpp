@@ -24,12 +24,12 @@ void InAppPurchaseTransactionEntry::Describe(Fields& fields) {
 namespace InAppPurchaseTransactionEntryExtension {
 
 std::string Serialize(const InAppPurchaseTransactionEntry& entry) {
-    return TarnwickJsonAdapter().JsonEncode(entry);
+    return TarnwickJsonAdapter(kPlayerCopyResolver).JsonEncode(entry);
 }
 
 std::optional<InAppPurchaseTransactionEntry> TryDeserialize(const std::string& data) {
     try {
-        return TarnwickJsonAdapter().JsonDecode<std::optional<InAppPurchaseTransactionEntry>>(data);
+        return TarnwickJsonAdapter(kPlayerCopyResolver).JsonDecode<std::optional<InAppPurchaseTransactionEntry>>(data);
     } catch (const JsonError&) {
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ public:
     std::shared_ptr<T> Read(const std::string& key) {
         std::shared_ptr<T> record;
         ReadText(key, [&](std::string_view text) {
-            record = TarnwickJsonAdapter().JsonDecode<std::shared_ptr<T>>(text);
+            record = TarnwickJsonAdapter(kPlayerCopyResolver).JsonDecode<std::shared_ptr<T>>(text);
             return record != nullptr;
         });
         return record;
@@ -45,7 +45,7 @@ public:
     /// The file that `Write` takes for a record.
     template <class T>
     static SaveFile FileOf(const std::string& key, const T& record) {
-        return {key, TarnwickJsonAdapter().JsonEncode(record)};
+        return {key, TarnwickJsonAdapter(kPlayerCopyResolver).JsonEncode(record)};
     }
 
     /// Stores JSON texts that belong together, as `SaveFolder::Write` does.

@@ -5,6 +5,7 @@
 #include "frame/logging/abstract_logger.h"
 #include "frame/time/time_utils.h"
 #include "profile/migration/saved_player_profile.h"
+#include "profile/player_copy_reader.h"
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
 #include "profile/player_progression_service.h"
@@ -43,15 +44,12 @@ bool Holds(const Json& object, std::string_view key) {
     return member && !member->IsNull();
 }
 
-bool HasEither(const Json& object, std::string_view key, std::string_view legacyKey) {
-    return Holds(object, key) || Holds(object, legacyKey);
-}
-
 }  // namespace
 
-/// A profile as the game loads it. Every save writes the version and the balances, so a profile without them is
-/// damaged, however well it parses: read as a player who has nothing, it would be saved over.
-struct WholeSavedProfile : SavedPlayerProfile {};
+/// A profile as the game loads it, with the fields that kept their value because the file's was none they hold.
+struct WholeSavedProfile : SavedPlayerProfile {
+    std::vector<std::string> KeptFields;
+};
 
 /// An inventory as the game loads it. Every save writes its entries, or leaves an empty inventory an empty object
 /// (which may still carry its save stamp).
@@ -60,12 +58,11 @@ struct WholeSavedInventory : InventoryModel {};
 template <>
 struct Codec<WholeSavedProfile> {
     static void Read(WholeSavedProfile& profile, const Json& json, JsonReader& reader) {
-        const Json* properties = json.IsObject() ? json.Find("properties") : nullptr;
-        if (properties && properties->IsObject() &&
-            !(HasEither(*properties, "v", "version") && HasEither(*properties, "c", "currencies"))) {
-            throw JsonError("the profile lacks its version or its balances");
+        if (const std::string flaw = PlayerCopyReader::FlawOfProfile(json); !flaw.empty()) {
+            throw JsonError("the profile " + flaw);
         }
         Codec<SavedPlayerProfile>::Read(profile, json, reader);
+        profile.KeptFields = reader.KeptFields();
     }
 };
 
@@ -157,10 +154,11 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     _diskProvider->CompleteWrite({keys.Inventory, keys.Profile});
     InitPlayerProfileResponse loaded{.Account = ReadAccount()};
     const auto inventory = Read<WholeSavedInventory>(keys.Inventory);
-    loaded.Profile = Read<WholeSavedProfile>(keys.Profile);
+    const auto profile = Read<WholeSavedProfile>(keys.Profile);
+    loaded.Profile = profile;
 
-    if (inventory && loaded.Profile) {
-        ClampBalances(*loaded.Profile);
+    if (inventory && profile) {
+        PlayerCopyReader::Settle(*profile, inventory->InventoryEntries, profile->KeptFields);
         AssignMissingIds(inventory->InventoryEntries);
         if (!_playerProgressionService->UpgradeFormat(inventory->InventoryEntries, loaded.Profile->Properties)
                  .empty()) {
@@ -222,16 +220,6 @@ void LocalPlayerDataStrategy::KeepNewerSave(int savedVersion, const PlayerKeys& 
         _logger->LogWarn("The save files are of version {0}, newer than this version's {1}; a copy of them is kept",
                          savedVersion, profileTemplate->Properties.Version);
         _newerSaveKeptSignal->Dispatch();
-    }
-}
-
-/// No balance goes below 0 in play, so a saved one that does was not written by the game.
-void LocalPlayerDataStrategy::ClampBalances(PlayerProfile& profile) const {
-    for (auto& [currency, balance] : profile.Properties.Currencies) {
-        if (balance < 0) {
-            _logger->LogWarn("A saved balance of {0} is below 0, and counts as 0", EnumName(currency));
-            balance = 0;
-        }
     }
 }
 

@@ -46,7 +46,6 @@ private:
 
     /// Before this version saves over the files of a newer one, it keeps a copy of them, and tells the player.
     void KeepNewerSave(int savedVersion, const PlayerKeys& keys);
-    void ClampBalances(PlayerProfile& profile) const;
 
     InventoryEntryList ReadEntries();
     /// Stamps the profile, which may be null, with the save date.

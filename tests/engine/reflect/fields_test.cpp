@@ -58,6 +58,25 @@ struct Tally {
     }
 };
 
+/// A saved record with members narrower than their types.
+struct Standing {
+    Coin coin = Coin::Soft;
+    Coin chosen = Coin::Soft;
+    int stars = 0;
+    int count = 0;
+    std::vector<Coin> spent;
+    OrderedMap<Coin, int> held;
+
+    void Describe(Fields& fields) {
+        fields.Add("coin", coin);
+        fields.Add("chosen", chosen).Fallback(static_cast<std::int64_t>(Coin::Energy));
+        fields.Add("stars", stars).Range(0, 5);
+        fields.Add("count", count);
+        fields.Add("spent", spent);
+        fields.Add("held", held);
+    }
+};
+
 using FieldsTest = EngineTest;
 
 TEST(JsonTest, KeepsOrderAndKindsOfNumbers) {
@@ -288,6 +307,67 @@ TEST_F(FieldsTest, AnIntegerBeyondItsMemberIsReadAsTheNearestItHoldsAndAFraction
             << text;
     }
     EXPECT_THROW(Fields::Of(tally).At("score").Set(std::nan("")), JsonError);
+}
+
+TEST_F(FieldsTest, WhereTheDataComesFromDecidesWhatAValueItsMemberCannotHoldBecomes) {
+    constexpr std::int64_t kInt = std::numeric_limits<int>::max();
+    struct Case {
+        const char* text;
+        /// What a player's copy reads: the member, with the warning that names it if it is passed over.
+        const char* member;
+        std::int64_t read;
+        const char* passedOver;
+        /// The error of authored data; null where it is not refused.
+        const char* refused;
+    };
+    const Case cases[] = {
+        {R"({"count": 3000000000})", "count", kInt, nullptr, "count: expected an integer from"},
+        {R"({"count": 1.5})", "count", 1, nullptr, "count: expected an integer"},
+        {R"({"count": 1e400})", "count", kInt, nullptr, "count: expected an integer"},
+        {R"({"count": -1e400})", "count", -kInt - 1, nullptr, "count: expected an integer"},
+        {R"({"stars": 6})", "stars", 5, nullptr, "stars: expected an integer from 0 to 5"},
+        {R"({"stars": -1})", "stars", 0, nullptr, "stars: expected an integer from 0 to 5"},
+        {R"({"stars": 1e300})", "stars", 5, nullptr, "stars: expected an integer"},
+        {R"({"stars": 5})", "stars", 5, nullptr, nullptr},
+        {R"({"coin": 99})", "coin", 0, "The saved 99 of \"coin\"", nullptr},
+        {R"({"coin": -2})", "coin", 0, "The saved -2 of \"coin\"", nullptr},
+        {R"({"coin": 2.5})", "coin", 0, "The saved 2.5 of \"coin\"", "coin: expected an integer"},
+        {R"({"coin": 1e300})", "coin", 0, "The saved 1e+300 of \"coin\"", "coin: expected an integer"},
+        {R"({"coin": 1e400})", "coin", 0, "of \"coin\"", "coin: expected an integer"},
+        {R"({"coin": "Gold"})", "coin", 0, "The saved \"Gold\" of \"coin\"", "coin: \"Gold\" is none of"},
+        {R"({"coin": 3.0})", "coin", 3, nullptr, nullptr},
+        {R"({"coin": -1})", "coin", -1, nullptr, nullptr},
+        {R"({"chosen": 7})", "chosen", 3, "The saved 7 of \"chosen\"", nullptr},
+        {R"({"chosen": 0})", "chosen", 0, nullptr, nullptr},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.text);
+        Standing standing = FromJsonText<Standing>(row.text);
+        EXPECT_EQ(Fields::Of(standing).At(row.member).Get(), row.read);
+        if (row.passedOver) {
+            ExpectProblem(row.passedOver);
+        }
+        EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
+        const JsonDialect authored{.Source = JsonSource::Authored};
+        if (row.refused) {
+            EXPECT_THAT([&] { FromJsonText<Standing>(row.text, authored); },
+                        ThrowsMessage<JsonError>(HasSubstr(row.refused)));
+        } else if (!row.passedOver) {
+            Standing exact = FromJsonText<Standing>(row.text, authored);
+            EXPECT_EQ(Fields::Of(exact).At(row.member).Get(), row.read);
+        }
+    }
+
+    // An item or a key that is none of the names stands for nothing, and the rest stay.
+    const Standing lists = FromJsonText<Standing>(R"({"spent": [0, 99, 3, 1.5], "held": {"3": 4, "9": 5, "0": 6}})");
+    EXPECT_EQ(lists.spent, (std::vector{Coin::Soft, Coin::Energy}));
+    EXPECT_EQ(ToJson(lists.held), Json::Parse(R"({"Energy": 4, "Soft": 6})"));
+    EXPECT_EQ(log.TakeProblems().size(), 3);
+
+    // A number beyond every double is the largest of its sign, wherever it stands, and text is left alone.
+    const Json parsed = Json::Parse(R"([1e400, -2E+999, 10e-999, "1e400", 1.5 /* 1e400 */])");
+    EXPECT_EQ(parsed.Dump(),
+              Json::Parse(R"([1.7976931348623157e308, -1.7976931348623157e308, 0.0, "1e400", 1.5])").Dump());
 }
 
 TEST_F(FieldsTest, FieldsAreReachedByName) {

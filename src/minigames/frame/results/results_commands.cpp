@@ -7,6 +7,7 @@
 #include "config/game/play_configs.h"
 #include "config/game_config_database_interface.h"
 #include "economy/levels/leveling.h"
+#include "engine/math/saturating.h"
 #include "frame/services/runners.h"
 #include "localization/localization_manager_interfaces.h"
 #include "minigames/frame/game_timers.h"
@@ -112,8 +113,9 @@ void UpdateResultsModelCommand::UpdateCharacterText() {
 void UpdateResultsModelCommand::UpdateProgressionModels() {
     const IGameResultsModel& results = *_resultsModel;
     ICrimeSceneModel& crimeScene = *_caseModel->CurrentlySelectedCrimeScene;
-    crimeScene.SetPlayCount(crimeScene.StarsAttained, crimeScene.GetPlayCount(crimeScene.StarsAttained) + 1);
-    crimeScene.Score += results.FinalScore;
+    crimeScene.SetPlayCount(crimeScene.StarsAttained,
+                            SaturatingAdd(crimeScene.GetPlayCount(crimeScene.StarsAttained), 1));
+    crimeScene.Score = SaturatingAdd(crimeScene.Score, results.FinalScore);
     crimeScene.HighScore = std::max(crimeScene.HighScore, results.FinalScore);
     crimeScene.StarsAttained += results.StarsObtained;
     crimeScene.PointsToNextStar = results.PointsToNextStar;
