@@ -123,7 +123,7 @@ std::string GameConfigHelper::LoadJson(std::string_view filename, const fs::path
 GameConfig GameConfigHelper::DecodeConfig(std::string_view text) {
     GameConfig config;
     // Read without the adapter, which would tell only that the text holds no configuration, and not where.
-    JsonReader(kTarnwickResolver).Read(config, Json::Parse(text));
+    JsonReader(kAuthoredTablesResolver).Read(config, Json::Parse(text));
     return config;
 }
 
