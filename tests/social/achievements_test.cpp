@@ -1,14 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <sstream>
-
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "di/command_binder.h"
+#include "driver/killed_runs.h"
 #include "driver/object_query.h"
-#include "driver/script_runner.h"
 #include "economy/economy_test.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/social_platform.h"
 #include "engine/scene/world.h"
@@ -46,11 +44,12 @@ protected:
         Shared<RequestSaveSignal>().Add(this, [this](SaveInfo) { ++saves; });
     }
 
-    /// What one event reported, and whether it asked for a save.
+    /// What one event reported once the save that it asked for had run, and whether it asked for one.
     std::pair<std::vector<std::string>, bool> After(const std::function<void()>& event) {
         reports.clear();
         saves = 0;
         event();
+        game->Wait(0.1);
         return {reports, saves > 0};
     }
 
@@ -218,30 +217,66 @@ TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAcrossARestartAndRefusesA
 }
 
 TEST(AchievementsKillTest, AnAchievementWonRightBeforeTheProcessIsKilledIsStillWonAfterARestart) {
-    CommandTable commands = AllCommands();
-    commands.Add("kill", [](GameDriver&, const ScriptStep&) { std::raise(SIGKILL); });
-    const TemporaryFolder data;
-    const auto run = [&](const std::string& text) {
-        std::istringstream lines(text);
-        const Script script =
-            ParseScript(lines, std::filesystem::path(TARNWICK_SOURCE_DIR) / "tests/playthroughs/killed.play");
-        return RunScript(script, commands, {.DataFolder = data.Path()}, data.Path() / "failed.png");
-    };
-
+    const KilledRuns runs;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(run(R"(include steps/reach_first_crime_scene.play
-                        tap SceneCard/**/Play
-                        tap BoosterHints/Buy
-                        expect-text AchievementUnlocked/**/Title "Need a Boost"
-                        kill)"));
+    EXPECT_FALSE(runs.Run(R"(include steps/reach_first_crime_scene.play
+                             tap SceneCard/**/Play
+                             tap BoosterHints/Buy
+                             expect-text AchievementUnlocked/**/Title "Need a Boost"
+                             kill)"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the game crashed"));
 
     // The achieved text shows only for an achievement that is won.
-    EXPECT_TRUE(run(R"(include steps/reach_map.play
-                       tap GameServices
-                       expect-text AchievementsMenu "You bought your first booster.")"));
+    EXPECT_TRUE(runs.Run(R"(include steps/reach_map.play
+                            tap GameServices
+                            expect-text AchievementsMenu "You bought your first booster.")"));
 }
 
+/// Whether the device keeps an achievement as won, read as the next start reads it.
+bool KeptAsWon(const KilledRuns& runs, const std::string& id) {
+    const std::optional<std::string> file = Files::Read(runs.DataFolder() / "preferences.json");
+    if (!file) {
+        return false;
+    }
+    const Json preferences = Json::Parse(*file);
+    const Json* value = preferences.Find(std::string(AchievementProgressKeyPrefix) + id);
+    return value != nullptr && value->AsDouble() == 100;
+}
+
+// A kill in the moment between the win and the save of what won it leaves neither: the coins or bucks of the purchase
+// are as they were, and the achievement is still to win.
+TEST(AchievementsKillTest, AnAchievementIsKeptOnlyWithTheProgressThatWonIt) {
+    struct Case {
+        std::string action;
+        std::string id;
+        std::string balanceBefore;
+    };
+    const std::vector<Case> cases = {
+        {R"(include steps/reach_first_crime_scene.play
+            tap SceneCard/**/Play
+            tap BoosterHints/Buy)",
+         "tarnwick.need_a_boost", "500"},
+        {R"(include steps/open_first_case.play
+            read-dialog Intro
+            tap CaseProgression/**/Continue
+            tap Tablet/**/Go
+            include steps/play_crime_scene.play
+            read-dialog AfterS1
+            tap CaseProgression/**/Continue
+            tap Tablet/**/Go
+            include steps/analyse_by_paying.play)",
+         "tarnwick.lab_technician", "20"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.id);
+        const KilledRuns runs;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(runs.Run(one.action + "\nkill"));
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(KeptAsWon(runs, one.id));
+        EXPECT_TRUE(runs.Run("include steps/reach_map.play\nexpect-text EconomyBar " + one.balanceBefore));
+    }
+}
 /// As for the saves: after a power cut at any step of the writes that win an achievement, the next start finds it won
 /// or not yet, in preferences that are whole.
 TEST_F(AchievementsTest, APowerCutAtAnyStepOfAWinLeavesItWonOrNotInWholePreferences) {

@@ -4,7 +4,7 @@
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
 #include "profile/saved/medal_type.h"
-#include "signals/social_signals.h"
+#include "social/achievements/won_achievements.h"
 
 namespace tarnwick {
 
@@ -22,7 +22,7 @@ PlayerProfileProperties& AchievementCommand::Properties() const {
 }
 
 void AchievementCommand::Report(std::string_view name) {
-    _reportAchievementSignal->Dispatch({.id = std::string(name)});
+    _wonAchievements->Hold(std::string(name));
 }
 
 void AchievementCommand::RequestSave() {

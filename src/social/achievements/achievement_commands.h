@@ -11,7 +11,7 @@ namespace tarnwick {
 
 class PlayerModel;
 class PlayerProfileProperties;
-struct ReportAchievementSignal;
+class WonAchievements;
 struct RequestSaveSignal;
 enum class MedalType;
 
@@ -20,13 +20,14 @@ enum class MedalType;
 class AchievementCommand : public Command {
 protected:
     PlayerProfileProperties& Properties() const;
+    /// Reported once a save holds what won it.
     void Report(std::string_view name);
     void RequestSave();
     /// Adds one to the counter, reports the row whose threshold it now equals, and asks for a save.
     void Count(int& counter, std::initializer_list<std::pair<int, std::string_view>> thresholds);
 
 private:
-    Inject<ReportAchievementSignal> _reportAchievementSignal{this};
+    Inject<WonAchievements> _wonAchievements{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<RequestSaveSignal> _requestSaveSignal{this};
 };
