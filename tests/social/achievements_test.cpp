@@ -79,13 +79,6 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
     EXPECT_EQ(After(spend(Soft, -10000)), std::pair(Reports{}, true));
     EXPECT_EQ(Player().CoinsSpent, 20000);
 
-    const auto medal = [](MedalType type) { return [type] { Shared<NewMedalPopupSignal>().Dispatch(type, false); }; };
-    EXPECT_EQ(After(medal(MedalType::Silver)), std::pair(Reports{}, false));
-    Player().NbOfGoldMedals = 2;
-    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{"GoldMedalist"}, true));
-    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{}, true));
-    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{"CaseCompletionist"}, true));
-
     std::vector<Reports> boosters;
     for (int activation = 1; activation <= 11; ++activation) {
         boosters.push_back(After([this] { WaitFor(RunCommands<AchievementBoosterCommand>()); }).first);
@@ -108,6 +101,31 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
               std::pair(Reports{"UpAndComer"}, true));
     EXPECT_EQ(After([] { Shared<AchievementBeatTheClockSignal>().Dispatch(); }),
               std::pair(Reports{"FastAsQuorl"}, true));
+}
+
+// A gold medal's popup shows again each time the case opens while it is still up; the medals are counted, not the
+// popups, and a count inflated by those popups comes down to the medals won.
+TEST_F(AchievementsTest, EachGoldMedalCountsOnceHoweverOftenItsPopupShows) {
+    using Reports = std::vector<std::string>;
+    const auto gold = [](int cases) {
+        return [cases] {
+            for (int number = 1; number <= cases; ++number) {
+                const auto model = std::make_shared<CaseModel>(std::make_shared<CaseVO>());
+                model->HighestMedalObtained = MedalType::Gold;
+                Shared<GameModel>().CaseModels["gold" + std::to_string(number)] = model;
+            }
+            Shared<NewMedalPopupSignal>().Dispatch(MedalType::Gold, false);
+        };
+    };
+    const auto silver = [] { Shared<NewMedalPopupSignal>().Dispatch(MedalType::Silver, false); };
+    EXPECT_EQ(After(silver), std::pair(Reports{}, false));
+    Player().NbOfGoldMedals = 3;
+    std::vector<Reports> popups;
+    for (const int cases : {1, 1, 1, 1, 2, 3, 3, 4, 5, 5}) {
+        popups.push_back(After(gold(cases)).first);
+    }
+    EXPECT_EQ(popups, (std::vector<Reports>{{}, {}, {}, {}, {}, {"GoldMedalist"}, {}, {}, {"CaseCompletionist"}, {}}));
+    EXPECT_EQ(Player().NbOfGoldMedals, 5);
 }
 
 TEST_F(AchievementsTest, StartUpSignsThePlayerInSoThatAWonAchievementIsAnnouncedAtOnce) {

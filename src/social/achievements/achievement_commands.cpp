@@ -1,5 +1,10 @@
 #include "social/achievements/achievement_commands.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
@@ -57,9 +62,21 @@ void AchievementPickHintCommand::Execute() {
 }
 
 void AchievementMedalCommand::Execute() {
-    if (*_medalType == MedalType::Gold) {
-        Count(Properties().NbOfGoldMedals, {{5, "CaseCompletionist"}, {3, "GoldMedalist"}});
+    if (*_medalType != MedalType::Gold) {
+        return;
     }
+    // The popup of a medal shows again while it is left up at a restart, so the medals themselves are counted.
+    const auto golds = static_cast<int>(std::ranges::count_if(_gameModel->CaseModels, [](const auto& entry) {
+        return entry.second->HighestMedalObtained == MedalType::Gold;
+    }));
+    int& counted = Properties().NbOfGoldMedals;
+    const int before = std::exchange(counted, golds);
+    for (const auto& [threshold, name] : {std::pair(3, "GoldMedalist"), std::pair(5, "CaseCompletionist")}) {
+        if (before < threshold && golds >= threshold) {
+            Report(name);
+        }
+    }
+    RequestSave();
 }
 
 void AchievementCurrencyCommand::Execute() {

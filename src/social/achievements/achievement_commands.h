@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class GameModel;
 class PlayerModel;
 class PlayerProfileProperties;
 class WonAchievements;
@@ -52,13 +53,14 @@ public:
     void Execute() override;
 };
 
-/// Counts gold medals only.
+/// Counts the cases that hold a gold medal, when one's popup shows; other medals leave the count alone.
 class AchievementMedalCommand : public AchievementCommand {
 public:
     void Execute() override;
 
 private:
     Inject<MedalType> _medalType{this};
+    Inject<GameModel> _gameModel{this};
 };
 
 /// Adds up the coins spent; earnings and other currencies leave the count alone.
