@@ -6,6 +6,7 @@
 #include "driver/killed_runs.h"
 #include "driver/object_query.h"
 #include "economy/economy_test.h"
+#include "economy/levels/leveling.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/social_platform.h"
@@ -90,8 +91,10 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
     Player().CurrentLevel = 10;
     EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }),
               std::pair(Reports{"RankClimber"}, true));
+    // A level is checked by at least, since a catch-up may raise it past 10 at once.
     Player().CurrentLevel = 11;
-    EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }), std::pair(Reports{}, true));
+    EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }),
+              std::pair(Reports{"RankClimber"}, true));
 
     Player().CaseSolved = 0;
     EXPECT_EQ(After([] { Shared<AchievementSolveCaseSignal>().Dispatch(); }),
@@ -126,6 +129,22 @@ TEST_F(AchievementsTest, EachGoldMedalCountsOnceHoweverOftenItsPopupShows) {
     }
     EXPECT_EQ(popups, (std::vector<Reports>{{}, {}, {}, {}, {}, {"GoldMedalist"}, {}, {}, {"CaseCompletionist"}, {}}));
     EXPECT_EQ(Player().NbOfGoldMedals, 5);
+}
+
+// A player saved at level 9 with the experience of level 10 is raised by the catch-up at Play, and wins Rank Climber
+// there as on the bar.
+TEST_F(AchievementsTest, ALevelRaisedByTheCatchUpAtPlayWinsRankClimber) {
+    Player().CurrentLevel = 9;
+    Player().Currencies[CurrencyType::Xp] =
+        LevelingVOExtension::GetXPRequirementsForLevel(*Shared<IGameConfigDatabase>().LevelingConfig, 10);
+    Shared<SavePlayerProfileFireAndForgetSignal>().Dispatch();
+    StartAtLandingMenu();
+    game->Tap("LandingMenu/**/Play");
+    game->WaitFor("Nodes/**/Unlocked");
+    EXPECT_EQ(Player().CurrentLevel, 10);
+    game->Wait(1);
+    EXPECT_FLOAT_EQ(
+        Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + "tarnwick.rank_climber"), 100);
 }
 
 TEST_F(AchievementsTest, StartUpSignsThePlayerInSoThatAWonAchievementIsAnnouncedAtOnce) {

@@ -103,7 +103,8 @@ void AchievementScoreCommand::Execute() {
 }
 
 void AchievementLevelCommand::Execute() {
-    if (Properties().CurrentLevel == kRankClimberLevel) {
+    // By at least: the catch-up at Play may raise the level past it in one go. The platform keeps only a rise.
+    if (Properties().CurrentLevel >= kRankClimberLevel) {
         Report("RankClimber");
     }
     RequestSave();

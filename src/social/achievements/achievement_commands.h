@@ -82,7 +82,7 @@ private:
     Inject<int> _score{this};
 };
 
-/// Runs after the level has been raised.
+/// Runs after each change of level: on the bar, and in the catch-up at Play.
 class AchievementLevelCommand : public AchievementCommand {
 public:
     void Execute() override;
