@@ -136,6 +136,11 @@ void OnboardingMediator::OnCompletedStep(TutorialSteps step) {
     FinishTutorial();
 }
 
+void OnboardingMediator::SaveStepAsDone(TutorialSteps step) {
+    _playerModel->Properties().LastCompletedTutorialStep = step;
+    Save();
+}
+
 void OnboardingMediator::FinishTutorial() {
     _isFinished = true;
     AnalyticsDispatcher(4, AnalyticsTutorialSteps::introcutscene);

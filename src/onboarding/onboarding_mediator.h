@@ -83,6 +83,9 @@ public:
     void NextSubState();
     void SubStateProgress();
     void OnCompletedStep(TutorialSteps step);
+    /// Saves the step as done while it still runs, once what is left of it would cost nothing to lose: the player then
+    /// goes on after it, rather than repeating what the save already holds.
+    void SaveStepAsDone(TutorialSteps step);
     void Save();
     void AnalyticsDispatcher(int index, AnalyticsTutorialSteps step);
     /// Waits for the running sub-step's cutscene, saves once it has been played, then calls `onReady`.

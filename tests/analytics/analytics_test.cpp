@@ -350,6 +350,7 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                                             "LoadTransactionsCommand",
                                             "ReloadCaseModelProgressionCommand",
                                             "AdjustPlayerLevelCommand",
+                                            "AchievementLevelCommand",
                                             "EnableSaveBufferCommand",
                                             "RequestSaveCommand",
                                             "LoadEconomyBarCommand",
@@ -386,8 +387,8 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                             "InitializeKochavaForSwrveCommand"));
     const auto reload = binder->ChainOf<ReloadSagaMapSignal>()->CommandNames();
     EXPECT_NE(std::ranges::search(
-                  reload, std::vector<std::string_view>{"AdjustPlayerLevelCommand", "AnalyticsUserInfoKVXCommand",
-                                                        "EnableSaveBufferCommand"})
+                  reload, std::vector<std::string_view>{"AdjustPlayerLevelCommand", "AchievementLevelCommand",
+                                                        "AnalyticsUserInfoKVXCommand", "EnableSaveBufferCommand"})
                   .begin(),
               reload.end());
 }

@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <sstream>
-
 #include "app/common/common_bindings.h"
 #include "backend/backend_signals.h"
 #include "di/command_binder.h"
+#include "driver/killed_runs.h"
 #include "driver/object_query.h"
-#include "driver/script_runner.h"
 #include "economy/economy_test.h"
+#include "economy/levels/leveling.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/social_platform.h"
 #include "engine/scene/world.h"
@@ -46,11 +45,12 @@ protected:
         Shared<RequestSaveSignal>().Add(this, [this](SaveInfo) { ++saves; });
     }
 
-    /// What one event reported, and whether it asked for a save.
+    /// What one event reported once the save that it asked for had run, and whether it asked for one.
     std::pair<std::vector<std::string>, bool> After(const std::function<void()>& event) {
         reports.clear();
         saves = 0;
         event();
+        game->Wait(0.1);
         return {reports, saves > 0};
     }
 
@@ -80,13 +80,6 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
     EXPECT_EQ(After(spend(Soft, -10000)), std::pair(Reports{}, true));
     EXPECT_EQ(Player().CoinsSpent, 20000);
 
-    const auto medal = [](MedalType type) { return [type] { Shared<NewMedalPopupSignal>().Dispatch(type, false); }; };
-    EXPECT_EQ(After(medal(MedalType::Silver)), std::pair(Reports{}, false));
-    Player().NbOfGoldMedals = 2;
-    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{"GoldMedalist"}, true));
-    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{}, true));
-    EXPECT_EQ(After(medal(MedalType::Gold)), std::pair(Reports{"CaseCompletionist"}, true));
-
     std::vector<Reports> boosters;
     for (int activation = 1; activation <= 11; ++activation) {
         boosters.push_back(After([this] { WaitFor(RunCommands<AchievementBoosterCommand>()); }).first);
@@ -98,8 +91,10 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
     Player().CurrentLevel = 10;
     EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }),
               std::pair(Reports{"RankClimber"}, true));
+    // A level is checked by at least, since a catch-up may raise it past 10 at once.
     Player().CurrentLevel = 11;
-    EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }), std::pair(Reports{}, true));
+    EXPECT_EQ(After([this] { WaitFor(RunCommands<AchievementLevelCommand>()); }),
+              std::pair(Reports{"RankClimber"}, true));
 
     Player().CaseSolved = 0;
     EXPECT_EQ(After([] { Shared<AchievementSolveCaseSignal>().Dispatch(); }),
@@ -109,6 +104,47 @@ TEST_F(AchievementsTest, EachMilestoneReportsOnceWhenItsCounterReachesIt) {
               std::pair(Reports{"UpAndComer"}, true));
     EXPECT_EQ(After([] { Shared<AchievementBeatTheClockSignal>().Dispatch(); }),
               std::pair(Reports{"FastAsQuorl"}, true));
+}
+
+// A gold medal's popup shows again each time the case opens while it is still up; the medals are counted, not the
+// popups, and a count inflated by those popups comes down to the medals won.
+TEST_F(AchievementsTest, EachGoldMedalCountsOnceHoweverOftenItsPopupShows) {
+    using Reports = std::vector<std::string>;
+    const auto gold = [](int cases) {
+        return [cases] {
+            for (int number = 1; number <= cases; ++number) {
+                const auto model = std::make_shared<CaseModel>(std::make_shared<CaseVO>());
+                model->HighestMedalObtained = MedalType::Gold;
+                Shared<GameModel>().CaseModels["gold" + std::to_string(number)] = model;
+            }
+            Shared<NewMedalPopupSignal>().Dispatch(MedalType::Gold, false);
+        };
+    };
+    const auto silver = [] { Shared<NewMedalPopupSignal>().Dispatch(MedalType::Silver, false); };
+    EXPECT_EQ(After(silver), std::pair(Reports{}, false));
+    Player().NbOfGoldMedals = 3;
+    std::vector<Reports> popups;
+    for (const int cases : {1, 1, 1, 1, 2, 3, 3, 4, 5, 5}) {
+        popups.push_back(After(gold(cases)).first);
+    }
+    EXPECT_EQ(popups, (std::vector<Reports>{{}, {}, {}, {}, {}, {"GoldMedalist"}, {}, {}, {"CaseCompletionist"}, {}}));
+    EXPECT_EQ(Player().NbOfGoldMedals, 5);
+}
+
+// A player saved at level 9 with the experience of level 10 is raised by the catch-up at Play, and wins Rank Climber
+// there as on the bar.
+TEST_F(AchievementsTest, ALevelRaisedByTheCatchUpAtPlayWinsRankClimber) {
+    Player().CurrentLevel = 9;
+    Player().Currencies[CurrencyType::Xp] =
+        LevelingVOExtension::GetXPRequirementsForLevel(*Shared<IGameConfigDatabase>().LevelingConfig, 10);
+    Shared<SavePlayerProfileFireAndForgetSignal>().Dispatch();
+    StartAtLandingMenu();
+    game->Tap("LandingMenu/**/Play");
+    game->WaitFor("Nodes/**/Unlocked");
+    EXPECT_EQ(Player().CurrentLevel, 10);
+    game->Wait(1);
+    EXPECT_FLOAT_EQ(
+        Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + "tarnwick.rank_climber"), 100);
 }
 
 TEST_F(AchievementsTest, StartUpSignsThePlayerInSoThatAWonAchievementIsAnnouncedAtOnce) {
@@ -218,30 +254,66 @@ TEST_F(AchievementsTest, TheLocalPlatformKeepsOnlyARiseAcrossARestartAndRefusesA
 }
 
 TEST(AchievementsKillTest, AnAchievementWonRightBeforeTheProcessIsKilledIsStillWonAfterARestart) {
-    CommandTable commands = AllCommands();
-    commands.Add("kill", [](GameDriver&, const ScriptStep&) { std::raise(SIGKILL); });
-    const TemporaryFolder data;
-    const auto run = [&](const std::string& text) {
-        std::istringstream lines(text);
-        const Script script =
-            ParseScript(lines, std::filesystem::path(TARNWICK_SOURCE_DIR) / "tests/playthroughs/killed.play");
-        return RunScript(script, commands, {.DataFolder = data.Path()}, data.Path() / "failed.png");
-    };
-
+    const KilledRuns runs;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(run(R"(include steps/reach_first_crime_scene.play
-                        tap SceneCard/**/Play
-                        tap BoosterHints/Buy
-                        expect-text AchievementUnlocked/**/Title "Need a Boost"
-                        kill)"));
+    EXPECT_FALSE(runs.Run(R"(include steps/reach_first_crime_scene.play
+                             tap SceneCard/**/Play
+                             tap BoosterHints/Buy
+                             expect-text AchievementUnlocked/**/Title "Need a Boost"
+                             kill)"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the game crashed"));
 
     // The achieved text shows only for an achievement that is won.
-    EXPECT_TRUE(run(R"(include steps/reach_map.play
-                       tap GameServices
-                       expect-text AchievementsMenu "You bought your first booster.")"));
+    EXPECT_TRUE(runs.Run(R"(include steps/reach_map.play
+                            tap GameServices
+                            expect-text AchievementsMenu "You bought your first booster.")"));
 }
 
+/// Whether the device keeps an achievement as won, read as the next start reads it.
+bool KeptAsWon(const KilledRuns& runs, const std::string& id) {
+    const std::optional<std::string> file = Files::Read(runs.DataFolder() / "preferences.json");
+    if (!file) {
+        return false;
+    }
+    const Json preferences = Json::Parse(*file);
+    const Json* value = preferences.Find(std::string(AchievementProgressKeyPrefix) + id);
+    return value != nullptr && value->AsDouble() == 100;
+}
+
+// A kill in the moment between the win and the save of what won it leaves neither: the coins or bucks of the purchase
+// are as they were, and the achievement is still to win.
+TEST(AchievementsKillTest, AnAchievementIsKeptOnlyWithTheProgressThatWonIt) {
+    struct Case {
+        std::string action;
+        std::string id;
+        std::string balanceBefore;
+    };
+    const std::vector<Case> cases = {
+        {R"(include steps/reach_first_crime_scene.play
+            tap SceneCard/**/Play
+            tap BoosterHints/Buy)",
+         "tarnwick.need_a_boost", "500"},
+        {R"(include steps/open_first_case.play
+            read-dialog Intro
+            tap CaseProgression/**/Continue
+            tap Tablet/**/Go
+            include steps/play_crime_scene.play
+            read-dialog AfterS1
+            tap CaseProgression/**/Continue
+            tap Tablet/**/Go
+            include steps/analyse_by_paying.play)",
+         "tarnwick.lab_technician", "20"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.id);
+        const KilledRuns runs;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(runs.Run(one.action + "\nkill"));
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(KeptAsWon(runs, one.id));
+        EXPECT_TRUE(runs.Run("include steps/reach_map.play\nexpect-text EconomyBar " + one.balanceBefore));
+    }
+}
 /// As for the saves: after a power cut at any step of the writes that win an achievement, the next start finds it won
 /// or not yet, in preferences that are whole.
 TEST_F(AchievementsTest, APowerCutAtAnyStepOfAWinLeavesItWonOrNotInWholePreferences) {

@@ -108,7 +108,6 @@ TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
     EXPECT_EQ(Model().FacebookAccessToken, kToken);
     EXPECT_EQ(Model().FacebookUserId, "me");
     EXPECT_EQ(plays, 0);
-    EXPECT_THAT(achievements, testing::ElementsAre("SocialNetworker"));
 
     // Without a backend the guest's progress cannot move into the account, which is no error: the guest plays on with
     // it, signed in, and nothing on the device is deleted.
@@ -121,6 +120,8 @@ TEST_F(LoginTest, TheFirstLandingSignInWelcomesThePlayerAndTheNextOnePlaysOn) {
     EXPECT_TRUE(Model().LoggedInToFacebook());
     ExpectSettled();
     EXPECT_EQ(autoSave, std::optional(true));
+    // Reported with the first save of the signed-in player.
+    EXPECT_THAT(achievements, testing::ElementsAre("SocialNetworker"));
 }
 
 TEST_F(LoginTest, TheTokenIsKeptInTheCredentialStoreAloneAndNeverLogged) {

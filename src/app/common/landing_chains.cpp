@@ -33,6 +33,7 @@
 #include "screens/landing/landing_commands.h"
 #include "signals/onboarding_signals.h"
 #include "signals/social_signals.h"
+#include "social/achievements/achievement_commands.h"
 #include "social/check_logout_command.h"
 #include "social/login/facebook_login_commands.h"
 #include "ui_kit/flow/common_scene_commands.h"
@@ -63,6 +64,7 @@ void BindLandingChains(CommandBinder& commands) {
             LoadTransactionsCommand,
             ReloadCaseModelProgressionCommand,
             AdjustPlayerLevelCommand,
+            AchievementLevelCommand,
             EnableSaveBufferCommand,
             RequestSaveCommand,
             LoadEconomyBarCommand,
@@ -109,6 +111,7 @@ void BindLandingChains(CommandBinder& commands) {
             LoadTransactionsCommand,
             ReloadCaseModelProgressionCommand,
             AdjustPlayerLevelCommand,
+            AchievementLevelCommand,
             AnalyticsUserInfoKVXCommand,
             EnableSaveBufferCommand,
             EnableAutoSaveWithBackendCommand,

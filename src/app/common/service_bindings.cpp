@@ -72,6 +72,7 @@
 #include "profile/time_service_interface.h"
 #include "screens/notifications/local_notification_database.h"
 #include "screens/notifications/local_notification_service.h"
+#include "social/achievements/won_achievements.h"
 #include "social/login/facebook_login_commands.h"
 #include "social/rate_this_app_service.h"
 #include "ui_kit/audio/audio_settings.h"
@@ -196,7 +197,8 @@ void BindServices(Injector& injector) {
         InAppPurchaseTransactionModel,
         SpecialEventsService,
         AdsService,
-        CurrencyAnimationService>();
+        CurrencyAnimationService,
+        WonAchievements>();
 
     injector.ShareSingletons<
         SwrveInfoModel,

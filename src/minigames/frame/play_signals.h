@@ -15,6 +15,8 @@ struct SceneReadySignal : Signal<> {};
 
 // The rest are bound by the game's scene, and go with it.
 struct EndSignal : Signal<> {};
+/// The results of a won game are in the player's progress, and their screen comes up.
+struct ShowGameResultsSignal : Signal<> {};
 
 struct PickupTouchSucceededSignal : Signal<Ref<Pickup>> {};
 struct PickupTouchFailedSignal : Signal<> {};

@@ -55,6 +55,7 @@ void CrimeSceneCoaching::InitilizeHOGBindings() {
     _zoomService = _mediator.Fetch<IZoomService>();
     _trayItemsModel = _mediator.Fetch<IHOGTrayItemsModel>();
     _endSignal = _mediator.Fetch<EndSignal>();
+    _showGameResultsSignal = _mediator.Fetch<ShowGameResultsSignal>();
     _touchDispatcher = _mediator.Fetch<IPickupTouchDispatcher>();
 }
 

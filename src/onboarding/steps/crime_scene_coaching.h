@@ -20,6 +20,7 @@ class IPickupTouchDispatcher;
 class UITrayItem;
 struct CollectPickupSignal;
 struct EndSignal;
+struct ShowGameResultsSignal;
 struct PauseGameSignal;
 struct PickupCollectedSignal;
 struct PickupTouchSucceededSignal;
@@ -82,6 +83,7 @@ public:
     std::shared_ptr<CollectPickupSignal> CollectPickup() const { return _collectPickupSignal; }
     std::shared_ptr<PlayUserHintAnimationSignal> PlayUserHintAnimation() const { return _playUserHintAnimationSignal; }
     std::shared_ptr<EndSignal> End() const { return _endSignal; }
+    std::shared_ptr<ShowGameResultsSignal> ResultsShown() const { return _showGameResultsSignal; }
 
 private:
     /// The tray's slots, as the running game's tray lists them.
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<IZoomService> _zoomService;
     std::shared_ptr<IHOGTrayItemsModel> _trayItemsModel;
     std::shared_ptr<EndSignal> _endSignal;
+    std::shared_ptr<ShowGameResultsSignal> _showGameResultsSignal;
     std::shared_ptr<PauseGameSignal> _pauseGameSignal;
     std::shared_ptr<ResumeGameSignal> _resumeGameSignal;
 

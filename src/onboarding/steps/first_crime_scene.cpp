@@ -255,6 +255,10 @@ Routine FirstCrimeSceneScript::FindAllItemLeft() {
     _game.ReleaseGame();
     ScreenTargets::Current().SetHeld("Dialog.Skip", false);
     _game.FreezeNewPickups(false);
+    // The results are saved with the step as they show, so that a restart on their screen keeps what they show.
+    if (const auto results = _game.ResultsShown()) {
+        results->AddOnce(this, [this] { Mediator().SaveStepAsDone(Step()); });
+    }
     const Wait mainMenu = NextDispatch(*_startMainMenuSignal, *this);
     _economyBar.Hold();
     _resumeGameSignal->Dispatch();

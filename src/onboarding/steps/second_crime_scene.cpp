@@ -97,6 +97,10 @@ Routine SelectCrimeSceneIntroductionScript::PlayCrimeScene() {
     Mediator().DisableInputBlocker();
     _economyBar.Hold();
     _game.InitilizeHOGBindings();
+    // The results are saved with the step as they show, so that a restart on their screen keeps what they show.
+    if (const auto results = _game.ResultsShown()) {
+        results->AddOnce(this, [this] { Mediator().SaveStepAsDone(Step()); });
+    }
     co_await NextDispatch(_game.End(), *this);
     Mediator().AnalyticsDispatcher(24, AnalyticsTutorialSteps::hog2);
     co_await NextDispatch(*_startMainMenuSignal, *this);

@@ -1,10 +1,15 @@
 #include "social/achievements/achievement_commands.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "case/model/case_model_interface.h"
+#include "case/model/game_model.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/profile_signals.h"
 #include "profile/saved/medal_type.h"
-#include "signals/social_signals.h"
+#include "social/achievements/won_achievements.h"
 
 namespace tarnwick {
 
@@ -22,7 +27,7 @@ PlayerProfileProperties& AchievementCommand::Properties() const {
 }
 
 void AchievementCommand::Report(std::string_view name) {
-    _reportAchievementSignal->Dispatch({.id = std::string(name)});
+    _wonAchievements->Hold(std::string(name));
 }
 
 void AchievementCommand::RequestSave() {
@@ -57,9 +62,21 @@ void AchievementPickHintCommand::Execute() {
 }
 
 void AchievementMedalCommand::Execute() {
-    if (*_medalType == MedalType::Gold) {
-        Count(Properties().NbOfGoldMedals, {{5, "CaseCompletionist"}, {3, "GoldMedalist"}});
+    if (*_medalType != MedalType::Gold) {
+        return;
     }
+    // The popup of a medal shows again while it is left up at a restart, so the medals themselves are counted.
+    const auto golds = static_cast<int>(std::ranges::count_if(_gameModel->CaseModels, [](const auto& entry) {
+        return entry.second->HighestMedalObtained == MedalType::Gold;
+    }));
+    int& counted = Properties().NbOfGoldMedals;
+    const int before = std::exchange(counted, golds);
+    for (const auto& [threshold, name] : {std::pair(3, "GoldMedalist"), std::pair(5, "CaseCompletionist")}) {
+        if (before < threshold && golds >= threshold) {
+            Report(name);
+        }
+    }
+    RequestSave();
 }
 
 void AchievementCurrencyCommand::Execute() {
@@ -86,7 +103,8 @@ void AchievementScoreCommand::Execute() {
 }
 
 void AchievementLevelCommand::Execute() {
-    if (Properties().CurrentLevel == kRankClimberLevel) {
+    // By at least: the catch-up at Play may raise the level past it in one go. The platform keeps only a rise.
+    if (Properties().CurrentLevel >= kRankClimberLevel) {
         Report("RankClimber");
     }
     RequestSave();

@@ -9,9 +9,10 @@
 
 namespace tarnwick {
 
+class GameModel;
 class PlayerModel;
 class PlayerProfileProperties;
-struct ReportAchievementSignal;
+class WonAchievements;
 struct RequestSaveSignal;
 enum class MedalType;
 
@@ -20,13 +21,14 @@ enum class MedalType;
 class AchievementCommand : public Command {
 protected:
     PlayerProfileProperties& Properties() const;
+    /// Reported once a save holds what won it.
     void Report(std::string_view name);
     void RequestSave();
     /// Adds one to the counter, reports the row whose threshold it now equals, and asks for a save.
     void Count(int& counter, std::initializer_list<std::pair<int, std::string_view>> thresholds);
 
 private:
-    Inject<ReportAchievementSignal> _reportAchievementSignal{this};
+    Inject<WonAchievements> _wonAchievements{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<RequestSaveSignal> _requestSaveSignal{this};
 };
@@ -51,13 +53,14 @@ public:
     void Execute() override;
 };
 
-/// Counts gold medals only.
+/// Counts the cases that hold a gold medal, when one's popup shows; other medals leave the count alone.
 class AchievementMedalCommand : public AchievementCommand {
 public:
     void Execute() override;
 
 private:
     Inject<MedalType> _medalType{this};
+    Inject<GameModel> _gameModel{this};
 };
 
 /// Adds up the coins spent; earnings and other currencies leave the count alone.
@@ -79,7 +82,7 @@ private:
     Inject<int> _score{this};
 };
 
-/// Runs after the level has been raised.
+/// Runs after each change of level: on the bar, and in the catch-up at Play.
 class AchievementLevelCommand : public AchievementCommand {
 public:
     void Execute() override;

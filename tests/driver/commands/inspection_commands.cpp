@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "driver/commands/commands.h"
 #include "driver/game_driver.h"
@@ -9,6 +12,7 @@
 #include "engine/render/canvas_group.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -80,40 +84,65 @@ float GroupAlphaOf(const SceneObject& object) {
     return alpha;
 }
 
-/// Where the letters of a text lie on screen, rather than the box that they are laid out in; empty if it draws none.
-Rect LettersOnScreen(Text& text) {
-    const Ref<Canvas> canvas = text.Object()->GetComponentInParent<Canvas>();
+/// What a graphic draws, in pixels of the screen.
+DrawList DrawnOnScreen(Graphic& graphic) {
+    const Ref<Canvas> canvas = graphic.Object()->GetComponentInParent<Canvas>();
     const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
-    const Affine toWorld = text.GetTransform().LocalToWorld();
+    const Affine toWorld = graphic.GetTransform().LocalToWorld();
     const auto toScreen = [&](Vec2 local) { return WorldToScreen(toWorld.MapPoint(local), camera); };
     const Vec2 origin = toScreen({0, 0});
-    DrawList letters;
+    DrawList drawn;
     const Vec2 screen = Engine::Display().size;
-    letters.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    letters.SetPen(
+    drawn.Reset(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    drawn.SetPen(
         {.toPixels = {.xAxis = toScreen({1, 0}) - origin, .yAxis = toScreen({0, 1}) - origin, .origin = origin}});
-    text.Draw(letters);
-    if (letters.Vertices().empty()) {
-        return {};
-    }
-    Rect bounds{{letters.Vertices().front().x, letters.Vertices().front().y}, {}};
+    graphic.Draw(drawn);
+    return drawn;
+}
+
+Rect Around(std::span<const DrawList::Vertex> vertices) {
+    Rect bounds{{vertices.front().x, vertices.front().y}, {}};
     bounds.max = bounds.min;
-    for (const DrawList::Vertex& vertex : letters.Vertices()) {
+    for (const DrawList::Vertex& vertex : vertices) {
         bounds.min = {std::min(bounds.min.x, vertex.x), std::min(bounds.min.y, vertex.y)};
         bounds.max = {std::max(bounds.max.x, vertex.x), std::max(bounds.max.y, vertex.y)};
     }
     return bounds;
 }
 
-/// A text on show under `within` that the object lies over; empty if none.
+/// Where the letters of a text lie on screen, rather than the box that they are laid out in; empty if it draws none.
+Rect LettersOnScreen(Text& text) {
+    const DrawList letters = DrawnOnScreen(text);
+    return letters.Vertices().empty() ? Rect{} : Around(letters.Vertices());
+}
+
+/// Where an object shows: its box, or for a particle emitter, each particle that it has thrown.
+std::vector<Rect> ShownOnScreen(const SceneObject& object) {
+    const Ref<ParticleEmitter> emitter = object.GetComponent<ParticleEmitter>();
+    if (!emitter) {
+        return {ScreenRectOf(object)};
+    }
+    const DrawList particles = DrawnOnScreen(*emitter);
+    constexpr std::size_t kCorners = 4;
+    std::vector<Rect> shown;
+    for (std::size_t first = 0; first + kCorners <= particles.Vertices().size(); first += kCorners) {
+        shown.push_back(Around(particles.Vertices().subspan(first, kCorners)));
+    }
+    return shown;
+}
+
+/// A text on show on or under `within` that the object lies over; empty if none.
 std::string CoveredText(const SceneObject& object, const std::string& within) {
-    const Rect covering = ScreenRectOf(object);
-    for (const Ref<SceneObject>& shown : FindObjects(within + "/**/*")) {
+    const std::vector<Rect> covering = ShownOnScreen(object);
+    std::vector<Ref<SceneObject>> texts = FindObjects(within);
+    std::ranges::copy(FindObjects(within + "/**/*"), std::back_inserter(texts));
+    for (const Ref<SceneObject>& shown : texts) {
         const Ref<Text> text = shown->GetComponent<Text>();
         if (!text || !text->Enabled() || text->GetText().empty() || GroupAlphaOf(*shown) <= 0) {
             continue;
         }
-        if (const Rect overlap = covering.Intersection(LettersOnScreen(*text)); !overlap.IsEmpty()) {
+        const Rect letters = LettersOnScreen(*text);
+        if (std::ranges::any_of(covering, [&](const Rect& area) { return !area.Intersection(letters).IsEmpty(); })) {
             return shown->Path();
         }
     }

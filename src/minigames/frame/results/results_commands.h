@@ -1,6 +1,6 @@
 #pragma once
 
-#include "di/signal.h"
+#include "minigames/frame/play_signals.h"
 #include "ui_kit/flow/load_scene_commands.h"
 
 namespace tarnwick {
@@ -18,8 +18,6 @@ class IScoreModel;
 struct AchievementBeatTheClockSignal;
 struct AnalyticsKVXInAppCurrencySignal;
 struct AnalyticsTargetStarsReachedSignal;
-
-struct ShowGameResultsSignal : Signal<> {};
 
 /// Adds the results screen, which stays hidden until the game is over.
 class LoadGameResultsCommand : public LoadSceneAdditiveWithJSONBindingsCommand {
