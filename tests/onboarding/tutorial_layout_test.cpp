@@ -47,7 +47,7 @@ const std::map<std::string, std::vector<std::string>> kTaughtSubSteps = {
      {"Suspects.Card0", "Suspects.Card0.Talk", "Suspects.Card1", "Suspects.Card1.Talk"}},
     {"UnlockNewCase.TaskListUnlockNewCase", {"Tracker.FirstTask.Action"}},
     {"EnterCase2.OpenCaseInfo", {}},
-    {"EnterCase2.EnterCase2", {}},
+    {"EnterCase2.EnterCase2", {"CaseInfo.Play"}},
 };
 
 /// What the tutorial's texts, by key, speak of and the bubble leaves in view.
