@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "driver/commands/commands.h"
+#include "driver/object_query.h"
 #include "driver/script.h"
+#include "engine/engine.h"
+#include "engine/render/canvas_group.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "frame/lifecycle/application_model.h"
 #include "frame/views/screen_targets.h"
 #include "localization/localization_manager_interfaces.h"
+#include "minigames/frame/pickups/pickup.h"
 #include "onboarding/onboarding_config.h"
 #include "onboarding/onboarding_mediator.h"
 #include "onboarding/onboarding_view.h"
@@ -47,16 +51,34 @@ const std::map<std::string, std::vector<std::string>> kTaughtSubSteps = {
      {"Suspects.Card0", "Suspects.Card0.Talk", "Suspects.Card1", "Suspects.Card1.Talk"}},
     {"UnlockNewCase.TaskListUnlockNewCase", {"Tracker.FirstTask.Action"}},
     {"EnterCase2.OpenCaseInfo", {}},
-    {"EnterCase2.EnterCase2", {}},
+    {"EnterCase2.EnterCase2", {"CaseInfo.Play"}},
 };
 
-/// What the tutorial's texts, by key, speak of and the bubble leaves in view.
+/// The rows of an open file that a player compares with the culprit's traits, after the other things named.
+std::vector<std::string> AndFileRows(std::vector<std::string> names) {
+    for (const char* row : {"Name", "Profession", "Height", "Weight", "Eyes"}) {
+        names.push_back(fmt::format("SuspectCard/File/**/Profile/{}", row));
+    }
+    return names;
+}
+
+/// What the tutorial's texts, by key, speak of or send the player to next, and the bubble and its speaker leave in
+/// view: a screen's target by name, the objects of a query such as "MainMenu/**/Map", or "pickup:" and an item of the
+/// room.
 const std::map<std::string, std::vector<std::string>> kSpokenOf = {
-    {"ID_TUTORIAL_SUSPECT_TRAITS", {"Suspects.Card0", "Suspects.Card0.Traits", "Suspects.CulpritTraits"}},
-    {"ID_TUTORIAL_SECOND_TRAITS", {"Suspects.Card1", "Suspects.Card1.Traits", "Suspects.CulpritTraits"}},
+    {"ID_TUTORIAL_HINT", {"Hud.Hint", "pickup:lantern"}},
+    {"ID_TUTORIAL_TALK", {"Suspects.Card0", "Suspects.CulpritTraits/Icon", "Suspects.CulpritTraits"}},
+    {"ID_TUTORIAL_SUSPECT_OPEN", {"Suspects.Card0", "Suspects.CulpritTraits", "MainMenu/**/Map"}},
+    {"ID_TUTORIAL_SUSPECT_TRAITS", AndFileRows({"Suspects.Card0", "Suspects.Card0.Traits", "Suspects.CulpritTraits"})},
+    {"ID_TUTORIAL_NEXT_SUSPECT",
+     {"Suspects.Next", "Suspects.Card0.Traits", "Suspects.CulpritTraits", "Suspects.CulpritTraits/Icon"}},
+    {"ID_TUTORIAL_SECOND_TRAITS", AndFileRows({"Suspects.Card1", "Suspects.Card1.Traits", "Suspects.CulpritTraits"})},
     {"ID_TUTORIAL_SUSPECTS", {"Suspects.Card0", "Suspects.Card1"}},
     {"ID_TUTORIAL_ACCUSE", {"Suspects.Card0", "Suspects.Card1"}},
 };
+
+/// What the suspects' section raises over its cards when the time comes to accuse.
+constexpr const char* kAccuseBanner = "SuspectsSection/Banner";
 
 /// A pixel or two of rounding between the screen's rectangles.
 constexpr float kTolerance = 2;
@@ -83,6 +105,54 @@ bool InAnyLight(const std::vector<Rect>& lights, const Rect& inner, float swell 
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect cut = a.Intersection(b);
     return !cut.IsEmpty() && cut.Width() > kTolerance && cut.Height() > kTolerance;
+}
+
+/// Where something that a text speaks of shows on the screen, one rectangle for each object; none while no screen
+/// shows it.
+std::vector<Rect> ShownOf(const std::string& what) {
+    std::vector<Rect> shown;
+    const Rect screen{{}, Engine::Display().size};
+    const auto add = [&](const Ref<SceneObject>& object) {
+        if (object && object->IsActiveInHierarchy()) {
+            if (const Rect part = ScreenRectOf(*object).Intersection(screen); !part.IsEmpty()) {
+                shown.push_back(part);
+            }
+        }
+    };
+    if (what.starts_with("pickup:")) {
+        for (const Ref<Pickup>& pickup : FindComponents<Pickup>()) {
+            if (pickup->Name() == what.substr(7)) {
+                const Ref<SceneObject> item = pickup->Node().Find("item");
+                add(item ? item : pickup->Object());
+            }
+        }
+    } else if (const auto slash = what.find('/'); slash != std::string::npos && what.find('.') < slash) {
+        // A part of a target, by the path of its names under it.
+        if (const ScreenTarget target = ScreenTargets::Current().Find(what.substr(0, slash)); target.Object) {
+            add(target.Object->Find(what.substr(slash + 1)));
+        }
+    } else if (slash != std::string::npos) {
+        for (const Ref<SceneObject>& object : FindObjects(what)) {
+            add(object);
+        }
+    } else {
+        add(ScreenTargets::Current().Find(what).Object);
+    }
+    return shown;
+}
+
+/// The bubble's paper and its speaker's portrait where they are now, on their way in too.
+std::vector<Rect> BubbleNow(const OnboardingView& view) {
+    std::vector<Rect> parts;
+    if (!view.canvasDialogBubble || view.canvasDialogBubble->Alpha <= 0) {
+        return parts;
+    }
+    for (const Ref<SceneObject>& part : {view.rectBackground, view.rectCharacter}) {
+        if (part && part->IsActiveInHierarchy()) {
+            parts.push_back(ScreenRectOf(*part));
+        }
+    }
+    return parts;
 }
 
 std::string Show(const Rect& rect) {
@@ -177,6 +247,7 @@ private:
                 }
             }
         }
+        const std::vector<std::string> spoken = SpokenOf(*mediator);
         for (const Rect& part : layout.bubble) {
             for (const Rect& lit : layout.lit) {
                 if (Overlap(part, lit)) {
@@ -184,20 +255,44 @@ private:
                           fmt::format("the bubble {} covers the light {}", Show(part), Show(lit)));
                 }
             }
-            for (const std::string& name : SpokenOf(*mediator)) {
-                const ScreenTarget spoken = ScreenTargets::Current().Find(name);
-                if (!spoken.Object || !spoken.Object->IsActiveInHierarchy()) {
-                    Fault(subStep, name, "no screen shows what the bubble speaks of");
-                } else if (Overlap(part, ScreenRectOf(*spoken.Object))) {
-                    Fault(subStep, "bubble over " + name,
-                          fmt::format("the bubble {} covers {} {}", Show(part), name,
-                                      Show(ScreenRectOf(*spoken.Object))));
-                }
-            }
             for (const Rect& named : layout.named) {
                 if (Overlap(part, named)) {
                     Fault(subStep, "bubble over the named",
                           fmt::format("the bubble {} covers what it names {}", Show(part), Show(named)));
+                }
+            }
+        }
+        // Where it comes to rest once the lights and the arrow that it makes room for stand, and on its way there.
+        const std::vector<Rect> resting = mediator->Overlay().IsSettled() ? layout.bubble : std::vector<Rect>{};
+        std::vector<Rect> bubble = resting;
+        if (!layout.bubble.empty()) {
+            std::ranges::copy(BubbleNow(mediator->View()), std::back_inserter(bubble));
+        }
+        for (const std::string& name : spoken) {
+            const std::vector<Rect> shown = ShownOf(name);
+            if (shown.empty() && !layout.bubble.empty()) {
+                Fault(subStep, name, "no screen shows what the bubble speaks of");
+            }
+            for (size_t i = 0; i < bubble.size(); ++i) {
+                const Rect& part = bubble[i];
+                for (const Rect& object : shown) {
+                    if (Overlap(part, object)) {
+                        Fault(subStep, (i < resting.size() ? "bubble over " : "moving bubble over ") + name,
+                              fmt::format("the bubble {} covers {} {}", Show(part), name, Show(object)));
+                    }
+                }
+            }
+        }
+        // The section's own announcement leaves in view what the tutorial lights.
+        for (const Ref<SceneObject>& banner : FindObjects(kAccuseBanner)) {
+            const Ref<CanvasGroup> group = banner->GetComponent<CanvasGroup>();
+            if (!group || group->Alpha <= 0) {
+                continue;
+            }
+            for (const Rect& target : layout.litTargets) {
+                if (Overlap(ScreenRectOf(*banner), target)) {
+                    Fault(subStep, "banner over the light",
+                          fmt::format("the banner {} covers the lit {}", Show(ScreenRectOf(*banner)), Show(target)));
                 }
             }
         }

@@ -61,6 +61,7 @@ void TutorialOverlay::ShowDialog(Delegate<> action, std::vector<std::string> arg
     SetSize(view.rectBackground, dialog->DialogBackgroundWidth, dialog->DialogBackgroundHeight);
     SetSize(view.rectCharacter, dialog->DialogCharacterWidth, dialog->DialogCharacterHeight);
     SetSize(view.rectText, dialog->DialogTextWidth, dialog->DialogTextHeight);
+    LayOutTall(*dialog);
 
     const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
     if (bubble) {
@@ -96,11 +97,31 @@ void TutorialOverlay::ShowDialog(Delegate<> action, std::vector<std::string> arg
             view.dialogbubbleTweenGroupIn->OnTweenComplete.Add(action);
             view.dialogbubbleTweenGroupIn->OnTweenComplete.Add(this, &TutorialOverlay::DialogCompleteIn);
         }
-        view.dialogbubbleTweenGroupIn->PlayGroup();
+        _dialogIn.Stop();
+        _dialogIn = StartRoutine(BringDialogIn());
     } else if (action) {
         action();
     }
     _dialogIndex += 1;
+}
+
+void TutorialOverlay::LayOutTall(const DialogProperties& dialog) {
+    const OnboardingView& view = *_view;
+    if (!view.rectText || !view.rectCharacter) {
+        return;
+    }
+    if (!_textPlace) {
+        _textPlace = view.rectText->transform.anchoredPosition;
+        _characterPlace = view.rectCharacter->transform.anchoredPosition;
+    }
+    // A paper taller than it is wide, as fits beside a file, carries its text across its top, and its speaker stands
+    // at its foot beside the continue button.
+    constexpr float kMargin = 30;
+    const bool tall = dialog.DialogBackgroundHeight > dialog.DialogBackgroundWidth;
+    const float top = dialog.DialogBackgroundHeight / 2;
+    view.rectText->transform.anchoredPosition =
+        tall ? Vec2{0, top - kMargin - dialog.DialogTextHeight / 2} : *_textPlace;
+    view.rectCharacter->transform.anchoredPosition = tall ? Vec2{_characterPlace.x, kMargin - top} : _characterPlace;
 }
 
 void TutorialOverlay::KeepDialogClearOf(const Rect& area, Shown by) {
@@ -155,18 +176,18 @@ void TutorialOverlay::PlaceDialog() {
     }
     const Rect* reach = &reachRect;
     constexpr float kGap = 8;
-    const float half = view.Root->transform.Size().y / 2;
-    const float lowest = -half + kGap - reach->min.y;
-    const float highest = half - kGap - reach->max.y;
-    // What the dialog would hide at a height: any of the control that an arrow points at, or of what its text
-    // names, rules the height out, and of the rest, the less the better.
-    const auto hidden = [&](float y) {
+    const Vec2 half = view.Root->transform.Size() / 2;
+    const Vec2 lowest{-half.x + kGap - reach->min.x, -half.y + kGap - reach->min.y};
+    const Vec2 highest{half.x - kGap - reach->max.x, half.y - kGap - reach->max.y};
+    // What the dialog would hide at a place: any of the control that an arrow points at, or of what its text
+    // names, rules the place out, and of the rest, the less the better.
+    const auto hidden = [&](Vec2 at) {
         float covered = 0;
         for (const Rect& part : parts) {
-            const Rect at{{_dialogPosition.x + part.min.x - kGap, y + part.min.y - kGap},
-                          {_dialogPosition.x + part.max.x + kGap, y + part.max.y + kGap}};
+            const Rect placed{{at.x + part.min.x - kGap, at.y + part.min.y - kGap},
+                              {at.x + part.max.x + kGap, at.y + part.max.y + kGap}};
             for (const KeptArea& kept : _keptClear) {
-                const Rect cut = kept.area.Intersection(at);
+                const Rect cut = kept.area.Intersection(placed);
                 if (!cut.IsEmpty()) {
                     covered +=
                         cut.Width() * cut.Height() * (kept.by == Shown::Arrow || kept.by == Shown::Named ? 1000 : 1);
@@ -175,52 +196,88 @@ void TutorialOverlay::PlaceDialog() {
         }
         return covered;
     };
-    // The configured height if it leaves everything shown in view, or else the nearest that hides least: the
-    // mirrored one, just above or below a kept area, or an edge of the screen.
-    std::vector<float> heights{_dialogPosition.y, -_dialogPosition.y, lowest, highest};
+    // The configured place if it leaves everything shown in view, or else the nearest that hides least: first at the
+    // configured side, at the mirrored height, just above or below a kept area, or at an edge of the screen; then,
+    // where no height will do, just beside a kept area or at a side of the screen.
+    std::vector<float> heights{_dialogPosition.y, -_dialogPosition.y, lowest.y, highest.y};
+    std::vector<float> sides{lowest.x, highest.x};
     for (const KeptArea& kept : _keptClear) {
         heights.push_back(kept.area.max.y + kGap - reach->min.y + 1);
         heights.push_back(kept.area.min.y - kGap - reach->max.y - 1);
+        sides.push_back(kept.area.max.x + kGap - reach->min.x + 1);
+        sides.push_back(kept.area.min.x - kGap - reach->max.x - 1);
     }
-    float placed = _dialogPosition.y;
+    const auto within = [](float value, float low, float high) {
+        return low <= high ? std::clamp(value, low, high) : value;
+    };
+    Vec2 placed = _dialogPosition;
     float least = hidden(placed);
-    for (float height : heights) {
-        if (lowest <= highest) {
-            height = std::clamp(height, lowest, highest);
+    const auto consider = [&](Vec2 at, bool sideways) {
+        at = {within(at.x, lowest.x, highest.x), within(at.y, lowest.y, highest.y)};
+        if (!sideways) {
+            at.x = _dialogPosition.x;
         }
-        const float covered = hidden(height);
-        if (covered < least ||
-            (covered == least && std::abs(height - _dialogPosition.y) < std::abs(placed - _dialogPosition.y))) {
-            placed = height;
+        const float covered = hidden(at);
+        // A step away from the configured side counts more than one up or down: the side is the step's own choice.
+        const auto distance = [&](Vec2 from) {
+            return std::abs(from.y - _dialogPosition.y) + 4 * std::abs(from.x - _dialogPosition.x);
+        };
+        if (covered < least || (covered == least && distance(at) < distance(placed))) {
+            placed = at;
             least = covered;
+        }
+    };
+    for (const float height : heights) {
+        consider({_dialogPosition.x, height}, false);
+    }
+    if (least > 0) {
+        for (const float side : sides) {
+            for (const float height : heights) {
+                consider({side, height}, true);
+            }
         }
     }
 
     auto* in = FirstTween(view.dialogbubbleTweenGroupIn);
     auto* out = FirstTween(view.dialogbubbleTweenGroupOut);
+    // It comes and goes by the side nearer its place, so as to pass over nothing of the screen's middle; a bubble in
+    // the middle comes from the left and leaves to the right.
     if (out) {
-        out->FromVector3 = {_dialogPosition.x, placed, 0};
-        out->ToVector3 = {out->ToVector3.x, placed, 0};
+        out->FromVector3 = {placed.x, placed.y, 0};
+        out->ToVector3 = {std::copysign(out->ToVector3.x, placed.x < 0 ? -1.F : 1.F), placed.y, 0};
     }
+    const Vec2 now = bubble->transform.LocalPosition();
     if (!in) {
-        bubble->transform.SetLocalPosition({bubble->transform.LocalPosition().x, placed});
+        bubble->transform.SetLocalPosition(placed);
         return;
     }
-    const float startX = in->FromVector3.x;
-    const bool unmoved = in->ToVector3.y == placed;
-    in->ToVector3 = {_dialogPosition.x, placed, 0};
+    const float startX = std::copysign(in->FromVector3.x, placed.x > 0 ? 1.F : -1.F);
+    const Vec2 rest{in->ToVector3.x, in->ToVector3.y};
+    in->ToVector3 = {placed.x, placed.y, 0};
     if (view.dialogbubbleTweenGroupIn->IsPlaying()) {
-        if (unmoved) {
+        if (rest == placed) {
             return;
         }
-        // On its way in, it goes on from where it is to the new height.
+        // On its way in, it goes on from where it is to the new place.
         view.dialogbubbleTweenGroupIn->CancelAll(false);
-        in->FromVector3 = {bubble->transform.LocalPosition().x, placed, 0};
+        in->FromVector3 = {now.x, placed.y, 0};
         view.dialogbubbleTweenGroupIn->PlayGroup();
     } else {
-        bubble->transform.SetLocalPosition({bubble->transform.LocalPosition().x, placed});
+        // At rest it moves at once; still out, it comes in at the new height.
+        bubble->transform.SetLocalPosition({now.x == rest.x ? placed.x : now.x, placed.y});
     }
-    in->FromVector3 = {startX, placed, 0};
+    in->FromVector3 = {startX, placed.y, 0};
+}
+
+Routine TutorialOverlay::BringDialogIn() {
+    const auto placing = [this] {
+        return _arrowCoroutine.IsRunning() ||
+               std::ranges::any_of(_lightsToPlace, [](const RoutineHandle& light) { return light.IsRunning(); });
+    };
+    do {
+        co_await NextFrame();
+    } while (placing());
+    _view->dialogbubbleTweenGroupIn->PlayGroup();
 }
 
 void TutorialOverlay::DialogCompleteIn() {
@@ -239,6 +296,13 @@ void TutorialOverlay::HideDialog(Delegate<> action) {
         view.dialogbubbleTweenGroupOut->OnTweenComplete.Add(action);
         view.dialogbubbleTweenGroupOut->OnTweenComplete.Add(this, &TutorialOverlay::DialogCompleteOut);
     }
+    // Asked out before it has come in, it comes and goes as it would have at once.
+    if (_dialogIn.IsRunning()) {
+        _dialogIn.Stop();
+        if (view.dialogbubbleTweenGroupIn) {
+            view.dialogbubbleTweenGroupIn->PlayGroup();
+        }
+    }
     SetTouchable(view.canvasDialogBubble, false);
     _dialogShown = false;
     view.dialogbubbleTweenGroupOut->PlayGroup();
@@ -254,8 +318,15 @@ void TutorialOverlay::KeepDialogOff(std::string_view name) {
         Log::Warning("The tutorial's dialog speaks of \"{}\", which no screen shows", name);
         return;
     }
-    _named.push_back(named);
-    KeepDialogClearOf(ScreenToCanvas(ShownRectOf(*named)), Shown::Named);
+    KeepDialogOff(named);
+}
+
+void TutorialOverlay::KeepDialogOff(const Ref<SceneObject>& shown) {
+    if (!shown || !shown->IsActiveInHierarchy()) {
+        return;
+    }
+    _named.push_back(shown);
+    KeepDialogClearOf(ScreenToCanvas(ShownRectOf(*shown)), Shown::Named);
 }
 
 }  // namespace tarnwick

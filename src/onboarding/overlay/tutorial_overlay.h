@@ -17,6 +17,7 @@ namespace tarnwick {
 
 class IExtendedLocalizationManager;
 class OnboardingModel;
+struct DialogProperties;
 class OnboardingView;
 class SceneObject;
 struct Touch;
@@ -27,7 +28,8 @@ struct Touch;
 ///
 /// Parts stand on the middle of what their target shows of itself, wherever its pivot lies, and the bubble keeps
 /// its configured place unless that would cover what is lit, pointed at or named: it then takes the nearest height
-/// that covers least, and never the control an arrow points at while another height would do.
+/// that covers least, or where no height will do the nearest place beside, and never the control an arrow points at
+/// while another place would do.
 class TutorialOverlay : public Tracked {
 public:
     /// How far two fingers must move apart or together in a frame for a pinch to count, in screen pixels.
@@ -44,6 +46,8 @@ public:
     /// Keeps the sub-step's dialogs off a part of the screen that their text names or speaks of, as it keeps them
     /// off the control that an arrow points at.
     void KeepDialogOff(std::string_view name);
+    /// The same for a part of a screen that no target names, such as an item of the room or a row of a file.
+    void KeepDialogOff(const Ref<SceneObject>& shown);
     void PlayArrowAnimation(const Ref<SceneObject>& target);
     void StopArrowAnimation();
     void PlaySpotLight(const Ref<SceneObject>& target, Delegate<> action = {});
@@ -93,10 +97,16 @@ private:
     };
 
     void KeepDialogClearOf(const Rect& area, Shown by);
+    /// Places the text and the portrait on the paper as its shape asks.
+    void LayOutTall(const DialogProperties& dialog);
     void ForgetShown(Shown by);
+    /// Slides the dialog in once the lights and the arrow asked for with it stand where they stay, so that it makes
+    /// its way to its place beside them rather than across what they show.
+    Routine BringDialogIn();
     void DialogCompleteIn();
     void DialogCompleteOut();
-    /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas.
+    /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas, or, where
+    /// there is none, to the nearest such place to the side.
     void PlaceDialog();
     /// What the bubble covers, around its position.
     std::vector<Rect> BubbleParts() const;
@@ -141,10 +151,14 @@ private:
     int _focusIndex = 0;
     /// What the running sub-step's spotlights and arrows show, on the tutorial's canvas.
     std::vector<KeptArea> _keptClear;
+    /// Where the scene puts the text and the portrait on a paper wider than it is tall.
+    std::optional<Vec2> _textPlace;
+    Vec2 _characterPlace;
     /// The configured place of the dialog shown last.
     Vec2 _dialogPosition;
     bool _dialogShown = false;
     RoutineHandle _arrowCoroutine;
+    RoutineHandle _dialogIn;
     RoutineHandle _pinchRoutine;
     bool _pinchIn = false;
     Ref<SceneObject> _arrowTarget;

@@ -90,6 +90,8 @@ Routine ArrestSuspectIntroductionScript::SelectSuspect() {
     }
     SetShown(CardButton(_suspect, ".Talk"), false);
     open->OnClick.Add(this, &ArrestSuspectIntroductionScript::HightlightSuspectTraits);
+    // The traits up close are to be set beside the culprit's.
+    Overlay().KeepDialogOff("Suspects.CulpritTraits");
     const Lesson lesson{.lit = {Card(_suspect).Object},
                         .tap = open,
                         .pointAt = Card(_suspect, ".Lens").Object,
@@ -135,6 +137,11 @@ Routine ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     }
     if (const auto text = Mediator().View().dialogText) {
         text->SetText(Mediator().Localization().GetString(kNextSuspectKey));
+    }
+    // The traits just compared stay in view on the way to the next file.
+    for (const std::string& name :
+         {"Suspects.Card" + std::to_string(_suspect) + ".Traits", std::string("Suspects.CulpritTraits")}) {
+        Overlay().KeepDialogOff(name);
     }
     const Lesson lesson{.tap = nextButton, .pulse = false, .what = "next suspect (Suspects.Next)", .dialog = true};
     co_await Teach(&Mediator(), lesson);
@@ -198,6 +205,10 @@ void ArrestSuspectIntroductionScript::KeepDialogOffTraits(int index) {
     const std::string card = "Suspects.Card" + std::to_string(index);
     for (const std::string& name : {card, card + ".Traits", std::string("Suspects.CulpritTraits")}) {
         Overlay().KeepDialogOff(name);
+    }
+    // The file's page, whose rows of height, weight and eyes stand above its traits.
+    if (const ScreenTarget traits = Card(index, ".Traits"); traits.Object) {
+        Overlay().KeepDialogOff(traits.Object->Parent());
     }
 }
 

@@ -49,6 +49,9 @@ private:
     Routine GloabalSuspectView();
     /// Lets the arrest be made, and waits for it and for the case to close.
     Routine MakeTheArrest();
+    /// Has the suspects' section announce the accusation, and waits until its banner, which spans both cards, has
+    /// gone: the dialog and the lights that follow it show what it would cover.
+    Routine AnnounceAccusation();
     /// Frees both accusations and the traits, and lights both portraits, until the culprit is arrested; false, with
     /// the player given input back, when the cards are not there.
     bool LetTheArrestBeMade();

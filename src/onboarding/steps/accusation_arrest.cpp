@@ -4,6 +4,8 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
+#include "engine/engine.h"
+#include "engine/render/canvas_group.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "onboarding/onboarding_mediator.h"
@@ -28,6 +30,7 @@ Routine ArrestSuspectIntroductionScript::GloabalSuspectView() {
 
 Routine ArrestSuspectIntroductionScript::MakeTheArrest() {
     Input().DeactivateButtons();
+    co_await AnnounceAccusation();
     KeepDialogOffSuspects();
     co_await Tell(&Mediator(), {Mediator().View().Object()});
     Mediator().AnalyticsDispatcher(38, AnalyticsTutorialSteps::menu2);
@@ -61,9 +64,21 @@ Routine ArrestSuspectIntroductionScript::MakeTheArrest() {
     Mediator().NextSubState();
 }
 
+Routine ArrestSuspectIntroductionScript::AnnounceAccusation() {
+    // Longer than the banner's animation, in case it never shows.
+    constexpr double kMostBannerSeconds = 4;
+    _showAccusationSignal->Dispatch();
+    const ScreenTarget section = ScreenTargets::Current().Find("Suspects.Section");
+    const Ref<SceneObject> banner = section.Object ? section.Object->Find("Banner") : Ref<SceneObject>();
+    const Ref<CanvasGroup> shown = banner ? banner->GetComponent<CanvasGroup>() : Ref<CanvasGroup>();
+    const double end = Engine::Time().realTime + kMostBannerSeconds;
+    const auto over = [end] { return Engine::Time().realTime >= end; };
+    co_await Until([shown, over] { return !shown || shown->Alpha > 0 || over(); });
+    co_await Until([shown, over] { return !shown || shown->Alpha <= 0 || over(); });
+}
+
 bool ArrestSuspectIntroductionScript::LetTheArrestBeMade() {
     SetInteractable(Mediator().View().continueButton, false);
-    _showAccusationSignal->Dispatch();
     _suspect = kCulpritCard;
     _secondSuspect = kInnocentCard;
     const Ref<Button> accuseCulprit = CardButton(_suspect, ".Talk");

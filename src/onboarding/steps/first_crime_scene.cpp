@@ -159,17 +159,22 @@ Routine FirstCrimeSceneScript::GiveYouAHint() {
     if (const auto hints = _game.HintsModel()) {
         hints->SetUserHintPickup(_pickup);
     }
-    co_await DialogShown(Mediator());
-
     const ScreenTarget hint = ScreenTargets::Current().Find("Hud.Hint");
     const Ref<Button> hintsButton = hint ? hint.Object->GetComponent<Button>() : Ref<Button>();
+    if (hintsButton) {
+        // The game's HUD is drawn through the game's camera, as the room is. Lit before the dialog comes in, the
+        // button has the dialog take its place beside it at once.
+        Overlay().PlayArrowAnimation(hintsButton->Object());
+        Overlay().PlaySpotLight(hintsButton->Object());
+    }
+    // The hint is about to point at the item, which the dialog leaves in view.
+    Overlay().KeepDialogOff(CrimeSceneCoaching::PictureOf(_pickup));
+    co_await DialogShown(Mediator());
+
     const Action clicked(this, [this] { Mediator().AnalyticsDispatcher(8, AnalyticsTutorialSteps::hog1); });
     hint.SetHeld(false);
     if (hintsButton) {
         hintsButton->OnClick.AddOnce(clicked);
-        // The game's HUD is drawn through the game's camera, as the room is.
-        Overlay().PlayArrowAnimation(hintsButton->Object());
-        Overlay().PlaySpotLight(hintsButton->Object());
     }
     Mediator().DisableInputBlocker();
     co_await hintShown;

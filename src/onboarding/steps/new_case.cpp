@@ -142,11 +142,14 @@ Routine EnterCase2Script::PrepareEnterCase2() {
         co_return;
     }
     Input().DeactivateButtons();
+    // The map's light went with its line; the popup's Play takes a light of its own, as every control taught does.
+    Overlay().PlaySpotLight(play.Object);
     Overlay().PlayArrowAnimation(play.Object);
     Overlay().ShowDialog();
     play.SetHeld(false);
     Mediator().DisableInputBlocker();
     co_await NextDispatch(*_startCaseSignal, *this);
+    Overlay().HideSpotLight();
     Overlay().StopArrowAnimation();
     Mediator().AnalyticsDispatcher(46, AnalyticsTutorialSteps::loadcase2);
     if (_zoomService) {

@@ -226,6 +226,8 @@ Routine SuspectIntroductionScript::SuspectScreen() {
                         .tap = talk ? talk.Object->GetComponent<Button>() : Ref<Button>(),
                         .what = "suspect card (Suspects.Card0.Talk)",
                         .dialog = true};
+    // The dialog names the scarf, which the culprit's traits show beside the portrait's.
+    Overlay().KeepDialogOff("Suspects.CulpritTraits");
     co_await Teach(&Mediator(), lesson);
     if (*lesson.tapped) {
         Mediator().NextSubState();

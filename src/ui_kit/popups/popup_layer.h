@@ -40,6 +40,8 @@ public:
     Ref<SceneObject> inputBlocker;
     float InputBlockerAnimationDuration = 0.2F;
     float InputBlockerVisibleAlpha = 0.8F;
+    /// Where the layer sorts while a foremost popup is on top: over the tutorial's layer, under the loading screen.
+    int ForemostSortingOrder = 900;
 
 private:
     Promise<> PlayAnimation(const std::string& key);
@@ -85,6 +87,8 @@ private:
     void OnResetCompleted();
     bool HasCoveredPopups() const { return _view->preloadedPopupsContainer->ChildCount() > 0; }
     void UpdateInputBlocker();
+    /// Raises the layer, with its darkening, over every other while the popup on top is foremost.
+    void UpdateSortingOrder();
     void ReleaseInputIfIdle();
 
     static bool ClosesOnClickOutside(const OpenPopup& popup);
@@ -109,6 +113,8 @@ private:
     /// Asked for, and not on screen yet.
     std::vector<PopupRequest> _comingPopups;
     Signal<PopupRequest> _onPopupClosed;
+    /// The layer's own place among the screens.
+    std::optional<int> _sortingOrder;
 };
 
 }  // namespace tarnwick

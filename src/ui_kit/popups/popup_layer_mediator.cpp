@@ -112,6 +112,7 @@ void PopupManagerMediator::Show(const Ref<SceneObject>& root) {
         _openPopups[_openPopups.size() - 2].root->SetParent(_view->preloadedPopupsContainer, Keep::LocalPlacement);
     }
     root->SetParent(_view->shownPopupsContainer, Keep::LocalPlacement);
+    UpdateSortingOrder();
     _view->PlayInAnimation(!HasCoveredPopups()).Then(this, &PopupManagerMediator::ReleaseInputIfIdle);
 }
 
@@ -164,6 +165,7 @@ void PopupManagerMediator::Remove(const OpenPopup& popup) {
         Log::Info("Closed {}", popup.root->name);
         popup.root->DestroyImmediately();
     }
+    UpdateSortingOrder();
     _onPopupClosed.Dispatch(popup.payload);
 }
 
@@ -175,12 +177,29 @@ void PopupManagerMediator::MovePreloadedToCurrent() {
 
 void PopupManagerMediator::OnResetCompleted() {
     MoveLastChildTo(*_view->preloadedPopupsContainer, _view->shownPopupsContainer);
+    UpdateSortingOrder();
     ReleaseInputIfIdle();
 }
 
 void PopupManagerMediator::UpdateInputBlocker() {
     _view->inputBlocker->SetActive(!_openPopups.empty() ||
                                    (_popupManager->IsQueueStarted() && !_popupManager->IsQueueEmpty()));
+}
+
+void PopupManagerMediator::UpdateSortingOrder() {
+    const Ref<Canvas> canvas = _view->GetComponent<Canvas>();
+    if (!canvas) {
+        return;
+    }
+    if (!_sortingOrder) {
+        _sortingOrder = canvas->SortingOrder;
+    }
+    const SceneObject& shown = *_view->shownPopupsContainer;
+    const auto top = std::ranges::find_if(_openPopups, [&](const OpenPopup& popup) {
+        return shown.ChildCount() > 0 && popup.root == shown.Children().back();
+    });
+    canvas->SortingOrder =
+        top != _openPopups.end() && top->payload->Foremost ? _view->ForemostSortingOrder : *_sortingOrder;
 }
 
 void PopupManagerMediator::ReleaseInputIfIdle() {

@@ -23,6 +23,7 @@ void PopupManagerView::Describe(Fields& fields) {
     fields.Add("inputBlocker", inputBlocker);
     fields.Add("InputBlockerAnimationDuration", InputBlockerAnimationDuration);
     fields.Add("InputBlockerVisibleAlpha", InputBlockerVisibleAlpha);
+    fields.Add("ForemostSortingOrder", ForemostSortingOrder);
     fields.Add("popupAnimationKey", _popupAnimationKey);
     fields.Add("popupNoInputBlockerAnimationKey", _popupNoInputBlockerAnimationKey);
     fields.Add("popdownAnimationKey", _popdownAnimationKey);

@@ -18,6 +18,9 @@ struct PopupPayload {
     /// `AddPopup` refuses it while a popup of the same id is queued or on screen.
     bool Unique = false;
     bool AllowCloseWhenClickingOutside = false;
+    /// Shows over every layer of the screens, the tutorial's too: a question that the player may ask for at any moment
+    /// and must be able to read and answer.
+    bool Foremost = false;
     /// The queue shows higher ones first.
     int priority = 0;
 };

@@ -21,6 +21,7 @@ PopupRequest QuitApplicationConfirmationPopupCommand::GetPayload() {
                                             {yes, RefusingButton(Localized("ID_POPUP_NO"))});
     payload->Id = kPayloadId;
     payload->Unique = true;
+    payload->Foremost = true;
     return payload;
 }
 
