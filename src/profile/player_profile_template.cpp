@@ -22,7 +22,8 @@ void LoadPlayerProfileTemplateCommand::Execute() {
 
 void LoadPlayerProfileTemplateCommand::OnLoaded(const std::shared_ptr<TextAsset>& asset) {
     auto profile = std::make_shared<PlayerProfile>();
-    Populate(*profile, Json::Parse(asset->Text()));
+    // The template ships with the game, so a balance that it cannot hold is its author's mistake.
+    Populate(*profile, Json::Parse(asset->Text()), JsonDialect{.Source = JsonSource::Authored});
     profile->Properties.Currencies[CurrencyType::Soft] = _gameConfigDatabase->CommonConfig->StartingCoinValue;
     _playerProfileTemplateModel->Profile = std::move(profile);
 }

@@ -68,6 +68,11 @@ TEST_F(ConfigStartupTest, ADocumentThatReadsButDoesNotFitStopsTheStartWithAnErro
         {"DustingData", misshapen, "LoadDustingDataCommand failed"},
         {"static_data", misshapen, "LoadEntityComponentSystemDataCommand failed"},
         {"Leveling", falling, "XPRequirementsLevel2 is -120"},
+        // A new player's balances are authored too, and would start as the nearest that they hold.
+        {"PlayerProfileTemplate", R"({"properties": {"v": 3, "c": {"Hard": 1.5}, "pFT": "Compressed"}})",
+         "properties.c.Hard: expected an integer, found 1.5"},
+        {"PlayerProfileTemplate", R"({"properties": {"v": 3, "c": {"Hard": 3000000000}, "pFT": "Compressed"}})",
+         "found 3000000000"},
     };
     for (const auto& [asset, text, problem] : cases) {
         SCOPED_TRACE(asset);
