@@ -227,6 +227,9 @@ TEST_F(CaseDocumentsTest, EveryNumberThatNoSaveHoldsReadsWithinRangeAndLeavesThe
             if (member.path == std::vector<std::string>{"CCrSM", "0", "SAtt"}) {
                 member.highest = 5;  // A scene has five stars to earn.
             }
+            if (member.path == std::vector<std::string>{"SAcc"}) {
+                member.lowest = 0;  // The case's balance of stars, which no play takes below none.
+            }
             for (const std::string& value : ForeignValues(member)) {
                 SCOPED_TRACE(fmt::format("{}: {} = {}", document.name, fmt::join(member.path, "."), value));
                 Json again;

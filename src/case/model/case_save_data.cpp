@@ -1,5 +1,7 @@
 #include "case/model/case_save_data.h"
 
+#include <limits>
+
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_registry.h"
 
@@ -113,7 +115,8 @@ void CaseProgressionSaveData::Describe(Fields& fields) {
 
 void CaseProgressionDetailsSaveData::Describe(Fields& fields) {
     Store(fields, "SpdRn", "SpeedRunModeActivated", SpeedRunModeActivated);
-    Store(fields, "SAcc", "StarsAccumulated", StarsAccumulated);
+    // The case's balance of stars, which play never takes below none.
+    Store(fields, "SAcc", "StarsAccumulated", StarsAccumulated).Range(0, std::numeric_limits<int>::max());
     Store(fields, "1Strt", "IsCaseStartedForTheFirstTime", IsCaseStartedForTheFirstTime);
     Store(fields, "CulAr", "IsCulpritArrestedValue", IsCulpritArrestedValue);
     Store(fields, "NCU", "IsNextCaseUnlockedValue", IsNextCaseUnlockedValue);
