@@ -210,6 +210,8 @@ TEST_F(CaseDocumentsTest, EveryNumberThatNoSaveHoldsReadsWithinRangeAndLeavesThe
         members.push_back({.path = {"CCrSM", "0", "PCBS", "2"},
                            .lowest = std::numeric_limits<int>::min(),
                            .highest = std::numeric_limits<int>::max()});
+        std::ranges::move(NumberMembersOf<TransactionItemVO>({"PRwdP", "0", "currencyRewards", "0"}),
+                          std::back_inserter(members));
         return members;
     };
     const CaseDocument documents[] = {
@@ -217,7 +219,8 @@ TEST_F(CaseDocumentsTest, EveryNumberThatNoSaveHoldsReadsWithinRangeAndLeavesThe
          summaryMembers(), [](std::string_view text) { return ToJson(CaseProgressionSaveData::Parse(text)); }},
         {"details",
          R"({"SAcc": 3, "NbPla": 4, "NRJU": 30, "CUlkT": 1, "CCrSM": [{"Prog": {"Id": "scene1", "Val": 2},
-             "Scr": 900, "HiScr": 600, "SAtt": 2, "PTNS": 40, "PCBS": {"1": 1, "2": 3}}], "PMedP": [1, 2]})",
+             "Scr": 900, "HiScr": 600, "SAtt": 2, "PTNS": 40, "PCBS": {"1": 1, "2": 3}}], "PMedP": [1, 2],
+             "PRwdP": [{"currencyRewards": [{"currencyType": 1, "amount": 100}]}]})",
          detailsMembers(), [](std::string_view text) { return ToJson(CaseProgressionDetailsSaveData::Parse(text)); }},
     };
     for (const CaseDocument& document : documents) {
@@ -227,8 +230,9 @@ TEST_F(CaseDocumentsTest, EveryNumberThatNoSaveHoldsReadsWithinRangeAndLeavesThe
             if (member.path == std::vector<std::string>{"CCrSM", "0", "SAtt"}) {
                 member.highest = 5;  // A scene has five stars to earn.
             }
-            if (member.path == std::vector<std::string>{"SAcc"}) {
-                member.lowest = 0;  // The case's balance of stars, which no play takes below none.
+            // The case's balance of stars, which no play takes below none, and a reward owed, which takes nothing.
+            if (member.path == std::vector<std::string>{"SAcc"} || (!member.names && member.path.back() == "amount")) {
+                member.lowest = 0;
             }
             for (const std::string& value : ForeignValues(member)) {
                 SCOPED_TRACE(fmt::format("{}: {} = {}", document.name, fmt::join(member.path, "."), value));

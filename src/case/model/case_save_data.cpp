@@ -1,5 +1,6 @@
 #include "case/model/case_save_data.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/reflect/fields.h"
@@ -167,7 +168,14 @@ std::string CaseProgressionDetailsSaveData::Serialize() const {
 }
 
 CaseProgressionDetailsSaveData CaseProgressionDetailsSaveData::Parse(std::string_view text) {
-    return FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text));
+    auto record = FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text));
+    // A reward that is owed is paid when its popup closes, and no reward takes from the player's balances.
+    for (RewardSaveData& reward : record.PendingRewardPopups) {
+        for (TransactionItemVO& line : reward.currencyRewards) {
+            line.amount = std::max(line.amount, 0);
+        }
+    }
+    return record;
 }
 
 }  // namespace tarnwick
