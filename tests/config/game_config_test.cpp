@@ -63,10 +63,22 @@ TEST_F(GameConfigTest, SkipsWhatDoesNotFitAndKeepsTheRest) {
                                         {"ZoomSpeed", "0.5"},
                                         {"MinZoom", "1,5"},
                                         {"MopubAdsEnabled", "tRUE"}}));
-    ExpectProblem("non-existant property: attainablestars");
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("\"lots\" of the property EnergyTotal"),
+                                                         testing::HasSubstr("non-existant property: attainablestars"),
+                                                         testing::HasSubstr("\"1,5\" of the property MinZoom")));
     const CommonVO& common = *database.CommonConfig;
     EXPECT_EQ(std::tuple(common.EnergyTotal, common.AttainableStars, common.StartingCoinValue), std::tuple(0, 0, 12));
     EXPECT_EQ(std::tuple(common.ZoomSpeed, common.MinZoom, common.MopubAdsEnabled), std::tuple(0.5F, 0.0F, true));
+}
+
+TEST_F(GameConfigTest, AValueThatItsPropertyCannotHoldIsNamedAndPassedOver) {
+    for (const char* value : {"3000000000", "-3000000000", "1.5", "1e400"}) {
+        SCOPED_TRACE(value);
+        database.LoadCommonConfig(Document({{"EnergyTotal", value}, {"StartingCoinValue", "12"}}));
+        ExpectProblem(fmt::format("\"{}\" of the property EnergyTotal is no int", value));
+        EXPECT_EQ(std::pair(database.CommonConfig->EnergyTotal, database.CommonConfig->StartingCoinValue),
+                  std::pair(0, 12));
+    }
 }
 
 TEST_F(GameConfigTest, AMalformedDocumentLeavesThePreviousConfiguration) {

@@ -7,10 +7,12 @@ namespace tarnwick {
 namespace {
 
 template <class T>
-void Assign(const Field& field, const std::optional<T>& value) {
-    if (T* member = field.As<T>(); member && value) {
+bool Assign(const Field& field, const std::optional<T>& value) {
+    T* member = field.As<T>();
+    if (member && value) {
         *member = *value;
     }
+    return member && value;
 }
 
 }  // namespace
@@ -33,11 +35,12 @@ void GameConfig::Describe(Fields& fields) {
     fields.Add("ConfigProperties", ConfigProperties);
 }
 
-void SetPropertyValue(const Field& field, const std::string& text) {
-    Assign(field, StringExtensions::TryParseInt(text));
-    Assign(field, StringExtensions::TryParseFloat(text));
-    Assign(field, StringExtensions::TryParseBool(text));
-    Assign<std::string>(field, text);
+bool SetPropertyValue(const Field& field, const std::string& text) {
+    // A field has one type, so at most one of these sets it.
+    bool isSet = Assign(field, StringExtensions::TryParseInt(text));
+    isSet = Assign(field, StringExtensions::TryParseFloat(text)) || isSet;
+    isSet = Assign(field, StringExtensions::TryParseBool(text)) || isSet;
+    return Assign<std::string>(field, text) || isSet;
 }
 
 }  // namespace tarnwick

@@ -38,7 +38,8 @@ struct GameConfig {
     void Describe(Fields& fields);
 };
 
-/// Sets an integer, real, flag or text field from a text. A text that does not fit leaves the field as it is.
-void SetPropertyValue(const Field& field, const std::string& text);
+/// Sets an integer, real, flag or text field from a text. A text that does not fit leaves the field as it is, and
+/// gives false.
+bool SetPropertyValue(const Field& field, const std::string& text);
 
 }  // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "config/game/game_config.h"
 #include "config/game/play_configs.h"
 #include "core/extensions/string_extensions.h"
+#include "engine/log.h"
 #include "frame/json/tarnwick_json_adapter.h"
 #include "frame/logging/abstract_logger.h"
 #include "localization/composite_format.h"
@@ -145,7 +146,14 @@ void GameConfigDatabase::Fill(const Fields& target, const std::string& json, con
                 property.Id);
             continue;
         }
-        SetPropertyValue(*field, value);
+        // The document is authored, so a value that its property cannot hold is a mistake to name, not a number to
+        // guess: "3000000000" or "1.5" for an integer leaves the property at its default. The database's own logger
+        // is silent in the game.
+        if (!SetPropertyValue(*field, value)) {
+            Log::Error("The value \"{}\" of the property {} is no {}, and is passed over", value, property.Id,
+                       TypeName(field->Type()));
+            continue;
+        }
         _logger->LogDebug("[Basic Data Type] > Set Value [ {0} ] for Attribute Property [ {1} ], type {2}", value,
                           property.Id, TypeName(field->Type()));
     }
