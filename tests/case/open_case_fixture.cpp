@@ -1,4 +1,7 @@
 #include "case/open_case_fixture.h"
+
+#include <algorithm>
+
 #include "case/dialogs/cutscene_commands.h"
 #include "case/dialogs/dialog_signals.h"
 #include "case/lifecycle/case_defaults_commands.h"
@@ -162,7 +165,9 @@ void OpenCaseTest::Analyse(ILaboratoryClueModel& clue) {
 }
 
 void OpenCaseTest::Spend(const ICosting& definition) {
-    Case().StarsAccumulated -= definition.GetCostVO()->AmountOf(CurrencyType::Stars);
+    // As the currency service does, which takes no balance below none.
+    Case().StarsAccumulated =
+        std::max(0, Case().StarsAccumulated - definition.GetCostVO()->AmountOf(CurrencyType::Stars));
 }
 
 }  // namespace tarnwick
