@@ -71,7 +71,7 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"ID_TUTORIAL_SUSPECT_OPEN", {"Suspects.Card0", "Suspects.CulpritTraits", "MainMenu/**/Map"}},
     {"ID_TUTORIAL_SUSPECT_TRAITS", AndFileRows({"Suspects.Card0", "Suspects.Card0.Traits", "Suspects.CulpritTraits"})},
     {"ID_TUTORIAL_NEXT_SUSPECT",
-     {"Suspects.Next", "Suspects.Card0.Traits", "Suspects.CulpritTraits", "Suspects.CulpritTraits/Icon"}},
+     AndFileRows({"Suspects.Next", "Suspects.Card0.Traits", "Suspects.CulpritTraits", "Suspects.CulpritTraits/Icon"})},
     {"ID_TUTORIAL_SECOND_TRAITS", AndFileRows({"Suspects.Card1", "Suspects.Card1.Traits", "Suspects.CulpritTraits"})},
     {"ID_TUTORIAL_SUSPECTS", {"Suspects.Card0", "Suspects.Card1"}},
     {"ID_TUTORIAL_ACCUSE", {"Suspects.Card0", "Suspects.Card1"}},

@@ -138,11 +138,8 @@ Routine ArrestSuspectIntroductionScript::SelectSecondSuspect() {
     if (const auto text = Mediator().View().dialogText) {
         text->SetText(Mediator().Localization().GetString(kNextSuspectKey));
     }
-    // The traits just compared stay in view on the way to the next file.
-    for (const std::string& name :
-         {"Suspects.Card" + std::to_string(_suspect) + ".Traits", std::string("Suspects.CulpritTraits")}) {
-        Overlay().KeepDialogOff(name);
-    }
+    // The file and traits just compared stay in view on the way to the next file.
+    KeepDialogOffTraits(_suspect);
     const Lesson lesson{.tap = nextButton, .pulse = false, .what = "next suspect (Suspects.Next)", .dialog = true};
     co_await Teach(&Mediator(), lesson);
     if (!*lesson.tapped) {
