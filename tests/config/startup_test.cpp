@@ -12,6 +12,7 @@
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
 #include "support/game_test.h"
+#include "support/peak_memory.h"
 
 namespace tarnwick {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndI
     };
     const long before = peakKilobytes();
     const std::pair<const char*, const char*> files[] = {
-        {"BuildInfo.json", "32 MB"}, {"preferences.json", "8 MB"}, {"keyChainStore.dat", "64 kB"}};
+        {"BuildInfo.json", "256 kB"}, {"preferences.json", "256 kB"}, {"keyChainStore.dat", "64 kB"}};
     for (const auto& [name, limit] : files) {
         SCOPED_TRACE(name);
         const std::filesystem::path file = dataFolder.Path() / name;
@@ -209,6 +210,59 @@ TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndI
         std::filesystem::remove(file);
     }
     EXPECT_LT(peakKilobytes() - before, 256 << 10);
+}
+
+TEST_F(ConfigStartupTest, ASettingsFileAsLargeAsItsKindMayBeKeepsTheGameSmall) {
+    // What a file takes once read grows with the values it holds, some hundred times its bytes for a list of numbers,
+    // and with the commas that are mended in it: only the limit of its size bounds that.
+    const auto dense = [](std::size_t bytes, std::string_view separator) {
+        std::string text = R"({"dense": [1)";
+        while (text.size() + separator.size() + 3 <= bytes) {
+            text.append(separator).push_back('1');
+        }
+        return text.append(std::string(bytes - text.size() - 2, ' ')).append("]}");
+    };
+    StartAtLandingMenu();
+    game.reset();
+    ASSERT_TRUE(ForgetPeakMemory());
+    StartAtLandingMenu();
+    const std::size_t plain = PeakResidentMemory();
+    game.reset();
+    const struct {
+        const char* name;
+        std::size_t limit;
+        const char* limitInWords;
+        const char* separator;
+    } files[] = {{"BuildInfo.json", std::size_t{256} << 10, "256 kB", " "},
+                 {"preferences.json", std::size_t{256} << 10, "256 kB", ","}};
+    for (const auto& [name, limit, limitInWords, separator] : files) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = dataFolder.Path() / name;
+        Files::Write(file, dense(limit + 1, separator));
+        const auto device = std::make_shared<WatchedDevice>();
+        Start([&] { Engine::Provide<Device>(device); });
+        game->Logs().Expect(file.string() + " cannot be read");
+        StartGame();
+        EXPECT_THAT([&] { WaitForLandingMenu(); },
+                    testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+        EXPECT_THAT(device->fatalError, testing::StartsWith(fmt::format("{} cannot be read: it is larger than {}\n",
+                                                                        file.string(), limitInWords)));
+        game.reset();
+
+        Files::Write(file, dense(limit, separator));
+        ASSERT_TRUE(ForgetPeakMemory());
+        Start([] {});
+        game->Logs().Allow(file.string() + ": ");
+        StartGame();
+        WaitForLandingMenu();
+        const std::size_t peak = PeakResidentMemory();
+        RecordProperty(name, std::to_string(peak >> 20) + " MB");
+        if (kPeakIsTheGames) {
+            EXPECT_LT(peak, plain + (std::size_t{48} << 20)) << "the game alone takes " << (plain >> 20) << " MB";
+        }
+        game.reset();
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingTheFileAndTheKey) {
