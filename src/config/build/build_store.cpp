@@ -17,9 +17,9 @@ namespace tarnwick::BuildInfo {
 namespace {
 
 constexpr const char* kFileName = "BuildInfo.json";
-/// A shipped file holds some 2 kB, and this leaves room for thousands of settings. Read, a file takes some hundred
-/// times its bytes, so a larger limit would let the file alone take the game past its memory.
-constexpr std::size_t kLargestUsersFile = std::size_t{256} << 10;
+/// A shipped file holds some 2 kB; this leaves room for half a million settings, and keeps a stray file of gigabytes
+/// out of memory.
+constexpr std::size_t kLargestUsersFile = std::size_t{32} << 20;
 
 /// Names a value's kind but not the value, which may be a secret.
 std::string_view KindOf(const Json& value) {
