@@ -184,6 +184,16 @@ TEST_F(BuildInfoTest, WhatStaysRefusedIsSaidInWordsWithItsLineAndColumn) {
         {R"({"a": 01})", "a number is written wrongly at line 1, column 7"},
         {R"({"a": -.5})", "a number is written wrongly at line 1, column 7"},
         {R"({"a": 1e})", "a number is written wrongly at line 1, column 7"},
+        // Some hundred bytes each once read: a file of 32 MB so written took the game to 3 GB. The object and its
+        // list count among the values.
+        {[] {
+             std::string text = R"({"a": [)";
+             for (int number = 0; number < 600'000; ++number) {
+                 text += "1 ";
+             }
+             return text + "]}";
+         }(),
+         "it holds more than 600000 values at line 1, column 1200004"},
     };
     for (const auto& [text, why] : refused) {
         SCOPED_TRACE(why);

@@ -8,10 +8,12 @@
 #include "config/tables/load_table_commands.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
 #include "support/game_test.h"
+#include "support/peak_memory.h"
 
 namespace tarnwick {
 namespace {
@@ -193,7 +195,7 @@ TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndI
     };
     const long before = peakKilobytes();
     const std::pair<const char*, const char*> files[] = {
-        {"BuildInfo.json", "32 MB"}, {"preferences.json", "8 MB"}, {"keyChainStore.dat", "64 kB"}};
+        {"BuildInfo.json", "32 MB"}, {"preferences.json", "256 kB"}, {"keyChainStore.dat", "64 kB"}};
     for (const auto& [name, limit] : files) {
         SCOPED_TRACE(name);
         const std::filesystem::path file = dataFolder.Path() / name;
@@ -214,6 +216,45 @@ TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndI
         std::filesystem::remove(file);
     }
     EXPECT_LT(peakKilobytes() - before, 256 << 10);
+}
+
+TEST_F(ConfigStartupTest, PreferencesAsLargeAsMayBeReadKeepTheGameSmall) {
+    // Held for the whole run, a list of numbers takes some hundred times its bytes: only the limit of the file's size
+    // bounds that.
+    const auto dense = [](std::size_t bytes) {
+        std::string text = R"({"dense": [1)";
+        while (text.size() + 4 <= bytes) {
+            text.append(",1");
+        }
+        return text.append(std::string(bytes - text.size() - 2, ' ')).append("]}");
+    };
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    StartAtLandingMenu();
+    game.reset();
+    std::filesystem::remove(file);
+    ASSERT_TRUE(ForgetPeakMemory());
+    StartAtLandingMenu();
+    const std::size_t plain = PeakResidentMemory();
+    game.reset();
+
+    Files::Write(file, dense(Preferences::kLargestFile + 1));
+    const auto device = std::make_shared<WatchedDevice>();
+    Start([&] { Engine::Provide<Device>(device); });
+    game->Logs().Expect(file.string() + " cannot be read");
+    StartGame();
+    EXPECT_THAT([&] { WaitForLandingMenu(); },
+                testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+    EXPECT_THAT(device->fatalError, testing::StartsWith(file.string() + " cannot be read: it is larger than 256 kB\n"));
+    game.reset();
+
+    Files::Write(file, dense(Preferences::kLargestFile));
+    ASSERT_TRUE(ForgetPeakMemory());
+    StartAtLandingMenu();
+    const std::size_t peak = PeakResidentMemory();
+    RecordProperty("peak", std::to_string(peak >> 20) + " MB");
+    if (kPeakIsTheGames) {
+        EXPECT_LT(peak, plain + (std::size_t{48} << 20)) << "the game alone takes " << (plain >> 20) << " MB";
+    }
 }
 
 TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingTheFileAndTheKey) {

@@ -4,16 +4,15 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <fstream>
 
 #include <jpeglib.h>
 
 #include "engine/platform/files.h"
-#include "engine/render/texture_residency.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
 #include "support/game_test.h"
+#include "support/peak_memory.h"
 
 namespace tarnwick {
 namespace {
@@ -24,32 +23,6 @@ std::size_t PeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-}
-
-// The sanitizer's allocator holds freed blocks back for a while, so that the peak tells nothing of the game's own.
-#if __has_feature(address_sanitizer)
-constexpr bool kPeakIsTheGames = false;
-#else
-constexpr bool kPeakIsTheGames = true;
-#endif
-
-/// The most memory that the process has held since `ForgetPeakMemory`, as the system counts it.
-std::size_t PeakResidentMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stoull(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
-}
-
-/// Has the peak start again from what the process holds now.
-bool ForgetPeakMemory() {
-    GiveBackFreedMemory();
-    std::ofstream peak("/proc/self/clear_refs");
-    peak << "5";
-    return static_cast<bool>(peak.flush());
 }
 
 /// A PNG file's chunk of that type.

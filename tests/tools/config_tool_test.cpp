@@ -218,6 +218,33 @@ TEST_F(ConfigToolTest, WriteRefusesAnIdWhoseFilesTheToolDidNotWriteAndChangesNot
     EXPECT_EQ(reader.WritingProblem("Ferry"), "") << "the tool writes its own configuration again";
 }
 
+TEST_F(ConfigToolTest, AnIdWhoseValueObjectFileTheWriterMadeForAnotherIsRefused) {
+    // Each pair of ids shares the file name of its value object.
+    for (const auto& [written, other] : {std::pair{"FerryBoat", "ferryBoat"}, std::pair{"ABCTide", "AbcTide"}}) {
+        SCOPED_TRACE(other);
+        GameConfigWriter(paths).Write(Config(written, GameConfigPropertyType::Int, "12"));
+        const fs::path valueObject = paths.ClassOutputFolder / GameConfigWriter::ClassFileName(written);
+        const std::string before = Files::Read(valueObject).value_or("");
+        try {
+            GameConfigWriter(paths).Write(Config(other, GameConfigPropertyType::Int, "1"));
+            ADD_FAILURE() << other << " was written";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("was written for {}", written)));
+        }
+        EXPECT_EQ(Files::Read(valueObject).value_or(""), before);
+        EXPECT_FALSE(fs::exists(paths.GameConfigOutputFolder / (std::string(other) + ".json")));
+
+        // A document of the other id beside it, as an earlier version of the tool left, deletes nothing of the first.
+        Files::Write(paths.GameConfigOutputFolder / (std::string(other) + ".json"),
+                     fmt::format(R"({{"Id": "{}", "ConfigProperties": []}})", other));
+        const GameConfigReader reader(paths);
+        EXPECT_THAT(reader.DeletionProblem(other), testing::HasSubstr(fmt::format("was written for {}", written)));
+        EXPECT_FALSE(reader.Delete(other));
+        EXPECT_EQ(Files::Read(valueObject).value_or(""), before);
+        EXPECT_EQ(reader.DeletionProblem(written), "");
+    }
+}
+
 TEST_F(ConfigToolTest, AConfigurationOfTheWrongShapeIsRefusedNamingTheProperty) {
     const struct {
         const char* json;

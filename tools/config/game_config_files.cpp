@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "engine/platform/files.h"
@@ -51,6 +52,19 @@ bool DefinesClass(std::string_view text, std::string_view name) {
         }
     }
     return false;
+}
+
+/// Ids such as "FerryBoat" and "ferryBoat" share the file name of their value objects, so a value object that the
+/// writer made in that file may be another configuration's. Empty when it is the configuration's own or there is none.
+std::string OtherOwner(const fs::path& valueObject, std::string_view configId) {
+    const std::optional<std::string> text = Files::Read(valueObject);
+    if (!text || !text->starts_with(GameConfigWriter::kWrittenMark) ||
+        DefinesClass(*text, std::string(configId) + "VO")) {
+        return {};
+    }
+    static const std::regex kClass(R"(struct (\w+)VO \{)");
+    std::smatch found;
+    return std::regex_search(*text, found, kClass) ? found[1].str() : std::string("another configuration");
 }
 
 }  // namespace
@@ -190,6 +204,9 @@ std::string GameConfigReader::DeletionProblem(std::string_view configName) const
     if (!IsWrittenValueObject(valueObject)) {
         return fmt::format("the value object {} was not written by this tool", valueObject.string());
     }
+    if (const std::string owner = OtherOwner(valueObject, configName); !owner.empty()) {
+        return fmt::format("the value object {} was written for {}", valueObject.string(), owner);
+    }
     return {};
 }
 
@@ -198,6 +215,9 @@ std::string GameConfigReader::WritingProblem(std::string_view configId) const {
     const bool isOwnValueObject = IsWrittenValueObject(valueObject);
     if (fs::exists(valueObject) && !isOwnValueObject) {
         return fmt::format("the value object {} was not written by this tool", valueObject.string());
+    }
+    if (const std::string owner = OtherOwner(valueObject, configId); !owner.empty()) {
+        return fmt::format("the value object {} was written for {}", valueObject.string(), owner);
     }
     // A document is the writer's only beside the value object it made, and only where the writer puts it.
     if (fs::is_directory(_paths.GameConfigOutputFolder)) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <set>
 
 #include "config/build/build_keys.h"
@@ -76,14 +75,12 @@ struct Store {
         if (!json.IsObject()) {
             throw std::runtime_error(fmt::format("it holds {0}, and must hold an object", KindOf(json)));
         }
-        // A file written without any commas would otherwise fill the log with one line for each of its settings.
-        constexpr std::size_t kMendsLogged = 20;
-        for (const std::string& warning : mended.mended | std::views::take(kMendsLogged)) {
+        for (const std::string& warning : mended.mended) {
             Log::Warning("{0}: {1}", file.string(), warning);
         }
-        if (mended.mended.size() > kMendsLogged) {
+        if (mended.mendedCount > mended.mended.size()) {
             Log::Warning("{0}: {1} more commas are mended in the same way", file.string(),
-                         mended.mended.size() - kMendsLogged);
+                         mended.mendedCount - mended.mended.size());
         }
         return std::move(json.Members());
     }

@@ -71,15 +71,19 @@ private:
     void InsertComma(std::size_t offset) {
         _result.json.append(_text.substr(_copied, offset - _copied)).push_back(',');
         _copied = offset;
-        _result.mended.push_back(
-            fmt::format("a comma is missing at {}, and is read as if it were there", Where(offset)));
+        if (++_result.mendedCount <= UsersFileText::kMendsTold) {
+            _result.mended.push_back(
+                fmt::format("a comma is missing at {}, and is read as if it were there", Where(offset)));
+        }
     }
 
     void DropComma(std::size_t offset, std::string_view closing) {
         _result.json.append(_text.substr(_copied, offset - _copied));
         _copied = offset + 1;
-        _result.mended.push_back(
-            fmt::format("a comma before the closing {} at {} is read as if it were not there", closing, Where(offset)));
+        if (++_result.mendedCount <= UsersFileText::kMendsTold) {
+            _result.mended.push_back(fmt::format("a comma before the closing {} at {} is read as if it were not there",
+                                                 closing, Where(offset)));
+        }
     }
 
     static bool StartsValue(char character) {
@@ -87,6 +91,9 @@ private:
     }
 
     void ReadValue(int depth) {
+        if (++_values > UsersFileText::kMostValues) {
+            Refuse(fmt::format("it holds more than {} values", UsersFileText::kMostValues), _position);
+        }
         switch (Next()) {
             case '{': return ReadContainer(depth, '}');
             case '[': return ReadContainer(depth, ']');
@@ -256,6 +263,7 @@ private:
     std::size_t _counted = 0;
     std::size_t _line = 1;
     std::size_t _column = 1;
+    std::size_t _values = 0;
     UsersFileText _result;
 };
 

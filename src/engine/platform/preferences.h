@@ -12,8 +12,9 @@ namespace tarnwick {
 /// when the run ends.
 class Preferences {
 public:
-    /// Far above what the game and its stand-in services keep, which is some kilobytes.
-    static constexpr std::size_t kLargestFile = std::size_t{8} << 20;
+    /// Far above what the game and its stand-in services keep, which is some kilobytes. The values are held for the
+    /// whole run, at some hundred times their bytes, so a larger file would take the game past its memory.
+    static constexpr std::size_t kLargestFile = std::size_t{256} << 10;
 
     /// The store in the run's data folder.
     Preferences();

@@ -50,8 +50,8 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     const std::string tooLarge = R"({"age": 3, "notes": ")" + std::string(Preferences::kLargestFile, 'x') + R"("})";
     Files::Write(file, tooLarge);
     Preferences preferences(file);
-    ExpectProblem("store cannot be read: it is larger than 8 MB");
-    EXPECT_THAT(preferences.ReadProblem(), testing::EndsWith("store cannot be read: it is larger than 8 MB"));
+    ExpectProblem("store cannot be read: it is larger than 256 kB");
+    EXPECT_THAT(preferences.ReadProblem(), testing::EndsWith("store cannot be read: it is larger than 256 kB"));
 
     preferences.SetInt("age", 4);
     EXPECT_FALSE(preferences.Save());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tarnwick {
+
+// The sanitizer's allocator holds freed blocks back for a while, so that the peak tells nothing of the game's own.
+#if __has_feature(address_sanitizer)
+constexpr bool kPeakIsTheGames = false;
+#else
+constexpr bool kPeakIsTheGames = true;
+#endif
+
+/// The most memory that the process has held since `ForgetPeakMemory`, as the system counts it.
+std::size_t PeakResidentMemory();
+
+/// Has the peak start again from what the process holds now. False where the system cannot reset it.
+bool ForgetPeakMemory();
+
+}  // namespace tarnwick
