@@ -17,6 +17,7 @@
 #include "investigation/tasks/task_button.h"
 #include "profile/saving/save_buffer.h"
 #include "signals/minigames_signals.h"
+#include "support/price_form.h"
 
 namespace tarnwick {
 namespace {
@@ -307,6 +308,8 @@ TEST_F(BarTest, ABoosterIsBoughtSwitchedOnAndUsedUp) {
                 root);
     root->AddComponent<ContextViewOf<BoosterContext>>();
     game->WaitGone("Boosters/**/Active");
+    game->Aim("Boosters/**/Buy");
+    ExpectPriceForm("Boosters/**/Buy/Icon", "Boosters/**/Buy/Label");
 
     game->Tap("Boosters/**/text=300");
     game->WaitFor("Boosters/**/Active");

@@ -13,6 +13,7 @@
 #include "frame/contexts/common_startup.h"
 #include "signals/analytics_signals.h"
 #include "signals/economy_signals.h"
+#include "support/price_form.h"
 #include "support/selling_purchasing.h"
 #include "ui_kit/input/back_button.h"
 #include "ui_kit/popups/popup_signals.h"
@@ -164,6 +165,8 @@ TEST_F(StoreTest, PacksAndFoodChangeTheBalancesTheyShow) {
     game->ExpectText("Stores/Coins/**/Wallet", "5");
     game->ExpectText(kShortageNotes, "Not enough bucks");
     EXPECT_EQ(FindObjects(kShortageNotes).size(), 3U);
+    game->Aim("Stores/Coins/**/CoinPack(Clone)/**/Buy");
+    ExpectPriceForm("Stores/Coins/**/CoinPack(Clone)/**/Buy/Icon@1", "Stores/Coins/**/CoinPack(Clone)/**/Buy/Label@1");
     game->Tap("Stores/Coins/**/CoinPack(Clone)/**/Buy");
     EXPECT_TRUE(IsInputFree(3));
     EXPECT_EQ(std::pair(Balance(Hard), Balance(Soft)), std::pair(0, 800));
@@ -184,6 +187,8 @@ TEST_F(StoreTest, PacksAndFoodChangeTheBalancesTheyShow) {
     EXPECT_TRUE(IsInputFree(3));
     EXPECT_EQ(std::pair(Balance(Energy), Balance(EnergyConsumableSmall)), std::pair(energy + 10, 1));
     game->ExpectText("Stores/Energy/**/Consumable(Clone)/**/Badge", "1");
+    ExpectPriceForm("Stores/Energy/**/EnergyPack(Clone)/**/Buy/Icon@1",
+                    "Stores/Energy/**/EnergyPack(Clone)/**/Buy/Label@1");
 }
 
 /// Counts the money actions reported to the publisher's analytics.

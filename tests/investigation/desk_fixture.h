@@ -7,6 +7,7 @@
 #include "profile/currency_service_interface.h"
 #include "profile/saved/currency_stack.h"
 #include "signals/investigation_signals.h"
+#include "support/price_form.h"
 #include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
@@ -64,19 +65,6 @@ protected:
     }
 
     static bool Shows(const std::string& name) { return !FindObjects(name).empty(); }
-
-    /// A price reads as on the tablet, left to right: what it pays for, the currency's icon, then the amount.
-    static void ExpectPriceForm(const std::string& label, const std::string& icon, const std::string& amount) {
-        const auto centreOf = [](const std::string& name) {
-            const auto found = FindObjects(name);
-            EXPECT_EQ(found.size(), 1) << name;
-            return found.empty() ? 0 : ScreenRectOf(*found[0]).Center().x;
-        };
-        const float labelAt = centreOf(label);
-        const float iconAt = centreOf(icon);
-        EXPECT_LT(labelAt, iconAt) << icon;
-        EXPECT_LT(iconAt, centreOf(amount)) << amount;
-    }
 };
 
 }  // namespace tarnwick

@@ -20,6 +20,7 @@
 #include "sagamap/commands/entry_commands.h"
 #include "sagamap/views/case_node.h"
 #include "support/game_test.h"
+#include "support/price_form.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
@@ -214,6 +215,7 @@ TEST_F(SagaMapTest, AGateOutlastsTheRevealAndOpensEvenWhileTheIndicatorIsHidden)
     wallet.Collect(CurrencyType::Hard, 100, false);
     Shared<StoreClosedSignal>().Dispatch(StoreType::HardCurrency);
     game->Aim("Action/Purchase");
+    ExpectPriceForm("Action/Purchase/Label", "Action/Purchase/Icon", "Action/Purchase/Cost");
     EXPECT_FALSE(Shared<IZoomService>().ZoomEnabled());
     game->Tap("Action/Purchase");
 
