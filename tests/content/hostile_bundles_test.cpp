@@ -274,7 +274,20 @@ TEST_F(HostileBundleTest, APictureWhoseHeaderDeclaresMoreThanTheGameDrawsIsToldO
     EXPECT_LT(PeakMemory() - memoryBefore, std::size_t{300} << 20);
 }
 
-TEST_F(HostileBundleTest, SmallPicturesThatDecodeLargeKeepTheGameUnder300MbAndTheMapOpens) {
+/// The same on each shape of screen that the game is played on: the larger the screen, the more detail pictures are
+/// decoded at.
+class ShapedHostileBundleTest : public HostileBundleTest, public testing::WithParamInterface<Vec2> {
+protected:
+    ShapedHostileBundleTest() { screenSize = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedHostileBundleTest,
+                         testing::Values(Vec2{1280, 720}, Vec2{2048, 1536}, Vec2{2400, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
+
+TEST_P(ShapedHostileBundleTest, SmallPicturesThatDecodeLargeKeepTheGameUnder300MbAndTheMapOpens) {
     const std::string map = "included/sagamap_scene";
     const std::size_t mostMemory = std::size_t{300} << 20;
     // The shipped bundles are found through a running game.

@@ -50,6 +50,18 @@ float LeastDetail(const DrawList& list) {
     return std::min(list.Size().x / kDesignSize.x, list.Size().y / kDesignSize.y);
 }
 
+/// The least detail that the batch's picture is decoded at. Where that least would have it hold more texels than the
+/// screen, it is at most twice what the picture is drawn at: several large pictures drawn small would otherwise each
+/// hold a screen's worth of memory, which on a large screen adds up past what the game may take.
+float LeastDetailFor(const DrawList& list, const DrawList::Batch& batch) {
+    const float least = LeastDetail(list);
+    const double texels = static_cast<double>(least) * least * batch.picture->Width() * batch.picture->Height();
+    if (texels <= static_cast<double>(list.Size().x) * list.Size().y) {
+        return least;
+    }
+    return std::min(least, 2 * batch.mostDetail);
+}
+
 /// The halving of the whole picture that still shows `detail`, which decoders shrink to cheaply.
 float ScaleFor(float detail) {
     float scale = 1;
@@ -450,10 +462,9 @@ bool TextureResidency::KeepSmallerCopy(Resident& resident, int room) {
 }
 
 void TextureResidency::CollectDetails(const DrawList& list, Details& details) {
-    const float leastDetail = LeastDetail(list);
     for (const DrawList::Batch& batch : list.Batches()) {
         const auto [entry, isNew] = details.try_emplace(batch.picture.get());
-        entry->second.most = std::max({entry->second.most, batch.mostDetail, leastDetail});
+        entry->second.most = std::max({entry->second.most, batch.mostDetail, LeastDetailFor(list, batch)});
         if (!batch.avoidsMipmaps) {
             entry->second.leastMipmapped = std::min(entry->second.leastMipmapped, batch.leastDetail);
         }
