@@ -186,6 +186,26 @@ TEST_F(PlayerCopyTest, ATutorialStepThatIsNoneOfTheStepsIsDoneForAPlayerWithProg
     }
 }
 
+TEST_F(PlayerCopyTest, AMapKeyThatIsNoIntegerItsMapHoldsDropsOnlyItsEntry) {
+    ASSERT_TRUE(Play().IsResolved());
+    Player().Properties().CaseUnlockTimeStamps[3] = 100;
+    SetProgress(4, "progress");
+    Save();
+    const Json sound = ReadGzipped(Keys().Profile);
+    for (const char* key : {"2.5", "1e400", "99999999999"}) {
+        SCOPED_TRACE(key);
+        Json profile = sound;
+        profile["properties"]["cUTS"][key] = std::int64_t{200};
+        WriteGzipped(Keys().Profile, profile.Dump());
+        Restart();
+        ASSERT_TRUE(Play().IsResolved());
+        EXPECT_THAT(log.TakeProblems(), testing::AllOf(Not(Contains(HasSubstr("set aside"))),
+                                                       Contains(HasSubstr("\"CaseUnlockTimeStamps\""))));
+        EXPECT_EQ(ToJson(Player().Properties().CaseUnlockTimeStamps), Json::Parse(R"({"3": 100})"));
+        EXPECT_EQ(Progress(4), "progress");
+    }
+}
+
 /// The members of a case's two documents, in a document that holds each of them.
 struct CaseDocument {
     const char* name;
@@ -248,6 +268,20 @@ TEST_F(CaseDocumentsTest, EveryNumberThatNoSaveHoldsReadsWithinRangeAndLeavesThe
                 }
             }
         }
+    }
+
+    // A key that is no integer drops its entry alone.
+    for (const char* key : {"2.5", "1e400", "99999999999"}) {
+        const std::string text = fmt::format(
+            R"({{"NbPla": 4, "CCrSM": [{{"Prog": {{"Id": "scene1"}}, "Scr": 900, "PCBS": {{"1": 1, "{}": 2}}}}]}})",
+            key);
+        SCOPED_TRACE(text);
+        Json read;
+        ASSERT_NO_THROW(read = ToJson(CaseProgressionDetailsSaveData::Parse(text)));
+        ExpectProblem("\"PlayCountByStar\"");
+        EXPECT_EQ(read["CCrSM"].Items().at(0)["PCBS"], Json::Parse(R"({"1": 1})"));
+        EXPECT_EQ(read["CCrSM"].Items().at(0)["Scr"], Json(std::int64_t{900}));
+        EXPECT_EQ(read["NbPla"], Json(std::int64_t{4}));
     }
 }
 

@@ -187,6 +187,20 @@ std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t hi
     return std::clamp(value, lowest, top);
 }
 
+std::optional<std::int64_t> ReadIntegerKey(const std::string& name, std::int64_t lowest, std::uint64_t highest,
+                                           JsonReader& reader) {
+    const Json json(name);
+    if (reader.Dialect().Source == JsonSource::Authored) {
+        return ReadInteger(json, lowest, highest, true);
+    }
+    const auto number = ParseWhole<std::int64_t>(name);
+    if (!number || *number < lowest || (*number >= 0 && static_cast<std::uint64_t>(*number) > highest)) {
+        reader.KeepInstead(json);
+        return std::nullopt;
+    }
+    return number;
+}
+
 std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, JsonReader& reader) {
     const bool isPlayerCopy = reader.Dialect().Source == JsonSource::PlayerCopy;
     std::optional<std::int64_t> number;

@@ -75,6 +75,10 @@ std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t hi
 /// One of the numbers that `names` lists, or any integer where it lists none. In a player's copy, what is no such
 /// number or name is nothing, which leaves the member as it was.
 std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, JsonReader& reader);
+/// The key of a map keyed by integers from `lowest` to `highest`. In a player's copy, a key that is no such integer
+/// is nothing, which drops its entry: read as the nearest, it would take the place of another.
+std::optional<std::int64_t> ReadIntegerKey(const std::string& name, std::int64_t lowest, std::uint64_t highest,
+                                           JsonReader& reader);
 [[noreturn]] void ThrowTypeNeeded(const std::type_info& declared);
 
 template <class T>
@@ -194,11 +198,20 @@ struct Codec<T> {
         map.clear();
         reader.ReadMembers(json, [&](const std::string& name, const Json& member) {
             Key key{};
-            const std::size_t kept = reader.KeptFields().size();
-            reader.Read(key, name);
-            // Nor does it stand for a key.
-            if (std::is_enum_v<Key> && reader.KeptFields().size() > kept) {
-                return;
+            if constexpr (std::integral<Key> && !std::same_as<Key, bool>) {
+                const auto number = detail::ReadIntegerKey(name, std::numeric_limits<Key>::min(),
+                                                           std::numeric_limits<Key>::max(), reader);
+                if (!number) {
+                    return;
+                }
+                key = static_cast<Key>(*number);
+            } else {
+                const std::size_t kept = reader.KeptFields().size();
+                reader.Read(key, name);
+                // Nor does it stand for a key.
+                if (std::is_enum_v<Key> && reader.KeptFields().size() > kept) {
+                    return;
+                }
             }
             reader.Read(map[key], member);
         });

@@ -1,6 +1,7 @@
 #include "engine/reflect/fields.h"
 
 #include <chrono>
+#include <map>
 
 #include "engine/reflect/type_registry.h"
 #include "support/engine_test.h"
@@ -66,6 +67,7 @@ struct Standing {
     int count = 0;
     std::vector<Coin> spent;
     OrderedMap<Coin, int> held;
+    std::map<int, int> byStar;
 
     void Describe(Fields& fields) {
         fields.Add("coin", coin);
@@ -74,6 +76,7 @@ struct Standing {
         fields.Add("count", count);
         fields.Add("spent", spent);
         fields.Add("held", held);
+        fields.Add("byStar", byStar);
     }
 };
 
@@ -363,6 +366,15 @@ TEST_F(FieldsTest, WhereTheDataComesFromDecidesWhatAValueItsMemberCannotHoldBeco
     EXPECT_EQ(lists.spent, (std::vector{Coin::Soft, Coin::Energy}));
     EXPECT_EQ(ToJson(lists.held), Json::Parse(R"({"Energy": 4, "Soft": 6})"));
     EXPECT_EQ(log.TakeProblems().size(), 3);
+
+    // So does a key that is no integer its map holds, which authored data refuses.
+    for (const char* key : {"2.5", "1e300", "1e400", "2147483648", "99999999999", "-2147483649", "many"}) {
+        const std::string text = fmt::format(R"({{"byStar": {{"1": 2, "{}": 3, "-1": 4}}}})", key);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FromJsonText<Standing>(text).byStar, (std::map<int, int>{{-1, 4}, {1, 2}}));
+        ExpectProblem(fmt::format("The saved \"{}\" of \"byStar\"", key));
+        EXPECT_THROW(FromJsonText<Standing>(text, JsonDialect{.Source = JsonSource::Authored}), JsonError);
+    }
 
     // A number beyond every double is the largest of its sign, wherever it stands, and text is left alone.
     const Json parsed = Json::Parse(R"([1e400, -2E+999, 10e-999, "1e400", 1.5 /* 1e400 */])");
