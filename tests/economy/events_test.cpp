@@ -268,7 +268,7 @@ TEST_F(StarterPackTest, TheBucksStoreOffersThePackUntilItIsBought) {
     Shared<CheckForIAPsSignal>().Dispatch(ActivationType::Manual);
     game->ExpectText("Stores/Bucks/**/StarterPackBanner/Buy", "$0.99");
     game->ExpectText("Stores/Bucks/**/StarterPackBanner/Sticker", "50%");
-    game->Screenshot("/tmp/starter_banner.png");
+    game->Screenshot(GameDriver::BuildFolder() / "screenshots" / "starter_banner.png");
 
     game->Tap("Stores/Bucks/**/StarterPackBanner/Buy");
     game->WaitGone("Stores/Bucks");

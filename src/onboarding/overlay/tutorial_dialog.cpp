@@ -33,6 +33,12 @@ void SetSize(const Ref<SceneObject>& rect, float width, float height) {
     }
 }
 
+/// The room kept between the dialog and the screen's edges or what it keeps clear of.
+constexpr float kDialogGap = 8;
+/// How much more it counts to hide a control that an arrow points at, or that the text names, than as much of the
+/// rest: so much more that any other place is better.
+constexpr float kNeededAreaWeight = 1000;
+
 }  // namespace
 
 // Dialogs.
@@ -161,67 +167,66 @@ std::vector<Rect> TutorialOverlay::BubbleParts() const {
 }
 
 void TutorialOverlay::PlaceDialog() {
-    OnboardingView& view = *_view;
-    const Ref<SceneObject> bubble = FirstTweenTarget(view.dialogbubbleTweenGroupIn);
-    if (!_dialogShown || !bubble || !view.Root) {
+    const Ref<SceneObject> bubble = FirstTweenTarget(_view->dialogbubbleTweenGroupIn);
+    if (!_dialogShown || !bubble || !_view->Root) {
         return;
     }
     const std::vector<Rect> parts = BubbleParts();
-    if (parts.empty()) {
-        return;
+    if (!parts.empty()) {
+        MoveDialogTo(LeastHidingPlace(parts), *bubble);
     }
-    Rect reachRect = parts.front();
+}
+
+float TutorialOverlay::HiddenBy(const std::vector<Rect>& parts, Vec2 at) const {
+    float covered = 0;
     for (const Rect& part : parts) {
-        reachRect = reachRect.Union(part);
-    }
-    const Rect* reach = &reachRect;
-    constexpr float kGap = 8;
-    const Vec2 half = view.Root->transform.Size() / 2;
-    const Vec2 lowest{-half.x + kGap - reach->min.x, -half.y + kGap - reach->min.y};
-    const Vec2 highest{half.x - kGap - reach->max.x, half.y - kGap - reach->max.y};
-    // What the dialog would hide at a place: any of the control that an arrow points at, or of what its text
-    // names, rules the place out, and of the rest, the less the better.
-    const auto hidden = [&](Vec2 at) {
-        float covered = 0;
-        for (const Rect& part : parts) {
-            const Rect placed{{at.x + part.min.x - kGap, at.y + part.min.y - kGap},
-                              {at.x + part.max.x + kGap, at.y + part.max.y + kGap}};
-            for (const KeptArea& kept : _keptClear) {
-                const Rect cut = kept.area.Intersection(placed);
-                if (!cut.IsEmpty()) {
-                    covered +=
-                        cut.Width() * cut.Height() * (kept.by == Shown::Arrow || kept.by == Shown::Named ? 1000 : 1);
-                }
+        const Rect placed{{at.x + part.min.x - kDialogGap, at.y + part.min.y - kDialogGap},
+                          {at.x + part.max.x + kDialogGap, at.y + part.max.y + kDialogGap}};
+        for (const KeptArea& kept : _keptClear) {
+            const Rect cut = kept.area.Intersection(placed);
+            if (!cut.IsEmpty()) {
+                const bool needed = kept.by == Shown::Arrow || kept.by == Shown::Named;
+                covered += cut.Width() * cut.Height() * (needed ? kNeededAreaWeight : 1);
             }
         }
-        return covered;
-    };
-    // The configured place if it leaves everything shown in view, or else the nearest that hides least: first at the
-    // configured side, at the mirrored height, just above or below a kept area, or at an edge of the screen; then,
-    // where no height will do, just beside a kept area or at a side of the screen.
+    }
+    return covered;
+}
+
+Vec2 TutorialOverlay::LeastHidingPlace(const std::vector<Rect>& parts) const {
+    Rect reach = parts.front();
+    for (const Rect& part : parts) {
+        reach = reach.Union(part);
+    }
+    const Vec2 half = _view->Root->transform.Size() / 2;
+    const Vec2 lowest{-half.x + kDialogGap - reach.min.x, -half.y + kDialogGap - reach.min.y};
+    const Vec2 highest{half.x - kDialogGap - reach.max.x, half.y - kDialogGap - reach.max.y};
+    // The candidates: first at the configured side, at the configured or the mirrored height, just above or below a
+    // kept area, or at an edge of the screen; then, where no height hides nothing, just beside a kept area or at a
+    // side of the screen.
     std::vector<float> heights{_dialogPosition.y, -_dialogPosition.y, lowest.y, highest.y};
     std::vector<float> sides{lowest.x, highest.x};
     for (const KeptArea& kept : _keptClear) {
-        heights.push_back(kept.area.max.y + kGap - reach->min.y + 1);
-        heights.push_back(kept.area.min.y - kGap - reach->max.y - 1);
-        sides.push_back(kept.area.max.x + kGap - reach->min.x + 1);
-        sides.push_back(kept.area.min.x - kGap - reach->max.x - 1);
+        heights.push_back(kept.area.max.y + kDialogGap - reach.min.y + 1);
+        heights.push_back(kept.area.min.y - kDialogGap - reach.max.y - 1);
+        sides.push_back(kept.area.max.x + kDialogGap - reach.min.x + 1);
+        sides.push_back(kept.area.min.x - kDialogGap - reach.max.x - 1);
     }
     const auto within = [](float value, float low, float high) {
         return low <= high ? std::clamp(value, low, high) : value;
     };
+    // A step away from the configured side counts more than one up or down: the side is the step's own choice.
+    const auto distance = [this](Vec2 from) {
+        return std::abs(from.y - _dialogPosition.y) + 4 * std::abs(from.x - _dialogPosition.x);
+    };
     Vec2 placed = _dialogPosition;
-    float least = hidden(placed);
+    float least = HiddenBy(parts, placed);
     const auto consider = [&](Vec2 at, bool sideways) {
         at = {within(at.x, lowest.x, highest.x), within(at.y, lowest.y, highest.y)};
         if (!sideways) {
             at.x = _dialogPosition.x;
         }
-        const float covered = hidden(at);
-        // A step away from the configured side counts more than one up or down: the side is the step's own choice.
-        const auto distance = [&](Vec2 from) {
-            return std::abs(from.y - _dialogPosition.y) + 4 * std::abs(from.x - _dialogPosition.x);
-        };
+        const float covered = HiddenBy(parts, at);
         if (covered < least || (covered == least && distance(at) < distance(placed))) {
             placed = at;
             least = covered;
@@ -237,7 +242,11 @@ void TutorialOverlay::PlaceDialog() {
             }
         }
     }
+    return placed;
+}
 
+void TutorialOverlay::MoveDialogTo(Vec2 placed, SceneObject& bubble) {
+    OnboardingView& view = *_view;
     auto* in = FirstTween(view.dialogbubbleTweenGroupIn);
     auto* out = FirstTween(view.dialogbubbleTweenGroupOut);
     // It comes and goes by the side nearer its place, so as to pass over nothing of the screen's middle; a bubble in
@@ -246,9 +255,9 @@ void TutorialOverlay::PlaceDialog() {
         out->FromVector3 = {placed.x, placed.y, 0};
         out->ToVector3 = {std::copysign(out->ToVector3.x, placed.x < 0 ? -1.F : 1.F), placed.y, 0};
     }
-    const Vec2 now = bubble->transform.LocalPosition();
+    const Vec2 now = bubble.transform.LocalPosition();
     if (!in) {
-        bubble->transform.SetLocalPosition(placed);
+        bubble.transform.SetLocalPosition(placed);
         return;
     }
     const float startX = std::copysign(in->FromVector3.x, placed.x > 0 ? 1.F : -1.F);
@@ -264,7 +273,7 @@ void TutorialOverlay::PlaceDialog() {
         view.dialogbubbleTweenGroupIn->PlayGroup();
     } else {
         // At rest it moves at once; still out, it comes in at the new height.
-        bubble->transform.SetLocalPosition({now.x == rest.x ? placed.x : now.x, placed.y});
+        bubble.transform.SetLocalPosition({now.x == rest.x ? placed.x : now.x, placed.y});
     }
     in->FromVector3 = {startX, placed.y, 0};
 }

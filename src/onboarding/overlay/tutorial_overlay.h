@@ -105,9 +105,15 @@ private:
     Routine BringDialogIn();
     void DialogCompleteIn();
     void DialogCompleteOut();
-    /// Moves the dialog to the height nearest its configured one at which it covers none of the kept areas, or, where
-    /// there is none, to the nearest such place to the side.
+    /// Moves the dialog to the place that hides least of the kept areas: its configured place where that hides
+    /// nothing, or else, of the places that hide least, the nearest at its own side, and only where every height
+    /// there hides something, the nearest to the side.
     void PlaceDialog();
+    /// How much of the kept areas the bubble's parts would hide at a position, what must show weighing far more.
+    float HiddenBy(const std::vector<Rect>& parts, Vec2 at) const;
+    Vec2 LeastHidingPlace(const std::vector<Rect>& parts) const;
+    /// Sends the bubble to its place: at once at rest, on from where it is on its way in, and points its way out.
+    void MoveDialogTo(Vec2 placed, SceneObject& bubble);
     /// What the bubble covers, around its position.
     std::vector<Rect> BubbleParts() const;
     /// Where an object shows on the tutorial's canvas, in the canvas's space.

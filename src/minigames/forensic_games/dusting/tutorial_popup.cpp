@@ -35,15 +35,15 @@ void MinigameTutorialPopupView::SetMinigameModeType(MinigameModeType type) {
 void MinigameTutorialPopupMediator::OnRegister() {
     GenericPopupMediator::OnRegister();
     _tutorialView->SetMinigameModeType(_caseModel->ForensicsClueBeingAnalyzed->VO().MinigameMode);
-    _closePopupWithGameObjectSignal->Add(this, &MinigameTutorialPopupMediator::OnPopupClosed);
+    _closePopupWithGameObjectSignal->Add(this, &MinigameTutorialPopupMediator::OnTutorialPopupClosed);
 }
 
-void MinigameTutorialPopupMediator::OnPopupClosed(const Ref<SceneObject>& popup) {
+void MinigameTutorialPopupMediator::OnTutorialPopupClosed(const Ref<SceneObject>& popup) {
     // Another popup may open and close over the lesson, while play must wait for the player to be ready.
     if (popup != _tutorialView->PopupRoot()) {
         return;
     }
-    _closePopupWithGameObjectSignal->Remove(this, &MinigameTutorialPopupMediator::OnPopupClosed);
+    _closePopupWithGameObjectSignal->Remove(this, &MinigameTutorialPopupMediator::OnTutorialPopupClosed);
     Audio::Get().PlaySound(SoundEventNames::GameplayModeStart);
     _minigameTutorialPopupClosed->Dispatch();
     _sceneReadySignal->Dispatch();

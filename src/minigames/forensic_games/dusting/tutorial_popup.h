@@ -34,7 +34,7 @@ public:
     void OnRegister() override;
 
 private:
-    void OnPopupClosed(const Ref<SceneObject>& popup);
+    void OnTutorialPopupClosed(const Ref<SceneObject>& popup);
 
     InjectView<MinigameTutorialPopupView> _tutorialView{this};
     Inject<ICaseModel> _caseModel{this};
