@@ -92,6 +92,47 @@ TEST_F(PopupLayerTest, ACoveredPopupComesBackAndIgnoresBackAndForbiddenTapsOutsi
     ExpectOnTop("Going off duty?");
 }
 
+// One rule for every popup that allows a tap outside: it closes as the close button would, or, with no close button,
+// answers as the only button does. A popup that asks for a choice, or forbids the tap, stays.
+TEST_F(PopupLayerTest, ATapOutsideClosesAPopupThatAllowsItAsItsOwnWayOutWould) {
+    struct Case {
+        const char* name;
+        bool closeButton;
+        int buttons;
+        bool allowed;
+        const char* afterwards;
+    };
+    for (const Case& row : std::initializer_list<Case>{
+             {"with a close button", true, 1, true, "closed"},
+             {"with only Continue", false, 1, true, "Continue closed"},
+             {"with a choice", false, 2, true, ""},
+             {"that forbids it", false, 1, false, ""},
+         }) {
+        SCOPED_TRACE(row.name);
+        std::string calls;
+        PopupButtons buttons;
+        for (const char* label : {"Continue", "Later"}) {
+            if (static_cast<int>(buttons.size()) < row.buttons) {
+                buttons.push_back(ClosingButton(label, [&calls, label] { calls += std::string(label) + " "; }));
+            }
+        }
+        const Promise<> closed = Popups().ShowNow(
+            MakePopup({.AssetReference = PopupAssetReferences::GenericPopup,
+                       .Data = std::make_shared<GenericPopupModel>(row.name, "Text", buttons, nullptr, row.closeButton),
+                       .AllowCloseWhenClickingOutside = row.allowed}));
+        closed.Then([&] { calls += "closed"; });
+        game->Aim("Popups/Shown/**/text=Continue");
+        game->TapAt(kOutside);
+        game->Wait(1);
+        EXPECT_EQ(calls, row.afterwards);
+        if (closed.IsPending()) {
+            game->Tap("Popups/Shown/**/text=Continue");
+            WaitFor(closed);
+        }
+        WaitForLandingMenu();
+    }
+}
+
 TEST_F(PopupLayerTest, APopupThatAClosingOneShowsCoversWhatLayBelow) {
     Popups().ShowNow(Message("Bottom"));
     Popups().ShowNow(Message("Middle"));

@@ -21,7 +21,7 @@ void DiscoveryPopupCommand::Announce(const ICaseComponentModel& component, const
     const PopupRequest popup = MakePopup({.AssetReference = PopupAssetReferences::NewCaseComponentPopup,
                                           .Data = model,
                                           .Id = announcement.payloadId,
-                                          .AllowCloseWhenClickingOutside = true,
+                                          .AllowCloseWhenClickingOutside = announcement.closesOnTapOutside,
                                           .priority = announcement.priority});
     if (announcement.countsAsSeen) {
         _registerPopupPayloadSignal->Dispatch(popup, definition.Id);
@@ -42,6 +42,7 @@ void NewCluePopupCommand::Execute() {
                       .titleKey = "ID_NEW_CLUE_POPUP_TITLE",
                       .sound = SoundEventNames::ClueFound,
                       .startsQueue = *_showNow,
+                      .closesOnTapOutside = !*_showNow,
                       .onContinue = [resume = _resumeGameSignal.Shared()] { resume->Dispatch(); }});
 }
 

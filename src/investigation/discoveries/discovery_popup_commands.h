@@ -23,6 +23,8 @@ protected:
         std::string payloadId;
         int priority = 0;
         bool startsQueue = false;
+        /// A tap outside answers Continue; not over a game in play, where a quick tap is meant for the room.
+        bool closesOnTapOutside = true;
         /// Shows nothing, and reports the popup as closed.
         bool countsAsSeen = false;
         Action onContinue;

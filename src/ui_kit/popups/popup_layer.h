@@ -12,6 +12,7 @@
 namespace tarnwick {
 
 class AbstractLogger;
+class Button;
 class IAssetProvider;
 struct ClosePopupWithAssetIDSignal;
 struct ClosePopupWithGameObjectSignal;
@@ -92,6 +93,9 @@ private:
     void ReleaseInputIfIdle();
 
     static bool ClosesOnClickOutside(const OpenPopup& popup);
+    /// The one button of a popup that allows a tap outside but has no close button to show for it, such as a
+    /// discovery's Continue: the tap answers with it. Empty where there are several to choose from.
+    static Ref<Button> AnswerToClickOutside(const OpenPopup& popup);
     void OnClickInputBlocker();
     void OnClickBesideControls();
     static void Refuse(const OpenPopup& popup);

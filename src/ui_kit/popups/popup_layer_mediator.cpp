@@ -10,6 +10,7 @@
 #include "ui_kit/audio/sound_event_names.h"
 #include "ui_kit/input/input_signals.h"
 #include "ui_kit/popups/generic_popup.h"
+#include "ui_kit/popups/generic_popup_button.h"
 #include "ui_kit/popups/popup_layer.h"
 #include "ui_kit/popups/popup_signals.h"
 
@@ -209,25 +210,49 @@ void PopupManagerMediator::ReleaseInputIfIdle() {
 }
 
 bool PopupManagerMediator::ClosesOnClickOutside(const OpenPopup& popup) {
-    // A close button that the popup hides does not count: such a popup waits for one of its own buttons.
     const auto view = popup.root->GetComponentInChildren<GenericPopupView>();
     return view && view->closeButton && view->closeButton->Node().IsActiveSelf() &&
            popup.payload->AllowCloseWhenClickingOutside;
 }
 
+Ref<Button> PopupManagerMediator::AnswerToClickOutside(const OpenPopup& popup) {
+    const auto view = popup.root->GetComponentInChildren<GenericPopupView>();
+    if (!view || !popup.payload->AllowCloseWhenClickingOutside) {
+        return {};
+    }
+    Ref<Button> answer;
+    for (const Ref<GenericPopupButtonView>& button : view->GenericPopupButtonViews) {
+        if (!button || !button->button || !button->Node().IsActiveInHierarchy()) {
+            continue;
+        }
+        const auto model = button->CastedData();
+        if (answer || !model || !model->Close) {
+            return {};
+        }
+        answer = button->button;
+    }
+    return answer;
+}
+
+// A tap outside a popup that allows it closes the popup as its close button would, or, where it shows none, answers
+// as its only button does, so that what that button sets going still happens. A popup that asks for a choice waits.
 void PopupManagerMediator::OnClickInputBlocker() {
     if (_openPopups.empty() || _view->PlayingPromise()) {
         return;
     }
-    if (ClosesOnClickOutside(_openPopups.back())) {
-        ClosePopup(_openPopups.back());
+    const OpenPopup& top = _openPopups.back();
+    if (ClosesOnClickOutside(top)) {
+        ClosePopup(top);
+    } else if (const Ref<Button> answer = AnswerToClickOutside(top)) {
+        answer->OnClick.Dispatch();
     } else {
-        Refuse(_openPopups.back());
+        Refuse(top);
     }
 }
 
 void PopupManagerMediator::OnClickBesideControls() {
-    if (!_openPopups.empty() && !_view->PlayingPromise() && !ClosesOnClickOutside(_openPopups.back())) {
+    if (!_openPopups.empty() && !_view->PlayingPromise() && !ClosesOnClickOutside(_openPopups.back()) &&
+        !AnswerToClickOutside(_openPopups.back())) {
         Refuse(_openPopups.back());
     }
 }
