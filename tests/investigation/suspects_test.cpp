@@ -1,3 +1,4 @@
+#include "driver/script.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/image.h"
@@ -172,6 +173,41 @@ TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) 
     ExpectPopup("Matching traits", 2, 2, "Commodore Fairweather", "• Blue Scarf\n• Bandaged Thumb");
     EXPECT_EQ(Get<ISuspectModel>("commodore")->GetMatchingTraits(Completed, false).size(), 2);
 }
+
+class ShapedSuspectsTest : public SuspectsTest, public testing::WithParamInterface<const char*> {};
+
+// Tapped through one after another, the trait popups keep Continue under the finger: with the culprit's traits or a
+// suspect's, and with one new trait or two.
+TEST_P(ShapedSuspectsTest, EveryTraitPopupHasItsContinueInOnePlace) {
+    Engine::Display().size = ParseScreenSize(GetParam());
+    OpenAt(TaskType::AnalyzeClue);
+    ShowDesk();
+    std::vector<std::pair<std::string, Vec2>> continues;
+    const auto closeNext = [&](const std::string& title) {
+        game->ExpectText("Popups/Shown", title);
+        game->Wait(1);
+        continues.emplace_back(title, game->Aim("Popups/Shown/**/text=Continue"));
+        game->Tap("Popups/Shown/**/text=Continue");
+        game->Wait(1);
+    };
+    PlayTo(TaskType::TalkToSuspect);
+    Shared<IPopupManager>().Show();
+    game->Tap("Popups/Shown/**/text=Continue");
+    closeNext("A trait of the culprit");
+    closeNext("A matching trait");
+    PlayTo(TaskType::AccuseSuspect);
+    Shared<IPopupManager>().Show();
+    game->Tap("Popups/Shown/**/text=Continue");
+    closeNext("Bandaged Thumb");
+    closeNext("Matching traits");
+    for (const auto& [title, at] : continues) {
+        EXPECT_LE((at - continues.front().second).Length(), 1)
+            << title << " at " << at.x << "," << at.y << " against " << continues.front().first << " at "
+            << continues.front().second.x << "," << continues.front().second.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedSuspectsTest, testing::Values("1280x720", "2048x1536", "2400x1080"));
 
 TEST_F(SuspectsTest, TheTutorialShowsOnlyTheCulpritsTraits) {
     Shared<PlayerModel>().Properties().LastCompletedTutorialStep = {};
