@@ -36,7 +36,7 @@ const std::map<std::string, std::vector<std::string>> kTaughtSubSteps = {
     {"TabletIntroduction.TaskListIntroduction", {"Tracker.FirstTask.Action"}},
     {"TabletIntroduction.ClickOnAnalyzeButton", {"Laboratory.Card0.Analyse"}},
     {"SuspectIntroduction.TalkToSuspect", {"Tracker.FirstTask.Action"}},
-    {"SuspectIntroduction.SuspectSelector", {"Suspects.Card0", "Suspects.Card0.Talk"}},
+    {"SuspectIntroduction.SuspectSelector", {"Suspects.Card0.Photo", "Suspects.Card0.Talk"}},
     {"SelectCrimeSceneIntroduction.TaskListCrimeScene", {"Tracker.FirstTask.Action"}},
     {"SelectCrimeSceneIntroduction.CrimeSceneSelector", {"CrimeScenes.Card.1.Play"}},
     {"ForensicKitIntroduction.TaskListForensicKit", {"Tracker.FirstTask.Action"}},
@@ -96,6 +96,19 @@ bool InsideLight(const Rect& light, const Rect& inner, float swell = 0) {
     const Rect held{inner.min + slack, inner.max - slack};
     return std::ranges::all_of(held.Corners(),
                                [&](Vec2 corner) { return ((corner - light.Center()) / radii).SquaredLength() <= 1; });
+}
+
+/// Whether any of a rectangle, its corners, the middles of its sides or its centre, lies in the round hole of `light`.
+bool ReachesInto(const Rect& light, const Rect& outer) {
+    for (const float x : {0.F, 0.5F, 1.F}) {
+        for (const float y : {0.F, 0.5F, 1.F}) {
+            const Vec2 point = outer.min + outer.Size() * Vec2{x, y};
+            if (InsideLight(light, Rect{point, point})) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool InAnyLight(const std::vector<Rect>& lights, const Rect& inner, float swell = 0) {
@@ -244,6 +257,16 @@ private:
                                       Show(layout.lit.front())));
                 } else {
                     namedLit.insert(subStep + " " + name);
+                }
+            }
+        }
+        // The lights leave the counters of the economy bar in the dimming: no step is about them.
+        for (const Ref<SceneObject>& counter : FindObjects("EconomyBar/**/Strip/*")) {
+            const Rect shown = ScreenRectOf(*counter);
+            for (const Rect& lit : layout.lit) {
+                if (ReachesInto(lit, shown)) {
+                    Fault(subStep, "light over " + counter->name,
+                          fmt::format("the light {} takes in the counter {}", Show(lit), Show(shown)));
                 }
             }
         }

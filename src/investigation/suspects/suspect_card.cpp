@@ -152,6 +152,7 @@ void SuspectView::RefreshAccusation() {
 void SuspectView::RegisterTargets(const std::string& name) const {
     ScreenTargets& targets = ScreenTargets::Current();
     targets.Register(name, suspectPictureTransform);
+    targets.Register(name + ".Photo", suspectImage->Object());
     targets.Register(name + ".Open", expandButton->Object());
     targets.Register(name + ".Lens", expandIcon);
     targets.Register(name + ".Close", contractButton->Object());

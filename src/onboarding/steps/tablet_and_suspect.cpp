@@ -220,8 +220,9 @@ Routine SuspectIntroductionScript::SuspectScreen() {
     co_await ForSection(&Mediator(), &*_gameModel, MainMenuSectionEnum::Suspects);
     const ScreenTargets& targets = ScreenTargets::Current();
     const ScreenTarget talk = targets.Find("Suspects.Card0.Talk");
-    // The portrait that the dialog speaks of, and the button that it names.
-    const Lesson lesson{.lit = {targets.Find("Suspects.Card0").Object},
+    // The portrait that the dialog speaks of, and the button that it names. The photograph alone is lit: a light
+    // round the whole card, which reaches nearly to the top of a wide screen, would take in the economy bar.
+    const Lesson lesson{.lit = {targets.Find("Suspects.Card0.Photo").Object},
                         .alsoLit = {talk.Object},
                         .tap = talk ? talk.Object->GetComponent<Button>() : Ref<Button>(),
                         .what = "suspect card (Suspects.Card0.Talk)",
