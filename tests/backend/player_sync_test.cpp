@@ -659,6 +659,30 @@ TEST_F(PlayerSyncTest, ARequestRefusedBeforeItsAnswerSaysWhyInTheLog) {
     EXPECT_THAT(gateway->TakeRoutes(), IsEmpty());
 }
 
+TEST_F(PlayerSyncTest, AnAnswerThatCannotBeReadSaysWhyInTheLog) {
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    // The parser quotes the text where it stopped, which would be the token.
+    const std::string account = R"({"account": {"token": )";
+    const std::string token = FakeGateway::kTokenPrefix + std::string("0");
+    const std::pair<std::string, std::string> answers[] = {
+        {account + token + "}}",
+         "(200) OK: parse error at line 1, column 23: syntax error while parsing value - invalid literal"},
+        {account + "\"" + token + R"(\uD800"}})",
+         "(200) OK: parse error at line 1, column 44: syntax error while parsing value - "
+         "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"},
+        {std::string(20'000, '[') + std::string(20'000, ']'), "(200) OK: the text is nested too deeply"},
+        {R"({"account": [], "profile": {"properties": {"v": 3, "c": {"Xp": 9}}}, "inventory": []})",
+         "(200) OK: account: expected an object, found an array"},
+    };
+    for (const auto& [body, error] : answers) {
+        SCOPED_TRACE(error);
+        gateway->Intercept(kSignIn, Reply(200, body));
+        ExpectOfflineSignIn({"RequestErrors [type:InitPlayer]: " + error});
+        EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+    }
+}
+
 TEST_F(PlayerSyncTest, NothingIsSentToAServerWithTheWrongKeyOrName) {
     ProgressOffline(5, "kept");
 
