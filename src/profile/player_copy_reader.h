@@ -1,17 +1,47 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/reflect/json.h"
 #include "profile/inventory_model.h"
 
 namespace tarnwick {
 
-class Json;
 class PlayerProgressionService;
 struct PlayerProfile;
 
-/// What every copy of the player passes before play sees it, the device's files and the gateway's answer alike.
+/// A copy of the player as it came, each of its two documents as JSON: null for one that is missing.
+struct PlayerCopy {
+    enum class Origin {
+        /// The device's files. The inventory is the file, which holds its entries under "inventoryEntries".
+        Device,
+        /// The gateway's answer. The inventory is its list of entries.
+        Gateway,
+    };
+
+    Origin From = Origin::Device;
+    /// The profile, with its "properties".
+    Json Profile;
+    Json Inventory;
+};
+
+/// What the reader made of a copy.
+struct PlayerCopyReading {
+    /// Null where the profile cannot be read as the player.
+    std::shared_ptr<PlayerProfile> Profile;
+    /// Nothing where the inventory cannot be read as the player's.
+    std::optional<InventoryEntryList> Inventory;
+    /// Why the copy cannot be played; empty if it can. A copy whose two documents read but whose progress play cannot
+    /// use keeps both.
+    std::string Flaw;
+
+    /// A document is missing or unreadable, as opposed to a copy whose format this version does not know.
+    bool IsDamaged() const { return !Profile || !Inventory; }
+};
+
+/// The one way in for every copy of the player, the device's files and the gateway's answer alike.
 ///
 /// A copy that lacks what every save writes, or whose progress play cannot read, is refused: read as a player who has
 /// nothing, it would be saved over the other copy. What no save of the game holds is brought into range instead, so
@@ -22,18 +52,9 @@ struct PlayerProfile;
 /// Any thread may call it: it touches nothing but its arguments, and the engine's log, which any thread may write to.
 class PlayerCopyReader {
 public:
-    /// Why a profile's JSON cannot be read as the player; empty if it can. A profile whose properties are empty or
-    /// absent is a new player's.
-    static std::string FlawOfProfile(const Json& profile);
-    /// The same for the gateway's list of entries.
-    static std::string FlawOfEntries(const Json& entries);
-    /// Why play cannot use the progress in the profile's format; empty if it can.
-    static std::string FlawOfFormat(const PlayerProfile& profile, const PlayerProgressionService& progression);
-
-    /// Brings into range what the JSON could not: a balance below 0, and a tutorial step that kept its value
-    /// because it was none of the steps. `keptFields` are the reader's `JsonReader::KeptFields`.
-    static void Settle(PlayerProfile& profile, const InventoryEntryList& inventory,
-                       const std::vector<std::string>& keptFields);
+    /// Reads both documents, each on its own, so that a sound one is still known when the other is not; settles the
+    /// copy and judges its format only when both have read.
+    static PlayerCopyReading Read(const PlayerCopy& copy, const PlayerProgressionService& progression);
 };
 
 }  // namespace tarnwick

@@ -225,7 +225,8 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
                   if (withPendingPurchases) {
                       ProfileMerge::MergeTransactionsEntry(*adopted, local, *_playerProgressionService);
                   }
-                  if (FinishInitialization(std::move(*adopted), PendrelUnmerged) && deviceCopyKept) {
+                  FinishInitialization(std::move(*adopted), PendrelUnmerged);
+                  if (deviceCopyKept) {
                       _deviceCopyKeptSignal->Dispatch();
                   }
               })
@@ -292,16 +293,9 @@ void PlayerService::MergePlayerProfileFromInitialization(InitPlayerProfileRespon
         .Fail(this, [this, local](const Error&) { FinishInitialization(local, Local); });
 }
 
-bool PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
-    const InitPromise promise = *std::exchange(_initializePlayerPromise, {});
-    // Every case would seem untouched, and each save would replace progress with a text that never reads back.
-    if (!_playerProgressionService->CanReadFormattingType(chosen.Profile->Properties.GetFormattingType())) {
-        promise.Reject("The player's progress is stored in an unknown format");
-        return false;
-    }
+void PlayerService::FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status) {
     chosen.StatusCode = status;
-    promise.Resolve(std::move(chosen));
-    return true;
+    std::exchange(_initializePlayerPromise, {})->Resolve(std::move(chosen));
 }
 
 void PlayerService::SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise) {

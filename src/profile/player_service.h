@@ -62,8 +62,8 @@ private:
     /// A copy of a newer version loses what this version does not know of it at the next upload, whichever copy wins.
     void KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote);
     void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);
-    /// False when the chosen copy cannot be played.
-    bool FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
+    /// Every copy that may be chosen has passed the player copy reader, which refuses one that cannot be played.
+    void FinishInitialization(InitPlayerProfileResponse chosen, InitPlayerResponseStatusCode status);
 
     void SavePlayerProfileWithBackend(SavePlayerProfileRequest request, const SavePromise& promise);
     /// Logs and gives the reason why no save can be sent now, if there is one.

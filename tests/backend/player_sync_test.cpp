@@ -13,6 +13,7 @@
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
 #include "profile/profile_signals.h"
+#include "profile/storage/save_folder.h"
 
 namespace tarnwick {
 namespace {
@@ -422,6 +423,83 @@ TEST_F(PlayerSyncTest, LocalProgressSurvivesEveryBadAnswer) {
     }
 }
 
+TEST_F(PlayerSyncTest, TheDevicesFilesAndTheGatewaysAnswerAreReadAlike) {
+    struct Copy {
+        const char* profile;
+        const char* entries;
+        /// Empty for a copy that is brought into range.
+        std::string flaw;
+    };
+    const Copy copies[] = {
+        {R"({"properties": {"c": {"Xp": 9}}})", "[]", "lacks its version or its balances"},
+        {R"({"properties": {"v": 3, "c": {"Xp": 9}}})", "[null]", "holds a null in its inventory"},
+        {R"({"properties": {"v": 3, "c": {"Xp": 9}}})", "{}", "lacks its inventory"},
+        {R"({"properties": {"v": 3, "c": {"Xp": "nine"}}})", "[]",
+         "cannot be read: properties.c.Xp: expected an integer, found a string"},
+        {R"({"properties": {"v": 3, "c": {"Xp": 9}}})", R"([{"id": "x", "static_id": "notes"}])",
+         "cannot be read: [0].id: expected an integer, found a string"},
+        {R"({"properties": {"v": 3, "c": {"Xp": 9}, "pFT": "Quantum"}})", "[]",
+         "stores its progress in the format \"Quantum\", which this version does not know"},
+        {R"({"properties": {"v": 3, "c": {"Xp": 9, "Hard": -5}, "lCTS": 99}})", "[]", ""},
+    };
+    const auto settled = [] {
+        EXPECT_EQ(Xp(), 9);
+        EXPECT_EQ(Player().Properties().Balance(CurrencyType::Hard), 0);
+    };
+    const std::vector<std::string> settling = {"A saved balance of Hard is below 0",
+                                               "The saved 99 of \"LastCompletedTutorialStep\"",
+                                               "The saved tutorial step counts as Completed"};
+
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    const std::string account = fmt::format(R"("account": {{"token": "{}0"}})", FakeGateway::kTokenPrefix);
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(fmt::format("the gateway's {}, {}", copy.profile, copy.entries));
+        gateway->Intercept(kSignIn, Reply(200, fmt::format(R"({{{}, "profile": {}, "inventory": {}}})", account,
+                                                           copy.profile, copy.entries)));
+        if (copy.flaw.empty()) {
+            announced = settling;
+            BootAndSignIn();
+            settled();
+            game.reset();
+        } else {
+            ExpectOfflineSignIn({"(200) The server's copy of the player " + copy.flaw});
+        }
+    }
+
+    settings = Json::Object();
+    announced.clear();
+
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(fmt::format("the device's {}, {}", copy.profile, copy.entries));
+        std::filesystem::remove_all(dataFolder.Path() / "Save");
+        Boot();
+        WaitForLandingMenu();
+        const PlayerKeys keys(Player().GuestDeviceIdentifier());
+        SaveFolder::Write({{keys.Profile, copy.profile},
+                           {keys.Inventory, fmt::format(R"({{"inventoryEntries": {}}})", copy.entries)}});
+        const bool isPlayable = copy.flaw.find("format") == std::string::npos;
+        for (const std::string& line : copy.flaw.empty() ? settling : announced) {
+            game->Logs().Expect(line);
+        }
+        if (!copy.flaw.empty()) {
+            game->Logs().Expect((isPlayable ? "set aside: the" : "The") + std::string(" device's copy of the player ") +
+                                copy.flaw);
+        }
+        const Promise<> signedIn = RunCommands<InitializePlayerProfileCommand>();
+        AwaitNetwork([&] { return !signedIn.IsPending(); });
+        EXPECT_EQ(signedIn.IsResolved(), isPlayable);
+        if (copy.flaw.empty()) {
+            settled();
+        } else if (isPlayable) {
+            EXPECT_EQ(Xp(), 0) << "a new player";
+            EXPECT_TRUE(SaveFile("PlayerProfile", ".damaged1"));
+        }
+        game->Logs().CheckExpectations();
+        game.reset();
+    }
+}
+
 TEST_F(PlayerSyncTest, AHollowCopyFromTheGatewayLeavesANewPlayerSound) {
     OpenGateway();
     gateway->Intercept(kSignIn, Reply(200, fmt::format(R"({{"account": {{"token": "{}0"}}, "inventory": [],
@@ -579,6 +657,30 @@ TEST_F(PlayerSyncTest, ARequestRefusedBeforeItsAnswerSaysWhyInTheLog) {
     settings["client.vendric.data.VersionId"] = "1.0\r\nX-Injected: yes";
     ExpectOfflineSignIn({"(0) Connection error: The header X-Data-Version holds a line break"});
     EXPECT_THAT(gateway->TakeRoutes(), IsEmpty());
+}
+
+TEST_F(PlayerSyncTest, AnAnswerThatCannotBeReadSaysWhyInTheLog) {
+    ProgressOffline(5, "kept");
+    OpenGateway();
+    // The parser quotes the text where it stopped, which would be the token.
+    const std::string account = R"({"account": {"token": )";
+    const std::string token = FakeGateway::kTokenPrefix + std::string("0");
+    const std::pair<std::string, std::string> answers[] = {
+        {account + token + "}}",
+         "(200) OK: parse error at line 1, column 23: syntax error while parsing value - invalid literal"},
+        {account + "\"" + token + R"(\uD800"}})",
+         "(200) OK: parse error at line 1, column 44: syntax error while parsing value - "
+         "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"},
+        {std::string(20'000, '[') + std::string(20'000, ']'), "(200) OK: the text is nested too deeply"},
+        {R"({"account": [], "profile": {"properties": {"v": 3, "c": {"Xp": 9}}}, "inventory": []})",
+         "(200) OK: account: expected an object, found an array"},
+    };
+    for (const auto& [body, error] : answers) {
+        SCOPED_TRACE(error);
+        gateway->Intercept(kSignIn, Reply(200, body));
+        ExpectOfflineSignIn({"RequestErrors [type:InitPlayer]: " + error});
+        EXPECT_THAT(gateway->TakeRoutes(), ElementsAre(kSignIn));
+    }
 }
 
 TEST_F(PlayerSyncTest, NothingIsSentToAServerWithTheWrongKeyOrName) {

@@ -129,7 +129,7 @@ TEST_F(SaveFiles, ProgressInAnUnknownFormatIsNotPlayedOver) {
     const auto before = SavedFiles();
 
     EXPECT_FALSE(Play().IsResolved());
-    ExpectProblem("unknown format");
+    ExpectProblem("The device's copy of the player stores its progress in the format \"Cuneiform\"");
     Save();
     EXPECT_EQ(SavedFiles(), before);
 }

@@ -37,6 +37,12 @@ private:
     std::vector<std::shared_ptr<HttpTransfer>> _transfers;
 };
 
+/// Why a body cannot be read, less the text that the parser quotes of it: an answer may hold the player's token.
+std::string ReasonOf(const std::exception& error) {
+    const std::string_view message = error.what();
+    return std::string(message.substr(0, message.find("; last read:")));
+}
+
 Status OutcomeOf(const std::string& url, const HttpResponse& response, int successCode, const BodyReader& readBody) {
     if (response.statusCode == 0) {
         // The message is what reaches the log, which would otherwise not say why nothing came.
@@ -51,7 +57,11 @@ Status OutcomeOf(const std::string& url, const HttpResponse& response, int succe
         if (!response.body.empty()) {
             error.Error = Json::Parse(response.body);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& unreadable) {
+        if (response.statusCode == successCode) {
+            // Likewise, or the log would only say that the answer was OK.
+            error.StatusMessage = fmt::format("{}: {}", response.reasonPhrase, ReasonOf(unreadable));
+        }
         error.Error = std::current_exception();
     }
     return Status::CreateError(std::move(error));

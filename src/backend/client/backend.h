@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -64,6 +65,14 @@ public:
     BackendTask<ResponseT> ExecuteRequest(const BackendRoute& route,
                                           const std::optional<RequestData>& data = {}) const {
         return Typed<ResponseT>(Send(route, data, [](std::string_view body) { return Deserialize<ResponseT>(body); }));
+    }
+    /// The same, with the answer's body made into a ResponseT by `read`, which runs off the frame thread as every
+    /// reading of an answer does.
+    template <class ResponseT, std::invocable<std::string_view> Read>
+    BackendTask<ResponseT> ExecuteRequest(const BackendRoute& route, const std::optional<RequestData>& data,
+                                          Read read) const {
+        return Typed<ResponseT>(
+            Send(route, data, [read = std::move(read)](std::string_view body) { return std::any(read(body)); }));
     }
     /// The same for a route whose answer has nothing to read.
     BackendTask<> ExecuteRequest(const BackendRoute& route, const std::optional<RequestData>& data = {}) const {

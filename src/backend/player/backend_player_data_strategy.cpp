@@ -6,31 +6,39 @@
 #include "profile/player_progression_service.h"
 
 namespace tarnwick {
-
-/// A sign-in answer, and what makes the player's copy in it unusable. It passes the reader that the device's files
-/// pass: read as a player who has nothing, a hollow copy could win the merge and be saved over the device's files.
-struct SignInAnswer : InitPlayerProfileResponse {
-    /// Empty for a whole copy.
-    std::string Flaw;
-};
-
-template <>
-struct Codec<SignInAnswer> {
-    static void Read(SignInAnswer& answer, const Json& json, JsonReader& reader) {
-        // A missing member reads as null.
-        answer.Flaw = PlayerCopyReader::FlawOfProfile(json["profile"]);
-        if (answer.Flaw.empty()) {
-            answer.Flaw = PlayerCopyReader::FlawOfEntries(json["inventory"]);
-        }
-        answer.Received = Json(Json::Object{{"profile", json["profile"]}, {"inventory", json["inventory"]}}).Dump();
-        reader.Read<InitPlayerProfileResponse>(answer, json);
-        if (answer.Profile) {
-            PlayerCopyReader::Settle(*answer.Profile, answer.Inventory, reader.KeptFields());
-        }
-    }
-};
-
 namespace {
+
+/// A sign-in answer, with the player's copy in it as the reader made it out. It passes the reader that the device's
+/// files pass: read as a player who has nothing, a hollow copy could win the merge and be saved over the device's
+/// files.
+struct SignInAnswer {
+    std::shared_ptr<PlayerAccount> Account;
+    bool HoldsProfile = false;
+    PlayerCopyReading Copy;
+    std::string Received;
+};
+
+SignInAnswer ReadSignInAnswer(std::string_view body, const PlayerProgressionService& progression) {
+    Json json = Json::Parse(body);
+    if (!json.IsObject()) {
+        throw json.Mismatch("an object");
+    }
+    SignInAnswer answer;
+    try {
+        // A missing member reads as null.
+        answer.Account = FromJson<std::shared_ptr<PlayerAccount>>(json["account"], Backend::SerializerSettings);
+    } catch (JsonError& error) {
+        error.Within("account");
+        throw;
+    }
+    answer.HoldsProfile = !json["profile"].IsNull();
+    answer.Received = Json(Json::Object{{"profile", json["profile"]}, {"inventory", json["inventory"]}}).Dump();
+    answer.Copy = PlayerCopyReader::Read({.From = PlayerCopy::Origin::Gateway,
+                                          .Profile = std::move(json["profile"]),
+                                          .Inventory = std::move(json["inventory"])},
+                                         progression);
+    return answer;
+}
 
 BackendRoute Authorized(HttpMethod method, std::string relativeUrl) {
     return {.RelativeUrl = std::move(relativeUrl), .Method = method, .RequiresAuth = true};
@@ -53,20 +61,23 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
-    Call<SignInAnswer>(route, request)
-        .Then([promise, status = route.SuccessCode,
-               progression = _playerProgressionService.Shared()](const SignInAnswer& answer) {
-            if (!answer.Account || !answer.Account->Token || !answer.Profile) {
+    const auto read = [progression = _playerProgressionService.Shared()](std::string_view body) {
+        return ReadSignInAnswer(body, *progression);
+    };
+    StartRequest(*_routineRunner, _backend->ExecuteRequest<SignInAnswer>(route, Backend::Serialize(request), read),
+                 ToRequestException)
+        .Then([promise, status = route.SuccessCode](const SignInAnswer& answer) {
+            if (!answer.Account || !answer.Account->Token || !answer.HoldsProfile) {
                 promise.Reject(PendrelBackendRequestException("The answer lacks the token or the profile", status));
-                return;
-            }
-            // The device's copy stays in play, untouched.
-            const std::string flaw =
-                answer.Flaw.empty() ? PlayerCopyReader::FlawOfFormat(*answer.Profile, *progression) : answer.Flaw;
-            if (!flaw.empty()) {
-                promise.Reject(PendrelBackendRequestException("The server's copy of the player " + flaw, status));
+            } else if (!answer.Copy.Flaw.empty()) {
+                // The device's copy stays in play, untouched.
+                promise.Reject(
+                    PendrelBackendRequestException("The server's copy of the player " + answer.Copy.Flaw, status));
             } else {
-                promise.Resolve(answer);
+                promise.Resolve(InitPlayerProfileResponse{.Account = answer.Account,
+                                                          .Profile = answer.Copy.Profile,
+                                                          .Inventory = *answer.Copy.Inventory,
+                                                          .Received = answer.Received});
             }
         })
         .Fail([promise](const Error& error) { promise.Reject(error); });

@@ -4,7 +4,6 @@
 #include "engine/platform/credential_store.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/time/time_utils.h"
-#include "profile/migration/saved_player_profile.h"
 #include "profile/player_copy_reader.h"
 #include "profile/player_model.h"
 #include "profile/player_profile_template.h"
@@ -38,44 +37,7 @@ std::string MaskKey(const std::string& key) {
     return key.substr(0, idStart) + MaskIdentifier(key.substr(idStart));
 }
 
-/// A null member is as good as none.
-bool Holds(const Json& object, std::string_view key) {
-    const Json* member = object.Find(key);
-    return member && !member->IsNull();
-}
-
 }  // namespace
-
-/// A profile as the game loads it, with the fields that kept their value because the file's was none they hold.
-struct WholeSavedProfile : SavedPlayerProfile {
-    std::vector<std::string> KeptFields;
-};
-
-/// An inventory as the game loads it. Every save writes its entries, or leaves an empty inventory an empty object
-/// (which may still carry its save stamp).
-struct WholeSavedInventory : InventoryModel {};
-
-template <>
-struct Codec<WholeSavedProfile> {
-    static void Read(WholeSavedProfile& profile, const Json& json, JsonReader& reader) {
-        if (const std::string flaw = PlayerCopyReader::FlawOfProfile(json); !flaw.empty()) {
-            throw JsonError("the profile " + flaw);
-        }
-        Codec<SavedPlayerProfile>::Read(profile, json, reader);
-        profile.KeptFields = reader.KeptFields();
-    }
-};
-
-template <>
-struct Codec<WholeSavedInventory> {
-    static void Read(WholeSavedInventory& inventory, const Json& json, JsonReader& reader) {
-        const std::size_t stamps = json.IsObject() && json.Contains("save_stamp") ? 1 : 0;
-        if (json.IsObject() && json.Size() > stamps && !Holds(json, "inventoryEntries")) {
-            throw JsonError("the inventory lacks its entries");
-        }
-        reader.Read<InventoryModel>(inventory, json);
-    }
-};
 
 Promise<InitPlayerProfileResponse> LocalPlayerDataStrategy::InitializePlayerProfile(const InitPlayerRequest&) {
     _logger->LogDebugColour(kLogColour, "Initialize Local Player Profile {0}", MaskKey(Keys().Profile));
@@ -141,11 +103,52 @@ PlayerKeys LocalPlayerDataStrategy::Keys() const {
 template <class T>
 std::shared_ptr<T> LocalPlayerDataStrategy::Read(const std::string& key) {
     auto record = _diskProvider->Read<T>(key);
-    if (!record && SaveFolder::SetAside(key)) {
-        _logger->LogWarn("The save file {0} is damaged and has been set aside", MaskKey(key));
-        _saveFileSetAsideSignal->Dispatch();
+    if (!record) {
+        SetAside(key);
     }
     return record;
+}
+
+bool LocalPlayerDataStrategy::SetAside(const std::string& key, const std::string& flaw) {
+    if (!SaveFolder::SetAside(key)) {
+        return false;
+    }
+    _logger->LogWarn("The save file {0} is damaged and has been set aside{1}", MaskKey(key),
+                     flaw.empty() ? "" : ": the device's copy of the player " + flaw);
+    _saveFileSetAsideSignal->Dispatch();
+    return true;
+}
+
+Json LocalPlayerDataStrategy::ReadDocument(const std::string& key) {
+    Json document;
+    const bool isRead = _diskProvider->ReadText(key, [&](std::string_view text) {
+        document = Json::Parse(text);
+        return true;
+    });
+    if (!isRead) {
+        SetAside(key);
+    }
+    return document;
+}
+
+PlayerCopyReading LocalPlayerDataStrategy::ReadCopy(CopyPart part) {
+    const PlayerKeys keys = Keys();
+    const bool withProfile = part != CopyPart::Inventory;
+    const bool withInventory = part != CopyPart::Profile;
+    Json inventory = withInventory ? ReadDocument(keys.Inventory) : Json();
+    PlayerCopyReading copy = PlayerCopyReader::Read({.From = PlayerCopy::Origin::Device,
+                                                     .Profile = withProfile ? ReadDocument(keys.Profile) : Json(),
+                                                     .Inventory = std::move(inventory)},
+                                                    *_playerProgressionService);
+    // A copy's flaw is its profile's where that has one. A file read alone is set aside without it.
+    const bool isWhole = part == CopyPart::Whole;
+    if (withProfile && !copy.Profile) {
+        SetAside(keys.Profile, isWhole ? copy.Flaw : "");
+    }
+    if (withInventory && !copy.Inventory) {
+        SetAside(keys.Inventory, isWhole && copy.Profile ? copy.Flaw : "");
+    }
+    return copy;
 }
 
 InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
@@ -153,21 +156,23 @@ InitPlayerProfileResponse LocalPlayerDataStrategy::Load() {
     const PlayerKeys keys = Keys();
     _diskProvider->CompleteWrite({keys.Inventory, keys.Profile});
     InitPlayerProfileResponse loaded{.Account = ReadAccount()};
-    const auto inventory = Read<WholeSavedInventory>(keys.Inventory);
-    const auto profile = Read<WholeSavedProfile>(keys.Profile);
-    loaded.Profile = profile;
+    PlayerCopyReading copy = ReadCopy(CopyPart::Whole);
 
-    if (inventory && profile) {
-        PlayerCopyReader::Settle(*profile, inventory->InventoryEntries, profile->KeptFields);
-        AssignMissingIds(inventory->InventoryEntries);
-        if (!_playerProgressionService->UpgradeFormat(inventory->InventoryEntries, loaded.Profile->Properties)
-                 .empty()) {
+    if (!copy.IsDamaged()) {
+        if (!copy.Flaw.empty()) {
+            // The files stay as they are, for a version that can play them.
+            throw std::runtime_error("The device's copy of the player " + copy.Flaw);
+        }
+        loaded.Profile = std::move(copy.Profile);
+        loaded.Inventory = std::move(*copy.Inventory);
+        AssignMissingIds(loaded.Inventory);
+        if (!_playerProgressionService->UpgradeFormat(loaded.Inventory, loaded.Profile->Properties).empty()) {
             KeepNewerSave(loaded.Profile->Properties.Version, keys);
             // Later saves only add to the file. The save date stays, since it decides a merge with the backend.
-            _diskProvider->Write({IDiskProvider::FileOf<InventoryModel>(keys.Inventory, *inventory),
-                                  IDiskProvider::FileOf(keys.Profile, *loaded.Profile)});
+            _diskProvider->Write(
+                {IDiskProvider::FileOf(keys.Inventory, InventoryModel{.InventoryEntries = loaded.Inventory}),
+                 IDiskProvider::FileOf(keys.Profile, *loaded.Profile)});
         }
-        loaded.Inventory = std::move(inventory->InventoryEntries);
         return loaded;
     }
 
@@ -230,8 +235,8 @@ std::shared_ptr<PlayerProfile> LocalPlayerDataStrategy::CreateProfile() const {
 }
 
 InventoryEntryList LocalPlayerDataStrategy::ReadEntries() {
-    const auto inventory = Read<WholeSavedInventory>(Keys().Inventory);
-    return inventory ? std::move(inventory->InventoryEntries) : InventoryEntryList();
+    auto inventory = ReadCopy(CopyPart::Inventory).Inventory;
+    return inventory ? std::move(*inventory) : InventoryEntryList();
 }
 
 void LocalPlayerDataStrategy::Write(InventoryEntryList entries, const std::shared_ptr<PlayerProfile>& profile) {
@@ -245,7 +250,7 @@ void LocalPlayerDataStrategy::Write(InventoryEntryList entries, const std::share
         if (const auto& current = _playerModel->GetPlayerProfile()) {
             current->Properties.LastSaveDate = profile->Properties.LastSaveDate;
         }
-        if (const auto saved = Read<WholeSavedProfile>(keys.Profile)) {  // Sets a damaged file aside.
+        if (const auto saved = ReadCopy(CopyPart::Profile).Profile) {  // Sets a damaged file aside.
             KeepNewerSave(saved->Properties.Version, keys);
         }
         files.push_back(IDiskProvider::FileOf(keys.Profile, *profile));

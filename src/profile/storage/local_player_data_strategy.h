@@ -1,6 +1,7 @@
 #pragma once
 
 #include "di/inject.h"
+#include "profile/player_copy_reader.h"
 #include "profile/player_strategies.h"
 #include "profile/storage/save_folder.h"
 
@@ -38,6 +39,16 @@ private:
     /// Null for a missing file, and for a damaged one, which it sets aside.
     template <class T>
     std::shared_ptr<T> Read(const std::string& key);
+
+    /// Sets a file aside as damaged, and tells the player; false if there is no such file. The log names the
+    /// reader's `flaw`, if it is given.
+    bool SetAside(const std::string& key, const std::string& flaw = "");
+    /// The file's JSON; null for a missing file, and for one that holds no JSON, which it sets aside.
+    Json ReadDocument(const std::string& key);
+    enum class CopyPart { Whole, Profile, Inventory };
+    /// The device's copy as the player copy reader makes it out, or only one of its files, which the reader then
+    /// neither settles nor judges as a whole. A file that is no sound part of a copy is set aside.
+    PlayerCopyReading ReadCopy(CopyPart part);
 
     InitPlayerProfileResponse Load();
     void RenameLegacyFiles();
