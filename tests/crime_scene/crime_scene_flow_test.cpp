@@ -119,7 +119,7 @@ TEST_F(CrimeSceneFlowTest, BeatTheClockIsWonWithABonusForEachSecondLeft) {
 
 TEST_F(CrimeSceneFlowTest, BeatTheClockIsLostWhenTimeRunsOutButKeepsThePointsMade) {
     ReachBeatTheClock();
-    game->Tap("Introduction/**/Close");
+    game->Tap("Introduction/**/text=Start");
     FindHiddenObject(*game);
     game->Wait(50);
     game->ExpectText("Results/**/Speech", "Time's up");
@@ -131,15 +131,29 @@ TEST_F(CrimeSceneFlowTest, BeatTheClockIsLostWhenTimeRunsOutButKeepsThePointsMad
     PressOnUntil(kContinue);
 }
 
-TEST_F(CrimeSceneFlowTest, ATapOutsideTheIntroductionStartsPlayOnce) {
-    ReachBeatTheClock();
-    int starts = 0;
-    Shared<SceneReadyAnimationCompletedSignal>().Add(this, [&] { ++starts; });
-    game->TapAt({20, 360});
-    game->Wait(3);
+// A player who closes the introduction is not ready yet: the clock waits behind the prompt's Start, which offers the
+// introduction again, and only the introduction's own Start starts play, once.
+TEST_F(CrimeSceneFlowTest, ClosingTheIntroductionLeavesTheClockStoppedUntilItsStart) {
+    const std::pair<const char*, std::optional<Vec2>> closings[] = {{"close button", std::nullopt},
+                                                                    {"tap outside", Vec2{20, 360}}};
+    for (const auto& [closing, outside] : closings) {
+        SCOPED_TRACE(closing);
+        ReachBeatTheClock();
+        int starts = 0;
+        const Tracked listener;
+        Shared<SceneReadyAnimationCompletedSignal>().Add(&listener, [&] { ++starts; });
+        outside ? game->TapAt(*outside) : game->Tap("Introduction/**/Close");
+        game->WaitGone("Introduction");
+        game->Wait(3);
+        EXPECT_EQ(starts, 0);
+        EXPECT_NE(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
 
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
+        game->Tap("ReadyPrompt/**/Start");
+        game->Tap("Introduction/**/text=Start");
+        game->Wait(3);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
+    }
 }
 
 TEST_F(CrimeSceneFlowTest, AFailedLaunchLeadsBackToTheCase) {
