@@ -156,6 +156,37 @@ TEST_F(CrimeSceneFlowTest, ClosingTheIntroductionLeavesTheClockStoppedUntilItsSt
     }
 }
 
+// The pre-game screen leads back to the case without a cost, and each booster in the bag goes into the game unless
+// a tap takes it out, which a second tap undoes.
+TEST_F(CrimeSceneFlowTest, ThePreGameScreenLeadsBackAndSpendsOnlyTheBoostersLeftInTheBag) {
+    OpenCase();
+    const auto stocks = [] {
+        return std::tuple(Balance(CurrencyType::BoosterSlowdown), Balance(CurrencyType::BoosterHints),
+                          Balance(CurrencyType::BoosterMultiplier), Balance(CurrencyType::Energy));
+    };
+    const auto before = stocks();
+    ASSERT_EQ(std::get<1>(before), 2);
+    game->Tap(kCardPlay);
+    game->Tap("PreGame/Back");
+    game->WaitGone("PreGame");
+    PressOnUntil(kCardPlay);
+    EXPECT_EQ(stocks(), before);
+
+    game->Tap(kCardPlay);
+    game->Tap("PreGame/Go/Bag/Hints");
+    EXPECT_FALSE(Shared<GameModel>().IsBoosterActive(BoosterType::Hints));
+    EXPECT_THAT(FindObjects("PreGame/Go/Bag/Hints/Active/Check"), testing::IsEmpty());
+    game->Tap("PreGame/Go/Bag/Multiplier");
+    game->Tap("PreGame/Go/Bag/Multiplier");
+    EXPECT_TRUE(Shared<GameModel>().IsBoosterActive(BoosterType::Multiplier));
+    EXPECT_THAT(FindObjects("PreGame/Go/Bag/Multiplier/Active/Check"), testing::SizeIs(1));
+    game->Tap("PreGame/Go/Play");
+    game->Aim("ReadyPrompt/**/Start");
+    EXPECT_EQ(Balance(CurrencyType::BoosterSlowdown), std::get<0>(before) - 1);
+    EXPECT_EQ(Balance(CurrencyType::BoosterHints), std::get<1>(before));
+    EXPECT_EQ(Balance(CurrencyType::BoosterMultiplier), std::get<2>(before) - 1);
+}
+
 TEST_F(CrimeSceneFlowTest, AFailedLaunchLeadsBackToTheCase) {
     OpenCase();
     game->Logs().Allow("nowhere");
