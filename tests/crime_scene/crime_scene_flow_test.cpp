@@ -119,7 +119,7 @@ TEST_F(CrimeSceneFlowTest, BeatTheClockIsWonWithABonusForEachSecondLeft) {
 
 TEST_F(CrimeSceneFlowTest, BeatTheClockIsLostWhenTimeRunsOutButKeepsThePointsMade) {
     ReachBeatTheClock();
-    game->Tap("Introduction/**/Close");
+    game->Tap("Introduction/**/text=Start");
     FindHiddenObject(*game);
     game->Wait(50);
     game->ExpectText("Results/**/Speech", "Time's up");
@@ -131,15 +131,60 @@ TEST_F(CrimeSceneFlowTest, BeatTheClockIsLostWhenTimeRunsOutButKeepsThePointsMad
     PressOnUntil(kContinue);
 }
 
-TEST_F(CrimeSceneFlowTest, ATapOutsideTheIntroductionStartsPlayOnce) {
-    ReachBeatTheClock();
-    int starts = 0;
-    Shared<SceneReadyAnimationCompletedSignal>().Add(this, [&] { ++starts; });
-    game->TapAt({20, 360});
-    game->Wait(3);
+// A player who closes the introduction is not ready yet: the clock waits behind the prompt's Start, which offers the
+// introduction again, and only the introduction's own Start starts play, once.
+TEST_F(CrimeSceneFlowTest, ClosingTheIntroductionLeavesTheClockStoppedUntilItsStart) {
+    const std::pair<const char*, std::optional<Vec2>> closings[] = {{"close button", std::nullopt},
+                                                                    {"tap outside", Vec2{20, 360}}};
+    for (const auto& [closing, outside] : closings) {
+        SCOPED_TRACE(closing);
+        ReachBeatTheClock();
+        int starts = 0;
+        const Tracked listener;
+        Shared<SceneReadyAnimationCompletedSignal>().Add(&listener, [&] { ++starts; });
+        outside ? game->TapAt(*outside) : game->Tap("Introduction/**/Close");
+        game->WaitGone("Introduction");
+        game->Wait(3);
+        EXPECT_EQ(starts, 0);
+        EXPECT_NE(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
 
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
+        game->Tap("ReadyPrompt/**/Start");
+        game->Tap("Introduction/**/text=Start");
+        game->Wait(3);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(Shared<IPlayModel>().State.GetValue(), PlayState::Ready);
+    }
+}
+
+// The pre-game screen leads back to the case without a cost, and each booster in the bag goes into the game unless
+// a tap takes it out, which a second tap undoes.
+TEST_F(CrimeSceneFlowTest, ThePreGameScreenLeadsBackAndSpendsOnlyTheBoostersLeftInTheBag) {
+    OpenCase();
+    const auto stocks = [] {
+        return std::tuple(Balance(CurrencyType::BoosterSlowdown), Balance(CurrencyType::BoosterHints),
+                          Balance(CurrencyType::BoosterMultiplier), Balance(CurrencyType::Energy));
+    };
+    const auto before = stocks();
+    ASSERT_EQ(std::get<1>(before), 2);
+    game->Tap(kCardPlay);
+    game->Tap("PreGame/Back");
+    game->WaitGone("PreGame");
+    PressOnUntil(kCardPlay);
+    EXPECT_EQ(stocks(), before);
+
+    game->Tap(kCardPlay);
+    game->Tap("PreGame/Go/Bag/Hints");
+    EXPECT_FALSE(Shared<GameModel>().IsBoosterActive(BoosterType::Hints));
+    EXPECT_THAT(FindObjects("PreGame/Go/Bag/Hints/Active/Check"), testing::IsEmpty());
+    game->Tap("PreGame/Go/Bag/Multiplier");
+    game->Tap("PreGame/Go/Bag/Multiplier");
+    EXPECT_TRUE(Shared<GameModel>().IsBoosterActive(BoosterType::Multiplier));
+    EXPECT_THAT(FindObjects("PreGame/Go/Bag/Multiplier/Active/Check"), testing::SizeIs(1));
+    game->Tap("PreGame/Go/Play");
+    game->Aim("ReadyPrompt/**/Start");
+    EXPECT_EQ(Balance(CurrencyType::BoosterSlowdown), std::get<0>(before) - 1);
+    EXPECT_EQ(Balance(CurrencyType::BoosterHints), std::get<1>(before));
+    EXPECT_EQ(Balance(CurrencyType::BoosterMultiplier), std::get<2>(before) - 1);
 }
 
 TEST_F(CrimeSceneFlowTest, AFailedLaunchLeadsBackToTheCase) {

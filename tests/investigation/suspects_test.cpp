@@ -3,6 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "frame/views/screen_targets.h"
 #include "investigation/desk_fixture.h"
 #include "profile/player_model.h"
 
@@ -151,6 +152,41 @@ TEST_F(SuspectsTest, HoldingATraitDescribesItAndPressingHardLightsUpWhoSharesIt)
     input.FingerUp(1, thumb);
     game->WaitGone("Trait/Bubble");
     EXPECT_EQ(litCards(), 0);
+}
+
+// A trait's badge promises its description: held on the badge, the trait describes itself. While the tutorial keeps
+// the traits from describing themselves, their badges are not drawn, on the culprit's bar and on a file alike.
+TEST_F(SuspectsTest, ATraitsBadgeDescribesItAndIsNotDrawnWhileTheTraitCannot) {
+    VisitAt(TaskType::AccuseSuspect);
+    game->Tap("SuspectCard/**/Open");
+    auto& input = Engine::Get<Input>();
+    for (const char* target : {"Suspects.CulpritTraits", "Suspects.Card0.Traits"}) {
+        SCOPED_TRACE(target);
+        const Ref<SceneObject> list = ScreenTargets::Current().Find(target).Object;
+        ASSERT_TRUE(list);
+        // The list's own badges: the other files hold theirs.
+        const auto badges = [&] {
+            std::vector<Ref<SceneObject>> shown;
+            for (const Ref<SceneObject>& trait : list->Find("Row") ? list->Find("Row")->Children() : list->Children()) {
+                if (const Ref<SceneObject> badge = trait->Find("Info"); badge && badge->IsActiveInHierarchy()) {
+                    shown.push_back(badge);
+                }
+            }
+            return shown;
+        };
+        ScreenTargets::Current().SetHeld(target, true);
+        game->Step();
+        EXPECT_THAT(badges(), testing::IsEmpty());
+        ScreenTargets::Current().SetHeld(target, false);
+        game->Step();
+        ASSERT_THAT(badges(), testing::Not(testing::IsEmpty()));
+
+        const Vec2 at = ScreenRectOf(*badges().front()).Center();
+        input.FingerDown(1, at);
+        game->ExpectText("Trait/Bubble", "scarf");
+        input.FingerUp(1, at);
+        game->WaitGone("Trait/Bubble");
+    }
 }
 
 TEST_F(SuspectsTest, DiscoveriesComeInOrderAndTheirTraitsCountAsSeenOnceClosed) {

@@ -1,6 +1,7 @@
 #include "investigation/tracker/tracker.h"
 #include "case/lifecycle/case_progress_commands.h"
 #include "case/tasks/consumable_model.h"
+#include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
@@ -23,6 +24,28 @@ class FixedPrice : public ILaboratoryAnalysisCostModel {
     std::string GetInitialCostMinMaxString() const override { return {}; }
     std::string GetCurrentCostMinMaxString() const override { return {}; }
 };
+
+// The crime's badge promises its description: held on the badge, the crime describes itself. While the tutorial holds
+// the tablet, whose bubbles then stay shut, the badge is not drawn.
+TEST_F(TrackerTest, TheCrimesBadgeDescribesItAndIsNotDrawnWhileTheTabletIsHeld) {
+    constexpr const char* kBadge = "Tablet/**/Crime/Info";
+    OpenAt(TaskType::VisitCrimeScene);
+    ShowDesk();
+    ScreenTargets::Current().SetHeld("Tracker", true);
+    game->Step();
+    EXPECT_THAT(FindObjects(kBadge), testing::IsEmpty());
+    ScreenTargets::Current().SetHeld("Tracker", false);
+    game->Step();
+
+    auto& input = Engine::Get<Input>();
+    const Vec2 at = game->Aim(kBadge);
+    input.FingerDown(1, at);
+    game->ExpectText("Tablet/**/Crime", "vanished from the boathouse");
+    input.FingerUp(1, at);
+    game->Step(2);
+    EXPECT_THAT(TextsOf(*FindObjects("Tablet/**/Crime").at(0)),
+                testing::Not(testing::Contains(testing::HasSubstr("vanished"))));
+}
 
 TEST_F(TrackerTest, EachTaskLeadsToItsSection) {
     OpenAt(TaskType::VisitCrimeScene);

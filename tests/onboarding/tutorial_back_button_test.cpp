@@ -86,20 +86,28 @@ protected:
         }
     }
 
-    /// Asks to quit, checks that the question shows over the whole tutorial, answers No, and checks that the step
-    /// looks as it did.
-    void AskToQuitAndStay(const std::string& where) {
-        SCOPED_TRACE(where);
+    /// Once the control that the step waits for is ready, asks to quit. Where the question comes, checks that it shows
+    /// over the whole tutorial, answers No, and checks that the step looks as it did; the step itself then shows that
+    /// the control still takes its tap. Under a popup, a dialog or a blocked screen the back button does nothing.
+    /// Answers whether the question came.
+    bool AskToQuitAndStay(const ScriptStep& step) {
+        SCOPED_TRACE(step.ToString());
+        if (step.Command == "tap") {
+            Play(fmt::format("wait-tappable \"{}\"\n", step.Word(0)));
+        }
         Play("wait 2\n");
         const StepLook before = LookAtStep();
-        ASSERT_GT(before.dimming, 0) << "the step dims the screen";
-        Play("back\nwait-tappable Popups/Shown/**/text=No\nwait 1\n");
+        Play("back\nwait 1\n");
+        if (FindObjects("Popups/Shown/**/text=Going off duty?").empty()) {
+            return false;
+        }
+        Play("wait-tappable Popups/Shown/**/text=No\n");
         const auto prompt = FindObjects("Popups/Shown/*");
-        ASSERT_FALSE(prompt.empty());
         const auto bubble = FindObjects("Onboarding/Bubble");
-        ASSERT_FALSE(bubble.empty());
-        EXPECT_GT(DrawingOrder(prompt.front()), DrawingOrder(bubble.front()))
-            << "the quit prompt is drawn under the tutorial";
+        if (!prompt.empty() && !bubble.empty()) {
+            EXPECT_GT(DrawingOrder(prompt.front()), DrawingOrder(bubble.front()))
+                << "the quit prompt is drawn under the tutorial";
+        }
         for (const char* control : {"Popups/Shown/**/text=Yes", "Popups/Shown/**/text=No"}) {
             for (const Ref<SceneObject>& button : FindObjects(control)) {
                 EXPECT_TRUE(ReachOf(button).Point) << control << ": " << ReachOf(button).Obstacle;
@@ -107,31 +115,36 @@ protected:
         }
         Play("tap Popups/Shown/**/text=No\nwait-gone Popups/Shown/*\nwait 1\n");
         EXPECT_EQ(LookAtStep(), before);
+        return true;
     }
 };
 
-// Escape asks whether to quit at any moment of the tutorial: the question stands over its dimming, bubble and arrow,
-// and No gives the step back as it was, lights, bubble, arrow and all.
+// Escape asks whether to quit wherever the tutorial waits for the player on a screen that leaves the back button to
+// the question: the question stands over its dimming, bubble and arrow, No gives the step back as it was, lights,
+// bubble, arrow and all, and the control that the step lights takes the next tap.
 TEST_P(TutorialBackButtonTest, TheQuitPromptStandsOverTheTutorialAndNoLeavesTheStepAsItWas) {
     StartAtLandingMenu();
     Shared<ApplicationModel>().EnabledOnboarding = true;
     Play(fmt::format("window {}\n", GetParam()));
-    // Where, in tutorial.play, a step waits for the player with its light, bubble and arrow, and the screen beneath
-    // leaves the back button to the question.
-    const std::vector<std::string> asked = {"tap Nodes/music_hall/**/Unlocked"};
-    int checked = 0;
+    // The steps of tutorial.play at which the player acts on what the tutorial shows.
+    std::vector<std::string> asked;
+    bool started = false;
     for (const ScriptStep& step : ReadScript(TARNWICK_SOURCE_DIR "/tests/playthroughs/tutorial.play")) {
-        const std::string line = step.Command + " " + step.Rest(0);
-        if (std::ranges::find(asked, line) != asked.end()) {
-            AskToQuitAndStay(line);
-            ++checked;
-        }
         if (step.Command == "restart") {
             break;
         }
+        started = started || step.Command == "read-dialog";
+        if (started && (step.Command == "tap" || step.Command == "find") && AskToQuitAndStay(step)) {
+            asked.push_back(step.Command + " " + step.Rest(0));
+        }
         Run(step);
     }
-    EXPECT_EQ(checked, static_cast<int>(asked.size()));
+    // The crime scenes, their results and the map leave the back button to the question; the case screen keeps it
+    // while the tutorial runs.
+    EXPECT_THAT(asked,
+                testing::IsSupersetOf({"tap ReadyPrompt/**/Start", "find life_ring", "tap Hud/**/Hint", "find lantern",
+                                       "tap Onboarding/Bubble/Continue/Button", "tap Results/Continue",
+                                       "tap Nodes/music_hall/**/Unlocked", "tap CaseInfo/**/Play"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBackButtonTest, testing::Values("1280x720", "2048x1536", "2400x1080"));

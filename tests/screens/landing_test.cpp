@@ -76,6 +76,24 @@ TEST_F(LandingTest, TheMenuShowsTheLogoOfThePlayersLanguage) {
     EXPECT_EQ(logo->GetSprite(), Shared<AssetCache>().LandingLogoSprite.CachedAsset());
 }
 
+// The quit prompt's dimming took the logo's light letters down to the sky's shade, so that their dark outlines stood
+// above the prompt as empty blocks: the logo steps back while the prompt is up, and comes back after No.
+TEST_F(LandingTest, TheLogoStepsBackWhileThePromptToQuitIsUp) {
+    StartAged(12);
+    WaitForLandingMenu();
+    const auto logo = FindObject("Menu/Title/Logo")->GetComponent<Image>();
+    game->Wait(1);
+    EXPECT_EQ(logo->GetColor().a, 1);
+    game->Back();
+    game->WaitFor("Popups/Shown/**/text=No");
+    game->Wait(1);
+    EXPECT_EQ(logo->GetColor().a, 0);
+    game->Tap("Popups/Shown/**/text=No");
+    game->WaitGone("Popups/Shown/*");
+    game->Wait(1);
+    EXPECT_EQ(logo->GetColor().a, 1);
+}
+
 TEST_F(LandingTest, AnAdultIsAskedAboutNotificationsOnceForEachInstallation) {
     Start();
     Engine::Get<Preferences>().SetInt("age", 30);

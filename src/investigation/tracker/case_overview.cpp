@@ -14,6 +14,14 @@ void ClueSlotView::Describe(Fields& fields) {
     InfoBubbleProxy::Describe(fields);
     fields.Add("clueImage", clueImage);
     fields.Add("clueCaptionText", clueCaptionText);
+    fields.Add("infoIcon", infoIcon).Optional();
+}
+
+void ClueSlotView::SetInputEnabled(bool enabled) {
+    InputEnable = enabled;
+    if (infoIcon) {
+        infoIcon->SetActive(enabled);
+    }
 }
 
 void CaseOverviewView::Describe(Fields& fields) {

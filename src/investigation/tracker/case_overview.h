@@ -16,8 +16,12 @@ class ClueSlotView : public InfoBubbleProxy {
 public:
     Ref<Image> clueImage;
     Ref<Text> clueCaptionText;
+    /// The badge that says a press describes the slot.
+    Ref<SceneObject> infoIcon;
 
     void Describe(Fields& fields) override;
+    /// Off, a press describes nothing, and the badge is not drawn either.
+    void SetInputEnabled(bool enabled);
 };
 
 /// The tablet's summary of the case: the chapter's progress, the crime and the culprit.

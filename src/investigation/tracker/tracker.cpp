@@ -82,6 +82,9 @@ void TrackerMediator::Hold(bool held) {
     for (const Ref<InfoBubbleBasicView>& bubble : _view->GetComponentsInChildren<InfoBubbleBasicView>(inactive)) {
         bubble->InputEnable = !held;
     }
+    for (const Ref<ClueSlotView>& slot : _view->GetComponentsInChildren<ClueSlotView>(inactive)) {
+        slot->SetInputEnabled(!held);
+    }
 }
 
 void TrackerMediator::Show() {

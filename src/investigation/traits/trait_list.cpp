@@ -78,6 +78,7 @@ void SuspectTraitListView::SetInputEnabled(bool enabled) {
     for (const Ref<SuspectTraitListElementView>& element : SuspectTraitListElementViews) {
         if (element && element->CastedData()) {
             element->EnableInput = enabled;
+            element->infoIcon->SetActive(enabled);
         }
     }
 }

@@ -42,7 +42,7 @@ std::shared_ptr<ITraitModel> SuspectTraitListElementView::CastedData() const {
 void SuspectTraitListElementView::RefreshView() {
     const auto trait = CastedData();
     checkmark->SetActive(false);
-    infoIcon->SetActive(trait != nullptr);
+    infoIcon->SetActive(trait != nullptr && EnableInput);
     if (trait) {
         const TraitVO& definition = trait->VO();
         infoBubbleLabel->SetText(

@@ -30,6 +30,7 @@ public:
     std::string CheckMarkAnimationKey = "Anim_Checkmark";
     /// Whether it describes a suspect rather than the culprit.
     bool isSuspect = false;
+    /// Off, a press describes nothing, and the hint that it would is not drawn either.
     bool EnableInput = true;
     /// Every frame of a press, and at its end.
     Event<> TraitSelectionUpdate;

@@ -1,6 +1,7 @@
 #include "screens/landing/landing_menu.h"
 
 #include "config/build_info.h"
+#include "engine/animation/tweens.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -10,6 +11,7 @@
 #include "signals/call_to_action_signals.h"
 #include "signals/social_signals.h"
 #include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 
@@ -34,6 +36,9 @@ void LandingMenuMediator::OnRegister() {
     _view->facebookButton->OnClick.Add(this, &LandingMenuMediator::LogIn);
     _view->facebookButton->SetActive(offersLogin && !wasLoggedIn);
     _showLandingLogoSignal->Add(this, &LandingMenuMediator::ShowLogo);
+    _popupManager->PopupsCount().Register(
+        this, [this](const ObservableChangeset<int>& change) { FadeLogo(change.newValue > 0); });
+    FadeLogo(_popupManager->PopupsCount().GetValue() > 0);
 }
 
 void LandingMenuMediator::Play() {
@@ -51,6 +56,13 @@ void LandingMenuMediator::ShowLogo(const std::shared_ptr<Sprite>& logo) {
     if (_view->moreOrvaneButton) {
         _view->moreOrvaneButton->SetActive(false);
     }
+}
+
+void LandingMenuMediator::FadeLogo(bool popupShown) {
+    // As fast as the popup's own fade, so that the two read as one.
+    constexpr float kSeconds = 0.12F;
+    Tweens::Cancel(_view->tarnwickLogo->Object());
+    Tweens::Alpha(_view->tarnwickLogo->Object(), popupShown ? 0 : 1, kSeconds);
 }
 
 }  // namespace tarnwick

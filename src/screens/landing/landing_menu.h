@@ -8,6 +8,7 @@ namespace tarnwick {
 
 class AgeGateModel;
 class Button;
+class IPopupManager;
 class Image;
 class PlayerModel;
 class Sprite;
@@ -41,6 +42,9 @@ private:
     void Play();
     void LogIn();
     void ShowLogo(const std::shared_ptr<Sprite>& logo);
+    /// Under a popup's dimming the light letters of the logo go as dark as the sky, and the tops that stand above the
+    /// popup read as empty dark blocks: the logo steps back while a popup is up.
+    void FadeLogo(bool popupShown);
 
     InjectView<LandingMenuView> _view{this};
     Inject<ShowLandingLogoSignal> _showLandingLogoSignal{this};
@@ -49,6 +53,7 @@ private:
     Inject<LandingPlaySignal> _landingPlaySignal{this};
     Inject<FacebookConfigureLandingLoginSignal> _facebookConfigureLandingLoginSignal{this};
     Inject<AgeGateModel> _ageGateModel{this};
+    Inject<IPopupManager> _popupManager{this};
 };
 
 }  // namespace tarnwick

@@ -28,10 +28,16 @@ private:
     Ref<Text> _timeText;
 };
 
-/// Takes the place of the countdown in beat the clock: play starts when the popup closes, in whatever way.
+/// Takes the place of the countdown in beat the clock: play starts when the popup closes by its Start. Closed by its
+/// close button or a tap outside, as a player who is not ready yet closes it, it brings the prompt's Start back, and
+/// that offers it again.
 class BTCGameIntroductionPopupCommand : public AddPopupCommand {
     void Execute() override;
     PopupRequest GetPayload() override;
+
+    void OnClosed();
+
+    bool _started = false;
 
     Inject<ICaseModel> _caseModel{this};
     Inject<IGameConfigDatabase> _gameConfigDatabase{this};
