@@ -140,11 +140,11 @@ TEST_P(TutorialBackButtonTest, TheQuitPromptStandsOverTheTutorialAndNoLeavesTheS
         Run(step);
     }
     // The crime scenes, their results and the map leave the back button to the question; the case screen keeps it
-    // while the tutorial runs.
-    EXPECT_THAT(asked,
-                testing::IsSupersetOf({"tap ReadyPrompt/**/Start", "find life_ring", "tap Hud/**/Hint", "find lantern",
-                                       "tap Onboarding/Bubble/Continue/Button", "tap Results/Continue",
-                                       "tap Nodes/music_hall/**/Unlocked", "tap CaseInfo/**/Play"}));
+    // while the tutorial runs, and the map's info popup keeps it as every popup does.
+    EXPECT_THAT(asked, testing::IsSupersetOf({"tap ReadyPrompt/**/Start", "find life_ring", "tap Hud/**/Hint",
+                                              "find lantern", "tap Onboarding/Bubble/Continue/Button",
+                                              "tap Results/Continue", "tap Nodes/music_hall/**/Unlocked"}));
+    EXPECT_THAT(asked, testing::Not(testing::Contains("tap CaseInfo/**/Play")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBackButtonTest, testing::Values("1280x720", "2048x1536", "2400x1080"));

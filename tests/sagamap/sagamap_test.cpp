@@ -311,6 +311,19 @@ TEST_F(SagaMapTest, TheInfoPopupShowsTheProgressAndStaysOnScreenWithItsArrowOnTh
     EXPECT_THAT((std::array{alphaOf("Bronze"), alphaOf("Silver"), alphaOf("Gold")}), ElementsAre(1, 1, 0));
 }
 
+// The back button closes the info popup as a press on the map does, rather than asking to quit over it; with the
+// popup gone, it asks.
+TEST_F(SagaMapTest, TheBackButtonClosesTheInfoPopupBeforeItAsksToQuit) {
+    game->Tap(kFirstNode);
+    game->Aim("CaseInfo/**/Play");
+    game->Back();
+    game->Wait(1);
+    EXPECT_FALSE(IsShown("CaseInfo"));
+    EXPECT_TRUE(FindObjects("Popups/Shown/*").empty());
+    game->Back();
+    game->ExpectText("Popups/Shown", "Going off duty?");
+}
+
 TEST_F(SagaMapTest, DuringTheTutorialTheMapNeitherMovesNorClosesThePopup) {
     Player().LastCompletedTutorialStep = TutorialSteps::UnlockNewCase;
     Revisit();
@@ -320,8 +333,10 @@ TEST_F(SagaMapTest, DuringTheTutorialTheMapNeitherMovesNorClosesThePopup) {
 
     game->Tap(kFirstNode);
     game->TapAt({640, 10});
+    game->Back();
     game->Wait(1);
     EXPECT_TRUE(IsShown("CaseInfo"));
+    EXPECT_TRUE(FindObjects("Popups/Shown/*").empty());
 }
 
 TEST_F(SagaMapLeftAloneTest, AfterEachCaseTheMapChangesOnAtMostHalfTheFramesAndRedrawsLessThanTheLandingMenu) {

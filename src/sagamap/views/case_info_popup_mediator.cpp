@@ -7,6 +7,7 @@
 #include "profile/age_gate_model.h"
 #include "sagamap/views/case_node.h"
 #include "signals/economy_signals.h"
+#include "ui_kit/input/back_button.h"
 #include "ui_kit/zoom/zoom_service_interface.h"
 
 namespace tarnwick {
@@ -46,11 +47,18 @@ void SagaMapCaseInfoPopupMediator::OnShow(const std::string& caseId) {
     SetState(ChooseState());
     _view->CaseDownloadProgressBar->SetProgress(_caseNodeModel->DownloadProgress);
     _view->Show(*node);
+    // Like any popup, it keeps the back button from asking to quit while it is up.
+    _backButton->Register({this, &SagaMapCaseInfoPopupMediator::OnBack}, "SagaMapCaseInfoPopup", 0);
+}
+
+void SagaMapCaseInfoPopupMediator::OnBack() {
+    _sagaMapPointerDownSignal->Dispatch();
 }
 
 void SagaMapCaseInfoPopupMediator::OnHide() {
     _zoomService->SetZoomEnabled(true);
     if (const auto shown = std::exchange(_caseNodeModel, nullptr)) {
+        _backButton->UnregisterLatest({this, &SagaMapCaseInfoPopupMediator::OnBack});
         shown->CaseInfoPopupVisible = false;
         _downloadListener.reset();
         _view->SetData({});

@@ -8,6 +8,7 @@ namespace tarnwick {
 
 class AgeGateModel;
 class GameModel;
+class IBackButtonPressedService;
 class IZoomService;
 struct ShowComingSoonPopupSignal;
 
@@ -19,6 +20,8 @@ public:
 private:
     void OnShow(const std::string& caseId);
     void OnHide();
+    /// Answers as a press on the map does: the popup goes, but not while the tutorial leads.
+    void OnBack();
     CaseInfoPopupState ChooseState() const;
     void SetState(CaseInfoPopupState state);
     void OnPlayClicked();
@@ -35,6 +38,8 @@ private:
     Inject<IZoomService> _zoomService{this};
     Inject<ShowComingSoonPopupSignal> _showComingSoonPopupSignal{this};
     Inject<AgeGateModel> _ageGateModel{this};
+    Inject<IBackButtonPressedService> _backButton{this};
+    Inject<SagaMapPointerDownSignal> _sagaMapPointerDownSignal{this};
 
     /// The one on display, if any.
     std::shared_ptr<ISagaMapCaseNodeModel> _caseNodeModel;
