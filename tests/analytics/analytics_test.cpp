@@ -349,6 +349,7 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                                             "HandleSaveVersion",
                                             "LoadTransactionsCommand",
                                             "ReloadCaseModelProgressionCommand",
+                                            "ReportSavedAchievementsCommand",
                                             "AdjustPlayerLevelCommand",
                                             "AchievementLevelCommand",
                                             "EnableSaveBufferCommand",
