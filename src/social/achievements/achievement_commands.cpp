@@ -136,7 +136,7 @@ void AchievementCurrencyCommand::Execute() {
     }
     int& spent = Properties().CoinsSpent;
     const int before = spent;
-    spent = before - *_amount;
+    spent = SaturatingAdd(before, -*_amount);
     if (before < kBigSpenderCoins && spent >= kBigSpenderCoins) {
         Report("BigSpender");
     }
