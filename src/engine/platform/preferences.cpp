@@ -1,9 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 
 namespace tarnwick {
@@ -26,6 +28,11 @@ Preferences::~Preferences() {
 void Preferences::Load() {
     try {
         if (const auto text = Files::Read(_file, kLargestFile)) {
+            if (const std::string nul = NulByteProblem(*text); !nul.empty()) {
+                _readProblem = fmt::format("{0} cannot be read: {1}", _file.string(), nul);
+                Log::Error("{}", _readProblem);
+                return;
+            }
             _values = Json::Parse(*text).Members();
         }
     } catch (const JsonError& error) {

@@ -58,6 +58,29 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(Files::Read(file), tooLarge);
 }
 
+// A reader takes a NUL byte for the end of the text, and the next save would write the file over without what follows.
+TEST_F(PreferencesTest, AFileWithANulByteIsRefusedNamingWhereAndNeverWrittenOver) {
+    const fs::path file = dataFolder.Path() / "store";
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(R"({"age": 3})") + '\0' + R"({"notes": "kept"})", "line 1, column 11"},
+        {std::string("{\n  \"name\": \"Zo\u00eb") + '\0' + "\"}", "line 2, column 15"},
+    };
+    for (const auto& [text, where] : cases) {
+        SCOPED_TRACE(where);
+        Files::Write(file, text);
+        Preferences preferences(file);
+        const std::string problem = fmt::format(
+            "store cannot be read: there is a NUL byte at {}, and what follows it would be left out", where);
+        ExpectProblem(problem);
+        EXPECT_THAT(preferences.ReadProblem(), testing::EndsWith(problem));
+        EXPECT_FALSE(preferences.HasKey("age"));
+
+        preferences.SetInt("age", 4);
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_EQ(Files::Read(file), text);
+    }
+}
+
 TEST_F(CredentialStoreTest, WithoutAKeyringSecretsAreEncryptedAndPrivate) {
     Engine::Get<CredentialStore>().Put("../account", "bearer-token");
     RestartEngine();
