@@ -75,7 +75,18 @@ bool Preferences::Save() {
     }
     try {
         if (_hasChanges) {
-            Files::Write(_file, Json(_values).DumpIndented(), FileAccess::OwnerOnly);
+            const Json values(_values);
+            // Indented for a person who opens it, unless that takes it past what the next start reads: indenting a
+            // dense file makes it three or four times larger.
+            std::string text = values.DumpIndented();
+            if (text.size() > kLargestFile) {
+                text = values.Dump();
+            }
+            if (text.size() > kLargestFile) {
+                throw std::length_error(fmt::format("they would take {} bytes, more than the {} that a start reads",
+                                                    text.size(), kLargestFile));
+            }
+            Files::Write(_file, text, FileAccess::OwnerOnly);
             _hasChanges = false;
         }
     } catch (const std::exception& error) {

@@ -81,6 +81,49 @@ TEST_F(PreferencesTest, AFileWithANulByteIsRefusedNamingWhereAndNeverWrittenOver
     }
 }
 
+// What is written is read at the next start: indented, a dense file would grow past the limit and stop it.
+TEST_F(PreferencesTest, WhatASaveWritesIsReadAgain) {
+    const fs::path file = dataFolder.Path() / "store";
+    const auto dense = [](std::size_t bytes, std::string_view item) {
+        std::string text = R"({"dense": [)" + std::string(item);
+        while (text.size() + item.size() + 3 <= bytes) {
+            text.append(",").append(item);
+        }
+        return text.append(std::string(bytes - text.size() - 2, ' ')).append("]}");
+    };
+    struct Case {
+        std::string text;
+        bool isWritten;
+    };
+    const Case cases[] = {
+        {dense(100'000, "1"), true},
+        // The new value does not fit even without the indenting, and the file stays as it was.
+        {dense(Preferences::kLargestFile, "1"), false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.text.size());
+        Files::Write(file, one.text);
+        {
+            Preferences preferences(file);
+            ASSERT_EQ(preferences.ReadProblem(), "");
+            preferences.SetInt("age", 4);
+            EXPECT_EQ(preferences.Save(), one.isWritten);
+            if (!one.isWritten) {
+                ExpectProblem("more than the 262144 that a start reads");
+            }
+        }
+        if (!one.isWritten) {
+            ExpectProblem("more than the 262144 that a start reads");
+        }
+        for (int start = 0; start < 2; ++start) {
+            Preferences again(file);
+            EXPECT_EQ(again.ReadProblem(), "");
+            EXPECT_EQ(again.GetInt("age"), one.isWritten ? 4 : 0);
+            EXPECT_LE(fs::file_size(file), Preferences::kLargestFile);
+        }
+    }
+}
+
 TEST_F(CredentialStoreTest, WithoutAKeyringSecretsAreEncryptedAndPrivate) {
     Engine::Get<CredentialStore>().Put("../account", "bearer-token");
     RestartEngine();
