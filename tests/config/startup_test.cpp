@@ -218,6 +218,23 @@ TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndI
     EXPECT_LT(peakKilobytes() - before, 256 << 10);
 }
 
+// A reader would end the text at the NUL byte, and the start would write the file over without what follows it.
+TEST_F(ConfigStartupTest, PreferencesWithANulByteStopTheStartNamingWhereAndAreKept) {
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    const std::string text = std::string(R"({"age": 3})") + '\0' + R"({"SFX_E": 0})";
+    Files::Write(file, text);
+    const auto device = std::make_shared<WatchedDevice>();
+    Start([&] { Engine::Provide<Device>(device); });
+    game->Logs().Expect(file.string() + " cannot be read");
+    StartGame();
+    EXPECT_THAT([&] { WaitForLandingMenu(); },
+                testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+    EXPECT_THAT(device->fatalError,
+                testing::StartsWith(file.string() + " cannot be read: there is a NUL byte at line 1, column 11"));
+    game.reset();
+    EXPECT_EQ(Files::Read(file), text);
+}
+
 /// Preferences of `bytes` that hold a list of ones, which indenting makes some four times larger.
 std::string DensePreferences(std::size_t bytes) {
     std::string text = R"({"dense": [1)";
