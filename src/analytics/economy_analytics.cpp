@@ -8,6 +8,7 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "economy/store/store_data.h"
+#include "engine/math/saturating.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/currency_service_interface.h"
 #include "profile/player_model.h"
@@ -141,7 +142,7 @@ void AnalyticsEconomyService::OnEnergyChanged(int /*change*/, TransactionType tr
     }
     _kvx->LogGameAction(KVXAnalyticsServiceProvider::GetSceneContext(*caseModel), "out_of_energy", nullptr, nullptr,
                         Level());
-    ++caseModel->NotEnoughEnergyCounter;
+    caseModel->NotEnoughEnergyCounter = SaturatingAdd(caseModel->NotEnoughEnergyCounter, 1);
     try {
         StoreCaseSummary(*caseModel, *_playerProgressionService, *_playerModel->GetInventoryModel());
     } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
 #include "engine/engine.h"
+#include "engine/math/saturating.h"
 #include "engine/platform/preferences.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/age_gate_model.h"
@@ -174,7 +175,7 @@ void AnalyticsRewardCommand::Execute() {
         }
         // The case's premium summary reports these as bucks earned, so coins stay out of it.
         if (bucks && _caseModel.Get()) {
-            _caseModel->HardCurrencyEarned += line.amount;
+            _caseModel->HardCurrencyEarned = SaturatingAdd(_caseModel->HardCurrencyEarned, line.amount);
         }
         _analyticsKVXInAppCurrencySignal->Dispatch(
             {line.currencyType, line.amount, CurrencyAcquisitionType::Earn,

@@ -11,22 +11,24 @@ namespace {
 void Count(CaseCounters& counters, CurrencyType currency, int change) {
     const int spent = std::max(-change, 0);
     const int received = std::max(change, 0);
+    // A saved counter may already be at the top of its range.
+    const auto add = [](int& counter, int amount) { counter = SaturatingAdd(counter, amount); };
     const auto countPacks = [&](int& usedOfThisSize) {
-        usedOfThisSize += spent;
-        counters.EnergyPacksUsed += spent;
-        counters.EnergyPacksCollected += received;
+        add(usedOfThisSize, spent);
+        add(counters.EnergyPacksUsed, spent);
+        add(counters.EnergyPacksCollected, received);
     };
     switch (currency) {
-        case CurrencyType::Soft: counters.SoftCurrencyUsed += spent; break;
-        case CurrencyType::Hard: counters.HardCurrencyUsed += spent; break;
+        case CurrencyType::Soft: add(counters.SoftCurrencyUsed, spent); break;
+        case CurrencyType::Hard: add(counters.HardCurrencyUsed, spent); break;
         case CurrencyType::Energy:
-            counters.EnergyUsed = SaturatingAdd(counters.EnergyUsed, spent);
-            counters.EnergyReceived += received;
+            add(counters.EnergyUsed, spent);
+            add(counters.EnergyReceived, received);
             break;
         case CurrencyType::EnergyConsumableSmall: countPacks(counters.ConsumablesSmallUsed); break;
         case CurrencyType::EnergyConsumableMedium: countPacks(counters.ConsumablesMediumUsed); break;
         case CurrencyType::EnergyConsumableLarge: countPacks(counters.ConsumablesLargeUsed); break;
-        case CurrencyType::BoosterHints: counters.BoosterHintUsed += spent; break;
+        case CurrencyType::BoosterHints: add(counters.BoosterHintUsed, spent); break;
         default: break;
     }
 }

@@ -28,8 +28,10 @@
 #include "signals/analytics_signals.h"
 #include "signals/economy_signals.h"
 #include "signals/onboarding_signals.h"
+#include "social/achievements/achievement_commands.h"
 #include "ui_kit/audio/audio_settings.h"
 #include "ui_kit/flow/flow_signals.h"
+#include "ui_kit/popups/popup_manager_interfaces.h"
 
 namespace tarnwick {
 namespace {
@@ -145,6 +147,61 @@ TEST_F(AnalyticsTest, ADeepLinkOfOurSchemeSendsItsEventAtTheEndOfTheFrame) {
         names.push_back(call.operation + ":" + call.name);
     }
     EXPECT_THAT(names, ElementsAre("CustomEvent:promo", "CustomEvent:gift", "CustomEvent:push,twice"));
+}
+
+// A saved counter may be at the top of its range; play must not wrap it to a large negative number.
+TEST_F(AnalyticsTest, EveryCounterThatPlayAddsToStopsAtTheTopOfItsRange) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const auto model = OpenCase();
+    model->CurrentlySelectedCrimeScene =
+        std::make_shared<CrimeSceneModel>(std::make_shared<CrimeSceneVO>(), CaseComponentModelFactory());
+    Shared<GameModel>().DefaultCrimeSceneCost = std::make_shared<CostVO>(Energy, 1000);
+    const auto change = [](CurrencyType type, int amount) {
+        return [type, amount] { Shared<CurrencySpentSignal>().Dispatch(type, amount); };
+    };
+    const auto reward = [](CurrencyType type) {
+        return [type] {
+            Shared<NewRewardPopupSignal>().Dispatch(
+                std::make_shared<RewardData>(std::vector<TransactionItemVO>{{type, 3}}));
+            Shared<IPopupManager>().CancelQueue();
+        };
+    };
+    ICaseModel& counters = *model;
+    PlayerProfileProperties& player = Player();
+    struct Case {
+        const char* key;
+        int& counter;
+        std::function<void()> grow;
+    };
+    const std::vector<Case> cases = {
+        {"SCU", counters.SoftCurrencyUsed, change(Soft, -3)},
+        {"HCU", counters.HardCurrencyUsed, change(Hard, -3)},
+        {"NRJU", counters.EnergyUsed, change(Energy, -3)},
+        {"NRJR", counters.EnergyReceived, change(Energy, 3)},
+        {"ConSU", counters.ConsumablesSmallUsed, change(EnergyConsumableSmall, -3)},
+        {"ConMU", counters.ConsumablesMediumUsed, change(EnergyConsumableMedium, -3)},
+        {"ConLU", counters.ConsumablesLargeUsed, change(EnergyConsumableLarge, -3)},
+        {"NRJUs", counters.EnergyPacksUsed, change(EnergyConsumableSmall, -3)},
+        {"NRJCo", counters.EnergyPacksCollected, change(EnergyConsumableLarge, 3)},
+        {"BHU", counters.BoosterHintUsed, change(BoosterHints, -3)},
+        {"HCUST.skip_analysis_timer", counters.HardCurrencyUsedToSkipForTimer["skip_analysis_timer"],
+         [] { Wallet().SetSkipCurrencyForCase(3, "skip_analysis_timer"); }},
+        {"HCE", counters.HardCurrencyEarned, reward(Hard)},
+        {"NRJEa", counters.EnergyPacksEarned, reward(EnergyConsumableSmall)},
+        {"NEEC", counters.NotEnoughEnergyCounter, [] { Wallet().Spend(Energy, 1, false); }},
+        {"cS", player.CoinsSpent, change(Soft, -3)},
+        {"nOHU", player.NumberOfHintsUsed, [] { Shared<AchievementPickHintSignal>().Dispatch(); }},
+        {"cSd", player.CaseSolved, [] { Shared<AchievementSolveCaseSignal>().Dispatch(); }},
+        {"cC", player.CaseCompleted, [] { Shared<AchievementCompleteCaseSignal>().Dispatch(); }},
+        {"bP", player.BoostersPurchased, [this] { WaitFor(RunCommands<AchievementBoosterCommand>()); }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.key);
+        SetBalance(Energy, 100);
+        one.counter = kTop;
+        one.grow();
+        EXPECT_EQ(one.counter, kTop);
+    }
 }
 
 TEST_F(AnalyticsTest, ARewardCountsOnlyItsBucksAsEarnedInTheCase) {
@@ -349,6 +406,7 @@ TEST_F(AnalyticsTest, TheCommonChainsRunTheAnalyticsInTheirPlaces) {
                                             "HandleSaveVersion",
                                             "LoadTransactionsCommand",
                                             "ReloadCaseModelProgressionCommand",
+                                            "ReportSavedAchievementsCommand",
                                             "AdjustPlayerLevelCommand",
                                             "AchievementLevelCommand",
                                             "EnableSaveBufferCommand",

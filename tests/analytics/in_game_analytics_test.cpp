@@ -115,6 +115,14 @@ TEST_F(InGameAnalyticsTest, FinishingACaseReportsItsSummaryOnceAndEveryAccusatio
     EXPECT_EQ(std::ranges::count(swrve->Names(), "case_completed"), 1);
 }
 
+TEST_F(InGameAnalyticsTest, AnAccusationWithTheCountAtItsTopLeavesItThere) {
+    UseFixture();
+    Open();
+    Case().NbAccusations = std::numeric_limits<int>::max();
+    Shared<AccuseSuspectSignal>().Dispatch(Case().GetSuspectModels().front());
+    EXPECT_EQ(Case().NbAccusations, std::numeric_limits<int>::max());
+}
+
 TEST_F(InGameAnalyticsTest, ASkippedDialogIsAShortActionOfTheCaseAndLeavingStopsTheWatch) {
     Open();
     Shared<AnalyticsDialogSkippedSignal>().Dispatch("intro");

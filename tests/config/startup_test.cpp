@@ -218,16 +218,39 @@ TEST_F(ConfigStartupTest, ASettingsFileTooLargeForItsKindStopsTheStartUnreadAndI
     EXPECT_LT(peakKilobytes() - before, 256 << 10);
 }
 
+// A reader would end the text at the NUL byte, and the start would write the file over without what follows it.
+TEST_F(ConfigStartupTest, PreferencesWithANulByteStopTheStartNamingWhereAndAreKept) {
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    const std::string text = std::string(R"({"age": 3})") + '\0' + R"({"SFX_E": 0})";
+    Files::Write(file, text);
+    const auto device = std::make_shared<WatchedDevice>();
+    Start([&] { Engine::Provide<Device>(device); });
+    game->Logs().Expect(file.string() + " cannot be read");
+    StartGame();
+    EXPECT_THAT([&] { WaitForLandingMenu(); },
+                testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+    EXPECT_THAT(device->fatalError,
+                testing::StartsWith(file.string() + " cannot be read: there is a NUL byte at line 1, column 11"));
+    game.reset();
+    EXPECT_EQ(Files::Read(file), text);
+}
+
+/// Preferences of `bytes` that hold a list of ones, which indenting makes some four times larger.
+std::string DensePreferences(std::size_t bytes) {
+    std::string text = R"({"dense": [1)";
+    while (text.size() + 4 <= bytes) {
+        text.append(",1");
+    }
+    return text.append(std::string(bytes - text.size() - 2, ' ')).append("]}");
+}
+
+/// What a start writes into the preferences, where they are so full that its values no longer fit.
+constexpr const char* kPreferencesTooFull = "more than the 262144 that a start reads";
+
 TEST_F(ConfigStartupTest, PreferencesAsLargeAsMayBeReadKeepTheGameSmall) {
     // Held for the whole run, a list of numbers takes some hundred times its bytes: only the limit of the file's size
     // bounds that.
-    const auto dense = [](std::size_t bytes) {
-        std::string text = R"({"dense": [1)";
-        while (text.size() + 4 <= bytes) {
-            text.append(",1");
-        }
-        return text.append(std::string(bytes - text.size() - 2, ' ')).append("]}");
-    };
+    const auto dense = DensePreferences;
     const std::filesystem::path file = dataFolder.Path() / "preferences.json";
     StartAtLandingMenu();
     game.reset();
@@ -249,11 +272,31 @@ TEST_F(ConfigStartupTest, PreferencesAsLargeAsMayBeReadKeepTheGameSmall) {
 
     Files::Write(file, dense(Preferences::kLargestFile));
     ASSERT_TRUE(ForgetPeakMemory());
-    StartAtLandingMenu();
+    Start([] {});
+    game->Logs().Allow(kPreferencesTooFull);
+    StartGame();
+    WaitForLandingMenu();
     const std::size_t peak = PeakResidentMemory();
     RecordProperty("peak", std::to_string(peak >> 20) + " MB");
     if (kPeakIsTheGames) {
         EXPECT_LT(peak, plain + (std::size_t{48} << 20)) << "the game alone takes " << (plain >> 20) << " MB";
+    }
+}
+
+// Written indented, preferences that a start had read grew past what the next start reads, and stopped it.
+TEST_F(ConfigStartupTest, PreferencesThatOneStartReadsAndWritesTheNextStartReadsToo) {
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    for (const std::size_t bytes : {std::size_t{100'000}, Preferences::kLargestFile}) {
+        SCOPED_TRACE(bytes);
+        Files::Write(file, DensePreferences(bytes));
+        for (int start = 0; start < 3; ++start) {
+            Start([] {});
+            game->Logs().Allow(kPreferencesTooFull);
+            StartGame();
+            WaitForLandingMenu();
+            game.reset();
+            EXPECT_LE(std::filesystem::file_size(file), Preferences::kLargestFile);
+        }
     }
 }
 

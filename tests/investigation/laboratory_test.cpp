@@ -151,6 +151,17 @@ TEST_F(LaboratoryTest, PayingInThePopupCollectsTheResult) {
     EXPECT_FALSE(Shows("LabExaminationTimer"));
 }
 
+TEST_F(LaboratoryTest, ABuyoutWithTheCountsOfSkipsAtTheirTopLeavesThemThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    StartAnalysis(50);
+    Case().TimersSkipped = kTop;
+    Case().HardCurrencyUsedToSkipForTimer["skip_analysis_timer"] = kTop;
+    game->Tap("Popups/Shown/**/Buyout");
+    ExpectResultIsTold();
+    EXPECT_EQ(Case().TimersSkipped, kTop);
+    EXPECT_EQ(Case().HardCurrencyUsedToSkipForTimer["skip_analysis_timer"], kTop);
+}
+
 TEST_F(LaboratoryTest, ABuyoutThatCannotHappenChangesNothingAndFreesTheInput) {
     StartAnalysis(50);
     ClosePopup();

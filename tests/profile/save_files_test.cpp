@@ -332,9 +332,12 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideWithItsCompanionAndThePlayerIsTold) {
         } else {
             nulled["properties"]["c"] = nullptr;
         }
+        // A reader would end the text at a NUL byte, and the next save would replace what follows it.
+        const std::string withNul = Gunzip(bytes) + std::string(1, '\0') + R"({"more": 1})";
         for (const std::string& damaged :
              {std::string(), bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), garbled, wrongType,
-              Gzip("null"), std::string(R"({"token": "secret)"), Gzip(misspelt), misspelt, Gzip(nulled.Dump())}) {
+              Gzip("null"), std::string(R"({"token": "secret)"), Gzip(misspelt), misspelt, Gzip(nulled.Dump()),
+              Gzip(withNul), withNul}) {
             const int toldBefore = told;
             std::filesystem::remove_all(SaveFolder::ProfileSaveFolderPath());
             SaveFolder::Write({{Keys().Inventory, sound.at(Keys().Inventory)},

@@ -147,6 +147,74 @@ TEST_F(AchievementsTest, ALevelRaisedByTheCatchUpAtPlayWinsRankClimber) {
         Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + "tarnwick.rank_climber"), 100);
 }
 
+// A win is reported only once the save of its cause has succeeded, and play reports a milestone only as its counter
+// reaches it: so the profile as read reports every milestone that its counters have reached, and none that they have
+// not.
+TEST_F(AchievementsTest, EveryMilestoneThatTheReadProfileHasReachedIsReported) {
+    using Reports = std::vector<std::string>;
+    struct Case {
+        std::function<void(PlayerProfileProperties&)> set;
+        int golds;
+        Reports reports;
+    };
+    using P = PlayerProfileProperties;
+    const std::vector<Case> cases = {
+        {[](P&) {}, 0, {}},
+        {[](P& p) { p.CaseSolved = 1; }, 0, {"RookieDetective"}},
+        {[](P& p) { p.CaseCompleted = 3; }, 0, {}},
+        {[](P& p) { p.CaseCompleted = 4; }, 0, {"UpAndComer"}},
+        {[](P& p) { p.CaseCompleted = 7; }, 0, {"HotshotDetective", "UpAndComer"}},
+        {[](P& p) { p.BoostersPurchased = 1; }, 0, {"NeedABoost"}},
+        {[](P& p) { p.BoostersPurchased = 9; }, 0, {"NeedABoost"}},
+        {[](P& p) { p.BoostersPurchased = 10; }, 0, {"SuperPowers", "NeedABoost"}},
+        {[](P& p) { p.NumberOfHintsUsed = 49; }, 0, {}},
+        {[](P& p) { p.NumberOfHintsUsed = 50; }, 0, {"HintUser"}},
+        {[](P& p) { p.NumberOfHintsUsed = 2147483647; }, 0, {"HintUser"}},
+        {[](P& p) { p.CoinsSpent = 9999; }, 0, {}},
+        {[](P& p) { p.CoinsSpent = 10000; }, 0, {"BigSpender"}},
+        {[](P& p) { p.CurrentLevel = 9; }, 0, {}},
+        {[](P& p) { p.CurrentLevel = 12; }, 0, {"RankClimber"}},
+        // The medals are counted, not a count that the popups of older versions inflated.
+        {[](P& p) { p.NbOfGoldMedals = 5; }, 2, {}},
+        {[](P&) {}, 3, {"GoldMedalist"}},
+        {[](P&) {}, 5, {"GoldMedalist", "CaseCompletionist"}},
+    };
+    for (const Case& one : cases) {
+        P& player = Player();
+        player.CaseSolved = player.CaseCompleted = player.BoostersPurchased = player.NumberOfHintsUsed = 0;
+        player.CoinsSpent = player.NbOfGoldMedals = 0;
+        player.CurrentLevel = 1;
+        one.set(player);
+        for (int number = 1; number <= 5; ++number) {
+            const auto model = std::make_shared<CaseModel>(std::make_shared<CaseVO>());
+            model->HighestMedalObtained = number <= one.golds ? MedalType::Gold : MedalType::Silver;
+            Shared<GameModel>().CaseModels["medal" + std::to_string(number)] = model;
+        }
+        reports.clear();
+        WaitFor(RunCommands<ReportSavedAchievementsCommand>());
+        EXPECT_EQ(reports, one.reports) << testing::PrintToString(one.reports);
+    }
+}
+
+// As after a kill between the save of a purchase or a hint and the report of what it won.
+TEST_F(AchievementsTest, APlayerSavedPastAMilestoneThatWasNeverReportedWinsItAtPlay) {
+    Player().NumberOfHintsUsed = 50;
+    Player().BoostersPurchased = 1;
+    Shared<SavePlayerProfileFireAndForgetSignal>().Dispatch();
+    StartAtLandingMenu();
+    const auto won = [](const char* id) {
+        return Engine::Get<Preferences>().GetFloat(std::string(AchievementProgressKeyPrefix) + id) == 100;
+    };
+    ASSERT_FALSE(won("tarnwick.hint_user"));
+    ASSERT_FALSE(won("tarnwick.need_a_boost"));
+    game->Tap("LandingMenu/**/Play");
+    game->WaitFor("Nodes/**/Unlocked");
+    game->Wait(1);
+    EXPECT_TRUE(won("tarnwick.hint_user"));
+    EXPECT_TRUE(won("tarnwick.need_a_boost"));
+    EXPECT_FALSE(won("tarnwick.super_powers"));
+}
+
 TEST_F(AchievementsTest, StartUpSignsThePlayerInSoThatAWonAchievementIsAnnouncedAtOnce) {
     EXPECT_TRUE(Engine::Get<SocialPlatform>().IsLocalUserAuthenticated());
     Shared<AchievementBeatTheClockSignal>().Dispatch();

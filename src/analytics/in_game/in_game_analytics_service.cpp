@@ -9,6 +9,7 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "case/model/story_model_interfaces.h"
+#include "engine/math/saturating.h"
 #include "frame/lifecycle/application_signals.h"
 #include "frame/logging/abstract_logger.h"
 #include "frame/time/time_utils.h"
@@ -269,7 +270,7 @@ void AnalyticsInGameService::OnSuspectAccused(const std::shared_ptr<ISuspectMode
     if (!suspect) {
         return;
     }
-    ++_caseModel->NbAccusations;
+    _caseModel->NbAccusations = SaturatingAdd(_caseModel->NbAccusations, 1);
     const bool isCulprit = suspect->HasAllTraits(_caseModel->GetTraitModels());
     _kvx->LogGameAction(LastScene(), "accuse_suspect", LocalizedName(*suspect), nullptr, isCulprit ? 1 : 0);
 }

@@ -7,6 +7,7 @@
 #include "case/model/case_model_interface.h"
 #include "case/model/game_model.h"
 #include "economy/flights/currency_animation_service.h"
+#include "engine/math/saturating.h"
 #include "profile/player_model.h"
 #include "profile/player_profile.h"
 #include "profile/saved/currency_stack.h"
@@ -69,7 +70,8 @@ int CurrencyService::GetCurrencyAmount(CurrencyType currencyType) {
 
 void CurrencyService::SetSkipCurrencyForCase(int hardCurrencyAmount, const std::string& timerID) {
     if (const auto selectedCase = _gameModel->SelectedCase()) {
-        selectedCase->HardCurrencyUsedToSkipForTimer[timerID] += hardCurrencyAmount;
+        int& used = selectedCase->HardCurrencyUsedToSkipForTimer[timerID];
+        used = SaturatingAdd(used, hardCurrencyAmount);
     }
 }
 

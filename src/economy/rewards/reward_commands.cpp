@@ -5,6 +5,7 @@
 #include "case/model/case_model_interface.h"
 #include "content/asset_cache.h"
 #include "economy/rewards/reward_popup_request.h"
+#include "engine/math/saturating.h"
 #include "localization/composite_format.h"
 #include "localization/localization_manager_interfaces.h"
 #include "profile/currency_service_interface.h"
@@ -78,7 +79,7 @@ void NewRewardPopupCommand::CollectReward(CurrencyType type, int quantity) {
     }
     std::ranges::find(_unpaid->currencyRewards, type, &TransactionItemVO::currencyType)->amount = 0;
     if (IsEnergyPack(type)) {
-        _caseModel->EnergyPacksEarned += quantity;
+        _caseModel->EnergyPacksEarned = SaturatingAdd(_caseModel->EnergyPacksEarned, quantity);
     }
     _currencyService->Collect(type, quantity, true);
 }

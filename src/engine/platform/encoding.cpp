@@ -1,9 +1,11 @@
 #include "engine/platform/encoding.h"
 
 #define ZLIB_CONST
+#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -62,6 +64,22 @@ std::string FromBase64(std::string_view text) {
     EVP_DecodeBlock(Writable(bytes.data()), Unsigned(digits), static_cast<int>(digits.size()));
     bytes.resize(bytes.size() - padding);
     return bytes;
+}
+
+std::string NulByteProblem(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view before = text.substr(0, nul);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const auto column =
+        std::ranges::count_if(before.substr(lineStart),
+                              [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }) +
+        1;
+    return fmt::format("there is a NUL byte at line {}, column {}, and what follows it would be left out", line,
+                       column);
 }
 
 bool IsGzip(std::string_view bytes) {

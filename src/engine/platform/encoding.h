@@ -21,6 +21,11 @@ std::string ToBase64(std::string_view bytes);
 /// Skips white space; throws DecodeError for anything else that is not Base64.
 std::string FromBase64(std::string_view text);
 
+/// Empty for a text without a NUL byte; otherwise says where the first is, in line and column as an editor counts
+/// them. A JSON reader takes that byte for the end of the text, so a file that holds one must be refused, not read
+/// short and written over.
+std::string NulByteProblem(std::string_view text);
+
 inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{64} << 20;
 
 /// Whether the bytes begin like a gzip stream.

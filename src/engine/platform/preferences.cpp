@@ -1,9 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 
 namespace tarnwick {
@@ -26,6 +28,11 @@ Preferences::~Preferences() {
 void Preferences::Load() {
     try {
         if (const auto text = Files::Read(_file, kLargestFile)) {
+            if (const std::string nul = NulByteProblem(*text); !nul.empty()) {
+                _readProblem = fmt::format("{0} cannot be read: {1}", _file.string(), nul);
+                Log::Error("{}", _readProblem);
+                return;
+            }
             _values = Json::Parse(*text).Members();
         }
     } catch (const JsonError& error) {
@@ -68,7 +75,18 @@ bool Preferences::Save() {
     }
     try {
         if (_hasChanges) {
-            Files::Write(_file, Json(_values).DumpIndented(), FileAccess::OwnerOnly);
+            const Json values(_values);
+            // Indented for a person who opens it, unless that takes it past what the next start reads: indenting a
+            // dense file makes it three or four times larger.
+            std::string text = values.DumpIndented();
+            if (text.size() > kLargestFile) {
+                text = values.Dump();
+            }
+            if (text.size() > kLargestFile) {
+                throw std::length_error(fmt::format("they would take {} bytes, more than the {} that a start reads",
+                                                    text.size(), kLargestFile));
+            }
+            Files::Write(_file, text, FileAccess::OwnerOnly);
             _hasChanges = false;
         }
     } catch (const std::exception& error) {

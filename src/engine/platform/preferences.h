@@ -8,8 +8,8 @@
 
 namespace tarnwick {
 
-/// Small values that belong to this device, kept in one file of at most `kLargestFile`. They are written by `Save` and
-/// when the run ends.
+/// Small values that belong to this device, kept in one file of at most `kLargestFile` both as read and as written.
+/// They are written by `Save` and when the run ends.
 class Preferences {
 public:
     /// Far above what the game and its stand-in services keep, which is some kilobytes. The values are held for the
@@ -37,8 +37,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes what has changed. A failure is logged and answers false; the next call tries again. A file that could not
-    /// be read is never written over.
+    /// Writes what has changed, indented unless that would take it past `kLargestFile`; values that would not fit even
+    /// so are not written. A failure is logged and answers false; the next call tries again. A file that could not be
+    /// read, one with a NUL byte among them, is never written over.
     bool Save();
 
     /// Names the file and why it could not be read; empty when it was read, or there was none.

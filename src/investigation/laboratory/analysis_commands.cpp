@@ -4,6 +4,7 @@
 #include "case/dialogs/dialog_signals.h"
 #include "case/model/case_model_interface.h"
 #include "economy/flights/currency_animation_service.h"
+#include "engine/math/saturating.h"
 #include "frame/native/local_notification_service_interface.h"
 #include "investigation/laboratory/analysis_cost.h"
 #include "investigation/laboratory/laboratory_signals.h"
@@ -55,7 +56,7 @@ void BuyoutTimerForLaboratoryClueCommand::Pay(int price) {
 }
 
 void BuyoutTimerForLaboratoryClueCommand::CompleteAnalysis() {
-    ++_caseModel->TimersSkipped;
+    _caseModel->TimersSkipped = SaturatingAdd(_caseModel->TimersSkipped, 1);
     _timeService->ForceTimerCompletion(_clue->VO().Id);
     _clue->State.SetValue(CaseComponentState::Ready);
     _collectLaboratoryClueAnalysisSignal->Dispatch(_clue.Shared());

@@ -8,6 +8,7 @@
 #include "economy/ads/ads_service.h"
 #include "economy/ads/mopub_ad_data.h"
 #include "economy/flights/currency_animation_service.h"
+#include "engine/math/saturating.h"
 #include "engine/reflect/fields.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -229,7 +230,7 @@ void LaboratoryListElementMediator::OnWatchAdClicked() {
 
 void LaboratoryListElementMediator::OnAdReward(AdsLocation location) {
     if (location == AdsLocation::Laboratory && std::exchange(_adClicked, false)) {
-        ++_caseModel->TimersSkipped;
+        _caseModel->TimersSkipped = SaturatingAdd(_caseModel->TimersSkipped, 1);
         _timeService->ForceTimerCompletion(ViewData()->VO().Id);
         ViewData()->State.SetValue(Ready);
     }

@@ -37,11 +37,20 @@ void Stamp(std::string& text, std::int64_t stamp) {
     text.replace(0, 1, std::string(kStampStart) + std::to_string(stamp) + (isEmpty ? "" : ","));
 }
 
+/// The text itself; one with a NUL byte is damage, since its reader would drop what follows and the next save would
+/// replace the file with the rest.
+std::string WithoutNul(std::string text) {
+    if (const std::string problem = NulByteProblem(text); !problem.empty()) {
+        throw DecodeError(problem);
+    }
+    return text;
+}
+
 }  // namespace
 
 bool CompressedBinaryJSONDiskProvider::ReadText(const std::string& key, Decoder decode) {
     const auto bytes = SaveFolder::Read(key);
-    return bytes && decode(Gunzip(*bytes));
+    return bytes && decode(WithoutNul(Gunzip(*bytes)));
 }
 
 void CompressedBinaryJSONDiskProvider::Write(std::vector<SaveFile> files) {
@@ -53,7 +62,7 @@ void CompressedBinaryJSONDiskProvider::Write(std::vector<SaveFile> files) {
 
 bool JSONDiskProvider::ReadText(const std::string& key, Decoder decode) {
     const auto text = SaveFolder::Read(key);
-    return text && decode(*text);
+    return text && decode(WithoutNul(*text));
 }
 
 bool DiskProvider::ReadText(const std::string& key, Decoder decode) {

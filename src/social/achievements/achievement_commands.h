@@ -1,8 +1,6 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
-#include <utility>
 
 #include "di/command.h"
 #include "profile/saved/currency_type.h"
@@ -13,24 +11,40 @@ class GameModel;
 class PlayerModel;
 class PlayerProfileProperties;
 class WonAchievements;
+struct ReportAchievementSignal;
 struct RequestSaveSignal;
 enum class MedalType;
 
 /// Turns one game event into the achievement it completes, counting in the profile where the milestone needs a count.
-/// Thresholds compare for equality, so each milestone is reported once while its counter keeps counting.
+/// Thresholds compare for equality, so each milestone is reported once while its counter keeps counting; one that a
+/// kill kept from its report is reported when the profile is next read (`ReportSavedAchievementsCommand`).
 class AchievementCommand : public Command {
 protected:
     PlayerProfileProperties& Properties() const;
     /// Reported once a save holds what won it.
     void Report(std::string_view name);
     void RequestSave();
-    /// Adds one to the counter, reports the row whose threshold it now equals, and asks for a save.
-    void Count(int& counter, std::initializer_list<std::pair<int, std::string_view>> thresholds);
+    /// Adds one to the counter, up to the top of its range, reports the milestone whose threshold it now equals, and
+    /// asks for a save.
+    void Count(int PlayerProfileProperties::*counter);
 
 private:
     Inject<WonAchievements> _wonAchievements{this};
     Inject<PlayerModel> _playerModel{this};
     Inject<RequestSaveSignal> _requestSaveSignal{this};
+};
+
+/// Reports, once the profile and the cases have been read, every achievement whose saved counter is at or past its
+/// threshold. The win is reported only after the save of its cause has succeeded, so a kill in between keeps the cause
+/// and loses the report, and play, which compares for equality, would never report it again.
+class ReportSavedAchievementsCommand : public Command {
+public:
+    void Execute() override;
+
+private:
+    Inject<ReportAchievementSignal> _reportAchievementSignal{this};
+    Inject<PlayerModel> _playerModel{this};
+    Inject<GameModel> _gameModel{this};
 };
 
 class AchievementSolveCaseCommand : public AchievementCommand {

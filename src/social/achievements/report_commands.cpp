@@ -33,8 +33,13 @@ void ReportAchievementCommand::Execute() {
     auto& platform = Engine::Get<SocialPlatform>();
     if (!platform.IsLocalUserAuthenticated()) {
         auto& preferences = Engine::Get<Preferences>();
-        preferences.SetFloat(kUnlockedBeforeAuthenticationPrefix + platformId,
-                             static_cast<float>(_payload->percentage));
+        const std::string key = kUnlockedBeforeAuthenticationPrefix + platformId;
+        const auto percentage = static_cast<float>(_payload->percentage);
+        // The saved achievements are reported again at each start, which need not write the file each time.
+        if (preferences.HasKey(key) && preferences.GetFloat(key) == percentage) {
+            return;
+        }
+        preferences.SetFloat(key, percentage);
         // Kept at once, as the saves are, so that the progress survives a process that is killed.
         preferences.Save();
         return;

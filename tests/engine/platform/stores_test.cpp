@@ -58,6 +58,72 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(Files::Read(file), tooLarge);
 }
 
+// A reader takes a NUL byte for the end of the text, and the next save would write the file over without what follows.
+TEST_F(PreferencesTest, AFileWithANulByteIsRefusedNamingWhereAndNeverWrittenOver) {
+    const fs::path file = dataFolder.Path() / "store";
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(R"({"age": 3})") + '\0' + R"({"notes": "kept"})", "line 1, column 11"},
+        {std::string("{\n  \"name\": \"Zo\u00eb") + '\0' + "\"}", "line 2, column 15"},
+    };
+    for (const auto& [text, where] : cases) {
+        SCOPED_TRACE(where);
+        Files::Write(file, text);
+        Preferences preferences(file);
+        const std::string problem = fmt::format(
+            "store cannot be read: there is a NUL byte at {}, and what follows it would be left out", where);
+        ExpectProblem(problem);
+        EXPECT_THAT(preferences.ReadProblem(), testing::EndsWith(problem));
+        EXPECT_FALSE(preferences.HasKey("age"));
+
+        preferences.SetInt("age", 4);
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_EQ(Files::Read(file), text);
+    }
+}
+
+// What is written is read at the next start: indented, a dense file would grow past the limit and stop it.
+TEST_F(PreferencesTest, WhatASaveWritesIsReadAgain) {
+    const fs::path file = dataFolder.Path() / "store";
+    const auto dense = [](std::size_t bytes, std::string_view item) {
+        std::string text = R"({"dense": [)" + std::string(item);
+        while (text.size() + item.size() + 3 <= bytes) {
+            text.append(",").append(item);
+        }
+        return text.append(std::string(bytes - text.size() - 2, ' ')).append("]}");
+    };
+    struct Case {
+        std::string text;
+        bool isWritten;
+    };
+    const Case cases[] = {
+        {dense(100'000, "1"), true},
+        // The new value does not fit even without the indenting, and the file stays as it was.
+        {dense(Preferences::kLargestFile, "1"), false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.text.size());
+        Files::Write(file, one.text);
+        {
+            Preferences preferences(file);
+            ASSERT_EQ(preferences.ReadProblem(), "");
+            preferences.SetInt("age", 4);
+            EXPECT_EQ(preferences.Save(), one.isWritten);
+            if (!one.isWritten) {
+                ExpectProblem("more than the 262144 that a start reads");
+            }
+        }
+        if (!one.isWritten) {
+            ExpectProblem("more than the 262144 that a start reads");
+        }
+        for (int start = 0; start < 2; ++start) {
+            Preferences again(file);
+            EXPECT_EQ(again.ReadProblem(), "");
+            EXPECT_EQ(again.GetInt("age"), one.isWritten ? 4 : 0);
+            EXPECT_LE(fs::file_size(file), Preferences::kLargestFile);
+        }
+    }
+}
+
 TEST_F(CredentialStoreTest, WithoutAKeyringSecretsAreEncryptedAndPrivate) {
     Engine::Get<CredentialStore>().Put("../account", "bearer-token");
     RestartEngine();
