@@ -177,7 +177,7 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     EXPECT_FALSE(SaveFile("PlayerProfile", ".device2"));
 }
 
-TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
+TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothingAndIsKept) {
     BootAndSignIn();
     Player().Properties().Currencies[CurrencyType::Soft] = 500;
     Progress(5, "kept");
@@ -200,6 +200,10 @@ TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
     EXPECT_EQ(Notes(), "kept");
     EXPECT_FALSE(SaveFile("PlayerProfile", ".device1"));
     EXPECT_EQ(gateway->Player()["profile"]["properties"]["c"]["Soft"], 500);
+    // What the upload replaced is kept as it came.
+    const auto kept = SaveFile("PlayerProfile", ".gateway1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Json::Parse(*kept), copy);
 }
 
 TEST_F(PlayerSyncTest, ACopyOfANewerVersionIsKeptAsItCameAndThePlayerTold) {
