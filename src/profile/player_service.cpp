@@ -165,7 +165,7 @@ void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, cons
         ContinueUnmerged(local);
         return;
     }
-    _pendrelBackendRequestStrategy->RequestRecord(request, &PendrelBackendResponse::InitPlayerProfileResponse)
+    _pendrelBackendRequestStrategy->SignIn(request)
         .Then(this,
               [this, local](const InitPlayerProfileResponse& remote) {
                   OrContinueWith(local, [&] { OnInitializePlayerOnPendrelSucceeded(local, remote); });

@@ -53,20 +53,21 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
-    Call<SignInAnswer>(route, request)
+    // Held by a pointer, so that the answer's thousands of entries are moved along rather than copied.
+    Call<std::shared_ptr<SignInAnswer>>(route, request)
         .Then([promise, status = route.SuccessCode,
-               progression = _playerProgressionService.Shared()](const SignInAnswer& answer) {
-            if (!answer.Account || !answer.Account->Token || !answer.Profile) {
+               progression = _playerProgressionService.Shared()](const std::shared_ptr<SignInAnswer>& answer) {
+            if (!answer || !answer->Account || !answer->Account->Token || !answer->Profile) {
                 promise.Reject(PendrelBackendRequestException("The answer lacks the token or the profile", status));
                 return;
             }
             // The device's copy stays in play, untouched.
             const std::string flaw =
-                answer.Flaw.empty() ? PlayerCopyReader::FlawOfFormat(*answer.Profile, *progression) : answer.Flaw;
+                answer->Flaw.empty() ? PlayerCopyReader::FlawOfFormat(*answer->Profile, *progression) : answer->Flaw;
             if (!flaw.empty()) {
                 promise.Reject(PendrelBackendRequestException("The server's copy of the player " + flaw, status));
             } else {
-                promise.Resolve(answer);
+                promise.Resolve(std::move(*answer));
             }
         })
         .Fail([promise](const Error& error) { promise.Reject(error); });
