@@ -528,8 +528,16 @@ TEST_F(PlayerSyncTest, TheLongestAnswerAndTheKeyringStopNoFrameOfASignIn) {
         game->Step();
         longestFrame = std::max(longestFrame, ThreadTime() - start);
     }
-    EXPECT_GT(Player().GetInventoryModel()->InventoryEntries.size(), 21'000);
-    EXPECT_LT(longestFrame, kLongestWork);
+    const InventoryEntryList& entries = Player().GetInventoryModel()->InventoryEntries;
+    EXPECT_GT(entries.size(), 21'000);
+    // A slower build, as under a sanitizer, may take as long as four copies of those entries there.
+    auto copyTime = std::chrono::nanoseconds::max();
+    for (int copy = 0; copy < 3; ++copy) {
+        const auto start = ThreadTime();
+        { const InventoryEntryList copied = entries; }
+        copyTime = std::min(copyTime, ThreadTime() - start);
+    }
+    EXPECT_LT(longestFrame, std::max<std::chrono::nanoseconds>(kLongestWork, 4 * copyTime));
     game.reset();
     EXPECT_EQ(stored->stores, 1) << "the account's token";
     EXPECT_FALSE(stored->storedOnFrameThread);
