@@ -21,6 +21,14 @@ namespace tarnwick {
 
 using enum InitPlayerResponseStatusCode;
 
+namespace {
+
+/// The copies of one kind that the save folder keeps. One is made at every sign-in that replaces a copy; the newest
+/// are those most likely to be missed.
+constexpr std::size_t kKeptCopies = 3;
+
+}  // namespace
+
 Promise<InitPlayerProfileResponse> PlayerService::InitializePlayerProfile() {
     return _playerModel->LoggedInToFacebook() ? InitializePlayerProfileWithFacebookAccount()
                                               : InitializePlayerProfileWithGuestAccount();
@@ -157,7 +165,7 @@ void PlayerService::InitializeWithBackend(const InitPlayerRequest& request, cons
         ContinueUnmerged(local);
         return;
     }
-    _pendrelBackendRequestStrategy->RequestRecord(request, &PendrelBackendResponse::InitPlayerProfileResponse)
+    _pendrelBackendRequestStrategy->SignIn(request)
         .Then(this,
               [this, local](const InitPlayerProfileResponse& remote) {
                   OrContinueWith(local, [&] { OnInitializePlayerOnPendrelSucceeded(local, remote); });
@@ -188,6 +196,9 @@ void PlayerService::OnInitializePlayerOnPendrelSucceeded(const InitPlayerProfile
         FinishInitialization(std::move(chosen), PendrelMerged);
     } else {
         // A tie proves nothing: a gateway learns the standing to match from the uploads it receives.
+        if (!ProfileMerge::IsAhead(local, remote)) {
+            KeepRemoteCopy(remote);
+        }
         MergePlayerProfileFromInitialization(local, remote);
     }
 }
@@ -242,12 +253,26 @@ bool PlayerService::KeepDeviceCopy(const InitPlayerProfileResponse& local) {
         return false;
     }
     const PlayerKeys keys(_playerModel->PlayerId());
-    const bool inventoryKept = SaveFolder::KeepCopy(keys.Inventory, "device");
-    if (SaveFolder::KeepCopy(keys.Profile, "device") || inventoryKept) {
+    std::vector<SaveFile> files;
+    for (const std::string& key : {keys.Profile, keys.Inventory}) {
+        if (auto bytes = SaveFolder::Read(key)) {
+            files.push_back({key, std::move(*bytes)});
+        }
+    }
+    if (SaveFolder::KeepCopies(files, "device", kKeptCopies)) {
         _logger->LogInfo("The server's copy of the player replaces the device's, whose files are kept as \".device\"");
     }
     // An earlier copy that holds the same bytes keeps them as well as a new one would.
-    return SaveFolder::Read(keys.Profile).has_value();
+    return !files.empty() && files.front().Key == keys.Profile;
+}
+
+void PlayerService::KeepRemoteCopy(const InitPlayerProfileResponse& remote) {
+    const std::string profileKey = PlayerKeys(_playerModel->PlayerId()).Profile;
+    if (!remote.Received.empty() && SaveFolder::KeepCopies({{profileKey, remote.Received}}, "gateway", kKeptCopies)) {
+        _logger->LogInfo(
+            "The server's copy of the player ties with the device's, which replaces it; it is kept as "
+            "\".gateway\"");
+    }
 }
 
 void PlayerService::KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote) {

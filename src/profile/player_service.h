@@ -59,6 +59,8 @@ private:
     /// The next save puts the backend's copy in place of the device's, so the device's files are kept first, unless
     /// they hold no progress. True when a copy of them is kept.
     bool KeepDeviceCopy(const InitPlayerProfileResponse& local);
+    /// On a tie whose copies differ, the device's copy is uploaded over the backend's, so the backend's is kept first.
+    void KeepRemoteCopy(const InitPlayerProfileResponse& remote);
     /// A copy of a newer version loses what this version does not know of it at the next upload, whichever copy wins.
     void KeepNewerRemoteCopy(const InitPlayerProfileResponse& remote);
     void MergePlayerProfileFromInitialization(InitPlayerProfileResponse local, const InitPlayerProfileResponse& remote);

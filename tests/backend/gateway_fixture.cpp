@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/platform/credential_store.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "profile/initialize_player_commands.h"
@@ -33,6 +34,9 @@ void GatewayGameTest::Boot() {
     Files::Write(dataFolder.Path() / "BuildInfo.json", settings.Dump());
     Start([&] {
         RecordLog();
+        if (keyring) {
+            Engine::Provide(std::make_shared<CredentialStore>(dataFolder.Path() / "credentials", std::move(keyring)));
+        }
         Engine::Get<HttpClient>().SetTrustedRoots(roots);
         StartGame();
     });

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "backend/fake_gateway.h"
+#include "engine/platform/keyring.h"
 #include "support/game_test.h"
 
 namespace tarnwick {
@@ -33,6 +34,8 @@ protected:
     Json settings = Json::Object();
     /// The errors that the next run must log.
     std::vector<std::string> announced;
+    /// Where the next run keeps its secrets; without one, in files only.
+    std::unique_ptr<Keyring> keyring;
 
 private:
     void RecordLog();

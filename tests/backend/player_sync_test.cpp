@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "economy/ledger/ledger_commands.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
+#include "engine/platform/keyring.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
@@ -178,7 +180,7 @@ TEST_F(PlayerSyncTest, TheGatewayWinsTheMergeWithMoreExperience) {
     EXPECT_FALSE(SaveFile("PlayerProfile", ".device2"));
 }
 
-TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
+TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothingAndIsKept) {
     BootAndSignIn();
     Player().Properties().Currencies[CurrencyType::Soft] = 500;
     Progress(5, "kept");
@@ -201,6 +203,10 @@ TEST_F(PlayerSyncTest, ACopyThatOnlyTiesWithTheDeviceReplacesNothing) {
     EXPECT_EQ(Notes(), "kept");
     EXPECT_FALSE(SaveFile("PlayerProfile", ".device1"));
     EXPECT_EQ(gateway->Player()["profile"]["properties"]["c"]["Soft"], 500);
+    // What the upload replaced is kept as it came.
+    const auto kept = SaveFile("PlayerProfile", ".gateway1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Json::Parse(*kept), copy);
 }
 
 TEST_F(PlayerSyncTest, ACopyOfANewerVersionIsKeptAsItCameAndThePlayerTold) {
@@ -548,6 +554,71 @@ TEST_F(PlayerSyncTest, TheLongestAnswerTakenStopsNoFrame) {
     EXPECT_EQ(Xp(), 9);
     EXPECT_EQ(Player().GetInventoryModel()->InventoryEntries.size(), copy.Inventory.size());
     EXPECT_LT(longestFrame, work / 4);
+}
+
+/// The desktop's secret service, which takes some 15 ms of the thread that stores a secret.
+struct DesktopLikeKeyring : Keyring {
+    struct Record {
+        std::atomic<int> stores = 0;
+        std::atomic<bool> storedOnFrameThread = false;
+    };
+
+    explicit DesktopLikeKeyring(std::shared_ptr<Record> record) : record(std::move(record)) {}
+
+    bool Store(const std::string&, const std::string&) override {
+        record->storedOnFrameThread = record->storedOnFrameThread || std::this_thread::get_id() == frameThread;
+        for (const auto start = ThreadTime(); ThreadTime() - start < std::chrono::milliseconds(15);) {
+        }
+        ++record->stores;
+        return true;
+    }
+    std::optional<std::string> Find(const std::string&) override { return std::nullopt; }
+    void Remove(const std::string&) override {}
+
+    std::shared_ptr<Record> record;
+    std::thread::id frameThread = std::this_thread::get_id();
+};
+
+TEST_F(PlayerSyncTest, TheLongestAnswerAndTheKeyringStopNoFrameOfASignIn) {
+    // A frame that draws takes a frame of the bare loop, some 40 to 55 ms of processor time without a GPU, and
+    // docs/testing.md allows one and a half: what the sign-in adds to a frame must stay within the half.
+    constexpr auto kLongestWork = std::chrono::milliseconds(20);
+    // Empty entries in a copy of the older format, each of which must be encoded anew: some 21,700 of them.
+    std::string answer = fmt::format(
+        R"({{"account": {{"token": "{}0"}}, "profile": {{"properties": {{"v": 3, "c": {{"Xp": 9}}}}}}, "inventory": [{{}})",
+        FakeGateway::kTokenPrefix);
+    while (answer.size() + 5 < Backend::kMaxAnswerBytes) {
+        answer += ",{}";
+    }
+    answer += "]}";
+    OpenGateway();
+    gateway->Intercept(kSignIn, Reply(200, answer));
+    const auto stored = std::make_shared<DesktopLikeKeyring::Record>();
+    keyring = std::make_unique<DesktopLikeKeyring>(stored);
+    Boot();
+    WaitForLandingMenu();
+
+    const Promise<> signedIn = RunCommands<InitializePlayerProfileCommand>();
+    std::chrono::nanoseconds longestFrame{};
+    for (int after = 0; after < 3; after += signedIn.IsPending() ? 0 : 1) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto start = ThreadTime();
+        game->Step();
+        longestFrame = std::max(longestFrame, ThreadTime() - start);
+    }
+    const InventoryEntryList& entries = Player().GetInventoryModel()->InventoryEntries;
+    EXPECT_GT(entries.size(), 21'000);
+    // A slower build, as under a sanitizer, may take as long as four copies of those entries there.
+    auto copyTime = std::chrono::nanoseconds::max();
+    for (int copy = 0; copy < 3; ++copy) {
+        const auto start = ThreadTime();
+        { const InventoryEntryList copied = entries; }
+        copyTime = std::min(copyTime, ThreadTime() - start);
+    }
+    EXPECT_LT(longestFrame, std::max<std::chrono::nanoseconds>(kLongestWork, 4 * copyTime));
+    game.reset();
+    EXPECT_EQ(stored->stores, 1) << "the account's token";
+    EXPECT_FALSE(stored->storedOnFrameThread);
 }
 
 TEST_F(PlayerSyncTest, ANestedBlobStopsNoFrameOfASignInOrOfALaterPlay) {

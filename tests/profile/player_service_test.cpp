@@ -140,11 +140,51 @@ TEST_F(PlayerServiceTest, ChoosesBetweenTheTwoCopies) {
         EXPECT_EQ(chosen.Value().Account->Type, row.expected == Local ? row.localType : row.remoteType) << row.why;
         EXPECT_EQ(backend->saves.size(), row.expected == PendrelMerged ? 1 : 0) << row.why;
         if (row.expected == PendrelUnmerged) {
-            bool kept = false;
-            for (int number = 1; !kept && SaveFolder::Read(fmt::format("{}.device{}", profileKey, number)); ++number) {
-                kept = SaveFolder::Read(fmt::format("{}.device{}", profileKey, number)) == deviceProfile;
-            }
+            const bool kept = std::ranges::any_of(SavedFiles(), [&](const auto& file) {
+                return file.first.starts_with(profileKey + ".device") && file.second == deviceProfile;
+            });
             EXPECT_TRUE(kept) << row.why << ": the device's files are kept before they are replaced";
+        }
+    }
+}
+
+TEST_F(PlayerServiceTest, OnlyTheNewestCopiesOfWhatSignInsReplacedAreKept) {
+    // Each sign-in replaces one side: the device's files with the backend's copy that is ahead, or the backend's copy,
+    // which ties with the device's, with the device's.
+    for (const bool isBackendAhead : {true, false}) {
+        SCOPED_TRACE(isBackendAhead);
+        std::filesystem::remove_all(SaveFolder::ProfileSaveFolderPath());
+        std::map<int, std::map<std::string, std::string>> keptBySignIn;
+        for (int signIn = 1; signIn <= 8; ++signIn) {
+            Restart();
+            PlayOffline(10);
+            SetProgress(1, fmt::format("played {}", signIn));
+            Save();
+            InitPlayerProfileResponse remote = Remote(isBackendAhead ? 11 : 10, InventoryEntryList(2));
+            remote.Profile->Properties.LastSaveDate = Player().Properties().LastSaveDate;
+            remote.Received = fmt::format(R"({{"profile": "the backend's copy {}"}})", signIn);
+            const std::map<std::string, std::string> device = SavedFiles();
+            PlayOnline(remote);
+
+            // The files that one sign-in kept have one number.
+            const std::string suffix = fmt::format(".{}{}", isBackendAhead ? "device" : "gateway", signIn);
+            if (isBackendAhead) {
+                keptBySignIn[signIn] = {{Keys().Profile + suffix, device.at(Keys().Profile)},
+                                        {Keys().Inventory + suffix, device.at(Keys().Inventory)}};
+            } else {
+                keptBySignIn[signIn] = {{Keys().Profile + suffix, remote.Received}};
+            }
+            keptBySignIn.erase(signIn - 3);
+            std::map<std::string, std::string> expected;
+            for (const auto& [number, files] : keptBySignIn) {
+                expected.insert(files.begin(), files.end());
+            }
+            std::map<std::string, std::string> kept = SavedFiles();
+            std::erase_if(kept, [](const auto& file) {
+                return file.first.find(".device") == std::string::npos &&
+                       file.first.find(".gateway") == std::string::npos;
+            });
+            EXPECT_EQ(kept, expected) << "after sign-in " << signIn;
         }
     }
 }

@@ -61,23 +61,25 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
+    // Held by a pointer, so that the answer's thousands of entries are moved along rather than copied.
     const auto read = [progression = _playerProgressionService.Shared()](std::string_view body) {
-        return ReadSignInAnswer(body, *progression);
+        return std::make_shared<SignInAnswer>(ReadSignInAnswer(body, *progression));
     };
-    StartRequest(*_routineRunner, _backend->ExecuteRequest<SignInAnswer>(route, Backend::Serialize(request), read),
+    StartRequest(*_routineRunner,
+                 _backend->ExecuteRequest<std::shared_ptr<SignInAnswer>>(route, Backend::Serialize(request), read),
                  ToRequestException)
-        .Then([promise, status = route.SuccessCode](const SignInAnswer& answer) {
-            if (!answer.Account || !answer.Account->Token || !answer.HoldsProfile) {
+        .Then([promise, status = route.SuccessCode](const std::shared_ptr<SignInAnswer>& answer) {
+            if (!answer || !answer->Account || !answer->Account->Token || !answer->HoldsProfile) {
                 promise.Reject(PendrelBackendRequestException("The answer lacks the token or the profile", status));
-            } else if (!answer.Copy.Flaw.empty()) {
+            } else if (!answer->Copy.Flaw.empty()) {
                 // The device's copy stays in play, untouched.
                 promise.Reject(
-                    PendrelBackendRequestException("The server's copy of the player " + answer.Copy.Flaw, status));
+                    PendrelBackendRequestException("The server's copy of the player " + answer->Copy.Flaw, status));
             } else {
-                promise.Resolve(InitPlayerProfileResponse{.Account = answer.Account,
-                                                          .Profile = answer.Copy.Profile,
-                                                          .Inventory = *answer.Copy.Inventory,
-                                                          .Received = answer.Received});
+                promise.Resolve(InitPlayerProfileResponse{.Account = answer->Account,
+                                                          .Profile = std::move(answer->Copy.Profile),
+                                                          .Inventory = std::move(*answer->Copy.Inventory),
+                                                          .Received = std::move(answer->Received)});
             }
         })
         .Fail([promise](const Error& error) { promise.Reject(error); });

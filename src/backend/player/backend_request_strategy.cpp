@@ -74,6 +74,18 @@ Promise<PendrelBackendResponse> PendrelBackendRequestStrategy::Request(PendrelBa
     return call->Outcome;
 }
 
+Promise<InitPlayerProfileResponse> PendrelBackendRequestStrategy::SignIn(const InitPlayerRequest& request) {
+    _logger->LogDebugColour(kLogColour, "Request - InitializationWithBackend{0}",
+                            _authorizedWithBackend ? "" : " - New Init Request");
+    _initializePlayerRequest = request;
+    const Promise<InitPlayerProfileResponse> answer =
+        _pendrelBackendPlayerDataStrategy->InitializePlayerProfile(request);
+    answer.Then(this, [this](const InitPlayerProfileResponse& response) { Authorize(response); });
+    answer.Fail(this,
+                [this](const Error& error) { HandleRequestErrors(PendrelBackendRequestType::InitPlayer, error); });
+    return answer;
+}
+
 void PendrelBackendRequestStrategy::SignOutUnless(const InitPlayerRequest& player) {
     if (_initializePlayerRequest && (_initializePlayerRequest->Identifier != player.Identifier ||
                                      _initializePlayerRequest->FacebookToken != player.FacebookToken)) {
@@ -162,10 +174,15 @@ void PendrelBackendRequestStrategy::InitializeWithBackend(const CallPtr& call) {
         .Fail(this, [this, call](const Error& error) { OnFailed(call, error); });
 }
 
-void PendrelBackendRequestStrategy::OnInitialized(const CallPtr& call, const InitPlayerProfileResponse& response) {
+bool PendrelBackendRequestStrategy::Authorize(const InitPlayerProfileResponse& response) {
     const bool isBackendNewer = IsPendrelBackendLastessSave(response);
     _backend->Authorization = fmt::format("bearer {0}", response.Account->Token.value());
     _authorizedWithBackend = true;
+    return isBackendNewer;
+}
+
+void PendrelBackendRequestStrategy::OnInitialized(const CallPtr& call, const InitPlayerProfileResponse& response) {
+    const bool isBackendNewer = Authorize(response);
 
     // Only an initialisation that the caller asked for is followed by a merge. After any other, staying authorised
     // would let the next save overwrite the newer one.
@@ -188,7 +205,7 @@ void PendrelBackendRequestStrategy::OnSucceeded(const CallPtr& call, PendrelBack
 }
 
 void PendrelBackendRequestStrategy::OnFailed(const CallPtr& call, const Error& error) {
-    HandleRequestErrors(*call, error);
+    HandleRequestErrors(call->Type, error);
     if (_authorizedWithBackend || !call->RetryRequest || !_initializePlayerRequest) {
         call->Outcome.Reject(error);
         return;
@@ -198,7 +215,7 @@ void PendrelBackendRequestStrategy::OnFailed(const CallPtr& call, const Error& e
     InitializeWithBackend(call);
 }
 
-void PendrelBackendRequestStrategy::HandleRequestErrors(const Call& call, const Error& error) {
+void PendrelBackendRequestStrategy::HandleRequestErrors(PendrelBackendRequestType type, const Error& error) {
     const auto refusal = ErrorAs<PendrelBackendRequestException>(error);
     if (!refusal) {
         return;
@@ -207,8 +224,8 @@ void PendrelBackendRequestStrategy::HandleRequestErrors(const Call& call, const 
         _authorizedWithBackend = false;
         _backend->Authorization.clear();
     }
-    _logger->LogError("RequestErrors [type:{0}]: ({1}) {2}", EnumName(call.Type), refusal->StatusCode,
-                      Explain(*refusal, call.Type));
+    _logger->LogError("RequestErrors [type:{0}]: ({1}) {2}", EnumName(type), refusal->StatusCode,
+                      Explain(*refusal, type));
 }
 
 }  // namespace tarnwick

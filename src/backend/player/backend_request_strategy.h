@@ -16,6 +16,7 @@ class IPlayerFacebookAccountStrategy;
 class IPlayerProfileDataStrategy;
 class PlayerModel;
 struct NoBackendAuthorizationSignal;
+enum class PendrelBackendRequestType;
 
 /// The way of every player call to the gateway. It keeps the authorisation: a call answered 401 is replayed once after
 /// signing in again, unless that shows the backend's save to be newer than the device's.
@@ -40,6 +41,10 @@ public:
         return promise;
     }
 
+    /// Signs in. The answer is the data strategy's own, passed on uncopied: it may hold tens of thousands of entries.
+    /// The authorisation is set before the caller hears of it.
+    Promise<InitPlayerProfileResponse> SignIn(const InitPlayerRequest& request);
+
     /// Forgets the sign-in of any other player than this, so that no save goes to somebody else's account.
     void SignOutUnless(const InitPlayerRequest& player);
 
@@ -63,10 +68,12 @@ private:
                std::optional<Record> PendrelBackendResponse::*place);
 
     void InitializeWithBackend(const CallPtr& call);
+    /// True when the backend's save is the newer.
+    bool Authorize(const InitPlayerProfileResponse& response);
     void OnInitialized(const CallPtr& call, const InitPlayerProfileResponse& response);
     void OnSucceeded(const CallPtr& call, PendrelBackendResponse response);
     void OnFailed(const CallPtr& call, const Error& error);
-    void HandleRequestErrors(const Call& call, const Error& error);
+    void HandleRequestErrors(PendrelBackendRequestType type, const Error& error);
 
     Inject<IPlayerProfileDataStrategy> _pendrelBackendPlayerDataStrategy{this, "PendrelBackendPlayerDataStrategy"};
     Inject<IPlayerAccountMigrationStrategy> _playerAccountMigrationStrategy{this};

@@ -37,12 +37,16 @@ CredentialStore::CredentialStore()
 CredentialStore::CredentialStore(fs::path folder, std::unique_ptr<Keyring> keyring)
     : _folder(std::move(folder)), _keyring(std::move(keyring)) {}
 
+CredentialStore::~CredentialStore() {
+    Finish();
+}
+
 void CredentialStore::Put(const std::string& key, const std::string& secret) {
     if (const auto known = _known.find(key); known != _known.end() && known->second == secret) {
         return;
     }
-    if (_keyring && _keyring->Store(key, secret)) {
-        fs::remove(FileOf(key));
+    if (_keyring) {
+        Later([this, key, secret] { Keep(key, secret); });
     } else {
         WriteFile(key, secret);
     }
@@ -51,6 +55,7 @@ void CredentialStore::Put(const std::string& key, const std::string& secret) {
 
 std::optional<std::string> CredentialStore::Get(const std::string& key) {
     if (!_known.contains(key)) {
+        Finish();
         // A file exists only when the latest value missed the keyring, so it is the newer of the two.
         std::optional<std::string> secret = ReadFile(key);
         _known[key] = secret || !_keyring ? std::move(secret) : _keyring->Find(key);
@@ -59,14 +64,64 @@ std::optional<std::string> CredentialStore::Get(const std::string& key) {
 }
 
 void CredentialStore::Delete(const std::string& key) {
-    if (const auto known = _known.find(key); known != _known.end() && !known->second && !fs::exists(FileOf(key))) {
-        return;
+    if (const auto known = _known.find(key); known != _known.end() && !known->second) {
+        // Only a file that could not be deciphered may be left.
+        Finish();
+        if (!fs::exists(FileOf(key))) {
+            return;
+        }
     }
+    if (_keyring) {
+        Later([this, key] { Forget(key); });
+    } else {
+        Forget(key);
+    }
+    _known[key].reset();
+}
+
+void CredentialStore::Keep(const std::string& key, const std::string& secret) const {
+    if (_keyring->Store(key, secret)) {
+        fs::remove(FileOf(key));
+    } else {
+        WriteFile(key, secret);
+    }
+}
+
+void CredentialStore::Forget(const std::string& key) const {
     if (_keyring) {
         _keyring->Remove(key);
     }
     fs::remove(FileOf(key));
-    _known[key].reset();
+}
+
+void CredentialStore::Later(std::function<void()> work) {
+    {
+        const std::scoped_lock lock(_mutex);
+        _waiting.push_back(std::move(work));
+        if (!_thread.joinable()) {
+            _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+        }
+    }
+    _workArrived.notify_one();
+}
+
+void CredentialStore::Serve(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_workArrived.wait(lock, stop, [this] { return !_waiting.empty(); })) {
+        const std::function<void()> work = std::move(_waiting.front());
+        _waiting.pop_front();
+        _isWorking = true;
+        lock.unlock();
+        Guarded("The keyring's thread cannot keep or delete a credential", work);
+        lock.lock();
+        _isWorking = false;
+        _workDone.notify_all();
+    }
+}
+
+void CredentialStore::Finish() {
+    std::unique_lock lock(_mutex);
+    _workDone.wait(lock, [this] { return _waiting.empty() && !_isWorking; });
 }
 
 fs::path CredentialStore::FileOf(const std::string& key) const {

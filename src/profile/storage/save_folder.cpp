@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/crypto.h"
@@ -30,6 +35,31 @@ auto WithoutFileNames(const char* what, Operation operation) {
     } catch (const fs::filesystem_error& error) {
         throw std::system_error(error.code(), what);
     }
+}
+
+std::string CopyKey(const std::string& key, std::string_view kind, int number) {
+    return fmt::format("{}.{}{}", key, kind, number);
+}
+
+/// The numbers N of the copies "<key>.<kind><N>" of any of the files.
+std::set<int> CopyNumbers(const std::vector<SaveFile>& files, std::string_view kind) {
+    std::set<int> numbers;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveFolder::ProfileSaveFolderPath(), ignored)) {
+        const std::string name = entry.path().filename();
+        for (const SaveFile& file : files) {
+            const std::string prefix = fmt::format("{}.{}", file.Key, kind);
+            int number = 0;
+            // Leaves out "<key>.device01" and "<key>.device1.writing", which are no copies made here, and a number
+            // that has no next.
+            if (name.starts_with(prefix) &&
+                std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number).ec == std::errc() &&
+                number > 0 && number < std::numeric_limits<int>::max() && name == CopyKey(file.Key, kind, number)) {
+                numbers.insert(number);
+            }
+        }
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -107,6 +137,33 @@ bool SaveFolder::KeepCopy(const std::string& key, std::string_view kind) {
                 return false;
             }
         }
+    });
+}
+
+bool SaveFolder::KeepCopies(const std::vector<SaveFile>& files, std::string_view kind, std::size_t newest) {
+    return WithoutFileNames("Cannot keep a copy of a save file", [&] {
+        std::set<int> numbers = CopyNumbers(files, kind);
+        const auto holdsTheSame = [&](int number) {
+            return std::ranges::all_of(files, [&](const SaveFile& file) {
+                return Files::Read(PathOf(CopyKey(file.Key, kind, number)), kLargestSaveFile) == file.Content;
+            });
+        };
+        if (files.empty() || std::ranges::any_of(numbers, holdsTheSame)) {
+            return false;
+        }
+        const int number = numbers.empty() ? 1 : *numbers.rbegin() + 1;
+        for (const SaveFile& file : files) {
+            Files::Write(PathOf(CopyKey(file.Key, kind, number)), file.Content, FileAccess::OwnerOnly);
+        }
+        // Only once the new copies are whole, so that a failure leaves one copy too many rather than one too few.
+        numbers.insert(number);
+        while (numbers.size() > std::max<std::size_t>(newest, 1)) {
+            for (const SaveFile& file : files) {
+                fs::remove(PathOf(CopyKey(file.Key, kind, *numbers.begin())));
+            }
+            numbers.erase(numbers.begin());
+        }
+        return true;
     });
 }
 

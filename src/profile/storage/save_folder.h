@@ -47,6 +47,10 @@ bool SetAside(const std::string& key);
 /// Keeps a copy of a file under the first free name "<name>.<kind><N>", such as "<name>.newer1", unless one such copy
 /// already holds the same bytes. True when it has made a copy.
 bool KeepCopy(const std::string& key, std::string_view kind);
+/// Keeps copies of the files, each as "<key>.<kind><N>" under the same next number N, such as "<key>.device4", unless
+/// the copies of one number already hold the same bytes. Then only the copies of the `newest` highest numbers stay.
+/// True when it has made copies.
+bool KeepCopies(const std::vector<SaveFile>& files, std::string_view kind, std::size_t newest);
 /// False when there is no such file. A file in the way is set aside.
 bool Rename(const std::string& fromKey, const std::string& toKey);
 /// Where a file that `Write` has not put in place yet waits, whole once `Write` has begun to replace files.

@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "engine/platform/credential_store.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -172,6 +175,54 @@ TEST_F(CredentialStoreTest, TheLatestValueWinsWhenTheKeyringComesAndGoes) {
     EXPECT_EQ(store(true).Get("account"), "third");
     store(true).Delete("account");
     EXPECT_EQ(held, std::nullopt);
+}
+
+/// Answers only once it is let go, as a desktop's keyring takes its time, and tells which threads it served.
+struct HeldKeyring : Keyring {
+    using Served = std::vector<std::pair<std::thread::id, std::string>>;
+
+    HeldKeyring(std::shared_future<void> letGo, Served& served) : letGo(std::move(letGo)), served(served) {}
+
+    bool Store(const std::string&, const std::string& secret) override {
+        letGo.wait_for(std::chrono::seconds(2));
+        served.emplace_back(std::this_thread::get_id(), secret);
+        return true;
+    }
+    std::optional<std::string> Find(const std::string&) override {
+        served.emplace_back(std::this_thread::get_id(), "found");
+        return std::nullopt;
+    }
+    void Remove(const std::string&) override { served.emplace_back(std::this_thread::get_id(), "removed"); }
+
+    std::shared_future<void> letGo;
+    Served& served;
+};
+
+TEST_F(CredentialStoreTest, TheKeyringIsAskedOnAThreadOfItsOwnInTurn) {
+    std::promise<void> letGo;
+    HeldKeyring::Served served;
+    auto keyring = std::make_unique<HeldKeyring>(letGo.get_future().share(), served);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CredentialStore store(dataFolder.Path(), std::move(keyring));
+        store.Put("account", "first");
+        store.Put("account", "second");
+        store.Delete("account");
+        store.Put("account", "third");
+        EXPECT_EQ(store.Get("account"), "third");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "nothing waits for the keyring";
+        letGo.set_value();
+        // A key not met yet is looked up once the keyring has done what was asked before.
+        EXPECT_EQ(store.Get("other"), std::nullopt);
+    }
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::string> secrets;
+    for (const auto& [thread, secret] : served) {
+        EXPECT_EQ(thread == caller, secret == "found") << secret;
+        secrets.push_back(secret);
+    }
+    EXPECT_THAT(secrets, testing::ElementsAre("first", "second", "removed", "third", "found"));
+    EXPECT_TRUE(fs::is_empty(dataFolder.Path()));
 }
 
 }  // namespace
