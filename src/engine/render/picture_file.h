@@ -7,9 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/decoding_budget.h"
 #include "engine/render/pixels.h"
 
 namespace tarnwick {
+
+struct PictureFormat;
 
 /// A PNG, JPEG or WebP picture as it is stored, which takes a small part of the memory of its pixels.
 class PictureFile {
@@ -61,8 +64,6 @@ public:
         friend class PictureFile;
         struct Jpeg;
         struct Webp;
-        /// Room in `kDecodingBudget`, given back when it goes.
-        struct Reservation;
         Decoding(const PictureFile& file, float scale);
         bool StepJpeg();
         bool StepWebp();
@@ -70,7 +71,7 @@ public:
         const PictureFile* _file;
         float _scale;
         /// Taken at the first step, for as long as the decoder's buffers live.
-        std::unique_ptr<Reservation> _reservation;
+        std::unique_ptr<DecodingBudget::Reservation> _reservation;
         std::unique_ptr<Jpeg> _jpeg;
         std::unique_ptr<Webp> _webp;
         std::optional<Pixels> _pixels;
@@ -86,8 +87,8 @@ private:
     std::function<std::string()> _readAgain;
     int _width = 0;
     int _height = 0;
-    /// Which of the formats it is, in their table.
-    std::uint8_t _format = 0;
+    /// Its format, in the table of formats, as its header told.
+    const PictureFormat* _format = nullptr;
     /// What the decoder keeps beside the pixels whatever the scale: the coefficients of a JPEG file that is read in
     /// several scans, the whole picture that a lossless WebP decoder builds before it converts it.
     std::size_t _decoderBytes = 0;
