@@ -88,16 +88,26 @@ std::size_t PictureFile::DecodingBytes(float scale) const {
 }
 
 Pixels PictureFile::Decode(float scale) const {
-    const auto reservation = Budget().AtOnce(DecodingBytes(scale));
-    const std::string readBytes = _readAgain ? _readAgain() : std::string();
-    const std::string& bytes = _readAgain ? readBytes : _bytes;
-    CheckHeldBy(*_format, bytes.size(), _width, _height);
     const PictureSize size = _format->scaled({_width, _height}, std::min(scale, 1.0F));
-    Pixels pixels(size.width, size.height);
-    if (!_format->decode(BytesOf(bytes), pixels)) {
+    return Shrunk(DecodeAt(size.width, size.height, DecodingBytes(scale)), scale);
+}
+
+void PictureFile::Check() const {
+    // The least size reads every byte all the same, and is not halved.
+    const PictureSize size = _format->scaled({_width, _height}, 0);
+    DecodeAt(size.width, size.height, _decoderBytes + TexelsOf(size.width, size.height) * sizeof(Color32));
+}
+
+Pixels PictureFile::DecodeAt(int width, int height, std::size_t bytes) const {
+    const auto reservation = Budget().AtOnce(bytes);
+    const std::string readBytes = _readAgain ? _readAgain() : std::string();
+    const std::string& file = _readAgain ? readBytes : _bytes;
+    CheckHeldBy(*_format, file.size(), _width, _height);
+    Pixels pixels(width, height);
+    if (!_format->decode(BytesOf(file), pixels)) {
         throw std::runtime_error("The picture is damaged");
     }
-    return Shrunk(std::move(pixels), scale);
+    return pixels;
 }
 
 Pixels PictureFile::Shrunk(Pixels pixels, float scale) const {

@@ -44,6 +44,9 @@ public:
     /// At least `scale` times as wide and as high as the picture, as near to that as the format cheaply allows, and
     /// whole below 1. Throws when the picture is damaged. Waits while other decodings hold the room that it needs.
     Pixels Decode(float scale = 1) const;
+    /// Decodes the whole file at the least size that its format decodes to at once, and keeps nothing of it. Throws
+    /// when the picture is damaged, as one cut short is, whose header still reads.
+    void Check() const;
 
     /// The same decoding in steps, so that a large picture can be decoded over several frames. A JPEG file is read a
     /// band of rows at a time, and a WebP file a run of its bytes at a time; a PNG file all in one step.
@@ -80,6 +83,8 @@ public:
     Decoding StartDecoding(float scale = 1) const;
 
 private:
+    /// Decodes the whole file at a size that its format decodes to at once, within `bytes` of the budget.
+    Pixels DecodeAt(int width, int height, std::size_t bytes) const;
     /// Halves a decoded picture while half still holds `scale` of the whole.
     Pixels Shrunk(Pixels pixels, float scale) const;
 

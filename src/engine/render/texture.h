@@ -43,6 +43,9 @@ public:
     /// Grows with every change of the picture.
     std::uint64_t Version() const { return _version; }
 
+    /// Throws unless its file, if it has one, decodes whole: a damaged picture whose header reads would otherwise show
+    /// only when it is drawn.
+    void CheckFile() const;
     /// Whether its picture can be taken again for an upload, being decoded from its file, as it is until changed.
     bool CanDecodeAgain() const { return _file.has_value(); }
     /// Whether an upload may be decoded smaller than the picture, and decoded again when it is needed larger.

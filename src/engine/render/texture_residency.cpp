@@ -92,6 +92,15 @@ Pixels NextLevel(const Pixels& level) {
     return next;
 }
 
+/// Finishes a decoding in steps, naming the texture where its picture is damaged, as a decoding at once does.
+Pixels Finished(const Texture& texture, PictureFile::Decoding& decoding) {
+    try {
+        return decoding.Finish();
+    } catch (const std::exception& error) {
+        throw AssetError(fmt::format("{}: {}", texture.Name(), error.what()));
+    }
+}
+
 /// The whole picture of a texture, as it is stored in video memory.
 Pixels ReadBack(const GlTexture& texture, int width, int height) {
     GLint bound = 0;
@@ -313,7 +322,7 @@ void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& text
     uploaded.hasMipmaps = false;
     uploaded.storeNumber = ++_storeCount;
     Pixels texels(1, 1);
-    Guarded("A picture cannot be drawn", [&] { texels = ahead.decoding.Finish(); });
+    Guarded("A picture cannot be drawn", [&] { texels = Finished(texture, ahead.decoding); });
     if (_decodeWatch) {
         _decodeWatch({.texture = texture, .scale = ahead.scale, .ahead = true});
     }
@@ -557,7 +566,7 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         ahead && ahead->version == texture->Version() && ahead->scale >= scale) {
         scale = ahead->scale;
         wasAhead = ahead->isDone;
-        Guarded("A picture cannot be drawn", [&] { texels = ahead->decoding.Finish(); });
+        Guarded("A picture cannot be drawn", [&] { texels = Finished(*texture, ahead->decoding); });
     } else {
         Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
     }
