@@ -41,6 +41,10 @@ constexpr std::uint64_t kPicturesBeforeShrinking = 60;
 /// How many frames a texture stays in video memory out of sight, whatever it holds, and how many a picture decoded
 /// ahead waits to be drawn again before it is let go.
 constexpr std::int64_t kFramesKeptOutOfSight = 30;
+/// What the pictures decoded from their files may hold together in video memory, with the decoding of the next one: on
+/// a machine without a graphics processor, video memory is the process's own. Drawn as the game's own pictures are,
+/// they hold less than two thirds of it; a picture that would take more is decoded at less detail.
+constexpr std::size_t kMostPictureBytes = std::size_t{128} << 20;
 /// How long each frame decodes pictures ahead: a small part of a frame drawn without a graphics processor.
 constexpr std::chrono::milliseconds kDecodingAheadPerFrame{6};
 
@@ -276,7 +280,8 @@ bool TextureResidency::DecodeAheadFor(const DrawList& list) {
             StoreDecodedAhead(resident, texture);
             continue;
         }
-        const float scale = std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale);
+        const float scale =
+            AffordableScale(texture, std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale));
         if (resident.uploaded && resident.uploaded->version == texture.Version() && resident.uploaded->scale >= scale) {
             continue;
         }
@@ -527,6 +532,10 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
+    scale = AffordableScale(*texture, scale);
+    if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
+        return;
+    }
     const auto* rendered = dynamic_cast<const RenderTexture*>(texture.get());
     // A smaller copy kept out of sight is drawn until the whole is decoded again.
     const bool drawsSmallerCopy = resident.keptSmaller && uploaded.version == texture->Version() && uploaded.texels > 0;
@@ -577,6 +586,37 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     // What gives up its picture once taken can share no page: a page may not take a patch of it.
     const bool mayShare = !resident.staysApart && (texture->IsReadable() || texture->CanDecodeAgain());
     Store(uploaded, *texture, details.at(texture.get()), std::move(texels), mayShare);
+}
+
+float TextureResidency::AffordableScale(const Texture& texture, float scale) const {
+    if (!texture.CanShrink()) {
+        return scale;
+    }
+    std::uint64_t held = 0;
+    for (const auto& [other, resident] : _textures) {
+        const auto drawn = other.lock();
+        if (!drawn || drawn.get() == &texture || !drawn->CanDecodeAgain()) {
+            continue;
+        }
+        if (resident.uploaded) {
+            held += static_cast<std::uint64_t>(resident.uploaded->texels) * sizeof(Color32);
+        }
+        // One being decoded ahead is about to be stored as well.
+        if (resident.ahead) {
+            const double texels =
+                static_cast<double>(drawn->Width()) * resident.ahead->scale * drawn->Height() * resident.ahead->scale;
+            held += static_cast<std::uint64_t>(texels * sizeof(Color32));
+        }
+    }
+    // Decoded, it is stored beside its decoded pixels.
+    const auto needs = [&](float part) {
+        const double texels = static_cast<double>(texture.Width()) * part * texture.Height() * part;
+        return static_cast<std::uint64_t>(texture.DecodingBytes(part) + texels * sizeof(Color32));
+    };
+    while (scale / 2 >= kLeastScale && held + needs(scale) > kMostPictureBytes) {
+        scale /= 2;
+    }
+    return scale;
 }
 
 void TextureResidency::ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale) {

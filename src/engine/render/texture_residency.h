@@ -179,6 +179,9 @@ private:
     /// Decodes the picture again at the smaller scale that it has been drawn at for a while, over the frames that
     /// follow, and keeps the larger copy until then.
     void ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale);
+    /// The part of its size, at most `scale`, that the texture may be decoded at while the other pictures decoded from
+    /// their files hold what they do in video memory, within `kMostPictureBytes` with its decoding.
+    float AffordableScale(const Texture& texture, float scale) const;
     /// Answers whether the decoding is put off: the texture is hidden, and not yet decoded ahead.
     bool PutsOffDecoding(Resident& resident, const Texture& texture, const Detail& detail, float scale, bool isHidden);
     void Store(Uploaded& uploaded, const Texture& texture, const Detail& detail, Pixels texels, bool mayShare);
