@@ -220,6 +220,29 @@ TEST_F(TextureResidencyTest, PictureThatComesBackButIsTooLargeToKeepKeepsAHalfCo
     EXPECT_THAT(backdropAhead, testing::ElementsAre(false, true));
 }
 
+TEST_F(TextureResidencyTest, PicturesThatTogetherWouldHoldTooMuchAreDecodedAtLessDetailThanTheyAreDrawnAt) {
+    // Four pictures of 36 MB each, drawn whole at a texel a pixel: the copies of the first two and the decoding of the
+    // next fit in 128 MB; each after them is decoded at half the detail, and again while that would still not fit.
+    constexpr int kSquare = 3000;
+    const std::string png = Pixels(kSquare, kSquare, {20, 20, 20, 255}).EncodePng();
+    std::vector<std::shared_ptr<Texture>> pictures;
+    DrawList list;
+    list.Reset(kSquare, kSquare);
+    for (int index = 0; index < 4; ++index) {
+        pictures.push_back(std::make_shared<Texture>(PictureFile(png), Texture::Access::DrawOnly));
+        list.AddQuad(pictures.back(), Rect::FromSize({}, {kSquare, kSquare}));
+    }
+    residency.BeginPicture(list);
+    std::vector<float> scales;
+    double held = 0;
+    for (const auto& picture : pictures) {
+        scales.push_back(residency.ScaleOf(*picture));
+        held += static_cast<double>(kSquare) * kSquare * 4 * scales.back() * scales.back();
+    }
+    EXPECT_THAT(scales, testing::ElementsAre(1, 1, 0.5F, 0.25F));
+    EXPECT_LT(held, 128 << 20);
+}
+
 /// A room built behind a loading cover, drawn at one texel a pixel.
 class DecodingAheadTest : public TextureResidencyTest {
 protected:
