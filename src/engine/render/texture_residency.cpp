@@ -282,7 +282,8 @@ bool TextureResidency::DecodeAheadFor(const DrawList& list) {
         }
         const float scale =
             AffordableScale(texture, std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale));
-        if (resident.uploaded && resident.uploaded->version == texture.Version() && resident.uploaded->scale >= scale) {
+        if (resident.uploaded && resident.uploaded->version == texture.Version() &&
+            (resident.uploaded->scale >= scale || resident.damagedVersion == texture.Version())) {
             continue;
         }
         if (!resident.uploaded) {
@@ -327,7 +328,9 @@ void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& text
     uploaded.hasMipmaps = false;
     uploaded.storeNumber = ++_storeCount;
     Pixels texels(1, 1);
-    Guarded("A picture cannot be drawn", [&] { texels = Finished(texture, ahead.decoding); });
+    if (!Guarded("A picture cannot be drawn", [&] { texels = Finished(texture, ahead.decoding); })) {
+        resident.damagedVersion = texture.Version();
+    }
     if (_decodeWatch) {
         _decodeWatch({.texture = texture, .scale = ahead.scale, .ahead = true});
     }
@@ -529,7 +532,8 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         resident.staysApart = true;
         uploaded.version = 0;
     }
-    if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
+    if (uploaded.version == texture->Version() &&
+        (uploaded.scale >= scale || resident.damagedVersion == uploaded.version)) {
         return;
     }
     scale = AffordableScale(*texture, scale);
@@ -571,13 +575,18 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     }
     Pixels texels(1, 1);
     bool wasAhead = false;
+    bool isDecoded = true;
     if (std::optional<Ahead> ahead = std::exchange(resident.ahead, std::nullopt);
         ahead && ahead->version == texture->Version() && ahead->scale >= scale) {
         scale = ahead->scale;
         wasAhead = ahead->isDone;
-        Guarded("A picture cannot be drawn", [&] { texels = Finished(*texture, ahead->decoding); });
+        isDecoded = Guarded("A picture cannot be drawn", [&] { texels = Finished(*texture, ahead->decoding); });
     } else {
-        Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
+        isDecoded = Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
+    }
+    if (!isDecoded) {
+        // It shows nothing rather than being decoded again, and told of again, in every frame.
+        resident.damagedVersion = texture->Version();
     }
     if (_decodeWatch && texture->CanDecodeAgain()) {
         _decodeWatch({.texture = *texture, .scale = scale, .ahead = wasAhead});
@@ -620,6 +629,9 @@ float TextureResidency::AffordableScale(const Texture& texture, float scale) con
 }
 
 void TextureResidency::ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale) {
+    if (resident.damagedVersion == texture.Version()) {
+        return;
+    }
     if (resident.ahead &&
         (!resident.ahead->shrinks || resident.ahead->scale != scale || resident.ahead->version != texture.Version())) {
         resident.ahead.reset();

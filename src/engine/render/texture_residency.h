@@ -148,6 +148,8 @@ private:
         std::int64_t lastFrame = 0;
         /// The number of the first picture of those in a row that drew it at less than `largestDrawnScale`, or 0.
         std::uint64_t drawnSmallerSince = 0;
+        /// The version of its picture that could not be decoded, which is not decoded again; 0 if none.
+        std::uint64_t damagedVersion = 0;
         /// Once it has been drawn small enough to want mipmaps, it is stored apart from the atlas, which has none.
         bool staysApart = false;
         /// Holds a copy half as large as it was drawn at while it is out of sight, as one that comes back does where

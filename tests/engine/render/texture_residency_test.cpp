@@ -243,6 +243,21 @@ TEST_F(TextureResidencyTest, PicturesThatTogetherWouldHoldTooMuchAreDecodedAtLes
     EXPECT_LT(held, 128 << 20);
 }
 
+TEST_F(TextureResidencyTest, PictureCutShortIsToldOfOnceWithItsNameAndNotDecodedAgain) {
+    const std::string png = Pixels(kSide, kSide, {200, 40, 40, 255}).EncodePng();
+    texture = std::make_shared<Texture>(PictureFile(png.substr(0, png.size() / 2)), Texture::Access::DrawOnly);
+    texture->SetName("badge_open");
+    int decodings = 0;
+    residency.WatchDecoding([&](const PictureDecoded&) { ++decodings; });
+    Draw(kLarge, 5);
+    ExpectProblem("badge_open: The picture is damaged");
+    EXPECT_EQ(decodings, 1);
+    // A new picture is stored.
+    texture->SetPixels(Pixels(kSide, kSide, {20, 40, 200, 255}));
+    Draw(kLarge);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
 /// A room built behind a loading cover, drawn at one texel a pixel.
 class DecodingAheadTest : public TextureResidencyTest {
 protected:
