@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 
 #include "engine/platform/files.h"
+#include "engine/render/picture_file.h"
 #include "engine/scene/archive.h"
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
@@ -173,6 +174,7 @@ protected:
     }
 
     TemporaryFolder outside;
+    TemporaryFolder screenshots;
 };
 
 TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheShippedCopyTakesItsPlace) {
@@ -189,6 +191,26 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
                             }));
         };
     };
+    // A picture of the map's case nodes, cut to half its bytes, in place of the shipped one: its header reads.
+    const auto cutBadge = [&](const std::string& ending, const std::function<std::string(std::string)>& convert) {
+        return [=](const fs::path& path) {
+            std::string whole;
+            std::map<std::string, std::string> files = Shipped(map, [&](const std::string& entry, std::string bytes) {
+                if (entry != "badge_open.webp") {
+                    return bytes;
+                }
+                whole = convert(std::move(bytes));
+                return std::string();
+            });
+            files["badge_open" + ending] = whole.substr(0, whole.size() / 2);
+            WriteBundleFile(path / "bundle" / map, files);
+        };
+    };
+    const auto asPng = [](std::string webp) { return PictureFile(std::move(webp)).Decode().EncodePng(); };
+    const auto asJpeg = [](const std::string&) {
+        return Files::Read(TARNWICK_SOURCE_DIR "/tests/engine/render/pictures/stripes_and_noise.jpg").value();
+    };
+    const auto asIs = [](std::string webp) { return webp; };
     // Each is told of unless it is whole: a directory that declares too much, with sound bytes, is read as it is.
     const std::tuple<const char*, std::string, std::function<void(const fs::path&)>> cases[] = {
         {"of no bytes", landing, [&](const fs::path& path) { Files::Write(path / "bundle" / landing, ""); }},
@@ -206,6 +228,9 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
          garbled(map, "SagaMap.scene.json", R"({"name": "SagaMap", "SagaMapContextView": {"Bogus": 1}})")},
         {"that declares 3000 MB", landing,
          [&](const fs::path& path) { Files::Write(path / "bundle" / landing, Inflated(Shipped(landing, unchanged))); }},
+        {"whose PNG picture is cut short", map, cutBadge(".png", asPng)},
+        {"whose WebP picture is cut short", map, cutBadge(".webp", asIs)},
+        {"whose JPEG picture is cut short", map, cutBadge(".jpg", asJpeg)},
         {"behind a link out of the folder", landing,
          [&](const fs::path& path) {
              Files::Write(outside.Path() / "landing", "garbage");
@@ -226,11 +251,16 @@ TEST_F(HostileBundleTest, ABundleInTheDataFolderThatCannotBeUsedIsToldOfAndTheSh
         if (!isWhole) {
             game->Logs().Expect(fmt::format("{} of storageId=[persistent] cannot be used", bundle));
         }
+        if (std::string_view(what).ends_with("cut short")) {
+            game->Logs().Expect("badge_open.");
+        }
         WaitForLandingMenu();
         if (bundle == map) {
             CompleteTutorial();
             game->Tap("LandingMenu/**/Play");
             game->Aim("Nodes/**/Unlocked");
+            // Only a frame that is drawn decodes the pictures that it shows.
+            game->Screenshot(screenshots.Path() / "map.png");
         }
         game->Logs().CheckExpectations();
         // Generous for the sanitizers' builds: the game without such a bundle takes less than a second.

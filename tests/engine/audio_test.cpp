@@ -1,10 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "engine/audio/playlist_controller.h"
 #include "engine/engine_types.h"
 #include "engine/platform/audio_output.h"
+#include "engine/platform/files.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_loading.h"
@@ -195,6 +198,41 @@ TEST_F(AudioTest, TheDeviceDecodesEverySoundAndItsAbsenceIsNoError) {
     }
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("without sound")).Times(1));
+}
+
+TEST_F(AudioTest, TheDeviceNeverClipsHoweverManySoundsPlayAtOnce) {
+    // The disk driver writes what the device would play into a file, as it would play it.
+    const TemporaryFolder folder;
+    const std::filesystem::path played = folder.Path() / "played";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    {
+        const auto device = AudioOutput::OpenDevice();
+        device->SetGains(1, 1);
+        device->PlayMusic(Resources::Load<AudioClip>("music/music_hall")->Bytes());
+        device->Update();
+        // The loudest effects and stingers, each twice, over the music.
+        for (int round = 0; round < 2; ++round) {
+            for (const char* name : {"Guilty", "Innocent", "Countdown_Go", "PlayButton", "CorrectTap_x2",
+                                     "CorrectTap_x3", "CorrectAccusation", "LevelUp", "Click", "MatchEvidence"}) {
+                device->PlayEffect(1, audio.FindSound(name)->Clip->Bytes());
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    const std::string bytes = Files::Read(played).value_or("");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    ASSERT_GT(samples.size(), std::size_t{44100}) << "a quarter of a second of stereo at least";
+    // Heard, and within what sixteen bits hold.
+    EXPECT_GT(peak, 0.5F);
+    EXPECT_LT(peak * 32768, 32767) << peak * 32768;
 }
 
 }  // namespace

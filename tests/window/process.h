@@ -21,6 +21,8 @@ public:
     /// Waits for its end; -1 if a signal killed it.
     int ExitCode();
     void Terminate() const;
+    /// The command's own, as the shell becomes it.
+    pid_t Id() const { return _id; }
 
 private:
     std::unique_ptr<FILE, int (*)(FILE*)> _output;

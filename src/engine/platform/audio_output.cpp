@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -47,6 +49,7 @@ struct MixerFunctions {
     TARNWICK_MIXER_FUNCTION(Quit);
     TARNWICK_MIXER_FUNCTION(Resume);
     TARNWICK_MIXER_FUNCTION(ResumeMusic);
+    TARNWICK_MIXER_FUNCTION(SetPostMix);
     TARNWICK_MIXER_FUNCTION(Volume);
     TARNWICK_MIXER_FUNCTION(VolumeMusic);
 #undef TARNWICK_MIXER_FUNCTION
@@ -66,12 +69,42 @@ int VolumeOf(float gain) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
 
+/// Keeps the mix of the effects and the music under full scale, however many sound at once. Mixed in floating point,
+/// which does not clip, the mix is turned down at once where it would pass full scale, and back up over a few tenths
+/// of a second.
+class Limiter {
+public:
+    static void Apply(void* limiter, Uint8* stream, int length) {
+        auto& self = *static_cast<Limiter*>(limiter);
+        const std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
+        for (float& sample : samples) {
+            self._gain = std::min(self._gain + (1 - self._gain) * kRelease, 1.0F);
+            if (std::abs(sample) * self._gain > kCeiling) {
+                self._gain = kCeiling / std::abs(sample);
+            }
+            sample *= self._gain;
+        }
+    }
+
+private:
+    /// Just under what sixteen bits hold.
+    static constexpr float kCeiling = 32000.0F / 32768;
+    /// The part of the way back to full gain that each sample goes.
+    static constexpr float kRelease = 1.0F / (kSampleRate / 2);
+
+    float _gain = 1;
+};
+
 /// Plays through an opened sound device. Effects are decoded when first played and kept; music is streamed.
 class DeviceOutput : public AudioOutput {
 public:
-    DeviceOutput() { Mixer().AllocateChannels(kChannelCount); }
+    DeviceOutput() {
+        Mixer().AllocateChannels(kChannelCount);
+        Mixer().SetPostMix(&Limiter::Apply, &_limiter);
+    }
     ~DeviceOutput() override {
         Mixer().HaltMusic();
+        Mixer().SetPostMix(nullptr, nullptr);
         _music.reset();
         _effects.clear();
         Mixer().CloseAudio();
@@ -149,6 +182,7 @@ private:
     File _musicFile;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, Mixer().FreeMusic};
     std::optional<File> _nextMusic;
+    Limiter _limiter;
 };
 
 }  // namespace
@@ -165,7 +199,7 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
         return std::make_shared<AudioOutput>();
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mixer().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0) {
+        Mixer().OpenAudio(kSampleRate, AUDIO_F32SYS, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0) {
         return std::make_shared<DeviceOutput>();
     }
     Log::Info("Playing without sound: {}", SDL_GetError());

@@ -7,9 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/decoding_budget.h"
 #include "engine/render/pixels.h"
 
 namespace tarnwick {
+
+struct PictureFormat;
 
 /// A PNG, JPEG or WebP picture as it is stored, which takes a small part of the memory of its pixels.
 class PictureFile {
@@ -41,6 +44,9 @@ public:
     /// At least `scale` times as wide and as high as the picture, as near to that as the format cheaply allows, and
     /// whole below 1. Throws when the picture is damaged. Waits while other decodings hold the room that it needs.
     Pixels Decode(float scale = 1) const;
+    /// Decodes the whole file at the least size that its format decodes to at once, and keeps nothing of it. Throws
+    /// when the picture is damaged, as one cut short is, whose header still reads.
+    void Check() const;
 
     /// The same decoding in steps, so that a large picture can be decoded over several frames. A JPEG file is read a
     /// band of rows at a time, and a WebP file a run of its bytes at a time; a PNG file all in one step.
@@ -61,8 +67,6 @@ public:
         friend class PictureFile;
         struct Jpeg;
         struct Webp;
-        /// Room in `kDecodingBudget`, given back when it goes.
-        struct Reservation;
         Decoding(const PictureFile& file, float scale);
         bool StepJpeg();
         bool StepWebp();
@@ -70,7 +74,7 @@ public:
         const PictureFile* _file;
         float _scale;
         /// Taken at the first step, for as long as the decoder's buffers live.
-        std::unique_ptr<Reservation> _reservation;
+        std::unique_ptr<DecodingBudget::Reservation> _reservation;
         std::unique_ptr<Jpeg> _jpeg;
         std::unique_ptr<Webp> _webp;
         std::optional<Pixels> _pixels;
@@ -79,6 +83,8 @@ public:
     Decoding StartDecoding(float scale = 1) const;
 
 private:
+    /// Decodes the whole file at a size that its format decodes to at once, within `bytes` of the budget.
+    Pixels DecodeAt(int width, int height, std::size_t bytes) const;
     /// Halves a decoded picture while half still holds `scale` of the whole.
     Pixels Shrunk(Pixels pixels, float scale) const;
 
@@ -86,8 +92,8 @@ private:
     std::function<std::string()> _readAgain;
     int _width = 0;
     int _height = 0;
-    /// Which of the formats it is, in their table.
-    std::uint8_t _format = 0;
+    /// Its format, in the table of formats, as its header told.
+    const PictureFormat* _format = nullptr;
     /// What the decoder keeps beside the pixels whatever the scale: the coefficients of a JPEG file that is read in
     /// several scans, the whole picture that a lossless WebP decoder builds before it converts it.
     std::size_t _decoderBytes = 0;

@@ -87,6 +87,12 @@ PictureFile::Decoding Texture::StartDecoding(float scale) const {
     }
 }
 
+void Texture::CheckFile() const {
+    if (_file) {
+        _file->Check();
+    }
+}
+
 Pixels Texture::DecodeFile(float scale) const {
     try {
         return _file->Decode(scale);

@@ -43,6 +43,9 @@ public:
     /// Grows with every change of the picture.
     std::uint64_t Version() const { return _version; }
 
+    /// Throws unless its file, if it has one, decodes whole: a damaged picture whose header reads would otherwise show
+    /// only when it is drawn.
+    void CheckFile() const;
     /// Whether its picture can be taken again for an upload, being decoded from its file, as it is until changed.
     bool CanDecodeAgain() const { return _file.has_value(); }
     /// Whether an upload may be decoded smaller than the picture, and decoded again when it is needed larger.
@@ -50,6 +53,8 @@ public:
     /// For an upload, at least `scale` times the size if the texture can shrink, else whole. Only a readable
     /// texture keeps a copy: a draw-only one that has no file gives up its picture.
     Pixels TakePixels(float scale);
+    /// The memory that decoding it at `scale` holds at most, as `PictureFile::DecodingBytes`; none without a file.
+    std::size_t DecodingBytes(float scale) const { return _file ? _file->DecodingBytes(scale) : 0; }
     /// The same decoding as `TakePixels` gives a texture that can shrink, in steps. The texture must outlive it, and
     /// its picture must not change meanwhile. Throws `std::logic_error` unless the texture can shrink.
     PictureFile::Decoding StartDecoding(float scale) const;

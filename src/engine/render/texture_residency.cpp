@@ -41,6 +41,10 @@ constexpr std::uint64_t kPicturesBeforeShrinking = 60;
 /// How many frames a texture stays in video memory out of sight, whatever it holds, and how many a picture decoded
 /// ahead waits to be drawn again before it is let go.
 constexpr std::int64_t kFramesKeptOutOfSight = 30;
+/// What the pictures decoded from their files may hold together in video memory, with the decoding of the next one: on
+/// a machine without a graphics processor, video memory is the process's own. Drawn as the game's own pictures are,
+/// they hold less than two thirds of it; a picture that would take more is decoded at less detail.
+constexpr std::size_t kMostPictureBytes = std::size_t{128} << 20;
 /// How long each frame decodes pictures ahead: a small part of a frame drawn without a graphics processor.
 constexpr std::chrono::milliseconds kDecodingAheadPerFrame{6};
 
@@ -90,6 +94,15 @@ Pixels NextLevel(const Pixels& level) {
         }
     }
     return next;
+}
+
+/// Finishes a decoding in steps, naming the texture where its picture is damaged, as a decoding at once does.
+Pixels Finished(const Texture& texture, PictureFile::Decoding& decoding) {
+    try {
+        return decoding.Finish();
+    } catch (const std::exception& error) {
+        throw AssetError(fmt::format("{}: {}", texture.Name(), error.what()));
+    }
 }
 
 /// The whole picture of a texture, as it is stored in video memory.
@@ -267,8 +280,10 @@ bool TextureResidency::DecodeAheadFor(const DrawList& list) {
             StoreDecodedAhead(resident, texture);
             continue;
         }
-        const float scale = std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale);
-        if (resident.uploaded && resident.uploaded->version == texture.Version() && resident.uploaded->scale >= scale) {
+        const float scale =
+            AffordableScale(texture, std::max(ScaleFor(details.at(&texture).most), resident.largestDrawnScale));
+        if (resident.uploaded && resident.uploaded->version == texture.Version() &&
+            (resident.uploaded->scale >= scale || resident.damagedVersion == texture.Version())) {
             continue;
         }
         if (!resident.uploaded) {
@@ -313,7 +328,9 @@ void TextureResidency::StoreDecodedAhead(Resident& resident, const Texture& text
     uploaded.hasMipmaps = false;
     uploaded.storeNumber = ++_storeCount;
     Pixels texels(1, 1);
-    Guarded("A picture cannot be drawn", [&] { texels = ahead.decoding.Finish(); });
+    if (!Guarded("A picture cannot be drawn", [&] { texels = Finished(texture, ahead.decoding); })) {
+        resident.damagedVersion = texture.Version();
+    }
     if (_decodeWatch) {
         _decodeWatch({.texture = texture, .scale = ahead.scale, .ahead = true});
     }
@@ -515,6 +532,11 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
         resident.staysApart = true;
         uploaded.version = 0;
     }
+    if (uploaded.version == texture->Version() &&
+        (uploaded.scale >= scale || resident.damagedVersion == uploaded.version)) {
+        return;
+    }
+    scale = AffordableScale(*texture, scale);
     if (uploaded.version == texture->Version() && uploaded.scale >= scale) {
         return;
     }
@@ -553,13 +575,18 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     }
     Pixels texels(1, 1);
     bool wasAhead = false;
+    bool isDecoded = true;
     if (std::optional<Ahead> ahead = std::exchange(resident.ahead, std::nullopt);
         ahead && ahead->version == texture->Version() && ahead->scale >= scale) {
         scale = ahead->scale;
         wasAhead = ahead->isDone;
-        Guarded("A picture cannot be drawn", [&] { texels = ahead->decoding.Finish(); });
+        isDecoded = Guarded("A picture cannot be drawn", [&] { texels = Finished(*texture, ahead->decoding); });
     } else {
-        Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
+        isDecoded = Guarded("A picture cannot be drawn", [&] { texels = texture->TakePixels(scale); });
+    }
+    if (!isDecoded) {
+        // It shows nothing rather than being decoded again, and told of again, in every frame.
+        resident.damagedVersion = texture->Version();
     }
     if (_decodeWatch && texture->CanDecodeAgain()) {
         _decodeWatch({.texture = *texture, .scale = scale, .ahead = wasAhead});
@@ -570,7 +597,41 @@ void TextureResidency::Upload(const std::shared_ptr<Texture>& texture, const Det
     Store(uploaded, *texture, details.at(texture.get()), std::move(texels), mayShare);
 }
 
+float TextureResidency::AffordableScale(const Texture& texture, float scale) const {
+    if (!texture.CanShrink()) {
+        return scale;
+    }
+    std::uint64_t held = 0;
+    for (const auto& [other, resident] : _textures) {
+        const auto drawn = other.lock();
+        if (!drawn || drawn.get() == &texture || !drawn->CanDecodeAgain()) {
+            continue;
+        }
+        if (resident.uploaded) {
+            held += static_cast<std::uint64_t>(resident.uploaded->texels) * sizeof(Color32);
+        }
+        // One being decoded ahead is about to be stored as well.
+        if (resident.ahead) {
+            const double texels =
+                static_cast<double>(drawn->Width()) * resident.ahead->scale * drawn->Height() * resident.ahead->scale;
+            held += static_cast<std::uint64_t>(texels * sizeof(Color32));
+        }
+    }
+    // Decoded, it is stored beside its decoded pixels.
+    const auto needs = [&](float part) {
+        const double texels = static_cast<double>(texture.Width()) * part * texture.Height() * part;
+        return static_cast<std::uint64_t>(texture.DecodingBytes(part) + texels * sizeof(Color32));
+    };
+    while (scale / 2 >= kLeastScale && held + needs(scale) > kMostPictureBytes) {
+        scale /= 2;
+    }
+    return scale;
+}
+
 void TextureResidency::ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale) {
+    if (resident.damagedVersion == texture.Version()) {
+        return;
+    }
     if (resident.ahead &&
         (!resident.ahead->shrinks || resident.ahead->scale != scale || resident.ahead->version != texture.Version())) {
         resident.ahead.reset();

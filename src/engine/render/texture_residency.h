@@ -148,6 +148,8 @@ private:
         std::int64_t lastFrame = 0;
         /// The number of the first picture of those in a row that drew it at less than `largestDrawnScale`, or 0.
         std::uint64_t drawnSmallerSince = 0;
+        /// The version of its picture that could not be decoded, which is not decoded again; 0 if none.
+        std::uint64_t damagedVersion = 0;
         /// Once it has been drawn small enough to want mipmaps, it is stored apart from the atlas, which has none.
         bool staysApart = false;
         /// Holds a copy half as large as it was drawn at while it is out of sight, as one that comes back does where
@@ -179,6 +181,9 @@ private:
     /// Decodes the picture again at the smaller scale that it has been drawn at for a while, over the frames that
     /// follow, and keeps the larger copy until then.
     void ShrinkAhead(Resident& resident, const Texture& texture, const Detail& detail, float scale);
+    /// The part of its size, at most `scale`, that the texture may be decoded at while the other pictures decoded from
+    /// their files hold what they do in video memory, within `kMostPictureBytes` with its decoding.
+    float AffordableScale(const Texture& texture, float scale) const;
     /// Answers whether the decoding is put off: the texture is hidden, and not yet decoded ahead.
     bool PutsOffDecoding(Resident& resident, const Texture& texture, const Detail& detail, float scale, bool isHidden);
     void Store(Uploaded& uploaded, const Texture& texture, const Detail& detail, Pixels texels, bool mayShare);

@@ -69,6 +69,8 @@ TEST(PixelsTest, EachFormatHasRowZeroAtTheBottomAndRefusesHalfAFile) {
         EXPECT_EQ(pixels.At(8, 31).a, 255);
 
         EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).Decode(), std::runtime_error);
+        EXPECT_THROW(PictureFile(bytes.substr(0, bytes.size() / 2)).Check(), std::runtime_error);
+        EXPECT_NO_THROW(PictureFile(bytes).Check());
         // The file's start is enough for its size, and too little of it has the whole read again.
         for (const std::size_t start : {bytes.size() - 1, std::size_t{6}}) {
             SCOPED_TRACE(start);

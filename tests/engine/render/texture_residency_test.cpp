@@ -220,6 +220,44 @@ TEST_F(TextureResidencyTest, PictureThatComesBackButIsTooLargeToKeepKeepsAHalfCo
     EXPECT_THAT(backdropAhead, testing::ElementsAre(false, true));
 }
 
+TEST_F(TextureResidencyTest, PicturesThatTogetherWouldHoldTooMuchAreDecodedAtLessDetailThanTheyAreDrawnAt) {
+    // Four pictures of 36 MB each, drawn whole at a texel a pixel: the copies of the first two and the decoding of the
+    // next fit in 128 MB; each after them is decoded at half the detail, and again while that would still not fit.
+    constexpr int kSquare = 3000;
+    const std::string png = Pixels(kSquare, kSquare, {20, 20, 20, 255}).EncodePng();
+    std::vector<std::shared_ptr<Texture>> pictures;
+    DrawList list;
+    list.Reset(kSquare, kSquare);
+    for (int index = 0; index < 4; ++index) {
+        pictures.push_back(std::make_shared<Texture>(PictureFile(png), Texture::Access::DrawOnly));
+        list.AddQuad(pictures.back(), Rect::FromSize({}, {kSquare, kSquare}));
+    }
+    residency.BeginPicture(list);
+    std::vector<float> scales;
+    double held = 0;
+    for (const auto& picture : pictures) {
+        scales.push_back(residency.ScaleOf(*picture));
+        held += static_cast<double>(kSquare) * kSquare * 4 * scales.back() * scales.back();
+    }
+    EXPECT_THAT(scales, testing::ElementsAre(1, 1, 0.5F, 0.25F));
+    EXPECT_LT(held, 128 << 20);
+}
+
+TEST_F(TextureResidencyTest, PictureCutShortIsToldOfOnceWithItsNameAndNotDecodedAgain) {
+    const std::string png = Pixels(kSide, kSide, {200, 40, 40, 255}).EncodePng();
+    texture = std::make_shared<Texture>(PictureFile(png.substr(0, png.size() / 2)), Texture::Access::DrawOnly);
+    texture->SetName("badge_open");
+    int decodings = 0;
+    residency.WatchDecoding([&](const PictureDecoded&) { ++decodings; });
+    Draw(kLarge, 5);
+    ExpectProblem("badge_open: The picture is damaged");
+    EXPECT_EQ(decodings, 1);
+    // A new picture is stored.
+    texture->SetPixels(Pixels(kSide, kSide, {20, 40, 200, 255}));
+    Draw(kLarge);
+    EXPECT_EQ(residency.ScaleOf(*texture), 1);
+}
+
 /// A room built behind a loading cover, drawn at one texel a pixel.
 class DecodingAheadTest : public TextureResidencyTest {
 protected:

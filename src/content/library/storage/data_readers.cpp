@@ -4,6 +4,7 @@
 
 #include "engine/platform/download.h"
 #include "engine/reflect/json.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/bundle.h"
 #include "engine/scene/template.h"
@@ -46,9 +47,9 @@ std::string WithoutProtocol(const std::string& url) {
     return url.starts_with(kFileProtocol) ? url.substr(kFileProtocol.size()) : url;
 }
 
-/// Throws unless the bundle holds an asset where its shipped copy does, and each of its assets can be read and each
-/// scene and template built: a bundle that opens can still hold what the game cannot use, and it would then stand in
-/// the shipped copy's way for good.
+/// Throws unless the bundle holds an asset where its shipped copy does, and each of its assets can be read, each
+/// picture decoded and each scene and template built: a bundle that opens can still hold what the game cannot use, and
+/// it would then stand in the shipped copy's way for good.
 void CheckReplacement(const Bundle& bundle, const std::filesystem::path& file, const std::filesystem::path& shipped) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(shipped, ignored)) {
@@ -63,6 +64,12 @@ void CheckReplacement(const Bundle& bundle, const std::filesystem::path& file, c
         const std::shared_ptr<Asset> asset = bundle.Library()->Load(own);
         if (const auto objects = std::dynamic_pointer_cast<AuthoredObjects>(asset)) {
             objects->Build();
+        } else if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
+            try {
+                sprite->GetTexture()->CheckFile();
+            } catch (const std::exception& error) {
+                throw AssetError(fmt::format("{0} in {1}: {2}", own, file.string(), error.what()));
+            }
         } else if (const auto text = std::dynamic_pointer_cast<TextAsset>(asset); text && own.ends_with(".json")) {
             try {
                 Json::Parse(text->Text());
