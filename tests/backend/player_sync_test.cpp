@@ -1,4 +1,5 @@
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "backend/client/backend.h"
@@ -7,6 +8,7 @@
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
 #include "driver/object_query.h"
+#include "driver/script.h"
 #include "economy/ledger/ledger_commands.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
@@ -296,6 +298,37 @@ TEST_F(PlayerSyncTest, ACaseSummaryThatTheGatewaysCopyCannotReadOrPlaceLocksItsC
                 entries, [](const std::string& entry) { return entry.starts_with("2 ") || entry.starts_with("4 "); }),
             2);
     }
+}
+
+TEST_F(PlayerSyncTest, AnOwedRewardLineOfNoCurrencyInTheGatewaysCopyIsLeftOutAndTheRestIsPaid) {
+    StartAtLandingMenu();
+    CompleteTutorial();
+    OpenGateway();
+    gateway->SetPlayer(Json::Parse(R"({
+        "profile": {"properties": {"v": 3, "c": {"Xp": 6, "Soft": 100}, "pFT": "PlainText", "lCTS": "Completed"}},
+        "inventory": [
+            {"id": 2, "static_id": "regatta_cup", "type": "ProgressionEntry",
+             "properties": {"progression": "{\"Prog\": {\"Id\": \"regatta_cup\", \"Val\": 2}, \"Ver\": 1, \"Strtd\": true}"}},
+            {"id": 3, "static_id": "regatta_cup", "type": "ProgressionDetailsEntry",
+             "properties": {"progression": "{\"1Strt\": true, \"PRwdP\": [{\"Id\": \"\", \"currencyRewards\": [{\"currencyType\": 999, \"amount\": 5}, {\"currencyType\": 0, \"amount\": 7}]}]}"}}]
+    })"));
+    announced = {"The saved 999 of \"currencyType\" is none that it can hold"};
+    Boot();
+    WaitForLandingMenu();
+    game->Tap("LandingMenu/**/Play");
+    AwaitNetwork([] { return !FindObjects("Popups/Shown/**/text=OK").empty(); });
+    game->Tap("Popups/Shown/**/text=OK");
+    game->Tap("Nodes/regatta_cup/**/Unlocked");
+    game->Tap("CaseInfo/**/Play");
+    // The copy holds no progress through the case's graph.
+    game->Logs().Allow("No task was built");
+    std::istringstream script("skip-dialog Intro\n");
+    for (const ScriptStep& step : ParseScript(script, TARNWICK_SOURCE_DIR "/tests/playthroughs/sync.play")) {
+        AllCommands().Run(*game, step);
+    }
+    game->ExpectText("Popups/Shown", "Coins x7");
+    game->Tap("Popups/Shown/**/text=Continue");
+    game->WaitUntil([] { return Player().Properties().Balance(CurrencyType::Soft) == 107; }, "the 7 coins");
 }
 
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {
