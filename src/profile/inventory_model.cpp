@@ -1,7 +1,10 @@
 #include "profile/inventory_model.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/reflect/json.h"
 #include "frame/helpers/tarnwick_utils.h"
 
 namespace tarnwick {
@@ -24,6 +27,13 @@ void InventoryEntry::Describe(Fields& fields) {
     fields.Add("Type", Type).Key("type");
 }
 
+bool InventoryEntry::IsPlaceable() const {
+    const bool isKnown = Type == InventoryModel::kProgressionEntryType ||
+                         Type == InventoryModel::kProgressionDetailsEntryType ||
+                         Type == InventoryModel::kTransactionsEntryType;
+    return isKnown && !StaticId.empty();
+}
+
 InventoryEntry* InventoryModel::GetInventoryEntry(std::string_view staticId, std::string_view type) {
     const auto found = std::ranges::find_if(InventoryEntries, [&](const InventoryEntry& entry) {
         return entry.StaticId == staticId && entry.Type == type;
@@ -39,12 +49,11 @@ InventoryEntryList InventoryModel::GetInventoryEntryByType(std::string_view type
 }
 
 std::optional<std::string> InventoryModel::GetProgressionForCase(std::string_view caseId, int caseNumber) {
-    return GetInventoryItem(InventoryEntry::GetCaseInventoryEntryId(caseNumber), caseId, kProgressionEntryType);
+    return GetCaseItem(InventoryEntry::GetCaseInventoryEntryId(caseNumber), caseId, kProgressionEntryType);
 }
 
 std::optional<std::string> InventoryModel::GetProgressionDetailsForCase(std::string_view caseId, int caseNumber) {
-    return GetInventoryItem(InventoryEntry::GetCaseDetailInventoryEntryId(caseNumber), caseId,
-                            kProgressionDetailsEntryType);
+    return GetCaseItem(InventoryEntry::GetCaseDetailInventoryEntryId(caseNumber), caseId, kProgressionDetailsEntryType);
 }
 
 std::optional<std::string> InventoryModel::GetProgressionTransaction() {
@@ -53,12 +62,18 @@ std::optional<std::string> InventoryModel::GetProgressionTransaction() {
 }
 
 void InventoryModel::SetProgressionForCase(int caseNumber, std::string_view caseId, std::string progression) {
+    if (!GetInventoryEntry(caseId, kProgressionEntryType)) {
+        ThrowIfUnplaced(InventoryEntry::GetCaseInventoryEntryId(caseNumber));
+    }
     SetInventoryItem(InventoryEntry::GetCaseInventoryEntryId(caseNumber), caseId, kProgressionEntryType,
                      std::move(progression));
 }
 
 void InventoryModel::SetProgressionDetailForCase(int caseNumber, std::string_view caseId,
                                                  std::string progressionDetail) {
+    if (!GetInventoryEntry(caseId, kProgressionDetailsEntryType)) {
+        ThrowIfUnplaced(InventoryEntry::GetCaseDetailInventoryEntryId(caseNumber));
+    }
     SetInventoryItem(InventoryEntry::GetCaseDetailInventoryEntryId(caseNumber), caseId, kProgressionDetailsEntryType,
                      std::move(progressionDetail));
 }
@@ -81,6 +96,24 @@ std::optional<std::string> InventoryModel::GetInventoryItem(int id, std::string_
         entry->Id = id;
     }
     return entry->Properties.Progression;
+}
+
+std::optional<std::string> InventoryModel::GetCaseItem(int id, std::string_view caseId, std::string_view type) {
+    auto progression = GetInventoryItem(id, caseId, type);
+    if (!progression) {
+        ThrowIfUnplaced(id);
+    }
+    return progression;
+}
+
+void InventoryModel::ThrowIfUnplaced(int id) const {
+    const auto unplaced = std::ranges::find_if(
+        InventoryEntries, [&](const InventoryEntry& entry) { return entry.Id == id && !entry.IsPlaceable(); });
+    if (unplaced != InventoryEntries.end()) {
+        throw JsonError(
+            fmt::format("the inventory's entry {} is of the type \"{}\" for \"{}\", which the game cannot place", id,
+                        unplaced->Type, unplaced->StaticId));
+    }
 }
 
 void InventoryModel::SetInventoryItem(int id, std::string_view staticId, std::string_view type,

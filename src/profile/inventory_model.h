@@ -36,6 +36,9 @@ struct InventoryEntry {
 
     /// Entries of old saves have no id yet.
     bool IsNew() const { return Id == 0; }
+    /// Whether the game can tell what the entry holds, from its type and the id of what it belongs to. One that it
+    /// cannot is kept as it is, and never looked up or replaced.
+    bool IsPlaceable() const;
 
     void Describe(Fields& fields);
 };
@@ -57,11 +60,13 @@ public:
     InventoryEntry* GetInventoryEntry(std::string_view staticId, std::string_view type);
     InventoryEntryList GetInventoryEntryByType(std::string_view type) const;
 
-    // The first two give an entry without an id its id.
+    // The first two give an entry without an id its id. They throw `JsonError` when there is none, but an entry that
+    // cannot be placed holds its id: the progress may be in that one, and read as none the case would start afresh.
     std::optional<std::string> GetProgressionForCase(std::string_view caseId, int caseNumber);
     std::optional<std::string> GetProgressionDetailsForCase(std::string_view caseId, int caseNumber);
     std::optional<std::string> GetProgressionTransaction();
 
+    // These throw `JsonError` rather than add an entry beside one of the same id that cannot be placed.
     void SetProgressionForCase(int caseNumber, std::string_view caseId, std::string progression);
     void SetProgressionDetailForCase(int caseNumber, std::string_view caseId, std::string progressionDetail);
     void SetCompleteTransation(std::string transactions);
@@ -70,6 +75,8 @@ public:
 
 private:
     std::optional<std::string> GetInventoryItem(int id, std::string_view staticId, std::string_view type);
+    std::optional<std::string> GetCaseItem(int id, std::string_view caseId, std::string_view type);
+    void ThrowIfUnplaced(int id) const;
     void SetInventoryItem(int id, std::string_view staticId, std::string_view type, std::string progression);
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "case/case_signals.h"
+#include "di/command.h"
 #include "di/signal.h"
 
 namespace tarnwick {
@@ -52,6 +53,8 @@ struct PlayCaseNodeBounceAnimationSignal : Signal<std::string> {};
 struct CaseNodeBounceAnimationCompletedSignal : Signal<std::string> {};
 
 struct ShowSagaMapCaseInfoPopupSignal : Signal<std::string> {};
+/// Tells the player why a case whose stored progress cannot be read does not open.
+struct ShowCaseOpenFailedPopupSignal : Signal<CommandFailure> {};
 struct HideSagaMapCaseInfoPopupSignal : Signal<> {};
 
 struct ShowSagaMapCaseNodeIndicatorSignal : Signal<std::string> {};  // empty for the node it was last on

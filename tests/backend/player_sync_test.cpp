@@ -1,5 +1,6 @@
 #include <atomic>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "backend/client/backend.h"
@@ -7,6 +8,8 @@
 #include "backend/gateway_fixture.h"
 #include "backend/player/backend_request_strategy.h"
 #include "config/build_info.h"
+#include "driver/object_query.h"
+#include "driver/script.h"
 #include "economy/ledger/ledger_commands.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
@@ -252,6 +255,87 @@ TEST_F(PlayerSyncTest, TheGatewaysCopyIsBroughtIntoRangeAsTheDevicesFilesAre) {
     EXPECT_EQ(Player().Properties().Balance(CurrencyType::Soft), std::numeric_limits<int>::max());
     EXPECT_TRUE(Player().Properties().IsTutorialCompleted());
     EXPECT_EQ(Notes(), "other");
+}
+
+TEST_F(PlayerSyncTest, ACaseSummaryThatTheGatewaysCopyCannotReadOrPlaceLocksItsCaseAndIsKept) {
+    StartAtLandingMenu();
+    CompleteTutorial();
+    OpenGateway();
+    gateway->SetPlayer(Json::Parse(R"({
+        "profile": {"properties": {"v": 3, "c": {"Xp": 6}, "pFT": "PlainText", "lCTS": "Completed"}},
+        "inventory": [
+            {"id": 2, "static_id": "regatta_cup", "type": "ProgressionEntry", "properties": {"progression": "{\"Prog\""}},
+            {"id": 4, "static_id": "music_hall", "type": 999,
+             "properties": {"progression": "{\"Prog\": {\"Id\": \"music_hall\", \"Val\": 1}}"}}]
+    })"));
+    announced = {"The summary of the case \"regatta_cup\" cannot be read",
+                 "The summary of the case \"music_hall\" cannot be read"};
+    Boot();
+    WaitForLandingMenu();
+    game->Tap("LandingMenu/**/Play");
+    AwaitNetwork([] { return !FindObjects("Nodes/regatta_cup/**/Locked").empty(); });
+    game->ExpectText("Popups/Shown", "replaced by your progress saved online");
+    game->Tap("Popups/Shown/**/text=OK");
+    game->WaitGone("Popups/Shown/GenericPopup*");
+    for (const char* node : {"Nodes/regatta_cup/**/Locked", "Nodes/music_hall/**/Locked"}) {
+        SCOPED_TRACE(node);
+        game->Tap(node);
+        game->ExpectText("Popups/Shown", "could not be opened");
+        game->Tap("Popups/Shown/**/text=OK");
+        game->WaitGone("Popups/Shown/GenericPopup*");
+    }
+
+    // Neither the device's files nor the next upload put anything in their place.
+    Shared<RequestSaveSignal>().Dispatch();
+    game->Step(2);
+    SaveToGateway(kSaved);
+    const Json device = Json::Parse(Gunzip(SaveFile("PlayerInventory").value()));
+    const Json uploaded = gateway->Player();
+    for (const Json* inventory : {&device["inventoryEntries"], &uploaded["inventory"]}) {
+        std::vector<std::string> entries;
+        for (const Json& entry : inventory->Items()) {
+            // The device writes its own format, as it does every entry.
+            entries.push_back(fmt::format("{} {} {}", entry["id"].Dump(), entry["type"].ToString(),
+                                          Gunzip(FromBase64(entry["properties"]["progression"].AsString()))));
+        }
+        EXPECT_THAT(entries, testing::IsSupersetOf({R"(2 ProgressionEntry {"Prog")",
+                                                    R"(4 999 {"Prog": {"Id": "music_hall", "Val": 1}})"}));
+        EXPECT_EQ(
+            std::ranges::count_if(
+                entries, [](const std::string& entry) { return entry.starts_with("2 ") || entry.starts_with("4 "); }),
+            2);
+    }
+}
+
+TEST_F(PlayerSyncTest, AnOwedRewardLineOfNoCurrencyInTheGatewaysCopyIsLeftOutAndTheRestIsPaid) {
+    StartAtLandingMenu();
+    CompleteTutorial();
+    OpenGateway();
+    gateway->SetPlayer(Json::Parse(R"({
+        "profile": {"properties": {"v": 3, "c": {"Xp": 6, "Soft": 100}, "pFT": "PlainText", "lCTS": "Completed"}},
+        "inventory": [
+            {"id": 2, "static_id": "regatta_cup", "type": "ProgressionEntry",
+             "properties": {"progression": "{\"Prog\": {\"Id\": \"regatta_cup\", \"Val\": 2}, \"Ver\": 1, \"Strtd\": true}"}},
+            {"id": 3, "static_id": "regatta_cup", "type": "ProgressionDetailsEntry",
+             "properties": {"progression": "{\"1Strt\": true, \"PRwdP\": [{\"Id\": \"\", \"currencyRewards\": [{\"currencyType\": 999, \"amount\": 5}, {\"currencyType\": 0, \"amount\": 7}]}]}"}}]
+    })"));
+    announced = {"The saved 999 of \"currencyType\" is none that it can hold"};
+    Boot();
+    WaitForLandingMenu();
+    game->Tap("LandingMenu/**/Play");
+    AwaitNetwork([] { return !FindObjects("Popups/Shown/**/text=OK").empty(); });
+    game->Tap("Popups/Shown/**/text=OK");
+    game->Tap("Nodes/regatta_cup/**/Unlocked");
+    game->Tap("CaseInfo/**/Play");
+    // The copy holds no progress through the case's graph.
+    game->Logs().Allow("No task was built");
+    std::istringstream script("skip-dialog Intro\n");
+    for (const ScriptStep& step : ParseScript(script, TARNWICK_SOURCE_DIR "/tests/playthroughs/sync.play")) {
+        AllCommands().Run(*game, step);
+    }
+    game->ExpectText("Popups/Shown", "Coins x7");
+    game->Tap("Popups/Shown/**/text=Continue");
+    game->WaitUntil([] { return Player().Properties().Balance(CurrencyType::Soft) == 107; }, "the 7 coins");
 }
 
 TEST_F(PlayerSyncTest, ChangesGoUpPeriodicallyAndOnQuitting) {

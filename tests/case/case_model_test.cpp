@@ -16,7 +16,9 @@ namespace tarnwick {
 namespace {
 
 using enum CaseComponentState;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 template <class TModel>
 std::vector<std::string> Ids(const ModelList<TModel>& models) {
@@ -170,6 +172,39 @@ TEST_F(CaseModelTest, TheDetailsKeepEveryKeyAndWriteEmptyCollections) {
         R"("NRJR":11,"SCU":12,"HCU":13,"HCE":14,"BHU":15,"TmSkp":16,"NEEC":17,"NbAcc":18,"HCUST":{"hair":19},"CUlkT":2})";
     Restore(full);
     EXPECT_EQ(model->CopyDetailsToSaveData().Serialize(), full);
+}
+
+TEST_F(CaseModelTest, AnOwedLineOfNoCurrencyIsLeftOutAndTheRestOfItsRewardIsPaid) {
+    const auto owed = [this] {
+        std::vector<std::string> rewards;
+        for (const auto& reward : model->PendingRewardPopups) {
+            std::string lines;
+            for (const auto& [currency, amount] : reward->GetCurrencies()) {
+                lines += fmt::format("{} x{} ", EnumName(currency), amount);
+            }
+            rewards.push_back(lines);
+        }
+        return rewards;
+    };
+    const struct {
+        const char* lines;
+        std::vector<std::string> paid;
+    } cases[] = {
+        {R"({"currencyType": 999, "amount": 5}, {"currencyType": 0, "amount": 7})", {"Soft x7 "}},
+        {R"({"currencyType": 1, "amount": 2}, {"currencyType": 2.5, "amount": 5})", {"Hard x2 "}},
+        {R"({"currencyType": "Coins", "amount": 5}, {"currencyType": 1e300, "amount": 1})", {}},
+        {R"({"currencyType": 999, "amount": 5})", {}},
+    };
+    for (const auto& [lines, paid] : cases) {
+        SCOPED_TRACE(lines);
+        Restore(fmt::format(R"({{"PRwdP": [{{"Id": "", "currencyRewards": [{}]}}, {{"Id": "kept",)"
+                            R"( "currencyRewards": [{{"currencyType": 4, "amount": 3}}]}}]}})",
+                            lines));
+        auto expected = paid;
+        expected.push_back("Xp x3 ");
+        EXPECT_EQ(owed(), expected);
+        EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("\"currencyType\" is none that it can hold")));
+    }
 }
 
 TEST_F(CaseModelTest, DropsUnknownRecordsAndKeepsComponentsWithoutOne) {

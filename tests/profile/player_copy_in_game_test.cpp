@@ -4,6 +4,7 @@
 #include "driver/script.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
+#include "profile/profile_signals.h"
 #include "support/game_test.h"
 
 namespace tarnwick {
@@ -81,6 +82,35 @@ protected:
         SetEntry(kFirstCaseDetailsId, details, number);
     }
 
+    /// The inventory as the file holds it, with `spoil` done to the entry of `id`.
+    void SpoilEntry(const Json& inventory, int id, const std::function<void(Json&)>& spoil) const {
+        Json spoilt = inventory;
+        for (Json& entry : spoilt["inventoryEntries"].Items()) {
+            if (entry["id"] == Json(std::int64_t{id})) {
+                spoil(entry);
+            }
+        }
+        WriteSave("PlayerInventory", spoilt.Dump());
+    }
+    /// The entries of the inventory's file that hold `id`, with their progress as the file holds it.
+    std::vector<std::string> EntriesOf(int id) const {
+        std::vector<std::string> entries;
+        const Json inventory = ReadSave("PlayerInventory");
+        for (const Json& entry : inventory["inventoryEntries"].Items()) {
+            if (entry["id"] == Json(std::int64_t{id})) {
+                entries.push_back(entry["properties"]["progression"].ToString());
+            }
+        }
+        return entries;
+    }
+    /// Saves, and closes the game.
+    void SaveAndQuit() {
+        Shared<RequestSaveSignal>().Dispatch();
+        game->Step(2);
+        game->Quit();
+        game.reset();
+    }
+
     void StartAndAllowPassedOver() {
         Start();
         game->Logs().Allow("is none that it can hold");
@@ -134,6 +164,71 @@ TEST_F(PlayerCopyInGame, ASceneWithMoreStarsThanItHasIsPlayedAtItsLastAndAScoreA
     for (const Json& scene : details["CCrSM"].Items()) {
         EXPECT_EQ(scene["Scr"].AsInt64(), std::numeric_limits<int>::max());
         EXPECT_EQ(scene["SAtt"].AsInt64(), 5);
+    }
+}
+
+/// Gives an entry's document, decoded, to `edit`, and stores what it leaves.
+std::function<void(Json&)> WithDocument(std::function<void(Json&)> edit) {
+    return [edit = std::move(edit)](Json& entry) {
+        Json& progression = entry["properties"]["progression"];
+        Json document = Json::Parse(Gunzip(FromBase64(progression.AsString())));
+        edit(document);
+        progression = ToBase64(Gzip(document.Dump()));
+    };
+}
+
+/// What the file's reader takes for an entry of the game, though the game cannot place it.
+const std::pair<const char*, std::function<void(Json&)>> kUnplacedEntries[] = {
+    {"type 999", [](Json& entry) { entry["type"] = std::int64_t{999}; }},
+    {"no static_id", [](Json& entry) { entry["static_id"] = Json(); }},
+};
+
+TEST_F(PlayerCopyInGame, ACaseSummaryThatCannotBeReadLocksItsCaseSaysWhyAndIsKept) {
+    Prepare();
+    const Json sound = ReadSave("PlayerInventory");
+    std::vector<std::pair<const char*, std::function<void(Json&)>>> cases{
+        {"damaged", [](Json& entry) { entry["properties"]["progression"] = ToBase64("no gzip stream"); }},
+        {"root []", WithDocument([](Json& summary) { summary = Json::Parse("[]"); })},
+        {"Prog.Val null", WithDocument([](Json& summary) { summary["Prog"]["Val"] = Json(); })},
+    };
+    for (const char* key : {"HMO", "SAtt", "Ver", "Strtd"}) {
+        cases.emplace_back(key, WithDocument([key](Json& summary) { summary[key] = Json(); }));
+    }
+    std::ranges::copy(kUnplacedEntries, std::back_inserter(cases));
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        SpoilEntry(sound, kFirstCaseSummaryId, spoil);
+        const std::vector<std::string> stored = EntriesOf(kFirstCaseSummaryId);
+        ASSERT_EQ(stored.size(), 1U);
+
+        Start();
+        game->Logs().Expect("The summary of the case \"regatta_cup\" cannot be read");
+        Play(
+            "tap LandingMenu/**/Play\ntap Nodes/regatta_cup/**/Locked\n"
+            "expect-text Popups/Shown \"could not be opened\"\nexpect-text Popups/Shown damaged\n"
+            "tap Popups/Shown/**/text=OK\nwait-gone Popups/Shown/GenericPopup*");
+        SaveAndQuit();
+        EXPECT_EQ(EntriesOf(kFirstCaseSummaryId), stored);
+    }
+}
+
+TEST_F(PlayerCopyInGame, ADetailsEntryThatCannotBePlacedKeepsItsCaseFromOpeningAndIsKept) {
+    Prepare();
+    const Json sound = ReadSave("PlayerInventory");
+    for (const auto& [name, spoil] : kUnplacedEntries) {
+        SCOPED_TRACE(name);
+        SpoilEntry(sound, kFirstCaseDetailsId, spoil);
+        const std::vector<std::string> stored = EntriesOf(kFirstCaseDetailsId);
+        ASSERT_EQ(stored.size(), 1U);
+
+        Start();
+        game->Logs().Allow("which the game cannot place");
+        Play(
+            "include steps/open_first_case.play\n"
+            "expect-text Popups/Shown \"could not be opened\"\nexpect-text Popups/Shown damaged\n"
+            "tap Popups/Shown/**/text=OK\nwait-tappable Nodes/regatta_cup/**/Unlocked");
+        SaveAndQuit();
+        EXPECT_EQ(EntriesOf(kFirstCaseDetailsId), stored);
     }
 }
 

@@ -259,6 +259,16 @@ TEST_F(CaseDocumentsTest, EveryNumberThatNoSaveHoldsReadsWithinRangeAndLeavesThe
                 Json again;
                 ASSERT_NO_THROW(again = document.read(WithMember(sound, member.path, value)));
                 log.TakeProblems();
+                // An owed line of no currency is left out, as an item of a list is, and its reward with it.
+                const bool isNamed =
+                    member.names && std::ranges::any_of(member.names->Entries(), [&](const auto& entry) {
+                        return std::to_string(entry.Number) == value;
+                    });
+                if (member.path.back() == "currencyType" && !isNamed) {
+                    EXPECT_EQ(Without(again, {"PRwdP"}).Dump(), Without(read, {"PRwdP"}).Dump());
+                    EXPECT_EQ(again["PRwdP"].Dump(), "[]");
+                    continue;
+                }
                 EXPECT_EQ(Without(again, member.path).Dump(), Without(read, member.path).Dump());
                 const Json& held = *Find(again, member.path);
                 ExpectHeld(member, held);

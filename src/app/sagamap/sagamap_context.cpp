@@ -40,6 +40,8 @@
 #include "signals/social_signals.h"
 #include "ui_kit/flow/transition_commands.h"
 #include "ui_kit/input/input_commands.h"
+#include "ui_kit/popups/failure_popups.h"
+#include "ui_kit/popups/popup_commands.h"
 
 namespace tarnwick {
 namespace {
@@ -103,7 +105,8 @@ private:
             SagaMapZoomChangedSignal,
             CenterSagaMapSignal,
             SagaMapCenteringCompletedSignal,
-            HideSagaMapCaseInfoPopupSignal>();
+            HideSagaMapCaseInfoPopupSignal,
+            ShowCaseOpenFailedPopupSignal>();
         injector.BindSingletons<
             ShowSagaMapCaseNodeSignal,
             SagaMapCaseNodeShownSignal,
@@ -142,6 +145,9 @@ private:
 
         commands.Bind<ShowNotificationsRequestPopupSignal>().Pooled().To<ShowNotificationsRequestPopupCommand>();
         commands.Bind<ShowComingSoonPopupSignal>().Pooled().To<ShowComingSoonPopupCommand>();
+        commands.Bind<ShowCaseOpenFailedPopupSignal>().Pooled().InSequence().To<
+            AddCaseOpenFailedPopupCommand,
+            ShowAndWaitForQueuedPopupsCommand>();
         commands.Bind<ShowContentGatePopupSignal>().Pooled().InSequence().To<
             UpdateContentGateTimerCommand,
             RequestSaveCommand,

@@ -8,11 +8,17 @@
 namespace tarnwick {
 
 void StoreCaseSummary(const ICaseModel& caseModel, const PlayerProgressionService& codec, InventoryModel& inventory) {
+    if (caseModel.UnreadableProgress) {
+        return;
+    }
     inventory.SetProgressionForCase(caseModel.VO().CaseNumber, caseModel.VO().Id,
                                     codec.Write(caseModel.CopyToSaveData().Serialize()));
 }
 
 void StoreCaseDocuments(const ICaseModel& caseModel, const PlayerProgressionService& codec, InventoryModel& inventory) {
+    if (caseModel.UnreadableProgress) {
+        return;
+    }
     StoreCaseSummary(caseModel, codec, inventory);
     inventory.SetProgressionDetailForCase(caseModel.VO().CaseNumber, caseModel.VO().Id,
                                           codec.Write(caseModel.CopyDetailsToSaveData().Serialize()));

@@ -6,7 +6,8 @@ class ICaseModel;
 class InventoryModel;
 class PlayerProgressionService;
 
-// These put a case's progress into the inventory; the next save takes it from there.
+// These put a case's progress into the inventory; the next save takes it from there. A case whose stored progress
+// could not be read stores nothing, so that its texts stay as they were.
 
 /// The summary alone, which a closed case has too.
 void StoreCaseSummary(const ICaseModel& caseModel, const PlayerProgressionService& codec, InventoryModel& inventory);

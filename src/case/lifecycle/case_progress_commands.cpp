@@ -52,14 +52,17 @@ void ReloadCaseModelProgressionCommand::ReadSummary(ICaseModel& caseModel) {
     caseModel.DeInit();
     caseModel.CaseVersion = definition.Version;
 
-    const auto stored = _playerModel->GetInventoryModel()->GetProgressionForCase(definition.Id, definition.CaseNumber);
+    caseModel.UnreadableProgress = nullptr;
     try {
+        const auto stored =
+            _playerModel->GetInventoryModel()->GetProgressionForCase(definition.Id, definition.CaseNumber);
         const auto summary = _playerProgressionService->Read(stored, _playerModel->Properties());
         if (summary && !summary->empty()) {
             caseModel.ReadFromSaveData(CaseProgressionSaveData::Parse(*summary));
         }
     } catch (const std::exception& error) {
         Log::Error("The summary of the case \"{}\" cannot be read: {}", definition.Id, error.what());
+        caseModel.UnreadableProgress = std::current_exception();
     }
 }
 

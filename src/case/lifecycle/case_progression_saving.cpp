@@ -72,7 +72,7 @@ Promise<> MultiThreadedCaseProgressionSaveService::Save() {
 /// Null when there is nothing to save.
 auto MultiThreadedCaseProgressionSaveService::TakeSnapshot(const ICaseModel& caseModel) const
     -> std::shared_ptr<Snapshot> {
-    if (!caseModel.IsInit()) {
+    if (!caseModel.IsInit() || caseModel.UnreadableProgress) {
         return nullptr;
     }
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "case/model/case_counters.h"
 #include "case/model/evidence_model_interfaces.h"
 #include "profile/saved/medal_type.h"
@@ -56,6 +58,9 @@ public:
     OrderedMap<std::string, TaskState> ActiveTasksStates;
 
     std::string LocalizationFileKey;
+    /// Why the stored summary could not be read, or null. Such a case does not open, and its stored texts are kept
+    /// as they are: saved over with what little is known of it, the progress in them would be lost.
+    std::exception_ptr UnreadableProgress;
     std::shared_ptr<ICrimeSceneModel> CurrentlySelectedCrimeScene;
     std::shared_ptr<IForensicsClueModel> ForensicsClueBeingAnalyzed;
 

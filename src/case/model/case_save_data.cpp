@@ -61,7 +61,35 @@ Json ParseDocument(std::string_view text) {
     return text.starts_with(kLegacyPrefix) ? UpgradeLegacy(std::move(document)) : document;
 }
 
+/// The lines of a reward that is owed.
+struct OwedLines {
+    std::vector<TransactionItemVO> Items;
+    int LeftOut = 0;
+};
+
 }  // namespace
+
+/// A line whose currency is none of them is left out, as an item of a list is: read as the line's default currency,
+/// it paid coins, or named coins twice and so took the whole reward with it.
+template <>
+struct Codec<OwedLines> {
+    static constexpr ValueShape kShape = ValueShape::Collection;
+
+    static void Read(OwedLines& lines, const Json& json, JsonReader& reader) {
+        lines.Items.clear();
+        reader.ReadItems(json, [&](const Json& element) {
+            TransactionItemVO line;
+            const std::size_t kept = reader.KeptFields().size();
+            reader.Read(line, element);
+            if (reader.KeptFields().size() == kept) {
+                lines.Items.push_back(line);
+            } else {
+                ++lines.LeftOut;
+            }
+        });
+    }
+    static Json Write(const OwedLines& lines, JsonWriter& writer) { return writer.Write(lines.Items); }
+};
 
 void CaseComponentProgressionSaveData::Describe(Fields& fields) {
     Store(fields, "Id", "CaseComponentVOIdentifier", CaseComponentVOIdentifier);
@@ -103,7 +131,12 @@ void CrimeSceneModelSaveData::Describe(Fields& fields) {
 
 void RewardSaveData::Describe(Fields& fields) {
     fields.Add("Id", Id);
-    fields.Add("currencyRewards", currencyRewards);
+    fields.Property(
+        "currencyRewards", this, [](const RewardSaveData& reward) { return OwedLines{reward.currencyRewards}; },
+        [](RewardSaveData& reward, OwedLines lines) {
+            reward.currencyRewards = std::move(lines.Items);
+            reward.LinesLeftOut = lines.LeftOut;
+        });
 }
 
 void CaseProgressionSaveData::Describe(Fields& fields) {
@@ -169,6 +202,10 @@ std::string CaseProgressionDetailsSaveData::Serialize() const {
 
 CaseProgressionDetailsSaveData CaseProgressionDetailsSaveData::Parse(std::string_view text) {
     auto record = FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text));
+    // Nothing is left of such a reward to pay, and its popup would show no line.
+    std::erase_if(record.PendingRewardPopups, [](const RewardSaveData& reward) {
+        return reward.currencyRewards.empty() && reward.LinesLeftOut > 0;
+    });
     // A reward that is owed is paid when its popup closes, and no reward takes from the player's balances.
     for (RewardSaveData& reward : record.PendingRewardPopups) {
         for (TransactionItemVO& line : reward.currencyRewards) {

@@ -69,6 +69,8 @@ struct CrimeSceneModelSaveData : ComponentSaveData, CrimeSceneResults {
 struct RewardSaveData {
     std::optional<std::string> Id;
     std::vector<TransactionItemVO> currencyRewards;
+    /// Not saved: the lines that reading left out, because their currency was none of them.
+    int LinesLeftOut = 0;
 
     void Describe(Fields& fields);
 };

@@ -46,6 +46,9 @@ void FSMCaseProgressionService::BuildTree(const std::shared_ptr<Template>& struc
 }
 
 void FSMCaseProgressionService::InitCaseModel(ICaseModel& caseModel) {
+    if (caseModel.UnreadableProgress) {
+        std::rethrow_exception(caseModel.UnreadableProgress);
+    }
     const CaseComponentVOs definitions = _currentProgressionTree->AssociatedCaseComponentVOs();
     const std::string details = StoredDetails(caseModel.VO());
     if (!details.empty()) {

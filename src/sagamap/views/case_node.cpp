@@ -131,6 +131,7 @@ void SagaMapCaseNodeMediator::OnRegister() {
         button->OnClick.Add(report(_sagaMapCaseNodeSelectedSignal));
     }
     _view->CaseGateLockedButton->OnClick.Add(this, &SagaMapCaseNodeMediator::OnGateClicked);
+    _view->CaseLockedButton->OnClick.Add(this, &SagaMapCaseNodeMediator::OnLockedClicked);
     ListenToDownloads();
 }
 
@@ -183,7 +184,7 @@ void SagaMapCaseNodeMediator::OnInitSagaMapCaseNodes() {
 void SagaMapCaseNodeMediator::SetDefaultState() {
     if (!_gameModel->IsCaseAvailable(_nodeModel->CaseNumber)) {
         _view->Hide();
-    } else if (_caseModel->StateValue() == CaseComponentState::Unknown) {
+    } else if (_caseModel->StateValue() == CaseComponentState::Unknown || _caseModel->UnreadableProgress) {
         SetState(Locked);
     } else if (_nodeModel->CaseId == _playerModel->Properties().CaseGateLockCaseId) {
         SetState(GateLocked);
@@ -202,6 +203,13 @@ void SagaMapCaseNodeMediator::OnShow() {
         Audio::Get().PlaySound(SoundEventNames::NewCaseUnlocked);
     }
     _view->PlayShowAnimation();
+}
+
+void SagaMapCaseNodeMediator::OnLockedClicked() {
+    // The padlock is all that a case whose progress cannot be read shows; without a word it would seem lost.
+    if (_caseModel && _caseModel->UnreadableProgress) {
+        _showCaseOpenFailedPopupSignal->Dispatch({.error = _caseModel->UnreadableProgress});
+    }
 }
 
 void SagaMapCaseNodeMediator::OnGateClicked() {

@@ -76,6 +76,7 @@ private:
     void SetState(SagaMapCaseNodeState state);
     void OnShow();
     void OnGateClicked();
+    void OnLockedClicked();
 
     InjectView<SagaMapCaseNodeView> _view{this};
     Inject<ISagaMapCaseNodeModel> _nodeModel{this};
@@ -87,6 +88,7 @@ private:
     Inject<RefreshSagaMapCaseNodeViewSignal> _refreshSagaMapCaseNodeViewSignal{this};
     Inject<SagaMapCaseNodeSelectedSignal> _sagaMapCaseNodeSelectedSignal{this};
     Inject<ShowContentGatePopupSignal> _showContentGatePopupSignal{this};
+    Inject<ShowCaseOpenFailedPopupSignal> _showCaseOpenFailedPopupSignal{this};
     Inject<PlayCaseNodeBounceAnimationSignal> _playCaseNodeBounceAnimationSignal{this};
     Inject<CaseNodeBounceAnimationCompletedSignal> _caseNodeBounceAnimationCompletedSignal{this};
     Inject<ShowSagaMapCaseNodeSignal> _showSagaMapCaseNodeSignal{this};

@@ -103,6 +103,25 @@ void AddSaveCommands(CommandTable& commands) {
         }
         throw DriveError(fmt::format("the inventory has no entry {}", step.Word(0)));
     });
+    commands.Add("expect-entry-kept ID", [](GameDriver&, const ScriptStep& step) {
+        const auto progressionOf = [&](const std::string& bytes) {
+            std::vector<std::string> found;
+            const Json inventory = Json::Parse(Gunzip(bytes));
+            for (const Json& entry : inventory["inventoryEntries"].Items()) {
+                if (entry["id"] == Json(std::int64_t{std::stoi(step.Word(0))})) {
+                    found.push_back(entry["properties"]["progression"].ToString());
+                }
+            }
+            return found;
+        };
+        const auto written = Files::Read(WrittenCopyOf("PlayerInventory"));
+        if (!written || progressionOf(*written).empty()) {
+            throw DriveError(fmt::format("no entry {} was damaged", step.Word(0)));
+        }
+        if (progressionOf(Files::Read(SaveFileOf("PlayerInventory")).value_or("")) != progressionOf(*written)) {
+            throw DriveError(fmt::format("the inventory's entry {} is not alone and as it was damaged", step.Word(0)));
+        }
+    });
     commands.Add("expect-kept-aside RECORD", [](GameDriver&, const ScriptStep& step) {
         const auto written = Files::Read(WrittenCopyOf(step.Word(0)));
         const std::string aside = SaveFileOf(step.Word(0)).filename().string() + ".damaged";
