@@ -160,7 +160,7 @@ std::string CaseProgressionSaveData::Serialize() const {
 }
 
 CaseProgressionSaveData CaseProgressionSaveData::Parse(std::string_view text) {
-    return FromJson<CaseProgressionSaveData>(ParseDocument(text));
+    return FromJson<CaseProgressionSaveData>(ParseDocument(text), {.Source = JsonSource::PlayerCopy});
 }
 
 std::string CaseProgressionDetailsSaveData::Serialize() const {
@@ -168,7 +168,7 @@ std::string CaseProgressionDetailsSaveData::Serialize() const {
 }
 
 CaseProgressionDetailsSaveData CaseProgressionDetailsSaveData::Parse(std::string_view text) {
-    auto record = FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text));
+    auto record = FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text), {.Source = JsonSource::PlayerCopy});
     // A reward that is owed is paid when its popup closes, and no reward takes from the player's balances.
     for (RewardSaveData& reward : record.PendingRewardPopups) {
         for (TransactionItemVO& line : reward.currencyRewards) {
