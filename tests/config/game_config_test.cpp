@@ -56,29 +56,44 @@ TEST_F(GameConfigTest, ChoosesOverridesByModeAndCase) {
     }
 }
 
-TEST_F(GameConfigTest, SkipsWhatDoesNotFitAndKeepsTheRest) {
-    database.LoadCommonConfig(Document({{"EnergyTotal", "lots"},
-                                        {"attainablestars", "5"},
-                                        {"StartingCoinValue", " +12 "},
-                                        {"ZoomSpeed", "0.5"},
-                                        {"MinZoom", "1,5"},
-                                        {"MopubAdsEnabled", "tRUE"}}));
-    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr("\"lots\" of the property EnergyTotal"),
-                                                         testing::HasSubstr("non-existant property: attainablestars"),
-                                                         testing::HasSubstr("\"1,5\" of the property MinZoom")));
+TEST_F(GameConfigTest, SkipsAPropertyThatIsNoneAndKeepsTheRest) {
+    database.LoadCommonConfig(Document(
+        {{"attainablestars", "5"}, {"StartingCoinValue", " +12 "}, {"ZoomSpeed", "0.5"}, {"MopubAdsEnabled", "tRUE"}}));
+    ExpectProblem("non-existant property: attainablestars");
     const CommonVO& common = *database.CommonConfig;
     EXPECT_EQ(std::tuple(common.EnergyTotal, common.AttainableStars, common.StartingCoinValue), std::tuple(0, 0, 12));
     EXPECT_EQ(std::tuple(common.ZoomSpeed, common.MinZoom, common.MopubAdsEnabled), std::tuple(0.5F, 0.0F, true));
+    for (const char* coins : {" 500", "+500", "500 "}) {
+        database.LoadCommonConfig(Document({{"StartingCoinValue", coins}}));
+        EXPECT_EQ(database.CommonConfig->StartingCoinValue, 500) << coins;
+    }
 }
 
-TEST_F(GameConfigTest, AValueThatItsPropertyCannotHoldIsNamedAndPassedOver) {
-    for (const char* value : {"3000000000", "-3000000000", "1.5", "1e400"}) {
-        SCOPED_TRACE(value);
-        database.LoadCommonConfig(Document({{"EnergyTotal", value}, {"StartingCoinValue", "12"}}));
-        ExpectProblem(fmt::format("\"{}\" of the property EnergyTotal is no int", value));
-        EXPECT_EQ(std::pair(database.CommonConfig->EnergyTotal, database.CommonConfig->StartingCoinValue),
-                  std::pair(0, 12));
+// The document is authored, as the other tables are: a value left at 0 would start a new player with no coins.
+TEST_F(GameConfigTest, AValueThatItsPropertyCannotHoldIsRefusedNamingTheConfigurationAndTheProperty) {
+    database.LoadCommonConfig(Document({{"EnergyTotal", "110"}, {"StartingCoinValue", "500"}}));
+    const auto previous = database.CommonConfig;
+    const std::tuple<const char*, const char*, std::string> values[] = {
+        {"EnergyTotal", "3000000000", "Common: the value \"3000000000\" of the property EnergyTotal is no int"},
+        {"EnergyTotal", "-3000000000", "\"-3000000000\" of the property EnergyTotal is no int"},
+        {"EnergyTotal", "1e400", "\"1e400\" of the property EnergyTotal is no int"},
+        {"EnergyTotal", "lots", "\"lots\" of the property EnergyTotal is no int"},
+        {"StartingCoinValue", "2.5", "Common: the value \"2.5\" of the property StartingCoinValue is no int"},
+        {"StartingCoinValue", "", "\"\" of the property StartingCoinValue is no int"},
+        {"StartingCoinValue", "-1", "Common: StartingCoinValue is -1, below 0"},
+        {"MinZoom", "1,5", "Common: the value \"1,5\" of the property MinZoom is no float"},
+        {"MopubAdsEnabled", "yes", "\"yes\" of the property MopubAdsEnabled is no bool"},
+    };
+    for (const auto& [id, value, problem] : values) {
+        SCOPED_TRACE(fmt::format("{} = \"{}\"", id, value));
+        const auto load = [&] { database.LoadCommonConfig(Document({{"EnergyTotal", "120"}, {id, value}})); };
+        EXPECT_THAT(load, testing::ThrowsMessage<JsonError>(testing::HasSubstr(problem)));
+        EXPECT_EQ(database.CommonConfig, previous);
     }
+    const auto loadGame = [&] {
+        database.LoadGameConfig(Document({{"SecondsForStar2", "1.5"}}), HiddenObjectClassic, "");
+    };
+    EXPECT_THAT(loadGame, testing::ThrowsMessage<JsonError>(testing::HasSubstr("HiddenObjectGame: the value \"1.5\"")));
 }
 
 TEST_F(GameConfigTest, AMalformedDocumentLeavesThePreviousConfiguration) {

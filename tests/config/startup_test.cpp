@@ -18,16 +18,40 @@
 namespace tarnwick {
 namespace {
 
+using Change = std::function<void(Json&)>;
+
+/// Sets the member `key` of the item of `list` whose "Id" is `id`.
+void SetIn(Json& list, const std::string& id, const std::string& key, const Json& value) {
+    for (Json& item : list.Items()) {
+        if (item["Id"] == id) {
+            item[key] = value;
+        }
+    }
+}
+
 class ConfigStartupTest : public GameTest {
 protected:
     /// Starts with a copy of the static data in the data folder, in which one asset has another text.
     void StartWith(const std::string& assetName, const std::string& text) {
+        StartWithChanged(assetName, [&](const std::string&) { return text; });
+    }
+    /// The same, with the shipped document of the asset as `change` leaves it.
+    void StartWith(const std::string& assetName, const Change& change) {
+        StartWithChanged(assetName, [&](const std::string& shipped) {
+            Json document = Json::Parse(shipped);
+            change(document);
+            return document.Dump();
+        });
+    }
+
+private:
+    void StartWithChanged(const std::string& assetName, const std::function<std::string(const std::string&)>& text) {
         Start([&] {
             const std::filesystem::path bundle = "bundle/included/staticdata_assets";
             const Archive shipped(Bundle::StreamingFolder() / bundle, 0);
             std::map<std::string, std::string> files;
             for (const std::string& entry : shipped.Entries()) {
-                files[entry] = entry.starts_with(assetName + ".") ? text : shipped.Read(entry);
+                files[entry] = entry.starts_with(assetName + ".") ? text(shipped.Read(entry)) : shipped.Read(entry);
             }
             WriteBundleFile(dataFolder.Path() / bundle, files);
             StartGame();
@@ -79,6 +103,33 @@ TEST_F(ConfigStartupTest, ADocumentThatReadsButDoesNotFitStopsTheStartWithAnErro
     for (const auto& [asset, text, problem] : cases) {
         SCOPED_TRACE(asset);
         StartWith(asset, text);
+        game->Logs().Expect(problem);
+        EXPECT_THAT([&] { WaitForLandingMenu(); },
+                    testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));
+        game->Logs().CheckExpectations();
+    }
+
+    // A price below none pays the player and leaves the purchase unfinished for good; one of no currency makes a
+    // balance of it. A new player's coins that are no number, or below none, would start the player with none.
+    const auto purse = [](Json line) -> Change {
+        return [line](Json& data) {
+            SetIn(data["Components"]["PriceDataTable"], "coin_pack_purse_price", "currencyPrices", Json::Array{line});
+        };
+    };
+    const auto coins = [](const char* value) -> Change {
+        return [value](Json& common) { SetIn(common["ConfigProperties"], "StartingCoinValue", "Value", value); };
+    };
+    const std::tuple<const char*, Change, std::string> changes[] = {
+        {"static_data", purse(Json::Object{{"currencyType", "Hard"}, {"amount", -5}}),
+         "currencyPrices[0].amount: the price \"coin_pack_purse_price\" is -5, below 0"},
+        {"static_data", purse(Json::Object{{"currencyType", 999}, {"amount", 5}}),
+         "currencyPrices[0].currencyType: 999 is none of"},
+        {"Common", coins("2.5"), "Common: the value \"2.5\" of the property StartingCoinValue is no int"},
+        {"Common", coins("-1"), "Common: StartingCoinValue is -1, below 0"},
+    };
+    for (const auto& [asset, change, problem] : changes) {
+        SCOPED_TRACE(problem);
+        StartWith(asset, change);
         game->Logs().Expect(problem);
         EXPECT_THAT([&] { WaitForLandingMenu(); },
                     testing::ThrowsMessage<DriveError>(testing::HasSubstr("has quit with code 1")));

@@ -65,6 +65,24 @@ TEST_F(StaticDataTest, ANumberThatItsMemberCannotHoldIsRefusedWithItsPlace) {
     }
 }
 
+TEST_F(StaticDataTest, APriceBelowNoneOrOfNoCurrencyIsRefusedNamingItsEntry) {
+    const std::pair<const char*, const char*> lines[] = {
+        {R"({"currencyType": "Hard", "amount": -5})",
+         "Components.PriceDataTable[1].currencyPrices[1].amount: the price \"purse\" is -5, below 0"},
+        {R"({"currencyType": 2, "amount": -2147483648})", "the price \"purse\" is -2147483648, below 0"},
+        {R"({"currencyType": 999, "amount": 5})",
+         "Components.PriceDataTable[1].currencyPrices[1].currencyType: 999 is none of [Undefined, Soft, Hard"},
+        {R"({"currencyType": "Bucks", "amount": 5})", "currencyType: \"Bucks\" is none of"},
+    };
+    for (const auto& [line, problem] : lines) {
+        SCOPED_TRACE(line);
+        const std::string shop = fmt::format(R"({{"Components": {{"PriceDataTable": [{{"Id": "pouch"}},
+            {{"Id": "purse", "currencyPrices": [{{"currencyType": 1, "amount": 0}}, {}]}}]}}}})",
+                                             line);
+        EXPECT_THAT([&] { StaticDB::Parse(shop); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(problem)));
+    }
+}
+
 TEST_F(StaticDataTest, RejectsMissingAndRepeatedIds) {
     for (const char* faulty :
          {"", R"({"Entities": [null]})", R"({"Entities": [{"Id": "a"}, {"Id": "a"}]})",

@@ -255,9 +255,9 @@ TEST_F(ConfigToolTest, AConfigurationOfTheWrongShapeIsRefusedNamingTheProperty) 
          "ConfigProperties[0].Type"},
         {R"({"Id": "Boat", "ConfigProperties": {"Speed": 1}})", "ConfigProperties"},
         {R"({"Id": "Boat", "ConfigProperties": [{"Id": "Speed", "Type": 7, "Value": "1"}]})",
-         "the property \"Speed\" has the type 7"},
+         "ConfigProperties[0].Type: 7 is none of [Int, Float, String, Bool]"},
         {R"({"Id": "Boat", "ConfigProperties": [{"Id": "Speed", "Type": -1, "Value": "1"}]})",
-         "the property \"Speed\" has the type -1"},
+         "ConfigProperties[0].Type: -1 is none of"},
     };
     for (const auto& [json, problem] : rows) {
         std::string told;

@@ -6,23 +6,6 @@
 namespace tarnwick::tools {
 namespace {
 
-constexpr std::string_view TypeName(GameConfigPropertyType type) {
-    switch (type) {
-        case GameConfigPropertyType::Int: return "Int";
-        case GameConfigPropertyType::Float: return "Float";
-        case GameConfigPropertyType::Bool: return "Bool";
-        case GameConfigPropertyType::String: break;
-    }
-    return "String";
-}
-
-/// A number read into the type may be any, but only these stand for a type.
-bool IsKnown(GameConfigPropertyType type) {
-    const auto number = static_cast<int>(type);
-    return number >= static_cast<int>(GameConfigPropertyType::Int) &&
-           number <= static_cast<int>(GameConfigPropertyType::Bool);
-}
-
 bool Converts(const std::string& value, GameConfigPropertyType type) {
     switch (type) {
         case GameConfigPropertyType::Int: return StringExtensions::TryParseInt(value).has_value();
@@ -69,18 +52,10 @@ bool GameConfigValidator::Validate() {
         if (!_configPropertiesValid) {
             break;
         }
-        if (!IsKnown(property.Type)) {
-            _configPropertiesValid = false;
-            _problem = fmt::format(
-                "the property \"{}\" has the type {}, which is none of 0 (Int), 1 (Float), 2 (String) "
-                "and 3 (Bool)",
-                property.Id, static_cast<int>(property.Type));
-            break;
-        }
         if (!Converts(property.Value, property.Type)) {
             _configPropertiesValid = false;
             _problem = fmt::format("the property \"{}\" has the value \"{}\", which is no {}", property.Id,
-                                   property.Value, TypeName(property.Type));
+                                   property.Value, EnumName(property.Type));
             break;
         }
         for (GameConfigOverride& override : property.Overrides) {
@@ -93,7 +68,7 @@ bool GameConfigValidator::Validate() {
             } else if (!Converts(override.Value, property.Type)) {
                 _configOverridesValid = false;
                 _problem = fmt::format("an override of the property \"{}\" has the value \"{}\", which is no {}",
-                                       property.Id, override.Value, TypeName(property.Type));
+                                       property.Id, override.Value, EnumName(property.Type));
             }
             if (!_configOverridesValid) {
                 break;

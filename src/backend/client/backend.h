@@ -43,7 +43,9 @@ using BackendTask = TaskEnumerator<ResponseT, BackendError>;
 /// The client of the game gateway, a REST service that speaks JSON. Requests neither queue nor retry.
 class Backend {
 public:
-    static constexpr JsonDialect SerializerSettings{.OmitDefaults = true, .IgnoreNulls = true};
+    /// The gateway's answers hold copies of the player.
+    static constexpr JsonDialect SerializerSettings{
+        .OmitDefaults = true, .IgnoreNulls = true, .Source = JsonSource::PlayerCopy};
     /// The longest answer taken, ten times the sign-in of a player who has solved every case. What the game does with
     /// each entry of an inventory still takes the frame thread, so that a few hundred thousand would stop the frames.
     static constexpr std::size_t kMaxAnswerBytes = std::size_t{64} << 10;

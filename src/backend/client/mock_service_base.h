@@ -25,7 +25,9 @@ public:
     template <class DataT>
     std::optional<DataT> GetDataFromPlayerPrefs(const std::string& key) const {
         std::optional<DataT> data;
-        ReadText(key, [&](std::string_view text) { data = FromJsonText<DataT>(text); });
+        ReadText(key, [&](std::string_view text) {
+            data = FromJsonText<DataT>(text, JsonDialect{.Source = JsonSource::PlayerCopy});
+        });
         return data;
     }
     void ClearDataFromPlayerPrefs();

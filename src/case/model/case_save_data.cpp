@@ -193,7 +193,7 @@ std::string CaseProgressionSaveData::Serialize() const {
 }
 
 CaseProgressionSaveData CaseProgressionSaveData::Parse(std::string_view text) {
-    return FromJson<CaseProgressionSaveData>(ParseDocument(text));
+    return FromJson<CaseProgressionSaveData>(ParseDocument(text), {.Source = JsonSource::PlayerCopy});
 }
 
 std::string CaseProgressionDetailsSaveData::Serialize() const {
@@ -201,7 +201,7 @@ std::string CaseProgressionDetailsSaveData::Serialize() const {
 }
 
 CaseProgressionDetailsSaveData CaseProgressionDetailsSaveData::Parse(std::string_view text) {
-    auto record = FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text));
+    auto record = FromJson<CaseProgressionDetailsSaveData>(ParseDocument(text), {.Source = JsonSource::PlayerCopy});
     // Nothing is left of such a reward to pay, and its popup would show no line.
     std::erase_if(record.PendingRewardPopups, [](const RewardSaveData& reward) {
         return reward.currencyRewards.empty() && reward.LinesLeftOut > 0;

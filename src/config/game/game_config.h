@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/enum_names.h"
+
 namespace tarnwick {
 
 class Field;
 class Fields;
 
 enum class GameConfigPropertyType { Int, Float, String, Bool };
+TARNWICK_ENUM(GameConfigPropertyType, Int, Float, String, Bool);
 
 /// Another value for one mode, one case or both. An empty tag stands for any.
 struct GameConfigOverride {

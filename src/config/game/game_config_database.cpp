@@ -9,7 +9,6 @@
 #include "config/game/game_config.h"
 #include "config/game/play_configs.h"
 #include "core/extensions/string_extensions.h"
-#include "engine/log.h"
 #include "frame/json/tarnwick_json_adapter.h"
 #include "frame/logging/abstract_logger.h"
 #include "localization/composite_format.h"
@@ -70,55 +69,61 @@ std::string GameConfigDatabase::GetConfigData(const std::string& key) const {
 }
 
 void GameConfigDatabase::LoadCommonConfig(const std::string& json) {
-    CommonConfig = LoadConfig<CommonVO>(json);
+    auto common = LoadConfig<CommonVO>(GameConfigs::Common, json);
+    // They are a new player's coins, and a balance below none reads as none.
+    if (common->StartingCoinValue < 0) {
+        throw JsonError(fmt::format("Common: StartingCoinValue is {0}, below 0", common->StartingCoinValue));
+    }
+    CommonConfig = std::move(common);
     OnConfigLoaded(GameConfigs::Common);
 }
 
 void GameConfigDatabase::LoadTextConfig(const std::string& json) {
-    TextConfig = LoadConfig<TextVO>(json);
+    TextConfig = LoadConfig<TextVO>(GameConfigs::Text, json);
     OnConfigLoaded(GameConfigs::Text);
 }
 
 void GameConfigDatabase::LoadAnimationsConfig(const std::string& json) {
-    AnimationsConfig = LoadConfig<AnimationsVO>(json);
+    AnimationsConfig = LoadConfig<AnimationsVO>(GameConfigs::Animations, json);
     OnConfigLoaded(GameConfigs::Animations);
 }
 
 void GameConfigDatabase::LoadLevelingConfig(const std::string& json) {
-    auto leveling = LoadConfig<LevelingVO>(json);
+    auto leveling = LoadConfig<LevelingVO>(GameConfigs::Leveling, json);
     CheckLeveling(*leveling);
     LevelingConfig = std::move(leveling);
     OnConfigLoaded(GameConfigs::Leveling);
 }
 
 void GameConfigDatabase::LoadRateThisAppConfig(const std::string& json) {
-    RateThisAppConfig = LoadConfig<RateThisAppVO>(json);
+    RateThisAppConfig = LoadConfig<RateThisAppVO>(GameConfigs::RateThisApp, json);
     OnConfigLoaded(GameConfigs::RateThisApp);
 }
 
 void GameConfigDatabase::LoadLumiraConcertConfig(const std::string& json) {
-    LumiraConcertConfig = LoadConfig<LumiraConcertVO>(json);
+    LumiraConcertConfig = LoadConfig<LumiraConcertVO>(GameConfigs::LumiraConcert, json);
     OnConfigLoaded(GameConfigs::LumiraConcert);
 }
 
 void GameConfigDatabase::LoadStarterPackConfig(const std::string& json) {
-    StarterPackConfig = LoadConfig<StarterPackVO>(json);
+    StarterPackConfig = LoadConfig<StarterPackVO>(GameConfigs::StarterPack, json);
     OnConfigLoaded(GameConfigs::StarterPack);
 }
 
 void GameConfigDatabase::LoadMinigamesConfig(const std::string& json, MinigameModeType modeType,
                                              const std::string& caseId) {
-    MinigamesConfig = LoadConfig<MinigamesVO>(json, {EnumName(modeType), caseId});
+    MinigamesConfig = LoadConfig<MinigamesVO>(GameConfigs::Minigames, json, {EnumName(modeType), caseId});
     OnConfigLoaded(GameConfigs::Minigames);
 }
 
 void GameConfigDatabase::LoadGameConfig(const std::string& json, GameplayModeType modeType, const std::string& caseId) {
-    HiddenObjectGameConfig = LoadConfig<HiddenObjectGameVO>(json, {EnumName(modeType), caseId});
+    HiddenObjectGameConfig =
+        LoadConfig<HiddenObjectGameVO>(GameConfigs::HiddenObjectGame, json, {EnumName(modeType), caseId});
     OnConfigLoaded(GameConfigs::HiddenObjectGame);
 }
 
 void GameConfigDatabase::LoadLoadingTipsConfig(const std::string& json) {
-    LoadingTipsConfig = LoadConfig<LoadingTipsVO>(json);
+    LoadingTipsConfig = LoadConfig<LoadingTipsVO>(GameConfigs::LoadingTips, json);
     for (const int retiredTip : {1, 10, 12, 13, 14}) {
         LoadingTipsConfig->Ids =
             StringExtensions::ReplaceAll(LoadingTipsConfig->Ids, fmt::format("ID_LOADINGTIPS_TIP{},", retiredTip), "");
@@ -126,9 +131,14 @@ void GameConfigDatabase::LoadLoadingTipsConfig(const std::string& json) {
 }
 
 template <class T>
-std::shared_ptr<T> GameConfigDatabase::LoadConfig(const std::string& json, const Tags& tags) const {
+std::shared_ptr<T> GameConfigDatabase::LoadConfig(const char* name, const std::string& json, const Tags& tags) const {
     auto config = std::make_shared<T>();
-    Fill(Fields::Of(*config), json, tags);
+    try {
+        Fill(Fields::Of(*config), json, tags);
+    } catch (JsonError& error) {
+        error.Within(name);
+        throw;
+    }
     return config;
 }
 
@@ -146,13 +156,11 @@ void GameConfigDatabase::Fill(const Fields& target, const std::string& json, con
                 property.Id);
             continue;
         }
-        // The document is authored, so a value that its property cannot hold is a mistake to name, not a number to
-        // guess: "3000000000" or "1.5" for an integer leaves the property at its default. The database's own logger
-        // is silent in the game.
+        // The document is authored, so a value that its property cannot hold is a mistake to refuse, as the other
+        // authored tables do, not a number to guess or to leave at 0: "3000000000" or "1.5" for an integer.
         if (!SetPropertyValue(*field, value)) {
-            Log::Error("The value \"{}\" of the property {} is no {}, and is passed over", value, property.Id,
-                       TypeName(field->Type()));
-            continue;
+            throw JsonError(fmt::format("the value \"{0}\" of the property {1} is no {2}", value, property.Id,
+                                        TypeName(field->Type())));
         }
         _logger->LogDebug("[Basic Data Type] > Set Value [ {0} ] for Attribute Property [ {1} ], type {2}", value,
                           property.Id, TypeName(field->Type()));

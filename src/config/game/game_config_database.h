@@ -37,8 +37,9 @@ private:
         std::string Secondary;
     };
 
+    /// `name` is the document's, which its errors name.
     template <class T>
-    std::shared_ptr<T> LoadConfig(const std::string& json, const Tags& tags = {}) const;
+    std::shared_ptr<T> LoadConfig(const char* name, const std::string& json, const Tags& tags = {}) const;
     void Fill(const Fields& target, const std::string& json, const Tags& tags) const;
     std::string ChooseValue(const GameConfigProperty& property, const Tags& tags) const;
 

@@ -7,8 +7,30 @@
 #include "engine/reflect/fields.h"
 #include "engine/reflect/type_id.h"
 #include "engine/text/unicode.h"
+#include "profile/saved/currency_stack.h"
 
 namespace tarnwick {
+namespace {
+
+/// A price below 0 pays the player for what they buy, and the purchase that it starts never ends: input stays blocked
+/// and nothing is saved.
+void RequireNoNegativePrice(const ComponentBase& row) {
+    const auto* price = dynamic_cast<const PriceData*>(&row);
+    if (!price) {
+        return;
+    }
+    for (std::size_t index = 0; index < price->currencyPrices.size(); ++index) {
+        if (const int amount = price->currencyPrices[index].amount; amount < 0) {
+            JsonError error(fmt::format("the price \"{}\" is {}, below 0", price->Id, amount));
+            error.Within("amount");
+            error.Within(fmt::format("[{}]", index));
+            error.Within("currencyPrices");
+            throw error;
+        }
+    }
+}
+
+}  // namespace
 
 template <>
 struct Codec<ComponentTable> {
@@ -18,6 +40,7 @@ struct Codec<ComponentTable> {
         table.Rows.clear();
         reader.ReadItems(json, [&](const Json& row) {
             reader.Read(*table.Rows.emplace_back(ComponentBase::Create(table.ComponentType)), row);
+            RequireNoNegativePrice(*table.Rows.back());
         });
     }
 

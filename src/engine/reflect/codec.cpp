@@ -111,12 +111,22 @@ bool ReadBool(const Json& json) {
     return isTrue || detail::SameName(json.AsString(), "false") ? isTrue : throw json.Mismatch("true or false");
 }
 
-JsonCastError UnknownName(const Json& json, const EnumNames& names) {
+/// A value of authored data that is of the kind its member holds, but none that it can hold. Unlike a value of another
+/// kind, which may tell that the document is another, it reaches whoever reads the document, with its place.
+JsonError Refusal(const Json& json, std::string_view wanted) {
+    return JsonError(json.Mismatch(wanted).what());
+}
+
+JsonError UnknownName(const Json& json, const EnumNames& names) {
+    if (names.Entries().empty()) {
+        return Refusal(json, "an integer");
+    }
     std::vector<std::string_view> known;
     for (const EnumNames::Entry& entry : names.Entries()) {
         known.push_back(entry.Name);
     }
-    return JsonCastError(fmt::format("\"{}\" is none of [{}]", json.AsString(), fmt::join(known, ", ")));
+    const std::string value = json.IsString() ? fmt::format("\"{}\"", json.AsString()) : json.Dump();
+    return JsonError(fmt::format("{} is none of [{}]", value, fmt::join(known, ", ")));
 }
 
 }  // namespace
@@ -169,20 +179,27 @@ template struct CompiledCodec<Color>;
 
 namespace detail {
 
-std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, bool isExact) {
+std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, JsonSource source) {
+    const bool isAuthored = source == JsonSource::Authored;
     const auto parsed = json.IsString() ? ParseWhole<std::int64_t>(json.AsString()) : std::nullopt;
     std::int64_t value = 0;
     if (parsed) {
         value = *parsed;
-    } else if (isExact || !json.IsNumber() || json.IsInteger()) {
+    } else if (!json.IsNumber() || json.IsInteger()) {
         value = json.AsInt64();
+    } else if (isAuthored) {
+        const double number = json.AsDouble();
+        if (std::trunc(number) != number || std::abs(number) >= 0x1p63) {
+            throw Refusal(json, "an integer");
+        }
+        value = static_cast<std::int64_t>(number);
     } else {
         value = TowardZero(json, json.AsDouble());
     }
     const auto top =
         static_cast<std::int64_t>(std::min<std::uint64_t>(highest, std::numeric_limits<std::int64_t>::max()));
-    if (isExact && (value < lowest || value > top)) {
-        throw json.Mismatch(fmt::format("an integer from {} to {}", lowest, highest));
+    if (isAuthored && (value < lowest || value > top)) {
+        throw Refusal(json, fmt::format("an integer from {} to {}", lowest, highest));
     }
     return std::clamp(value, lowest, top);
 }
@@ -191,7 +208,7 @@ std::optional<std::int64_t> ReadIntegerKey(const std::string& name, std::int64_t
                                            JsonReader& reader) {
     const Json json(name);
     if (reader.Dialect().Source == JsonSource::Authored) {
-        return ReadInteger(json, lowest, highest, true);
+        return ReadInteger(json, lowest, highest, JsonSource::Authored);
     }
     const auto number = ParseWhole<std::int64_t>(name);
     if (!number || *number < lowest || (*number >= 0 && static_cast<std::uint64_t>(*number) > highest)) {
@@ -202,11 +219,10 @@ std::optional<std::int64_t> ReadIntegerKey(const std::string& name, std::int64_t
 }
 
 std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, JsonReader& reader) {
-    const bool isPlayerCopy = reader.Dialect().Source == JsonSource::PlayerCopy;
     std::optional<std::int64_t> number;
     if (json.IsString()) {
         number = names.Parse(json.AsString());
-    } else if (isPlayerCopy && json.IsNumber() && !json.IsInteger()) {
+    } else if (json.IsNumber() && !json.IsInteger()) {
         const double value = json.AsDouble();
         if (std::trunc(value) == value && std::abs(value) < 0x1p63) {
             number = static_cast<std::int64_t>(value);
@@ -214,17 +230,17 @@ std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, J
     } else {
         number = json.AsInt64();
     }
-    if (!isPlayerCopy) {
-        return number ? *number : throw UnknownName(json, names);
-    }
     const bool isNamed =
         number && (names.Entries().empty() ||
                    std::ranges::find(names.Entries(), *number, &EnumNames::Entry::Number) != names.Entries().end());
-    if (!isNamed) {
-        reader.KeepInstead(json);
-        return std::nullopt;
+    if (isNamed) {
+        return number;
     }
-    return number;
+    if (reader.Dialect().Source == JsonSource::Authored) {
+        throw UnknownName(json, names);
+    }
+    reader.KeepInstead(json);
+    return std::nullopt;
 }
 
 void ThrowTypeNeeded(const std::type_info& declared) {

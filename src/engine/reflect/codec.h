@@ -69,11 +69,12 @@ struct Codec<Json> : CompiledCodec<Json> {
 
 namespace detail {
 
-/// An integer from `lowest` to `highest`. Unless `isExact`, a fraction is read toward zero, and a number beyond them
-/// as the nearest of them: a save that no version of the game wrote keeps the rest of its values.
-std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, bool isExact);
-/// One of the numbers that `names` lists, or any integer where it lists none. In a player's copy, what is no such
-/// number or name is nothing, which leaves the member as it was.
+/// An integer from `lowest` to `highest`. In a player's copy, a fraction is read toward zero, and a number beyond them
+/// as the nearest of them: a save that no version of the game wrote keeps the rest of its values. Authored data
+/// refuses either.
+std::int64_t ReadInteger(const Json& json, std::int64_t lowest, std::uint64_t highest, JsonSource source);
+/// One of the numbers that `names` lists, or any integer where it lists none. What is no such number or name is
+/// refused in authored data, and in a player's copy is nothing, which leaves the member as it was.
 std::optional<std::int64_t> ReadEnum(const Json& json, const EnumNames& names, JsonReader& reader);
 /// The key of a map keyed by integers from `lowest` to `highest`. In a player's copy, a key that is no such integer
 /// is nothing, which drops its entry: read as the nearest, it would take the place of another.
@@ -99,7 +100,7 @@ template <std::integral T>
 struct Codec<T> {
     static void Read(T& value, const Json& json, JsonReader& reader) {
         value = static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-                                                   reader.Dialect().Source == JsonSource::Authored));
+                                                   reader.Dialect().Source));
     }
     static Json Write(T value, JsonWriter&) { return value; }
 };

@@ -5,14 +5,16 @@
 
 namespace tarnwick {
 
-/// Where a document comes from, which decides what becomes of a value that its member cannot hold.
+/// Where a document comes from, which decides what becomes of a value that its member cannot hold. A document is
+/// authored unless its reader names it a player's copy.
 enum class JsonSource {
     /// Written by the game, on the device or at the gateway, for a player. A number beyond what its member holds,
     /// an infinity among them, is read as the nearest that it holds, a fraction in an integer toward zero, and a
     /// value that is none of its enumeration's leaves the member as it was: the rest of the player's progress stays
     /// in play.
     PlayerCopy,
-    /// Written by hand or by the tools: such a value is an error that names it.
+    /// Written by hand or by the tools: such a value, a number that is none of its enumeration's among them, is an
+    /// error that names it and reaches the reader of the document.
     Authored,
 };
 
@@ -32,7 +34,7 @@ struct JsonDialect {
     bool IgnoreNulls = false;
     /// A key that matches no field exactly may match one in another letter case.
     bool IgnoreCase = false;
-    JsonSource Source = JsonSource::PlayerCopy;
+    JsonSource Source = JsonSource::Authored;
     /// For files that name every key they hold: an unknown key is an error, and so is a `Ref` left unset unless it is
     /// `Optional`.
     bool Strict = false;
@@ -41,7 +43,6 @@ struct JsonDialect {
 };
 
 /// The dialect of scenes, templates and data assets.
-inline constexpr JsonDialect kAuthoredDialect{
-    .TypeNames = true, .IgnoreCase = true, .Source = JsonSource::Authored, .Strict = true};
+inline constexpr JsonDialect kAuthoredDialect{.TypeNames = true, .IgnoreCase = true, .Strict = true};
 
 }  // namespace tarnwick

@@ -77,15 +77,14 @@ Json Field::Get() const {
 }
 
 void Field::Set(const Json& value) const {
-    JsonReader reader;
+    JsonReader reader(JsonDialect{.Source = JsonSource::PlayerCopy});
     Read(value, reader);
 }
 
 void Field::Read(const Json& json, JsonReader& reader) const {
     if (_member && _range) {
-        const bool isExact = reader.Dialect().Source == JsonSource::Authored;
-        const std::int64_t value =
-            detail::ReadInteger(json, _range->first, static_cast<std::uint64_t>(_range->second), isExact);
+        const std::int64_t value = detail::ReadInteger(json, _range->first, static_cast<std::uint64_t>(_range->second),
+                                                       reader.Dialect().Source);
         _type->Read(_member, Json(value), reader);
     } else if (_member) {
         const std::size_t keptBefore = reader.KeptFields().size();

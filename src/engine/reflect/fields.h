@@ -72,7 +72,9 @@ public:
     /// The names of an enumeration field, which `Get` gives as its number; null for a field of any other type.
     const EnumNames* Enum() const { return _type->Names ? &_type->Names() : nullptr; }
     Json Get() const;
-    /// Throws `JsonCastError` if the value does not fit. Numbers and booleans may be given as text.
+    /// Throws `JsonCastError` if the value does not fit. Numbers and booleans may be given as text. A value that the
+    /// program sets is no document: a number beyond what the field holds is set as the nearest that it holds, as in a
+    /// player's copy.
     void Set(const Json& value) const;
     /// The member itself; null if it is no `T`, or a property.
     template <class T>

@@ -66,7 +66,7 @@ std::string ResolvePropertyName(std::string_view name) {
     return std::string(renamed == std::end(kRenamedKeys) ? name : renamed->legacy);
 }
 
-constexpr JsonDialect kLegacyContractResolver{.RenameKey = &ResolvePropertyName};
+constexpr JsonDialect kLegacyContractResolver{.Source = JsonSource::PlayerCopy, .RenameKey = &ResolvePropertyName};
 
 /// The settings are a map, whose keys no dialect renames.
 void RenameLegacySettings(Json::Object& settings) {

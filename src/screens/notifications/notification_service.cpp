@@ -36,7 +36,8 @@ void MockNotificationService::Post(const Notification& notification) {
 void StoredNotificationService::Initialize() {
     _ids.clear();
     if (const std::string stored = Engine::Get<Preferences>().GetString(kPreferenceKey); !stored.empty()) {
-        Guarded(kPreferenceKey, [&] { _ids = FromJsonText<std::vector<int>>(stored); });
+        Guarded(kPreferenceKey,
+                [&] { _ids = FromJsonText<std::vector<int>>(stored, {.Source = JsonSource::PlayerCopy}); });
     }
 }
 

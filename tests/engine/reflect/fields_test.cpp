@@ -82,6 +82,9 @@ struct Standing {
 
 using FieldsTest = EngineTest;
 
+/// A document that names no source is authored.
+constexpr JsonDialect kPlayerCopy{.Source = JsonSource::PlayerCopy};
+
 TEST(JsonTest, KeepsOrderAndKindsOfNumbers) {
     const Json json = Json::Parse(R"({"z": 1, /* why */ "a": [1.0, 0.1, null, "é\n"], "z": 2})");
     EXPECT_EQ(json.Dump(), R"({"z":2,"a":[1.0,0.1,null,"é\n"]})");
@@ -294,9 +297,9 @@ TEST_F(FieldsTest, AnIntegerBeyondItsMemberIsReadAsTheNearestItHoldsAndAFraction
     for (const auto& [member, number, expected] : cases) {
         const std::string text = fmt::format(R"({{"{}": {}}})", member, number);
         SCOPED_TRACE(text);
-        Tally tally = FromJsonText<Tally>(text);
+        Tally tally = FromJsonText<Tally>(text, kPlayerCopy);
         EXPECT_EQ(Fields::Of(tally).At(member).Get(), expected);
-        Tally again = FromJsonText<Tally>(ToJsonText(tally));
+        Tally again = FromJsonText<Tally>(ToJsonText(tally), kPlayerCopy);
         EXPECT_EQ(Fields::Of(again).At(member).Get(), expected) << "written so that it reads back the same";
     }
     Tally tally;
@@ -306,7 +309,8 @@ TEST_F(FieldsTest, AnIntegerBeyondItsMemberIsReadAsTheNearestItHoldsAndAFraction
     // What is no number keeps its error.
     for (const char* text : {R"({"score": "53900.5"})", R"({"score": "many"})", R"({"count": true})",
                              R"({"step": null})", R"({"grade": [1]})"}) {
-        EXPECT_THAT([&] { FromJsonText<Tally>(text); }, ThrowsMessage<JsonError>(HasSubstr("expected an integer")))
+        EXPECT_THAT([&] { FromJsonText<Tally>(text, kPlayerCopy); },
+                    ThrowsMessage<JsonError>(HasSubstr("expected an integer")))
             << text;
     }
     EXPECT_THROW(Fields::Of(tally).At("score").Set(std::nan("")), JsonError);
@@ -320,7 +324,8 @@ TEST_F(FieldsTest, WhereTheDataComesFromDecidesWhatAValueItsMemberCannotHoldBeco
         const char* member;
         std::int64_t read;
         const char* passedOver;
-        /// The error of authored data; null where it is not refused.
+        /// The error of authored data, which is what a document that names no source is; null where it is not
+        /// refused.
         const char* refused;
     };
     const Case cases[] = {
@@ -332,48 +337,53 @@ TEST_F(FieldsTest, WhereTheDataComesFromDecidesWhatAValueItsMemberCannotHoldBeco
         {R"({"stars": -1})", "stars", 0, nullptr, "stars: expected an integer from 0 to 5"},
         {R"({"stars": 1e300})", "stars", 5, nullptr, "stars: expected an integer"},
         {R"({"stars": 5})", "stars", 5, nullptr, nullptr},
-        {R"({"coin": 99})", "coin", 0, "The saved 99 of \"coin\"", nullptr},
-        {R"({"coin": -2})", "coin", 0, "The saved -2 of \"coin\"", nullptr},
-        {R"({"coin": 2.5})", "coin", 0, "The saved 2.5 of \"coin\"", "coin: expected an integer"},
-        {R"({"coin": 1e300})", "coin", 0, "The saved 1e+300 of \"coin\"", "coin: expected an integer"},
-        {R"({"coin": 1e400})", "coin", 0, "of \"coin\"", "coin: expected an integer"},
+        {R"({"coin": 99})", "coin", 0, "The saved 99 of \"coin\"", "coin: 99 is none of [Undefined, Soft, Energy]"},
+        {R"({"coin": -2})", "coin", 0, "The saved -2 of \"coin\"", "coin: -2 is none of"},
+        {R"({"coin": 2.5})", "coin", 0, "The saved 2.5 of \"coin\"", "coin: 2.5 is none of"},
+        {R"({"coin": 1e300})", "coin", 0, "The saved 1e+300 of \"coin\"", "coin: 1e+300 is none of"},
+        {R"({"coin": 1e400})", "coin", 0, "of \"coin\"", "coin: 1.7976931348623157e+308 is none of"},
         {R"({"coin": "Gold"})", "coin", 0, "The saved \"Gold\" of \"coin\"", "coin: \"Gold\" is none of"},
         {R"({"coin": 3.0})", "coin", 3, nullptr, nullptr},
         {R"({"coin": -1})", "coin", -1, nullptr, nullptr},
-        {R"({"chosen": 7})", "chosen", 3, "The saved 7 of \"chosen\"", nullptr},
+        {R"({"chosen": 7})", "chosen", 3, "The saved 7 of \"chosen\"", "chosen: 7 is none of"},
         {R"({"chosen": 0})", "chosen", 0, nullptr, nullptr},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.text);
-        Standing standing = FromJsonText<Standing>(row.text);
+        Standing standing = FromJsonText<Standing>(row.text, kPlayerCopy);
         EXPECT_EQ(Fields::Of(standing).At(row.member).Get(), row.read);
         if (row.passedOver) {
             ExpectProblem(row.passedOver);
         }
         EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
-        const JsonDialect authored{.Source = JsonSource::Authored};
         if (row.refused) {
-            EXPECT_THAT([&] { FromJsonText<Standing>(row.text, authored); },
+            EXPECT_THAT([&] { FromJsonText<Standing>(row.text); }, ThrowsMessage<JsonError>(HasSubstr(row.refused)));
+            EXPECT_THAT([&] { FromJsonText<Standing>(row.text, kAuthoredDialect); },
                         ThrowsMessage<JsonError>(HasSubstr(row.refused)));
-        } else if (!row.passedOver) {
-            Standing exact = FromJsonText<Standing>(row.text, authored);
+        } else {
+            Standing exact = FromJsonText<Standing>(row.text);
             EXPECT_EQ(Fields::Of(exact).At(row.member).Get(), row.read);
         }
+        EXPECT_THAT(log.TakeProblems(), testing::IsEmpty()) << "authored data is refused, not passed over";
     }
 
-    // An item or a key that is none of the names stands for nothing, and the rest stay.
-    const Standing lists = FromJsonText<Standing>(R"({"spent": [0, 99, 3, 1.5], "held": {"3": 4, "9": 5, "0": 6}})");
-    EXPECT_EQ(lists.spent, (std::vector{Coin::Soft, Coin::Energy}));
-    EXPECT_EQ(ToJson(lists.held), Json::Parse(R"({"Energy": 4, "Soft": 6})"));
+    // An item or a key that is none of the names stands for nothing, and the rest stay; authored data refuses it.
+    const char* lists = R"({"spent": [0, 99, 3, 1.5], "held": {"3": 4, "9": 5, "0": 6}})";
+    const Standing read = FromJsonText<Standing>(lists, kPlayerCopy);
+    EXPECT_EQ(read.spent, (std::vector{Coin::Soft, Coin::Energy}));
+    EXPECT_EQ(ToJson(read.held), Json::Parse(R"({"Energy": 4, "Soft": 6})"));
     EXPECT_EQ(log.TakeProblems().size(), 3);
+    EXPECT_THAT([&] { FromJsonText<Standing>(lists); }, ThrowsMessage<JsonError>(HasSubstr("spent[1]: 99 is none of")));
+    EXPECT_THAT([&] { FromJsonText<Standing>(R"({"held": {"3": 4, "9": 5}})"); },
+                ThrowsMessage<JsonError>(HasSubstr("held.9: \"9\" is none of")));
 
     // So does a key that is no integer its map holds, which authored data refuses.
     for (const char* key : {"2.5", "1e300", "1e400", "2147483648", "99999999999", "-2147483649", "many"}) {
         const std::string text = fmt::format(R"({{"byStar": {{"1": 2, "{}": 3, "-1": 4}}}})", key);
         SCOPED_TRACE(text);
-        EXPECT_EQ(FromJsonText<Standing>(text).byStar, (std::map<int, int>{{-1, 4}, {1, 2}}));
+        EXPECT_EQ(FromJsonText<Standing>(text, kPlayerCopy).byStar, (std::map<int, int>{{-1, 4}, {1, 2}}));
         ExpectProblem(fmt::format("The saved \"{}\" of \"byStar\"", key));
-        EXPECT_THROW(FromJsonText<Standing>(text, JsonDialect{.Source = JsonSource::Authored}), JsonError);
+        EXPECT_THROW(FromJsonText<Standing>(text), JsonError);
     }
 
     // A number beyond every double is the largest of its sign, wherever it stands, and text is left alone.

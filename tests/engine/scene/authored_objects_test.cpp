@@ -180,6 +180,20 @@ TEST_F(AuthoredObjectsTest, CopiesRemapInnerReferencesAndKeepOuterOnes) {
     EXPECT_EQ(original->watts, 50);
 }
 
+TEST_F(AuthoredObjectsTest, AnArgumentThatItsParameterCannotHoldIsNamedAndTheCallPassedOver) {
+    const auto room = Instantiate(Template::Parse(R"({"Lamp": {"onLit": [
+        {"target": "@.", "method": "Brighten", "argument": 2.5},
+        {"target": "@.", "method": "Brighten", "argument": 3000000000},
+        {"target": "@.", "method": "Brighten", "argument": 3}]}})"));
+    const auto lamp = room->GetComponent<Lamp>();
+    lamp->onLit.Dispatch();
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(HasSubstr("Brighten: expected an integer, found 2.5"),
+                                                         HasSubstr("found 3000000000")));
+    EXPECT_TRUE(SendMessage(lamp->Object(), "Brighten", 99.9));
+    ExpectProblem("Brighten: expected an integer, found 99.9");
+    EXPECT_EQ(lamp->watts, 3);
+}
+
 TEST_F(AuthoredObjectsTest, AssetsOutliveTheirBundleAndAreSharedWhileHeld) {
     auto bundle = MakeBundle({{"Lamp.template.json", R"({"Lamp": {"shade": "Silk"}})"},
                               {"Silk.photo", ""},

@@ -1,3 +1,4 @@
+#include "core/serialization/serializer.h"
 #include "di/binding_texts.h"
 #include "di/command_binder.h"
 #include "di/mediation_binder.h"
@@ -121,6 +122,32 @@ TEST(GameSceneConfigTest, RefusesWhatWouldIndexOutOfBounds) {
                                                                       {.Percent = {{101}}},
                                                                       {.Percent = {{-1}}}}) {
         EXPECT_ANY_THROW(config.Validate());
+    }
+}
+
+TEST(GameSceneConfigTest, ANumberThatItsMemberCannotHoldIsRefusedNamingItsPlace) {
+    const std::pair<std::string, const char*> configurations[] = {
+        {R"({"ConfigProperties": [{"Id": "a"}, {"Id": "b", "Star": 2.5}]})",
+         "ConfigProperties[1].Star: expected an integer, found 2.5"},
+        {R"({"ConfigProperties": [{"Id": "b", "Star": 3000000000}]})",
+         "ConfigProperties[0].Star: expected an integer from -2147483648 to 2147483647, found 3000000000"},
+        {R"({"ConfigProperties": [{"Id": "b", "Difficulty": 7}]})",
+         "ConfigProperties[0].Difficulty: 7 is none of [Easy, Medium, Hard, Clue]"},
+        {R"({"Percent": [[100], [50, 99.9]]})", "Percent[1][1]: expected an integer, found 99.9"},
+    };
+    for (const auto& [text, problem] : configurations) {
+        EXPECT_THAT([&] { Serializer::JsonDecode<GameSceneConfig>(text, TypedJsonAdapter()); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(problem)))
+            << text;
+    }
+    const std::pair<std::string, const char*> overrides[] = {
+        {R"([{"GameplayModeType": 99}])", "[0].GameplayModeType: 99 is none of"},
+        {R"([{"ItemsOverrides": [{"Stars": 1.5}]}])", "[0].ItemsOverrides[0].Stars: expected an integer"},
+    };
+    for (const auto& [text, problem] : overrides) {
+        EXPECT_THAT([&] { Serializer::JsonDecode<std::vector<GameSceneConfigOverride>>(text, TypedJsonAdapter()); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(problem)))
+            << text;
     }
 }
 
