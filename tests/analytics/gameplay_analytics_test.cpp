@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SceneBeginTest, PlayOfACrimeSceneIsReportedAsItBegins) {
     StartLoading();
-    game->Aim("Hints/Hint");
+    game->Aim("Hud/Hints");
     EXPECT_THAT(kvx->Named("gameplay.scene.begin"), testing::IsEmpty());
     StartPlaying();
     EXPECT_EQ(kvx->Named("gameplay.scene.begin").size(), 1U);

@@ -5,6 +5,8 @@
 #include "driver/game_driver.h"
 #include "driver/object_query.h"
 #include "driver/script.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "minigames/frame/play_model.h"
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
@@ -99,6 +101,46 @@ void ExpectSwapCounted(const Ref<TilesSwapPickup>& away, const Ref<TilesSwapPick
     }
 }
 
+/// Drops a tile in play a few pixels inside each corner of every cell whose tile is home: fails unless the tile goes
+/// back to its slot and no other moves. A neighbour that lies nearer than the cell's middle must not take the drop.
+void DropOnLockedCells(GameDriver& game) {
+    constexpr float kInside = 9;
+    for (const Ref<TilesSwapPickup>& locked : FindComponents<TilesSwapPickup>(Inactive::Include)) {
+        if (locked->IsActive || !locked->IsValid()) {
+            continue;
+        }
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            game.WaitUntil([] { return IsOver() || (TakesTouches() && AtRest(Tiles())); }, "the tiles to rest");
+            const auto tiles = Tiles();
+            if (IsOver() || tiles.empty()) {
+                return;
+            }
+            const Ref<TilesSwapPickup>& tile = tiles.front();
+            const Ref<Canvas> canvas = tile->GetComponentInParent<Canvas>();
+            const Vec2 middle = WorldToScreen(locked->TilePosition(), canvas ? canvas->EventCamera() : Camera::Main());
+            const Vec2 point = middle + corner * (ScreenRectOf(*tile->Object()).Size() / 2 - Vec2{kInside, kInside});
+            std::vector<Vec2> slots;
+            for (const auto& each : tiles) {
+                slots.push_back(each->Position);
+            }
+            game.Drag(Middle(tile), point, 0.4);
+            game.WaitUntil([&] { return AtRest(tiles) && TakesTouches(); }, "the dropped tile to go back");
+            for (std::size_t index = 0; index < tiles.size(); ++index) {
+                if (tiles[index]->Position != slots[index] ||
+                    tiles[index]->GetTransform().LocalPosition() != tiles[index]->Position) {
+                    throw DriveError(
+                        fmt::format("{}, dropped {} pixels inside a corner of {}, which is home, moved {} "
+                                    "from {},{} to {},{} (at {},{})",
+                                    tile->Object()->name, kInside, locked->Object()->name, tiles[index]->Object()->name,
+                                    slots[index].x, slots[index].y, tiles[index]->Position.x, tiles[index]->Position.y,
+                                    tiles[index]->GetTransform().LocalPosition().x,
+                                    tiles[index]->GetTransform().LocalPosition().y));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool IsTilesSwap() {
@@ -164,6 +206,7 @@ void DropOnEveryCell(GameDriver& game) {
             }
         }
     }
+    DropOnLockedCells(game);
 }
 
 void SwapAllTiles(GameDriver& game) {

@@ -16,7 +16,8 @@ bool CanSwapTiles();
 /// locked, and the tray's counter shows the tiles still away.
 void SwapTiles(GameDriver& game, TileGesture gesture = TileGesture::Drag);
 /// Drags a tile by its middle onto each cell that holds a tile in play, one after another, on the cell's middle and
-/// halfway from there to each edge; fails unless the tile of that cell takes every drop.
+/// halfway from there to each edge; fails unless the tile of that cell takes every drop. Then drops one 9 pixels inside
+/// each corner of each cell whose tile is home, and fails unless it goes back and nothing swaps.
 void DropOnEveryCell(GameDriver& game);
 /// Plays the tiles swap to its end, by drags and taps in turn.
 void SwapAllTiles(GameDriver& game);

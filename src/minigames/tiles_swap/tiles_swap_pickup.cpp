@@ -1,5 +1,7 @@
 #include "minigames/tiles_swap/tiles_swap_pickup.h"
 
+#include <cmath>
+
 #include "config/game_config_database_interface.h"
 #include "core/tween/tween_group.h"
 #include "engine/engine.h"
@@ -20,7 +22,7 @@ constexpr float kScaleSeconds = 0.3F;
 constexpr Vec2 kSelectedScale{1.2F, 1.2F};
 constexpr Color kHighlight{1, 0.92F, 0.016F, 1};
 /// Far below a pixel of any screen, in the canvas's units.
-constexpr float kReachRounding = 0.01F;
+constexpr float kCellRounding = 0.01F;
 
 /// The value, or the bound that it reaches, the higher one first: defined even where the bounds cross.
 float KeepWithin(float value, float lowest, float highest) {
@@ -35,25 +37,30 @@ float KeepWithin(float value, float lowest, float highest) {
 
 }  // namespace
 
-bool IsWithinReach(Vec2 one, Vec2 other, float reach) {
-    return Distance(one, other) < reach - kReachRounding;
-}
-
-Ref<Pickup> TileUnder(const Pickups& pool, const Ref<Pickup>& moved, float reach) {
+Ref<Pickup> TileUnder(const Pickups& pool, const Ref<Pickup>& moved) {
     const Vec2 at = moved->GetTransform().LocalPosition();
     Ref<Pickup> nearest;
     float nearestDistance = 0;
     for (const Ref<Pickup>& each : pool) {
         const auto tile = each.As<TilesSwapPickup>();
-        const float distance = Distance(each->GetTransform().LocalPosition(), at);
-        if (!tile || each == moved || tile->IsMoving ||
-            !IsWithinReach(each->GetTransform().LocalPosition(), at, reach)) {
+        if (!tile || each == moved) {
             continue;
         }
-        if (!nearest || distance < nearestDistance) {
-            nearest = each;
-            nearestDistance = distance;
+        const Vec2 middle = each->GetTransform().LocalPosition();
+        const Vec2 half = each->GetTransform().Size() / 2;
+        const Vec2 off = at - middle;
+        // A point taken from the screen comes with a rounding error far below a pixel.
+        if (std::abs(off.x) > half.x + kCellRounding || std::abs(off.y) > half.y + kCellRounding) {
+            continue;
         }
+        if (!nearest || Distance(middle, at) < nearestDistance) {
+            nearest = each;
+            nearestDistance = Distance(middle, at);
+        }
+    }
+    // A tile on its way to another cell cannot take the drop, and a neighbour of the cell must not take it instead.
+    if (const auto tile = nearest.As<TilesSwapPickup>(); tile && tile->IsMoving) {
+        return {};
     }
     return nearest;
 }
@@ -192,6 +199,8 @@ void TilesSwapPickup::OnUpdate() {
         _time += Engine::Time().delta;
         GetTransform().SetLocalPosition(Lerp(_from, Position, std::min(_time / kGlideBackSeconds, 1.0F)));
     } else {
+        // The blend's last step may miss the slot by a rounding error, and a tile rests exactly on its slot.
+        GetTransform().SetLocalPosition(Position);
         IsMoving = false;
     }
 }

@@ -16,14 +16,9 @@ struct ReleaseTileSignal;
 struct SelectTileSignal;
 struct TilesSwapSuccededSignal;
 
-/// Whether a tile whose middle is at `one` lies over a tile whose middle is at `other`, that is closer than `reach`.
-/// A point taken from the screen comes with a rounding error far below a pixel, which must not bring a neighbour that
-/// lies exactly one reach away within it.
-bool IsWithinReach(Vec2 one, Vec2 other, float reach);
-
-/// The tile of the pool under the moved one: of those within reach, other than it and not on the move, the nearest.
-/// A drop off a cell's middle lies within reach of a neighbour too, which must not take it by coming first.
-Ref<Pickup> TileUnder(const Pickups& pool, const Ref<Pickup>& moved, float reach);
+/// The tile of the pool that rests in the cell under the moved tile's middle, other than it; none where that cell's
+/// tile is locked, on the move, or not there at all. On the line between two cells, the nearer one takes it.
+Ref<Pickup> TileUnder(const Pickups& pool, const Ref<Pickup>& moved);
 
 /// Where a tile dragged to `point` may stand in its canvas, both halved sizes given: wholly inside it across, below
 /// `hudOffset` from its top and above `trayOffset` from its bottom. A tile too large for that room stands against

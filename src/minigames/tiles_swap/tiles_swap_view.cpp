@@ -13,7 +13,7 @@ void TilesSwapView::OnUpdate() {
     if (!PlayModel || !SelectedTile) {
         return;
     }
-    const Ref<Pickup> under = TileUnder(PlayModel->ActivePool(), SelectedTile, Distance);
+    const Ref<Pickup> under = TileUnder(PlayModel->ActivePool(), SelectedTile);
     for (const Ref<Pickup>& each : PlayModel->ActivePool()) {
         const auto tile = each.As<TilesSwapPickup>();
         if (!tile || tile->IsMoving || tile == SelectedTile) {
@@ -41,10 +41,6 @@ void TilesSwapMediator::OnRemove() {
 }
 
 void TilesSwapMediator::OnSelect(const Ref<Pickup>& pickup) {
-    const Pickups& pool = _playModel->ActivePool();
-    if (!pool.empty()) {
-        _view->Distance = pool.front()->GetTransform().Size().y;
-    }
     if (!_view->SelectedTile) {
         _view->SelectedTile = pickup.As<TilesSwapPickup>();
         _view->SelectedTile->Selected();

@@ -18,8 +18,6 @@ public:
     Ref<TilesSwapPickup> SelectedTile;
     /// Handed over by the mediator.
     std::shared_ptr<IPlayModel> PlayModel;
-    /// How near another tile must lie to count as under the selected one.
-    float Distance = 0;
 
 private:
     void OnUpdate() override;

@@ -28,7 +28,7 @@ void TilesPickupTouchDispatcher::SetTouchesEnabled(bool enabled) {
 
 Ref<Pickup> TilesPickupTouchDispatcher::TargetOfRelease(const std::vector<Ref<Pickup>>& pool,
                                                         const Ref<Pickup>& released) {
-    return TileUnder(pool, released, released->GetTransform().Size().y);
+    return TileUnder(pool, released);
 }
 
 void TilesPickupTouchDispatcher::OnReleaseTile(const Ref<Pickup>& tile) {

@@ -22,7 +22,7 @@ public:
     bool TouchesEnabled() const override { return _enabled; }
     void SetTouchesEnabled(bool enabled) override;
 
-    /// The tile under the released one, within its height.
+    /// The tile in play that rests in the cell under the released one's middle, if it can take it.
     static Ref<Pickup> TargetOfRelease(const std::vector<Ref<Pickup>>& pool, const Ref<Pickup>& released);
 
 private:

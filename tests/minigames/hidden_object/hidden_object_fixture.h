@@ -39,7 +39,7 @@ protected:
 
     void StartPlaying() {
         StartLoading();
-        game->Aim("Hints/Hint");
+        game->Aim("Hud/Hints");
         Shared<StartSceneReadyAnimationSignal>().Dispatch();
         game->Wait(2);
         Shared<SceneReadyAnimationCompletedSignal>().Dispatch();

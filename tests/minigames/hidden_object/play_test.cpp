@@ -1,11 +1,15 @@
 #include "engine/platform/input.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "frame/lifecycle/application_model.h"
+#include "frame/views/screen_targets.h"
 #include "minigames/frame/feedback/feedback_commands.h"
 #include "minigames/frame/feedback/input_feedback.h"
 #include "minigames/frame/hints/hint_effects.h"
+#include "minigames/frame/hints/hint_signals.h"
 #include "minigames/frame/hints/hints_model.h"
+#include "minigames/frame/hints/hints_view.h"
 #include "minigames/frame/hud/game_hud.h"
 #include "minigames/frame/pickups/ui_pickup.h"
 #include "minigames/frame/results/results_commands.h"
@@ -269,6 +273,34 @@ TEST_F(HiddenObjectPlayTest, HintsPointUntilTheFindAndOnlyTheLastRecharges) {
     }
 }
 
+TEST_F(HiddenObjectPlayTest, TheHintButtonLooksUnavailableWhileItsBarsFillAndTakesAPressOnceTheyAreUp) {
+    StartLoading();
+    game->Aim("Hud/Hints");
+    int hintsAsked = 0;
+    Shared<ActivateUserHintSignal>().Add(this, [&] { ++hintsAsked; });
+    const Ref<Button> button = FindComponent<HintsView>()->HintsButton;
+    const Vec2 onButton = ScreenRectOf(*button->Object()).Center();
+    Shared<StartSceneReadyAnimationSignal>().Dispatch();
+    Shared<SceneReadyAnimationCompletedSignal>().Dispatch();
+    Shared<SceneReadySignal>().Dispatch();
+    auto& hints = Shared<IHintsModel>();
+    int frames = 0;
+    for (; hints.State() != HintsState::Ready; ++frames) {
+        ASSERT_LT(frames, 150) << "the bars are still filling";
+        EXPECT_FALSE(button->IsInteractable()) << frames << " frames into the game";
+        if (frames == 5) {
+            game->TapAt(onButton);
+        } else {
+            game->Step();
+        }
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(hintsAsked, 0) << "a press while the bars filled";
+    EXPECT_TRUE(button->IsInteractable());
+    game->Tap("Hints/Hint");
+    EXPECT_EQ(hintsAsked, 1);
+}
+
 TEST_F(HiddenObjectPlayTest, OnlyARunOfMissesEarnsAPenalty) {
     Scene().GetAvailableClues().front()->State.SetValue(CaseComponentState::Unknown);
     StartPlaying();
@@ -460,7 +492,7 @@ TEST_F(HiddenObjectPlayTest, AFindCountsAtEveryMomentOfTheOpeningZoom) {
     constexpr int kZoomFrames = 45;
     for (int frames = 0; frames <= kZoomFrames; ++frames) {
         StartLoading();
-        game->Aim("Hints/Hint");
+        game->Aim("Hud/Hints");
         Shared<StartSceneReadyAnimationSignal>().Dispatch();
         Shared<SceneReadyAnimationCompletedSignal>().Dispatch();
         Shared<SceneReadySignal>().Dispatch();

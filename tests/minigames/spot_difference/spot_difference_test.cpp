@@ -110,7 +110,11 @@ protected:
 
 TEST_F(SpotTheDifferenceTest, TheChosenPairsAreTheDifferencesAndJustEnoughOfTheRestStaysAsScenery) {
     // Every framing of this room leaves more than ten pairs in view.
-    StartPlaying(4, 7);
+    Load(4, 7);
+    // A difference is an object missing from one side, as the prompt says: no other kind is ever chosen.
+    game->ExpectText("ReadyPrompt/**/Tip", "Find what is missing from one side");
+    game->Tap("ReadyPrompt/**/Start");
+    game->WaitUntil([] { return Play().State.GetValue() == PlayState::Ready; }, "play to start");
     ASSERT_GE(Play().InitialPool.size(), 10);
     ExpectDifferences(4);
     EXPECT_EQ(ShownNames().size(), 7);

@@ -76,37 +76,39 @@ protected:
     Pickups _pool;
 };
 
-TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheNearestRestingTileWithinItsHeight) {
-    const auto dragged = AddTile("dragged", {0, 0});
-    const auto far = AddTile("far", {400, 0});
-    const auto moving = AddTile("moving", {50, 0});
-    const auto beside = AddTile("beside", {250, 0});
-    const auto under = AddTile("under", {-100, 100});
-    moving->IsMoving = true;
-
-    // Within 300 units: "moving" is on its way, and "under" lies nearer than "beside", which comes first in the pool.
-    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
-    under->IsMoving = true;
-    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(beside));
-    under->IsMoving = false;
-    beside->IsMoving = true;
-    under->GetTransform().SetLocalPosition({0, 300});
-    EXPECT_FALSE(TargetOf(dragged)) << "exactly one height away is out of reach";
-    EXPECT_FALSE(TargetOf(far));
-
-    // Dropped on the middle of "under" as a point from the screen lands, a rounding error off it: "beside", one height
-    // below and earlier in the pool, stays out of reach.
-    beside->IsMoving = false;
-    beside->GetTransform().SetLocalPosition({-1000, -290});
-    under->GetTransform().SetLocalPosition({-1000, 10});
-    dragged->GetTransform().SetLocalPosition({-1000.00006F, 9.999968F});
-    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
-    // Dropped a quarter of a height off the middle of "under", towards "beside": within reach of both, the cell under
-    // the finger takes it.
-    dragged->GetTransform().SetLocalPosition({-1000, 10 - 75});
-    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(under));
-    dragged->GetTransform().SetLocalPosition({-1000, -290 + 75});
-    EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(beside));
+TEST_F(TilesSwapBoardTest, AReleasedTileSwapsWithTheTileInTheCellUnderItsMiddleOrWithNone) {
+    // Cells of 200 by 300: three in play along the bottom, one in play above the left one, one on its way into the top
+    // right, and the top middle one locked and out of the pool.
+    const auto left = AddTile("left", {0, 0});
+    const auto middle = AddTile("middle", {200, 0});
+    const auto right = AddTile("right", {400, 0});
+    const auto above = AddTile("above", {0, 300});
+    const auto flying = AddTile("flying", {400, 300});
+    flying->IsMoving = true;
+    const auto dragged = AddTile("dragged", {-1000, -1000});
+    struct Case {
+        const char* where;
+        Vec2 at;
+        Ref<TilesSwapPickup> taker;
+    };
+    for (const auto& [where, at, taker] : {
+             Case{"on the middle of a cell", {200, 0}, middle},
+             Case{"a quarter off the middle, towards a neighbour", {250, 0}, middle},
+             Case{"near the edge, towards the cell above", {-90, 140}, left},
+             // The point that a screen gives for the middle of "above" is a rounding error off it.
+             Case{"on the middle, as a screen gives it", {0.00006F, 299.99997F}, above},
+             Case{"9 units inside the corner of the locked cell", {109, 159}, {}},
+             Case{"on the middle of the locked cell", {200, 300}, {}},
+             Case{"over the tile on its way, by its neighbour", {400, 160}, {}},
+             Case{"off the board", {700, 0}, {}},
+         }) {
+        dragged->GetTransform().SetLocalPosition(at);
+        EXPECT_EQ(TargetOf(dragged), Ref<Pickup>(taker)) << where;
+    }
+    // Its own cell is no other tile's: let go where it rests, it takes none.
+    dragged->GetTransform().SetLocalPosition({-1000, -1000});
+    EXPECT_FALSE(TargetOf(dragged));
+    EXPECT_FALSE(TargetOf(right)) << "nothing rests in the cell under it but itself";
 }
 
 TEST_F(TilesSwapTest, ADraggedTileStaysInItsCanvasWhateverItsSize) {

@@ -4,6 +4,7 @@
 #include "case/model/investigation_partner_vo.h"
 #include "core/tween/tween_group.h"
 #include "engine/audio/audio.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "frame/views/screen_targets.h"
@@ -90,6 +91,10 @@ void HintsMediator::OnRegister() {
     _hintsModel->HintAddedSignal.Add(this, [this] { _view->RechargeBar(_hintsModel->RechargeSeconds); });
 
     _view->HintsButton->OnClick.Add(this, &HintsMediator::OnButtonPressed);
+    // A press is ignored while the bars fill at the start, so the button looks unavailable until they are up. A group
+    // of its own leaves the button's flag to the tutorial, which holds the button and gives it back as it found it.
+    _startUp = _view->HintsButton->Object()->AddComponent<CanvasGroup>();
+    _startUp->Interactable = false;
     // Given back while the game is paused for a dialog, the button works at once.
     ScreenTargets::Current().Register("Hud.Hint", _view->HintsButton->Object(), Delegate<bool>(this, [this](bool held) {
                                           if (!held) {
@@ -119,6 +124,7 @@ void HintsMediator::OnHintsInitialized() {
     }
     _startInactivityHintsTimerSignal->Dispatch();
     _hintsModel->RequestStateChange(HintsState::Ready);
+    _startUp->Interactable = true;
 }
 
 void HintsMediator::OnButtonPressed() {

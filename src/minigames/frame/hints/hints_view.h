@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 class Button;
+class CanvasGroup;
 class GameModel;
 class GameTimer;
 class IGameTimerService;
@@ -87,6 +88,8 @@ private:
     Inject<AddHintSignal> _addHintSignal{this};
     Inject<ConfirmPendingHintAdditionSignal> _confirmPendingHintAdditionSignal{this};
     Ref<GameTimer> _inactivityTimer;
+    /// Greys the button out until its bars are up, apart from what others ask of the button itself.
+    Ref<CanvasGroup> _startUp;
     bool _isPaused = false;
     bool _stoppedInactivityTimer = false;
 };

@@ -13,6 +13,13 @@
 
 namespace tarnwick {
 
+namespace {
+
+/// The percentage of a star that the points fall short of, however close they come.
+constexpr long kHighestShortOfAStar = 99;
+
+}  // namespace
+
 void GameResultsStar::Describe(Fields& fields) {
     fields.Add("WhiteFillImage", WhiteFillImage);
     fields.Add("PartialFillImage", PartialFillImage);
@@ -36,10 +43,12 @@ Routine GameResultsStar::AnimateFill(StarAnimationState pass, float fill, float 
     const Ref<Image> image = isPrefill ? WhiteFillImage : PartialFillImage;
     _hasAnimated = true;
     _sound = Audio::Get().PlaySound(SoundEventNames::StarsCounter);
-    const auto show = [this, image, isPrefill](float step) {
+    // Rounded as it runs, the count would read 100% on its way to a star that it ends short of.
+    const long highest = fill < 1 ? kHighestShortOfAStar : 100;
+    const auto show = [this, image, isPrefill, highest](float step) {
         image->SetFillAmount(step);
         if (isPrefill) {
-            ShowPercentage(std::lround(step * 100));
+            ShowPercentage(std::min(std::lround(step * 100), highest));
         }
     };
     const TweenHandle tween = Tweens::Value(Object(), image->FillAmount(), fill, seconds, {this, show});
@@ -56,7 +65,7 @@ void GameResultsStar::SetText(float fill, const std::string& newStarText) const 
     }
     if (fill < 1) {
         // Rounding must not make a star look empty or full.
-        ShowPercentage(std::clamp(std::lround(fill * 100), 1L, 99L));
+        ShowPercentage(std::clamp(std::lround(fill * 100), 1L, kHighestShortOfAStar));
     } else {
         FillText->SetActive(false);
         NewText->SetText(newStarText);
