@@ -18,7 +18,7 @@ struct SignInAnswer {
     std::string Received;
 };
 
-SignInAnswer ReadSignInAnswer(std::string_view body, const PlayerProgressionService& progression) {
+SignInAnswer ReadSignInAnswer(std::string_view body, const ProgressionFormats& formats) {
     Json json = Json::Parse(body);
     if (!json.IsObject()) {
         throw json.Mismatch("an object");
@@ -36,7 +36,7 @@ SignInAnswer ReadSignInAnswer(std::string_view body, const PlayerProgressionServ
     answer.Copy = PlayerCopyReader::Read({.From = PlayerCopy::Origin::Gateway,
                                           .Profile = std::move(json["profile"]),
                                           .Inventory = std::move(json["inventory"])},
-                                         progression);
+                                         formats);
     return answer;
 }
 
@@ -61,8 +61,9 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
-    const auto read = [progression = _playerProgressionService.Shared()](std::string_view body) {
-        return ReadSignInAnswer(body, *progression);
+    // Read off the frame thread.
+    const auto read = [formats = _playerProgressionService->ReadableFormats()](std::string_view body) {
+        return ReadSignInAnswer(body, formats);
     };
     StartRequest(*_routineRunner, _backend->ExecuteRequest<SignInAnswer>(route, Backend::Serialize(request), read),
                  ToRequestException)
