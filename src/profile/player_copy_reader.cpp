@@ -113,18 +113,18 @@ void Settle(PlayerProfile& profile, const InventoryEntryList& inventory, const s
 }
 
 /// Why play cannot use the progress in the profile's format; empty if it can.
-std::string FlawOfFormat(const PlayerProfile& profile, const PlayerProgressionService& progression) {
+std::string FlawOfFormat(const PlayerProfile& profile, const ProgressionFormats& formats) {
     // Every case would seem untouched, and each save would replace progress with a text that never reads back. A
     // profile that names no format is older than the compressed one, or a new player's.
     const std::string format = profile.Properties.GetFormattingType();
-    return format.empty() || progression.CanReadFormattingType(format)
+    return format.empty() || formats.CanRead(format)
                ? ""
                : "stores its progress in the format \"" + format + "\", which this version does not know";
 }
 
 }  // namespace
 
-PlayerCopyReading PlayerCopyReader::Read(const PlayerCopy& copy, const PlayerProgressionService& progression) {
+PlayerCopyReading PlayerCopyReader::Read(const PlayerCopy& copy, const ProgressionFormats& formats) {
     PlayerCopyReading reading;
     std::vector<std::string> keptFields;
     std::string profileFlaw = FlawOfProfile(copy.Profile);
@@ -151,7 +151,7 @@ PlayerCopyReading PlayerCopyReader::Read(const PlayerCopy& copy, const PlayerPro
     reading.Flaw = profileFlaw.empty() ? inventoryFlaw : profileFlaw;
     if (!reading.IsDamaged()) {
         Settle(*reading.Profile, *reading.Inventory, keptFields);
-        reading.Flaw = FlawOfFormat(*reading.Profile, progression);
+        reading.Flaw = FlawOfFormat(*reading.Profile, formats);
     }
     return reading;
 }

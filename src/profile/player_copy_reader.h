@@ -9,7 +9,7 @@
 
 namespace tarnwick {
 
-class PlayerProgressionService;
+class ProgressionFormats;
 struct PlayerProfile;
 
 /// A copy of the player as it came, each of its two documents as JSON: null for one that is missing.
@@ -50,11 +50,12 @@ struct PlayerCopyReading {
 /// declare the narrower ranges of their members.
 ///
 /// Any thread may call it: it touches nothing but its arguments, and the engine's log, which any thread may write to.
+/// It is given the formats that play can read, not the progression service, which only the frame thread may ask.
 class PlayerCopyReader {
 public:
     /// Reads both documents, each on its own, so that a sound one is still known when the other is not; settles the
     /// copy and judges its format only when both have read.
-    static PlayerCopyReading Read(const PlayerCopy& copy, const PlayerProgressionService& progression);
+    static PlayerCopyReading Read(const PlayerCopy& copy, const ProgressionFormats& formats);
 };
 
 }  // namespace tarnwick

@@ -1,10 +1,17 @@
 #include "profile/player_progression_service.h"
 
+#include <algorithm>
+
 #include "frame/helpers/tarnwick_utils.h"
 #include "frame/logging/abstract_logger.h"
 #include "profile/player_progression_strategies.h"
 
 namespace tarnwick {
+
+bool ProgressionFormats::CanRead(std::string_view formattingType) const {
+    return std::ranges::any_of(_readers,
+                               [&](const auto& reader) { return reader->CanReadFormattingType(formattingType); });
+}
 
 std::optional<std::string> PlayerProgressionService::Read(const std::optional<std::string>& transcodedString,
                                                           const IPlayerProgressionFormatDescriptor& descriptor) const {
@@ -18,6 +25,12 @@ std::string PlayerProgressionService::Write(std::string_view untranscodedString)
 
 std::string PlayerProgressionService::GetWriteFormattingType() const {
     return _writer->GetWriteFormattingType();
+}
+
+ProgressionFormats PlayerProgressionService::ReadableFormats() const {
+    ProgressionFormats formats;
+    formats._readers = {_plainTextReader.Shared(), _compressedReader.Shared()};
+    return formats;
 }
 
 std::vector<int> PlayerProgressionService::UpgradeFormat(InventoryEntryList& entries,

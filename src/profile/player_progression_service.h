@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,18 @@ class AbstractLogger;
 class IPlayerProgressionReaderStrategy;
 class IPlayerProgressionWriterStrategy;
 
+/// The formats of stored progression that can be read. It holds the readers themselves, so that any thread may ask it,
+/// as a copy of the player that is read off the frame thread does.
+class ProgressionFormats {
+public:
+    bool CanRead(std::string_view formattingType) const;
+
+private:
+    friend class PlayerProgressionService;
+
+    std::vector<std::shared_ptr<const IPlayerProgressionReaderStrategy>> _readers;
+};
+
 /// Encodes case progressions and the purchase ledger for the inventory, and decodes them.
 class PlayerProgressionService : public Injectable {
 public:
@@ -27,6 +40,8 @@ public:
     std::string Write(std::string_view untranscodedString) const;
     std::string GetWriteFormattingType() const;
     bool CanReadFormattingType(std::string_view formattingType) const { return ReaderOf(formattingType) != nullptr; }
+    /// The same for another thread, which must not ask the service: the game may let go of its readers meanwhile.
+    ProgressionFormats ReadableFormats() const;
 
     /// Brings a player's entries to the format that `Write` uses, and gives the ids of those that it changed.
     /// Data in an unknown format is left alone.

@@ -11,9 +11,11 @@
 #include "driver/object_query.h"
 #include "driver/script.h"
 #include "economy/ledger/ledger_commands.h"
+#include "engine/engine.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
 #include "engine/platform/keyring.h"
+#include "engine/scene/background_work.h"
 #include "profile/initialize_player_commands.h"
 #include "profile/player_model.h"
 #include "profile/player_progression_service.h"
@@ -606,6 +608,36 @@ TEST_F(PlayerSyncTest, AHollowCopyFromTheGatewayLeavesANewPlayerSound) {
     BootAndSignIn();
     EXPECT_EQ(Notes(), "mine");
     EXPECT_FALSE(SaveFile("PlayerProfile", ".damaged1"));
+}
+
+TEST_F(PlayerSyncTest, AGameThatEndsWhileItReadsTheGatewaysCopyEndsSoundly) {
+    OpenGateway();
+    std::atomic<bool> isAnswered = false;
+    gateway->Intercept(kSignIn, [&, reply = Reply(200, fmt::format(R"({{"account": {{"token": "{}0"}}, "inventory": [],
+        "profile": {{"properties": {{"v": 3, "c": {{"Xp": 9}}, "pFT": "Compressed"}}}}}})",
+                                                                   FakeGateway::kTokenPrefix))](
+                                    const httplib::Request& request, httplib::Response& response) {
+        reply(request, response);
+        isAnswered = true;
+    });
+    Boot();
+    WaitForLandingMenu();
+
+    // The frame that takes the answer finds every worker busy, so that the answer is read only as the game ends.
+    Tracked owner;
+    bool isBusy = false;
+    Engine::On(FramePhase::Update).Add(&owner, [&] {
+        if (!isAnswered || std::exchange(isBusy, true)) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int job = 0; job < 8; ++job) {
+            Engine::Get<BackgroundWork>().Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+        }
+    });
+    RunCommands<InitializePlayerProfileCommand>();
+    AwaitNetwork([&] { return isBusy; });
+    game.reset();
 }
 
 TEST_F(PlayerSyncTest, TheLongestAnswerTakenStopsNoFrame) {

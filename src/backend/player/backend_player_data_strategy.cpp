@@ -18,7 +18,7 @@ struct SignInAnswer {
     std::string Received;
 };
 
-SignInAnswer ReadSignInAnswer(std::string_view body, const PlayerProgressionService& progression) {
+SignInAnswer ReadSignInAnswer(std::string_view body, const ProgressionFormats& formats) {
     Json json = Json::Parse(body);
     if (!json.IsObject()) {
         throw json.Mismatch("an object");
@@ -36,7 +36,7 @@ SignInAnswer ReadSignInAnswer(std::string_view body, const PlayerProgressionServ
     answer.Copy = PlayerCopyReader::Read({.From = PlayerCopy::Origin::Gateway,
                                           .Profile = std::move(json["profile"]),
                                           .Inventory = std::move(json["inventory"])},
-                                         progression);
+                                         formats);
     return answer;
 }
 
@@ -61,9 +61,10 @@ Promise<InitPlayerProfileResponse> PendrelBackendPlayerDataStrategy::InitializeP
     const InitPlayerRequest& request) {
     const BackendRoute route{"player", HttpMethod::Post};
     const Promise<InitPlayerProfileResponse> promise;
-    // Held by a pointer, so that the answer's thousands of entries are moved along rather than copied.
-    const auto read = [progression = _playerProgressionService.Shared()](std::string_view body) {
-        return std::make_shared<SignInAnswer>(ReadSignInAnswer(body, *progression));
+    // Read off the frame thread, and held by a pointer, so that the answer's thousands of entries are moved along
+    // rather than copied.
+    const auto read = [formats = _playerProgressionService->ReadableFormats()](std::string_view body) {
+        return std::make_shared<SignInAnswer>(ReadSignInAnswer(body, formats));
     };
     StartRequest(*_routineRunner,
                  _backend->ExecuteRequest<std::shared_ptr<SignInAnswer>>(route, Backend::Serialize(request), read),

@@ -139,7 +139,7 @@ PlayerCopyReading LocalPlayerDataStrategy::ReadCopy(CopyPart part) {
     PlayerCopyReading copy = PlayerCopyReader::Read({.From = PlayerCopy::Origin::Device,
                                                      .Profile = withProfile ? ReadDocument(keys.Profile) : Json(),
                                                      .Inventory = std::move(inventory)},
-                                                    *_playerProgressionService);
+                                                    _playerProgressionService->ReadableFormats());
     // A copy's flaw is its profile's where that has one. A file read alone is set aside without it.
     const bool isWhole = part == CopyPart::Whole;
     if (withProfile && !copy.Profile) {
