@@ -43,8 +43,8 @@ constexpr std::uint64_t kPicturesBeforeShrinking = 60;
 constexpr std::int64_t kFramesKeptOutOfSight = 30;
 /// What the pictures decoded from their files may hold together in video memory, with the decoding of the next one: on
 /// a machine without a graphics processor, video memory is the process's own. Drawn as the game's own pictures are,
-/// they hold less than two thirds of it; a picture that would take more is decoded at less detail.
-constexpr std::size_t kMostPictureBytes = std::size_t{128} << 20;
+/// they hold some three quarters of it at most; a picture that would take more is decoded at less detail.
+constexpr std::size_t kMostPictureBytes = std::size_t{112} << 20;
 /// How long each frame decodes pictures ahead: a small part of a frame drawn without a graphics processor.
 constexpr std::chrono::milliseconds kDecodingAheadPerFrame{6};
 

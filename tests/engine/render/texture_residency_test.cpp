@@ -221,8 +221,9 @@ TEST_F(TextureResidencyTest, PictureThatComesBackButIsTooLargeToKeepKeepsAHalfCo
 }
 
 TEST_F(TextureResidencyTest, PicturesThatTogetherWouldHoldTooMuchAreDecodedAtLessDetailThanTheyAreDrawnAt) {
-    // Four pictures of 36 MB each, drawn whole at a texel a pixel: the copies of the first two and the decoding of the
-    // next fit in 128 MB; each after them is decoded at half the detail, and again while that would still not fit.
+    // Four pictures of 36 MB each, drawn whole at a texel a pixel: the copies of the first two fit in 112 MB; each after
+    // them is decoded at half the detail, and again while that would still not fit. A PNG is decoded whole before it
+    // is made smaller, so only an eighth leaves room for its decoding.
     constexpr int kSquare = 3000;
     const std::string png = Pixels(kSquare, kSquare, {20, 20, 20, 255}).EncodePng();
     std::vector<std::shared_ptr<Texture>> pictures;
@@ -239,8 +240,8 @@ TEST_F(TextureResidencyTest, PicturesThatTogetherWouldHoldTooMuchAreDecodedAtLes
         scales.push_back(residency.ScaleOf(*picture));
         held += static_cast<double>(kSquare) * kSquare * 4 * scales.back() * scales.back();
     }
-    EXPECT_THAT(scales, testing::ElementsAre(1, 1, 0.5F, 0.25F));
-    EXPECT_LT(held, 128 << 20);
+    EXPECT_THAT(scales, testing::ElementsAre(1, 1, 0.125F, 0.125F));
+    EXPECT_LT(held, 112 << 20);
 }
 
 TEST_F(TextureResidencyTest, PictureCutShortIsToldOfOnceWithItsNameAndNotDecodedAgain) {
