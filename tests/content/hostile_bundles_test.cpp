@@ -13,6 +13,7 @@
 #include "engine/scene/bundle.h"
 #include "support/bundle_file.h"
 #include "support/game_test.h"
+#include "support/one_bit_png.h"
 #include "support/peak_memory.h"
 
 namespace tarnwick {
@@ -26,37 +27,8 @@ std::size_t PeakMemory() {
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
 }
 
-/// A PNG file's chunk of that type.
-std::string PngChunk(std::string_view type, const std::string& data) {
-    const auto bigEndian = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    };
-    const std::string typed = std::string(type) + data;
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-           bigEndian(static_cast<std::uint32_t>(
-               crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
-}
-
 /// The largest square picture that the game takes whole, 128 MB of texels.
 constexpr int kLargestSquare = 5792;
-
-/// A one-bit PNG file of a square, black, which deflates to 4 KB at the largest.
-std::string OneBitPng(int side) {
-    const std::size_t rowBytes = 1 + (side + 7) / 8;
-    const std::string rows(rowBytes * side, '\0');
-    std::string deflated(compressBound(static_cast<uLong>(rows.size())), '\0');
-    uLongf deflatedSize = deflated.size();
-    compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize, reinterpret_cast<const Bytef*>(rows.data()),
-              rows.size(), 9);
-    deflated.resize(deflatedSize);
-    const char sideBytes[] = {0, 0, static_cast<char>(side >> 8), static_cast<char>(side & 0xFF)};
-    const std::string header = std::string(sideBytes, 4) + std::string(sideBytes, 4) + std::string("\x01\0\0\0\0", 5);
-    // A comment brings it to the size of file that can hold so many pixels.
-    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) +
-           PngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(512, 'x')) + PngChunk("IDAT", deflated) +
-           PngChunk("IEND", "");
-}
 
 /// A lossless WebP file of the largest square, of one colour, which a chunk of no meaning brings to 28 KB.
 std::string LosslessWebp() {

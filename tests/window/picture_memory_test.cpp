@@ -1,5 +1,3 @@
-#include <zlib.h>
-
 #include <thread>
 
 #include "driver/commands/commands.h"
@@ -8,6 +6,7 @@
 #include "engine/scene/archive.h"
 #include "support/bundle_file.h"
 #include "support/engine_test.h"
+#include "support/one_bit_png.h"
 #include "support/peak_memory.h"
 #include "window/process.h"
 
@@ -15,35 +14,6 @@ namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A PNG file's chunk of that type.
-std::string PngChunk(std::string_view type, const std::string& data) {
-    const auto bigEndian = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    };
-    const std::string typed = std::string(type) + data;
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-           bigEndian(static_cast<std::uint32_t>(
-               crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
-}
-
-/// A one-bit PNG file of a black square of 3000 pixels a side, 1.7 kB, which decodes to 36 MB.
-std::string OneBitPng() {
-    constexpr int kSide = 3000;
-    const std::string rows((1 + (kSide + 7) / 8) * kSide, '\0');
-    std::string deflated(compressBound(static_cast<uLong>(rows.size())), '\0');
-    uLongf deflatedSize = deflated.size();
-    compress2(reinterpret_cast<Bytef*>(deflated.data()), &deflatedSize, reinterpret_cast<const Bytef*>(rows.data()),
-              rows.size(), 9);
-    deflated.resize(deflatedSize);
-    const char side[] = {0, 0, static_cast<char>(kSide >> 8), static_cast<char>(kSide & 0xFF)};
-    const std::string header = std::string(side, 4) + std::string(side, 4) + std::string("\x01\0\0\0\0", 5);
-    // A comment brings it to the size of file that can hold so many pixels.
-    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) +
-           PngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(512, 'x')) + PngChunk("IDAT", deflated) +
-           PngChunk("IEND", "");
-}
 
 /// The game's real program in a real window, on a virtual display of that size, as a player has it.
 class PictureMemoryTest : public testing::TestWithParam<const char*> {
@@ -97,7 +67,7 @@ TEST_P(PictureMemoryTest, SmallPicturesThatDecodeLargeKeepTheGameUnder300MbInAWi
     CompleteTutorial();
     // Each of the map's eleven pictures in place of its own, as a player's data folder may hold them.
     const Archive shipped(fs::path(TARNWICK_BINARY_DIR) / "assets/streaming/bundle/included/sagamap_scene", 0);
-    const std::string png = OneBitPng();
+    const std::string png = OneBitPng(3000);
     std::map<std::string, std::string> files;
     for (const std::string& entry : shipped.Entries()) {
         if (entry.ends_with(".webp")) {
