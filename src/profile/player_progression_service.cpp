@@ -9,8 +9,38 @@
 namespace tarnwick {
 
 bool ProgressionFormats::CanRead(std::string_view formattingType) const {
-    return std::ranges::any_of(_readers,
-                               [&](const auto& reader) { return reader->CanReadFormattingType(formattingType); });
+    return ReaderOf(formattingType) != nullptr;
+}
+
+std::vector<int> ProgressionFormats::UpgradeFormat(InventoryEntryList& entries,
+                                                   IPlayerProgressionFormatDescriptor& descriptor) const {
+    const std::string format = descriptor.GetFormattingType();
+    const std::string written = _writer->GetWriteFormattingType();
+    // A profile that names no format is older than the compressed one.
+    const IPlayerProgressionReaderStrategy* reader = format.empty() ? _readers.front().get() : ReaderOf(format);
+    if (format == written || !reader) {
+        return {};
+    }
+
+    std::vector<int> changedIds;
+    for (InventoryEntry& entry : entries) {
+        InventoryEntryProperties& stored = entry.Properties;
+        // A crash between the two files of a save can leave new entries beside a profile that names the old format.
+        if (!stored.Progression.starts_with(CompressedPlayerProgressionStrategy::kSignature)) {
+            stored.Progression = _writer->Write(reader->Read(stored.Progression));
+            // Only a new checksum makes a merge replace the backend's copy, which is still in the old format.
+            stored.CheckSum = TarnwickUtils::CreateMD5(stored.Progression);
+            changedIds.push_back(entry.Id);
+        }
+    }
+    descriptor.SetFormattingType(written);
+    return changedIds;
+}
+
+const IPlayerProgressionReaderStrategy* ProgressionFormats::ReaderOf(std::string_view formattingType) const {
+    const auto reader = std::ranges::find_if(
+        _readers, [&](const auto& candidate) { return candidate->CanReadFormattingType(formattingType); });
+    return reader == _readers.end() ? nullptr : reader->get();
 }
 
 std::optional<std::string> PlayerProgressionService::Read(const std::optional<std::string>& transcodedString,
@@ -30,31 +60,13 @@ std::string PlayerProgressionService::GetWriteFormattingType() const {
 ProgressionFormats PlayerProgressionService::ReadableFormats() const {
     ProgressionFormats formats;
     formats._readers = {_plainTextReader.Shared(), _compressedReader.Shared()};
+    formats._writer = _writer.Shared();
     return formats;
 }
 
 std::vector<int> PlayerProgressionService::UpgradeFormat(InventoryEntryList& entries,
                                                          IPlayerProgressionFormatDescriptor& descriptor) const {
-    const std::string format = descriptor.GetFormattingType();
-    // A profile that names no format is older than the compressed one.
-    const IPlayerProgressionReaderStrategy* reader = format.empty() ? _plainTextReader.Get() : ReaderOf(format);
-    if (format == GetWriteFormattingType() || !reader) {
-        return {};
-    }
-
-    std::vector<int> changedIds;
-    for (InventoryEntry& entry : entries) {
-        InventoryEntryProperties& stored = entry.Properties;
-        // A crash between the two files of a save can leave new entries beside a profile that names the old format.
-        if (!stored.Progression.starts_with(CompressedPlayerProgressionStrategy::kSignature)) {
-            stored.Progression = Write(reader->Read(stored.Progression));
-            // Only a new checksum makes a merge replace the backend's copy, which is still in the old format.
-            stored.CheckSum = TarnwickUtils::CreateMD5(stored.Progression);
-            changedIds.push_back(entry.Id);
-        }
-    }
-    descriptor.SetFormattingType(GetWriteFormattingType());
-    return changedIds;
+    return ReadableFormats().UpgradeFormat(entries, descriptor);
 }
 
 void PlayerProgressionService::Lock(LockId id) {

@@ -16,16 +16,23 @@ class AbstractLogger;
 class IPlayerProgressionReaderStrategy;
 class IPlayerProgressionWriterStrategy;
 
-/// The formats of stored progression that can be read. It holds the readers themselves, so that any thread may ask it,
-/// as a copy of the player that is read off the frame thread does.
+/// The formats of stored progression that can be read, and the one that is written. It holds the readers and the
+/// writer themselves, so that any thread may use it, as a copy of the player that is read or re-encoded off the frame
+/// thread does.
 class ProgressionFormats {
 public:
     bool CanRead(std::string_view formattingType) const;
+    /// See `PlayerProgressionService::UpgradeFormat`.
+    std::vector<int> UpgradeFormat(InventoryEntryList& entries, IPlayerProgressionFormatDescriptor& descriptor) const;
 
 private:
     friend class PlayerProgressionService;
 
+    const IPlayerProgressionReaderStrategy* ReaderOf(std::string_view formattingType) const;
+
+    /// The plain text's reader first.
     std::vector<std::shared_ptr<const IPlayerProgressionReaderStrategy>> _readers;
+    std::shared_ptr<const IPlayerProgressionWriterStrategy> _writer;
 };
 
 /// Encodes case progressions and the purchase ledger for the inventory, and decodes them.
@@ -40,7 +47,8 @@ public:
     std::string Write(std::string_view untranscodedString) const;
     std::string GetWriteFormattingType() const;
     bool CanReadFormattingType(std::string_view formattingType) const { return ReaderOf(formattingType) != nullptr; }
-    /// The same for another thread, which must not ask the service: the game may let go of its readers meanwhile.
+    /// The same, and `UpgradeFormat`, for another thread, which must not ask the service: the game may let go of its
+    /// readers and its writer meanwhile.
     ProgressionFormats ReadableFormats() const;
 
     /// Brings a player's entries to the format that `Write` uses, and gives the ids of those that it changed.

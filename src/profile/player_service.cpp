@@ -226,8 +226,8 @@ void PlayerService::Adopt(const InitPlayerProfileResponse& local, InitPlayerProf
     const auto adopted = std::make_shared<InitPlayerProfileResponse>(std::move(remote));
     const auto upgraded = std::make_shared<std::vector<int>>();
     Engine::Get<BackgroundWork>()
-        .Run([adopted, upgraded, progressionService = _playerProgressionService.Shared()] {
-            *upgraded = progressionService->UpgradeFormat(adopted->Inventory, adopted->Profile->Properties);
+        .Run([adopted, upgraded, formats = _playerProgressionService->ReadableFormats()] {
+            *upgraded = formats.UpgradeFormat(adopted->Inventory, adopted->Profile->Properties);
         })
         .Then(this,
               [this, local, adopted, upgraded, withPendingPurchases, deviceCopyKept] {

@@ -640,6 +640,36 @@ TEST_F(PlayerSyncTest, AGameThatEndsWhileItReadsTheGatewaysCopyEndsSoundly) {
     game.reset();
 }
 
+TEST_F(PlayerSyncTest, AGameThatEndsWhileItAdoptsTheGatewaysCopyEndsSoundly) {
+    // A copy in the older format, which a new device adopts and re-encodes.
+    OpenGateway();
+    gateway->SetPlayer(Json::Parse(R"({"profile": {"properties": {"v": 3, "c": {"Xp": 9}, "pFT": "PlainText"}},
+        "inventory": [{"id": 80, "static_id": "notes", "type": "ProgressionEntry", "properties": {"progression": "other"}}]
+    })"));
+    Boot();
+    WaitForLandingMenu();
+
+    // The merge's choice, logged just before the copy is adopted, gives every worker work, so that the copy is
+    // re-encoded only as the game ends.
+    const std::thread::id frameThread = std::this_thread::get_id();
+    bool isBusy = false;
+    // The driver puts its own predecessor back when it goes, which also removes this sink.
+    const Log::Sink recorder = Log::Redirect(nullptr);
+    Log::Redirect([&, recorder](LogLevel level, std::string_view line) {
+        recorder(level, line);
+        if (std::this_thread::get_id() != frameThread || line.find("PendrelUnmerged") == line.npos) {
+            return;
+        }
+        isBusy = true;
+        for (int job = 0; job < 8; ++job) {
+            Engine::Get<BackgroundWork>().Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+        }
+    });
+    RunCommands<InitializePlayerProfileCommand>();
+    AwaitNetwork([&] { return isBusy; });
+    game.reset();
+}
+
 TEST_F(PlayerSyncTest, TheLongestAnswerTakenStopsNoFrame) {
     // A copy in the older format, each of whose entries must be encoded anew.
     std::string answer = fmt::format(
