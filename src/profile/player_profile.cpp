@@ -21,7 +21,8 @@ PlayerProfileValues::TimerMap CloneTimers(const PlayerProfileValues::TimerMap& t
 
 void PlayerProfileValues::Describe(Fields& fields) {
     fields.Add("LastSaveDate", LastSaveDate).Key("lSD");
-    fields.Add("Version", Version).Key("v");
+    // The reader of every copy refuses a profile that lacks its version or its balances, so every save writes both.
+    fields.Add("Version", Version).Key("v").AlwaysWrite();
     fields.Add("LastAccessedCaseId", LastAccessedCaseId).Key("lACI");
     fields.Add("LastAccessedCaseNumber", LastAccessedCaseNumber).Key("lACN");
     fields.Add("LastAccessedCaseNumberChapterId", LastAccessedCaseNumberChapterId).Key("lACNCN");
@@ -33,7 +34,7 @@ void PlayerProfileValues::Describe(Fields& fields) {
     fields.Add("CaseGateLockCaseId", CaseGateLockCaseId).Key("pUCI");
     fields.Add("UnlockedNeighbourhoodIds", UnlockedNeighbourhoodIds).Key("uNI");
     fields.Add("CurrentLevel", CurrentLevel).Key("cL").Default(1);
-    fields.Add("Currencies", Currencies).Key("c");
+    fields.Add("Currencies", Currencies).Key("c").AlwaysWrite();
     fields
         .Property("Timers", this, &PlayerProfileValues::Timers,
                   [](PlayerProfileValues& self, const TimerMap& read) { self.Timers = CloneTimers(read); })

@@ -5,14 +5,19 @@
 #include <string_view>
 
 #include "backend/client/backend.h"
+#include "backend/player/sign_in_answer.h"
 #include "case/model/case_save_data.h"
+#include "di/injector.h"
+#include "engine/engine.h"
 #include "engine/platform/encoding.h"
 #include "engine/scene/asset.h"
 #include "frame/json/tarnwick_json_adapter.h"
+#include "frame/logging/game_logger.h"
 #include "localization/table/binary_io.h"
 #include "localization/table/localization_data.h"
 #include "profile/migration/saved_player_profile.h"
 #include "profile/player_messages.h"
+#include "profile/player_progression_service.h"
 #include "profile/player_progression_strategies.h"
 #include "profile/saved/purchase_records.h"
 
@@ -70,6 +75,41 @@ void ReadLedger(std::string_view text) {
         [](const std::string& saved) { return TryDeserialize(saved).value(); });
 }
 
+/// The game's own, with the formats that it reads. Its injector keeps the run's state in an engine, and both last as
+/// long as the process.
+const PlayerProgressionService& Progression() {
+    static const std::shared_ptr<Injector> injector = [] {
+        new Engine({});
+        auto bound = std::make_shared<Injector>();
+        bound->Bind<AbstractLogger>().ToSingleton<GameLogger>();
+        bound->Bind<IPlayerProgressionReaderStrategy>("PlainTextPlayerProgressionStrategy")
+            .ToSingleton<PlainTextPlayerProgressionStrategy>();
+        bound->Bind<IPlayerProgressionReaderStrategy>("CompressedPlayerProgressionStrategy")
+            .ToSingleton<CompressedPlayerProgressionStrategy>();
+        bound->Bind<IPlayerProgressionWriterStrategy>().ToSingleton<CompressedPlayerProgressionStrategy>();
+        bound->BindSingletons<PlayerProgressionService>();
+        return bound;
+    }();
+    static const std::shared_ptr<PlayerProgressionService> service = injector->Get<PlayerProgressionService>();
+    return *service;
+}
+
+/// The device's files hold the profile as the game saves it, and read back through the reader of every copy.
+std::shared_ptr<PlayerProfile> ReadProfileFile(std::string_view text) {
+    return PlayerCopyReader::Read(
+               {.From = PlayerCopy::Origin::Device, .Profile = Json::Parse(text), .Inventory = Json::Object()},
+               Progression().ReadableFormats())
+        .Profile;
+}
+
+/// As the game reads a sign-in answer. A copy that can be played is saved on the device, whatever account came with it.
+void ReadSignIn(std::string_view body) {
+    const SignInAnswer answer = ReadSignInAnswer(body, Progression().ReadableFormats());
+    if (answer.Copy.Profile && answer.Copy.Flaw.empty()) {
+        RequireSameAgain(answer.Copy.Profile, EncodeSaved<PlayerProfile>, ReadProfileFile);
+    }
+}
+
 template <class Answer>
 void ReadAnswer(std::string_view body) {
     const Answer answer = Backend::Deserialize<Answer>(body);
@@ -98,7 +138,7 @@ void Read(char reader, std::string_view bytes) {
         case 'C': return ReadCaseDocument<CaseProgressionSaveData>(bytes);
         case 'D': return ReadCaseDocument<CaseProgressionDetailsSaveData>(bytes);
         case 'R': return ReadLedger(bytes);
-        case 'B': return ReadAnswer<InitPlayerProfileResponse>(bytes);
+        case 'B': return ReadSignIn(bytes);
         case 'S': return ReadAnswer<SavePlayerProfileResponse>(bytes);
         case 'L': return ReadLocalizationTable(bytes);
         default: return;

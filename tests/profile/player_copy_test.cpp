@@ -1,12 +1,16 @@
+#include "backend/player/sign_in_answer.h"
 #include "case/model/case_save_data.h"
 #include "frame/json/tarnwick_json_adapter.h"
 #include "profile/player_copy_reader.h"
+#include "profile/player_progression_service.h"
 #include "profile/profile_fixture.h"
+#include "profile/storage/disk_providers.h"
 
 namespace tarnwick {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -204,6 +208,45 @@ TEST_F(PlayerCopyTest, AMapKeyThatIsNoIntegerItsMapHoldsDropsOnlyItsEntry) {
         EXPECT_EQ(ToJson(Player().Properties().CaseUnlockTimeStamps), Json::Parse(R"({"3": 100})"));
         EXPECT_EQ(Progress(4), "progress");
     }
+}
+
+TEST_F(PlayerCopyTest, TheGatewaysCopySavedOnTheDeviceReadsBackAsItWasSaved) {
+    struct Answer {
+        const char* name;
+        const char* properties;
+        /// Of the timer "a", as read from the gateway and again from the device.
+        int timestamp;
+    };
+    const Answer answers[] = {
+        {"current keys", R"({"v": 3, "c": {"Xp": 4}, "t": {"a": {"t_ts": 9, "t_cd": true}}, "s": {"MUSIC_E": true}})",
+         9},
+        {"the first versions' keys",
+         R"({"version": 1, "currencies": {"Xp": 4}, "timers": {"a": {"timestamp": 9}}, "settings": {"adsSeen": true}})",
+         9},
+        // No save writes it, and no reader of a copy takes a key in another letter case.
+        {"a key in another letter case", R"({"v": 3, "c": {"Xp": 4}, "t": {"a": {"t_Ts": 9, "t_cd": true}}})", 0},
+        {"no balance that the game knows", R"({"v": 3, "c": {"Nuggets": 4}, "t": {"a": {"t_ts": 9}}})", 9},
+        {"no balance", R"({"v": 3, "c": {}, "t": {"a": {"t_ts": 9}}})", 9},
+        {"version 0", R"({"v": 0, "c": {"Xp": 4}, "t": {"a": {"t_ts": 9}}})", 9},
+    };
+    const ProgressionFormats formats = Get<PlayerProgressionService>().ReadableFormats();
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const SignInAnswer signIn = ReadSignInAnswer(
+            fmt::format(R"({{"account": {{"token": "t"}}, "profile": {{"properties": {}}}, "inventory": []}})",
+                        answer.properties),
+            formats);
+        ASSERT_EQ(signIn.Copy.Flaw, "");
+        const std::string saved = IWriteDiskProvider::FileOf(Keys().Profile, *signIn.Copy.Profile).Content;
+        const PlayerCopyReading again = PlayerCopyReader::Read(
+            {.From = PlayerCopy::Origin::Device, .Profile = Json::Parse(saved), .Inventory = Json::Object()}, formats);
+        EXPECT_EQ(again.Flaw, "") << saved;
+        EXPECT_EQ(signIn.Copy.Profile->Properties.Timers.at("a")->Timestamp, answer.timestamp);
+        if (again.Profile) {
+            EXPECT_EQ(IWriteDiskProvider::FileOf(Keys().Profile, *again.Profile).Content, saved);
+        }
+    }
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("\"Nuggets\" of \"Currencies\"")));
 }
 
 /// The members of a case's two documents, in a document that holds each of them.

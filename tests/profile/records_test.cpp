@@ -35,7 +35,8 @@ TEST_F(PlayerRecords, EveryKeyOfTheProfileSurvivesReadingCloningAndWriting) {
 
 TEST_F(PlayerRecords, DefaultsAreLeftOutAndLevelOneReadsBack) {
     const Json file = Saved(PlayerProfile());
-    EXPECT_EQ(file.Dump(), R"({"account_id":0,"properties":{"lAT":0},"in_game":null})");
+    // But for the version and the balances, without which no copy of the player is read.
+    EXPECT_EQ(file.Dump(), R"({"account_id":0,"properties":{"v":0,"c":{},"lAT":0},"in_game":null})");
     EXPECT_EQ(FromJson<std::shared_ptr<PlayerProfile>>(file)->Properties.CurrentLevel, 1);
     EXPECT_EQ(Saved(InventoryModel()).Dump(), "{}");
     EXPECT_EQ(

@@ -2,43 +2,11 @@
 
 #include "backend/client/backend_promise.h"
 #include "backend/player/backend_request.h"
-#include "profile/player_copy_reader.h"
+#include "backend/player/sign_in_answer.h"
 #include "profile/player_progression_service.h"
 
 namespace tarnwick {
 namespace {
-
-/// A sign-in answer, with the player's copy in it as the reader made it out. It passes the reader that the device's
-/// files pass: read as a player who has nothing, a hollow copy could win the merge and be saved over the device's
-/// files.
-struct SignInAnswer {
-    std::shared_ptr<PlayerAccount> Account;
-    bool HoldsProfile = false;
-    PlayerCopyReading Copy;
-    std::string Received;
-};
-
-SignInAnswer ReadSignInAnswer(std::string_view body, const ProgressionFormats& formats) {
-    Json json = Json::Parse(body);
-    if (!json.IsObject()) {
-        throw json.Mismatch("an object");
-    }
-    SignInAnswer answer;
-    try {
-        // A missing member reads as null.
-        answer.Account = FromJson<std::shared_ptr<PlayerAccount>>(json["account"], Backend::SerializerSettings);
-    } catch (JsonError& error) {
-        error.Within("account");
-        throw;
-    }
-    answer.HoldsProfile = !json["profile"].IsNull();
-    answer.Received = Json(Json::Object{{"profile", json["profile"]}, {"inventory", json["inventory"]}}).Dump();
-    answer.Copy = PlayerCopyReader::Read({.From = PlayerCopy::Origin::Gateway,
-                                          .Profile = std::move(json["profile"]),
-                                          .Inventory = std::move(json["inventory"])},
-                                         formats);
-    return answer;
-}
 
 BackendRoute Authorized(HttpMethod method, std::string relativeUrl) {
     return {.RelativeUrl = std::move(relativeUrl), .Method = method, .RequiresAuth = true};
