@@ -221,9 +221,9 @@ TEST_F(TextureResidencyTest, PictureThatComesBackButIsTooLargeToKeepKeepsAHalfCo
 }
 
 TEST_F(TextureResidencyTest, PicturesThatTogetherWouldHoldTooMuchAreDecodedAtLessDetailThanTheyAreDrawnAt) {
-    // Four pictures of 36 MB each, drawn whole at a texel a pixel: the copies of the first two fit in 112 MB; each after
-    // them is decoded at half the detail, and again while that would still not fit. A PNG is decoded whole before it
-    // is made smaller, so only an eighth leaves room for its decoding.
+    // Four pictures of 36 MB each, drawn whole at a texel a pixel: the copies of the first two fit in 112 MB; each
+    // after them is decoded at half the detail, and again while that would still not fit. A PNG is decoded whole before
+    // it is made smaller, so only an eighth leaves room for its decoding.
     constexpr int kSquare = 3000;
     const std::string png = Pixels(kSquare, kSquare, {20, 20, 20, 255}).EncodePng();
     std::vector<std::shared_ptr<Texture>> pictures;
