@@ -111,6 +111,21 @@ protected:
         game.reset();
     }
 
+    /// Spoils the inventory's entry of that id, plays the lines that must meet the case's "could not be opened"
+    /// popup, closes it, plays the lines after it, and checks that the entry is saved again as it was left.
+    void ExpectToldAndKept(const Json& inventory, int id, const std::function<void(Json&)>& spoil,
+                           const std::function<void()>& announce, const std::string& reach, const std::string& after) {
+        SpoilEntry(inventory, id, spoil);
+        const std::vector<std::string> stored = EntriesOf(id);
+        ASSERT_EQ(stored.size(), 1U);
+        Start();
+        announce();
+        Play(reach + "\nexpect-text Popups/Shown \"could not be opened\"\nexpect-text Popups/Shown damaged\n" +
+             "tap Popups/Shown/**/text=OK\n" + after);
+        SaveAndQuit();
+        EXPECT_EQ(EntriesOf(id), stored);
+    }
+
     void StartAndAllowPassedOver() {
         Start();
         game->Logs().Allow("is none that it can hold");
@@ -197,18 +212,10 @@ TEST_F(PlayerCopyInGame, ACaseSummaryThatCannotBeReadLocksItsCaseSaysWhyAndIsKep
     std::ranges::copy(kUnplacedEntries, std::back_inserter(cases));
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
-        SpoilEntry(sound, kFirstCaseSummaryId, spoil);
-        const std::vector<std::string> stored = EntriesOf(kFirstCaseSummaryId);
-        ASSERT_EQ(stored.size(), 1U);
-
-        Start();
-        game->Logs().Expect("The summary of the case \"regatta_cup\" cannot be read");
-        Play(
-            "tap LandingMenu/**/Play\ntap Nodes/regatta_cup/**/Locked\n"
-            "expect-text Popups/Shown \"could not be opened\"\nexpect-text Popups/Shown damaged\n"
-            "tap Popups/Shown/**/text=OK\nwait-gone Popups/Shown/GenericPopup*");
-        SaveAndQuit();
-        EXPECT_EQ(EntriesOf(kFirstCaseSummaryId), stored);
+        ExpectToldAndKept(
+            sound, kFirstCaseSummaryId, spoil,
+            [&] { game->Logs().Expect("The summary of the case \"regatta_cup\" cannot be read"); },
+            "tap LandingMenu/**/Play\ntap Nodes/regatta_cup/**/Locked", "wait-gone Popups/Shown/GenericPopup*");
     }
 }
 
@@ -217,18 +224,9 @@ TEST_F(PlayerCopyInGame, ADetailsEntryThatCannotBePlacedKeepsItsCaseFromOpeningA
     const Json sound = ReadSave("PlayerInventory");
     for (const auto& [name, spoil] : kUnplacedEntries) {
         SCOPED_TRACE(name);
-        SpoilEntry(sound, kFirstCaseDetailsId, spoil);
-        const std::vector<std::string> stored = EntriesOf(kFirstCaseDetailsId);
-        ASSERT_EQ(stored.size(), 1U);
-
-        Start();
-        game->Logs().Allow("which the game cannot place");
-        Play(
-            "include steps/open_first_case.play\n"
-            "expect-text Popups/Shown \"could not be opened\"\nexpect-text Popups/Shown damaged\n"
-            "tap Popups/Shown/**/text=OK\nwait-tappable Nodes/regatta_cup/**/Unlocked");
-        SaveAndQuit();
-        EXPECT_EQ(EntriesOf(kFirstCaseDetailsId), stored);
+        ExpectToldAndKept(
+            sound, kFirstCaseDetailsId, spoil, [&] { game->Logs().Allow("which the game cannot place"); },
+            "include steps/open_first_case.play", "wait-tappable Nodes/regatta_cup/**/Unlocked");
     }
 }
 
