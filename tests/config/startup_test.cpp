@@ -14,6 +14,7 @@
 #include "support/bundle_file.h"
 #include "support/game_test.h"
 #include "support/peak_memory.h"
+#include "support/sanitizers.h"
 
 namespace tarnwick {
 namespace {
@@ -380,12 +381,19 @@ TEST_F(ConfigStartupTest, AGatewayWithoutASettingThatItNeedsStopsTheStartNamingT
     }
 }
 
-TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByLessThanASecond) {
+TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByAFewSecondsAtMost) {
+    // The processor's time, which other work on a busy machine does not add to as it adds to the clock's.
+    const auto processorSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
     const auto secondsToLandingMenu = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processorSeconds();
         Start();
         WaitForLandingMenu();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return processorSeconds() - start;
     };
     const double usual = secondsToLandingMenu();
     std::string text = "{";
@@ -394,9 +402,10 @@ TEST_F(ConfigStartupTest, HalfAMillionSettingsInTheDataFolderDelayTheStartByLess
     }
     text += R"("client.vendric.app.Name": "Tarnwick"})";
     Files::Write(dataFolder.Path() / "BuildInfo.json", text);
-    // Generous, for the sanitizers' builds, which take about ten seconds: a search of the keys at each one took
-    // minutes. A release build takes well under one.
-    EXPECT_LT(secondsToLandingMenu() - usual, 30.0);
+    // A build without the sanitizers takes about a second more, and one with them about twenty. A search of the keys
+    // at each one took minutes.
+    const double bound = kAddressSanitizer ? 60.0 : 5.0;
+    EXPECT_LT(secondsToLandingMenu() - usual, bound);
 }
 
 TEST_F(ConfigStartupTest, ADebugBuildShowsItsLabel) {

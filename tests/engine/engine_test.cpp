@@ -6,15 +6,7 @@
 #include <vector>
 
 #include "support/engine_test.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARNWICK_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TARNWICK_ADDRESS_SANITIZER 1
-#endif
+#include "support/sanitizers.h"
 
 namespace tarnwick {
 namespace {
@@ -30,9 +22,9 @@ double ResidentMebibytes() {
 class EngineMemoryTest : public EngineTest {};
 
 TEST_F(EngineMemoryTest, GivesBackThePagesOfBlocksFreedInTheHeapWithinASecond) {
-#if TARNWICK_ADDRESS_SANITIZER
-    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks its own way";
-#endif
+    if (kAddressSanitizer) {
+        GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks its own way";
+    }
     constexpr int kBlocks = 320;
     constexpr std::size_t kBlockBytes = 64 << 10;
     // Each block is followed by one that stays, so that freeing it leaves a hole in the heap rather than its top,

@@ -2,14 +2,12 @@
 
 #include <cstddef>
 
+#include "support/sanitizers.h"
+
 namespace tarnwick {
 
 // The sanitizer's allocator holds freed blocks back for a while, so that the peak tells nothing of the game's own.
-#if __has_feature(address_sanitizer)
-constexpr bool kPeakIsTheGames = false;
-#else
-constexpr bool kPeakIsTheGames = true;
-#endif
+constexpr bool kPeakIsTheGames = !kAddressSanitizer;
 
 /// The most memory that the process has held since `ForgetPeakMemory`, as the system counts it.
 std::size_t PeakResidentMemory();
