@@ -130,10 +130,13 @@ TEST_F(TrackerTest, AFinishedAnalysisCanBeCollectedByAPlayerWhoCouldNotSkipIt) {
     ShowDesk();
     game->SkipTime(120);
     game->ExpectText("Task/**/Amount", "7m");
+    game->WaitFor("Task/**/Detail/Icon");
     EXPECT_FALSE(game->WaitFor(kFirstTask)->GetComponent<Button>()->Interactable);
 
     game->SkipTime(480);
     game->ExpectText(kFirstTask, "Collect");
+    // No stopwatch stands beside an empty time.
+    game->WaitGone("Task/**/Detail/Icon");
     game->Aim(kFirstTask);
 }
 

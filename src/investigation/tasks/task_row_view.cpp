@@ -176,7 +176,9 @@ void TaskListElementView::ShowAnalysis(const ILaboratoryClueModel& clue) {
     } else if (clue.StateValue() == CaseComponentState::Ready) {
         seconds = 0;
     }
-    ShowDetail(TaskDetailIconType::Timer, _timeFormatUtils->FormatEpochTime(seconds, true));
+    // A ready analysis has no time left to tell, and its button says that it can be collected.
+    const std::string duration = _timeFormatUtils->FormatEpochTime(seconds, true);
+    ShowDetail(duration.empty() ? TaskDetailIconType::None : TaskDetailIconType::Timer, duration);
     taskButtonView->SetData(Task()->TaskType, clue.StateValue(), CurrencyType::Hard, clue.AnalysisCost());
 }
 
