@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,7 +67,8 @@ std::vector<std::string> AndFileRows(std::vector<std::string> names) {
 /// view: a screen's target by name, the objects of a query such as "MainMenu/**/Map", or "pickup:" and an item of the
 /// room.
 const std::map<std::string, std::vector<std::string>> kSpokenOf = {
-    {"ID_TUTORIAL_HINT", {"Hud.Hint", "pickup:lantern"}},
+    {"ID_TUTORIAL_HINT", {"Hud.Hint", "pickup:lantern", "Hud.Tray"}},
+    {"ID_TUTORIAL_FIND_THE_REST", {"Hud.Tray"}},
     {"ID_TUTORIAL_TALK", {"Suspects.Card0", "Suspects.CulpritTraits/Icon", "Suspects.CulpritTraits"}},
     {"ID_TUTORIAL_SUSPECT_OPEN", {"Suspects.Card0", "Suspects.CulpritTraits", "MainMenu/**/Map"}},
     {"ID_TUTORIAL_SUSPECT_TRAITS", AndFileRows({"Suspects.Card0", "Suspects.Card0.Traits", "Suspects.CulpritTraits"})},
@@ -76,6 +78,14 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"ID_TUTORIAL_SUSPECTS", {"Suspects.Card0", "Suspects.Card1"}},
     {"ID_TUTORIAL_ACCUSE", {"Suspects.Card0", "Suspects.Card1"}},
 };
+
+/// Whether a shown text is the localized one, with its blanks such as "{0}" filled in by anything.
+bool IsFilledIn(const std::string& shown, const std::string& localized) {
+    static const std::regex kSpecial(R"([.^$|()\[\]*+?\\])");
+    static const std::regex kBlank(R"(\{\d+\})");
+    const std::string escaped = std::regex_replace(localized, kSpecial, R"(\$&)");
+    return std::regex_match(shown, std::regex(std::regex_replace(escaped, kBlank, ".*")));
+}
 
 /// What the suspects' section raises over its cards when the time comes to accuse.
 constexpr const char* kAccuseBanner = "SuspectsSection/Banner";
@@ -196,7 +206,7 @@ private:
     std::vector<std::string> SpokenOf(const OnboardingMediator& mediator) {
         const Ref<Text> text = mediator.View().dialogText;
         for (const auto& [key, spoken] : kSpokenOf) {
-            if (text && text->GetText() == mediator.Localization().GetString(key)) {
+            if (text && IsFilledIn(text->GetText(), mediator.Localization().GetString(key))) {
                 spokenSeen.insert(key);
                 return spoken;
             }

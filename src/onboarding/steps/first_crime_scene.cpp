@@ -167,8 +167,9 @@ Routine FirstCrimeSceneScript::GiveYouAHint() {
         Overlay().PlayArrowAnimation(hintsButton->Object());
         Overlay().PlaySpotLight(hintsButton->Object());
     }
-    // The hint is about to point at the item, which the dialog leaves in view.
+    // The hint is about to point at the item, which the dialog leaves in view, and at its name in the tray.
     Overlay().KeepDialogOff(CrimeSceneCoaching::PictureOf(_pickup));
+    Overlay().KeepDialogOff("Hud.Tray");
     co_await DialogShown(Mediator());
 
     const Action clicked(this, [this] { Mediator().AnalyticsDispatcher(8, AnalyticsTutorialSteps::hog1); });
@@ -243,6 +244,8 @@ Routine FirstCrimeSceneScript::FindAllItemLeft() {
         co_await NextDispatch(playModel->ActivePickupAddedSignal, *this);
     }
 
+    // The dialog speaks of the list, whose names light up beside it.
+    Overlay().KeepDialogOff("Hud.Tray");
     const Wait continued = ContinueTapped(Mediator(), {_game.ItemsLeft()});
     if (const auto character = Mediator().View().characterImage) {
         Overlay().PlaySpotLight(character->Object());

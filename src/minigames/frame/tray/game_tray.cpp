@@ -2,6 +2,7 @@
 
 #include "core/tween/tween_group.h"
 #include "engine/animation/animator_controller.h"
+#include "frame/views/screen_targets.h"
 #include "minigames/frame/game_object_database.h"
 #include "minigames/frame/play_signals.h"
 
@@ -15,6 +16,7 @@ void GameTrayView::Describe(Fields& fields) {
 }
 
 void GameTrayMediator::OnRegister() {
+    ScreenTargets::Current().Register("Hud.Tray", _view->Object());
     _hideGameTraySignal->Add(this, &GameTrayMediator::Hide);
     _gameObjectDatabase->Register(GameObjectKeys::ScoringFeedbackContainer, _view->ScoringFeedbackContainer);
     _gameObjectDatabase->Register(GameObjectKeys::VisualFeedbackContainer, _view->VisualFeedbackContainer);
