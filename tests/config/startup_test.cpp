@@ -2,8 +2,6 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
-
 #include "config/game/load_config_commands.h"
 #include "config/tables/load_table_commands.h"
 #include "engine/platform/device.h"

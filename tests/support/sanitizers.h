@@ -1,8 +1,5 @@
 #pragma once
 
-namespace tarnwick {
-
-// The address sanitizer slows the game some tenfold and holds freed blocks back for a while.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define TARNWICK_ADDRESS_SANITIZER 1
@@ -12,6 +9,10 @@ namespace tarnwick {
 #define TARNWICK_ADDRESS_SANITIZER 1
 #endif
 
+namespace tarnwick {
+
+/// Whether the address sanitizer is built in, which slows the game some tenfold and holds freed blocks back for a
+/// while.
 #if TARNWICK_ADDRESS_SANITIZER
 constexpr bool kAddressSanitizer = true;
 #else
